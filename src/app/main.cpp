@@ -1,0 +1,16 @@
+// The program entry: a normal start, or the automatic run of one race ("/A,...").
+#include <QApplication>
+#include <QLabel>
+
+#include "platform/gui/dialog_messages.h"
+#include "platform/messages.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("brevant2"));
+  bv::DialogMessages dialogs;
+  bv::messages::setHandler(&dialogs);
+  QLabel placeholder(QStringLiteral("BrevantⅡ"));
+  placeholder.show();
+  return QApplication::exec();
+}

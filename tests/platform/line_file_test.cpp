@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/codec.h"
+#include "platform/line_file.h"
+#include "platform/pauser.h"
+#include "support/temp_home.h"
+
+using namespace bv;
+
+namespace {
+QByteArray rawBytes(const QString& path) {
+  QFile f(path);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+}  // namespace
+
+TEST(LineFile, AppendCreatesAndWritesCp932WithCrLf) {
+  test::TempHome home;
+  const QString path = home.file(QStringLiteral("Data/a.data"));
+  ASSERT_TRUE(linefile::appendLine(path, QStringLiteral("RA,東京,")));
+  ASSERT_TRUE(linefile::appendLines(path, {QStringLiteral("SE,1,"), QStringLiteral("SE,2,")}));
+  EXPECT_EQ(rawBytes(path), toCp932(QStringLiteral("RA,東京,\r\nSE,1,\r\nSE,2,\r\n")));
+  const auto r = linefile::readLines(path);
+  EXPECT_EQ(r.status, linefile::ReadStatus::Ok);
+  EXPECT_EQ(r.lines, (QStringList{QStringLiteral("RA,東京,"), QStringLiteral("SE,1,"),
+                                  QStringLiteral("SE,2,")}));
+}
+
+TEST(LineFile, AppendAfterALastLineWithoutLineEndStartsANewLine) {
+  test::TempHome home;
+  const QString path = home.file(QStringLiteral("x.txt"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("A,1");
+  f.close();
+  ASSERT_TRUE(linefile::appendLine(path, QStringLiteral("B,2")));
+  EXPECT_EQ(rawBytes(path), QByteArray("A,1\r\nB,2\r\n"));
+}
+
+TEST(LineFile, SplitAcceptsEveryLineEnd) {
+  EXPECT_EQ(linefile::splitLines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
+  EXPECT_EQ(linefile::splitLines("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
+  EXPECT_TRUE(linefile::splitLines("").isEmpty());
+}
+
+TEST(LineFile, RewriteRereadsTheFileSoLinesWrittenBehindTheCallerSurvive) {
+  test::TempHome home;
+  const QString path = home.file(QStringLiteral("Data/b.data"));
+  test::writeCp932Lines(path, {QStringLiteral("HR,1,"), QStringLiteral("PAT,x:BUY/1")});
+  const auto written = linefile::rewrite(path, [](const QStringList& lines) {
+    QStringList out;
+    for (const auto& l : lines)
+      if (!l.startsWith(QStringLiteral("HR"))) out << l;
+    return out;
+  });
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(*written, QStringList{QStringLiteral("PAT,x:BUY/1")});
+  EXPECT_EQ(test::readCp932Lines(path), QStringList{QStringLiteral("PAT,x:BUY/1")});
+}
+
+TEST(LineFile, MissingAndUnreadableFilesAreReportedAfterBoundedRetries) {
+  test::TempHome home;
+  EXPECT_EQ(linefile::readLines(home.file(QStringLiteral("none"))).status,
+            linefile::ReadStatus::Missing);
+  // A folder in place of the file can never be opened as a file.
+  const QString dirPath = home.file(QStringLiteral("Data"));
+  pauser::resetRequested();
+  EXPECT_FALSE(linefile::appendLine(dirPath, QStringLiteral("x")));
+  EXPECT_EQ(pauser::requestedMs(), 9 * 300);
+  EXPECT_FALSE(linefile::rewrite(dirPath, [](const QStringList& l) { return l; }).has_value());
+}
