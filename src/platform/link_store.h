@@ -28,9 +28,11 @@ class LinkStore : public RacingLink {
   // Queues a plan. Each open takes the first queued plan whose spec is its own or empty;
   // an open without a queued plan takes the control file's plan for its spec, if any.
   void planOpen(const LinkOpenPlan& plan);
-  // Every call of the link's operations with its arguments, in order, e.g.
-  // "OpenStoredData(RACE,20240105073000,2)", "OpenRealtimeData(0B41,2024010606010211)",
-  // "ReadRecord", "SkipCurrentFile", "CloseData". For tests of the callers.
+  // While recording (off by default), every call of the link's operations with its
+  // arguments, in order, e.g. "OpenStoredData(RACE,20240105073000,2)",
+  // "OpenRealtimeData(0B41,2024010606010211)", "ReadRecord", "SkipCurrentFile",
+  // "CloseData". For tests of the callers.
+  void recordCalls(bool on) { recording_ = on; }
   const QStringList& calls() const { return calls_; }
   void clearCalls() { calls_.clear(); }
   bool isOpen() const { return open_; }
@@ -48,20 +50,20 @@ class LinkStore : public RacingLink {
 
  private:
   // Checks common to both opens; 0 when the open may go on.
-  int checkOpen(const QString& dataSpec);
+  int checkOpen() const;
   LinkOpenPlan takePlan(const QString& dataSpec);
-  void begin(const QStringList& files, const LinkOpenPlan& plan, int downloadCount);
-  bool loadFile(int index);
+  void begin(const QStringList& files, const LinkOpenPlan& plan);
+  void note(const QString& call);
 
   QString folder_;
   QList<LinkOpenPlan> plans_;
   QStringList calls_;
+  bool recording_ = false;
   bool initialised_ = false;
   bool open_ = false;
   // The open data.
   QStringList files_;          // full paths, in serving order
   LinkOpenPlan plan_;
-  int downloadCount_ = 0;
   int progress_ = 0;
   int polls_ = 0;
   int reads_ = 0;
@@ -69,6 +71,7 @@ class LinkStore : public RacingLink {
   QList<QByteArray> records_;  // the records of that file
   int recordIndex_ = 0;        // the next record of that file
   bool fileStarted_ = false;   // a record of that file has been delivered
+  bool anyDelivered_ = false;  // a record of this open has been delivered
 };
 
 namespace linkstore {
