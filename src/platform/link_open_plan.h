@@ -1,0 +1,28 @@
+#pragma once
+// Plans of the link store's opens: what one open meets, given by a test or by the control
+// file "link-control.ini" of the store folder.
+#include <QString>
+#include <optional>
+
+namespace bv {
+
+// What one open of the store meets. Counts are 1-based calls within that open; an
+// injected code is returned by that one call only (a read error does not consume a
+// record), every other call behaves as usual.
+struct LinkOpenPlan {
+  QString dataSpec;       // the open this plan is for; empty: the next open of any spec
+  int openError = 0;      // non-zero: the open returns this code and opens nothing
+  int downloadCount = 0;  // stored data: files still to fetch; the progress rises one a poll
+  int pollErrorAt = 0;    // the nth GetDownloadProgress returns pollError
+  int pollError = 0;
+  int readErrorAt = 0;    // the nth ReadRecord returns readError
+  int readError = 0;
+};
+
+namespace linkstore {
+// The plan of the control file for an open of the spec: its section named by the spec,
+// else its section "Any"; nothing when the file or both sections are missing.
+std::optional<LinkOpenPlan> readControlPlan(const QString& store, const QString& dataSpec);
+}  // namespace linkstore
+
+}  // namespace bv

@@ -1,0 +1,127 @@
+#include "platform/link_store_layout.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "platform/racing_link.h"
+
+namespace bv::linkstore {
+
+namespace {
+
+const QString kExtension = QStringLiteral(".jvd");
+
+const QRegularExpression& storedNamePattern() {
+  static const QRegularExpression re(
+      QStringLiteral("^([A-Z0-9]{2})_([0-9]{14})(?:_([A-Za-z0-9-]+))?\\.jvd$"),
+      QRegularExpression::CaseInsensitiveOption);
+  return re;
+}
+
+bool isAsciiAlnum(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// The length of the key a real-time spec takes; 0 for a spec that is not one.
+int realtimeKeyLength(const QString& dataSpec) {
+  using namespace linkspec;
+  if (dataSpec == kHorseWeights || dataSpec == kRaceDay || dataSpec == kWeather) return 8;
+  if (dataSpec == kTrioOdds || dataSpec == kTrifectaOdds) return 12;
+  if (dataSpec == kOddsSeries || dataSpec == kQuinellaSeries) return 16;
+  return 0;
+}
+
+const QString kScheduleType = QStringLiteral("YS");
+
+}  // namespace
+
+QString storedFileName(const QString& type, const QString& stamp, const QString& label) {
+  QString name = type + QLatin1Char('_') + stamp;
+  if (!label.isEmpty()) name += QLatin1Char('_') + label;
+  name += kExtension;
+  const auto parsed = parseStoredFileName(name);
+  // The type must be upper-case as written (the pattern reads the extension in any case).
+  return parsed && parsed->type == type ? name : QString();
+}
+
+std::optional<StoredFileName> parseStoredFileName(const QString& fileName) {
+  const auto m = storedNamePattern().match(fileName);
+  if (!m.hasMatch()) return std::nullopt;
+  StoredFileName n{m.captured(1), m.captured(2), m.captured(3)};
+  if (n.type != n.type.toUpper()) return std::nullopt;
+  return n;
+}
+
+bool isStoredSpec(const QString& dataSpec) {
+  return dataSpec == linkspec::kRace || dataSpec == linkspec::kSchedule ||
+         dataSpec == linkspec::kSetup;
+}
+
+bool specServesType(const QString& dataSpec, const QString& type) {
+  if (dataSpec == linkspec::kSetup) return true;
+  if (dataSpec == linkspec::kSchedule) return type == kScheduleType;
+  if (dataSpec == linkspec::kRace) return type != kScheduleType;
+  return false;
+}
+
+bool isRealtimeSpec(const QString& dataSpec) { return realtimeKeyLength(dataSpec) > 0; }
+
+bool isRealtimeKey(const QString& dataSpec, const QString& key) {
+  const int length = realtimeKeyLength(dataSpec);
+  return length > 0 && key.size() == length && std::all_of(key.begin(), key.end(), isAsciiAlnum);
+}
+
+QString storedFolder(const QString& store) { return store + QStringLiteral("/stored"); }
+
+QString realtimeFolder(const QString& store, const QString& dataSpec) {
+  return store + QStringLiteral("/realtime/") + dataSpec;
+}
+
+QString realtimeFilePath(const QString& store, const QString& dataSpec, const QString& key) {
+  if (!isRealtimeKey(dataSpec, key)) return QString();
+  return realtimeFolder(store, dataSpec) + QLatin1Char('/') + key + kExtension;
+}
+
+QString controlFilePath(const QString& store) {
+  return store + QStringLiteral("/link-control.ini");
+}
+
+QStringList selectStoredFiles(const QString& store, const QString& dataSpec,
+                              const QString& fromTime) {
+  struct Entry {
+    QString stamp;
+    QString name;
+  };
+  QList<Entry> entries;
+  const QDir dir(storedFolder(store));
+  for (const QString& name : dir.entryList(QDir::Files)) {
+    const auto parsed = parseStoredFileName(name);
+    if (!parsed || !specServesType(dataSpec, parsed->type)) continue;
+    if (parsed->stamp < fromTime) continue;
+    entries.append({parsed->stamp, name});
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.stamp != b.stamp ? a.stamp < b.stamp : a.name < b.name;
+  });
+  QStringList paths;
+  for (const Entry& e : entries) paths.append(dir.filePath(e.name));
+  return paths;
+}
+
+QList<QByteArray> splitRecords(const QByteArray& bytes) {
+  QList<QByteArray> records;
+  qsizetype start = 0;
+  while (start < bytes.size()) {
+    qsizetype end = bytes.indexOf('\n', start);
+    end = end < 0 ? bytes.size() : end + 1;
+    QByteArray record = bytes.mid(start, end - start);
+    start = end;
+    const bool onlyLineEnd = std::all_of(record.begin(), record.end(),
+                                         [](char c) { return c == '\r' || c == '\n'; });
+    if (!onlyLineEnd) records.append(record);
+  }
+  return records;
+}
+
+}  // namespace bv::linkstore
