@@ -13,9 +13,9 @@ std::optional<qint32> readWholeNumber(const QString& text) {
   // Only signs, digits, one point and an exponent may appear: this keeps out the
   // "inf", "nan" and hexadecimal forms that the general converter would accept.
   for (QChar c : trimmed) {
-    const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
-                         c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('e') ||
-                         c == QLatin1Char('E');
+    const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                         c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
+                         c == QLatin1Char('e') || c == QLatin1Char('E');
     if (!allowed) return std::nullopt;
   }
   bool ok = false;

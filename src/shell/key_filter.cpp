@@ -1,6 +1,7 @@
 #include "shell/key_filter.h"
 
 #include <QByteArray>
+#include <utility>
 
 #include "platform/codec.h"
 
@@ -12,23 +13,19 @@ constexpr qint16 kCtrlC = 3;
 constexpr qint16 kCtrlV = 22;
 
 const QString kPlainKatakana = QStringLiteral(
-    "ァアィイゥウェエォオカキクケコサシスセソタチッツテトナニヌネノハヒフヘホマミムメモャヤュユョヨラリルレロワヲン");
-const QString kMarkedKatakana = QStringLiteral("ガギグゲゴザジズゼゾダヂヅデドバパビピブプベペボポヮヰヱヴヵヶ");
+    "ァアィイゥウェエォオカキクケコサシスセソタチッツテトナニヌネノハヒフヘホマミムメモャヤュユョヨ"
+    "ラリルレロワヲン");
+const QString kMarkedKatakana =
+    QStringLiteral("ガギグゲゴザジズゼゾダヂヅデドバパビピブプベペボポヮヰヱヴヵヶ");
+
+// Single-byte classes of one character each: {code, position}.
+constexpr std::pair<int, int> kSingleCharacterClasses[] = {
+    {8, 1}, {13, 2}, {27, 3}, {42, 4}, {43, 5}, {44, 6}, {45, 7}, {46, 8}, {47, 9}, {58, 11},
+};
 
 int singleBytePosition(int code) {
-  switch (code) {
-    case 8: return 1;
-    case 13: return 2;
-    case 27: return 3;
-    case 42: return 4;
-    case 43: return 5;
-    case 44: return 6;
-    case 45: return 7;
-    case 46: return 8;
-    case 47: return 9;
-    case 58: return 11;
-    default: break;
-  }
+  for (const auto& [classCode, position] : kSingleCharacterClasses)
+    if (code == classCode) return position;
   if (code >= 48 && code <= 57) return 10;
   if (code >= 65 && code <= 90) return 12;
   if (code >= 97 && code <= 122) return 13;
@@ -75,7 +72,8 @@ KeyClass classifyCharacter(char32_t character) {
                                                           static_cast<quint8>(bytes[1])))};
   // One byte: a half-width katakana or sign; anything else came back as the replacement
   // '?' of a character the code page lacks.
-  if (bytes.size() == 1 && bytes[0] != '?') return {false, singleBytePosition(static_cast<quint8>(bytes[0]))};
+  if (bytes.size() == 1 && bytes[0] != '?')
+    return {false, singleBytePosition(static_cast<quint8>(bytes[0]))};
   return {true, 7};
 }
 

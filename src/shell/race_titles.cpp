@@ -14,7 +14,9 @@ QString titleHead(const AnalysedRace& race) {
          GetVenueName(race.VenueCode) + QLatin1Char(' ') + QString::number(race.RaceNumber);
 }
 
-QString headCount(qint16 count) { return vb::Format(static_cast<int>(count), QStringLiteral("0")) + QStringLiteral("頭"); }
+QString headCount(qint16 count) {
+  return vb::Format(static_cast<int>(count), QStringLiteral("0")) + QStringLiteral("頭");
+}
 
 }  // namespace
 

@@ -72,7 +72,8 @@ bool downloadStatisticsFile() {
   if (!url.isValid()) return false;
   http::Request request;
   request.url = url;
-  return http::downloadToFile(request, paths::statisticsFilePath(), nullptr, &isUsableStatisticsFile);
+  return http::downloadToFile(request, paths::statisticsFilePath(), nullptr,
+                              &isUsableStatisticsFile);
 }
 
 void LoadStatisticsTable() {
