@@ -1,0 +1,76 @@
+#include "demo_world/calendar.h"
+
+#include <array>
+
+namespace bv::demo {
+
+namespace {
+
+// The venues of each meeting of the year, in slot order.
+const std::array<QStringList, 13>& meetingVenues() {
+  static const std::array<QStringList, 13> table = {{
+      {"06", "08"},        // January
+      {"05", "08", "10"},  // February
+      {"06", "09", "10"},  // March
+      {"06", "09", "03"},  // April
+      {"05", "08", "04"},  // May
+      {"05", "09", "03"},  // June
+      {"03", "07", "02"},  // July
+      {"04", "10", "01"},  // August
+      {"04", "10", "01"},  // late August
+      {"06", "09"},        // September
+      {"05", "08", "04"},  // October
+      {"05", "08", "03"},  // November
+      {"06", "09", "07"},  // December
+  }};
+  return table;
+}
+
+// The Saturday of the date's weekend, or an invalid date when the date is not a weekend
+// day of the racing season (the 5th of January to the 27th of December).
+QDate seasonSaturday(const QDate& date) {
+  QDate saturday;
+  if (date.dayOfWeek() == Qt::Saturday) saturday = date;
+  if (date.dayOfWeek() == Qt::Sunday) saturday = date.addDays(-1);
+  if (!saturday.isValid()) return {};
+  const QDate first(saturday.year(), 1, 5);
+  const QDate last(saturday.year(), 12, 27);
+  if (saturday < first || saturday > last) return {};
+  return saturday;
+}
+
+}  // namespace
+
+QString MeetingDay::dayKey() const {
+  return date.toString(QStringLiteral("yyyyMMdd")) + venue +
+         QStringLiteral("%1%2").arg(kai, 2, 10, QLatin1Char('0')).arg(nichi, 2, 10, QLatin1Char('0'));
+}
+
+QList<MeetingDay> meetingDaysOn(const QDate& date) {
+  const QDate saturday = seasonSaturday(date);
+  if (!saturday.isValid()) return {};
+  const int weekend = (saturday.dayOfYear() - 5) / 7;
+  const int meeting = qMin(weekend / 4, 12);
+  const int nichi = (weekend - meeting * 4) * 2 + (date == saturday ? 1 : 2);
+  const QStringList& venues = meetingVenues()[meeting];
+  QList<MeetingDay> days;
+  for (int slot = 0; slot < venues.size(); ++slot) {
+    MeetingDay d;
+    d.date = date;
+    d.venue = venues[slot];
+    d.kai = 1;
+    for (int m = 0; m < meeting; ++m) d.kai += meetingVenues()[m].contains(d.venue) ? 1 : 0;
+    d.nichi = nichi;
+    d.slot = slot;
+    days.append(d);
+  }
+  return days;
+}
+
+QList<MeetingDay> meetingDaysBetween(const QDate& first, const QDate& last) {
+  QList<MeetingDay> days;
+  for (QDate d = first; d.isValid() && d <= last; d = d.addDays(1)) days.append(meetingDaysOn(d));
+  return days;
+}
+
+}  // namespace bv::demo
