@@ -1,5 +1,7 @@
 #include "intake/race_records.h"
 
+#include <vector>
+
 #include "intake/converter_steps.h"
 #include "intake/field_readers.h"
 #include "intake/record_layouts.h"
@@ -78,41 +80,41 @@ QString BuildRunnerLine(const RecordReader& r) {
   return line;
 }
 
-// One combination and payout pair of the HR line: the combination's parts joined by "-",
-// then the payout, all copied as they stand (blank entries stay blank at full width).
-void AppendPayoutPair(QString& line, const RecordReader& r, const layout::Block& block,
-                      int entry, std::initializer_list<layout::Field> parts,
-                      layout::Field payout) {
-  QStringList combination;
-  for (const layout::Field& part : parts) combination << ReadRawField(r, block.field(entry, part));
-  AppendField(line, combination.join(QLatin1Char('-')));
-  AppendField(line, ReadRawField(r, block.field(entry, payout)));
-}
+// A block of the HR line: the first pairs entries of a payout block of the record, each
+// the combination's parts joined by "-" and the payout, copied as they stand (a blank entry
+// stays blank at full width).
+struct PayoutBlock {
+  layout::Block block;
+  int pairs;
+  std::vector<layout::Field> parts;
+  layout::Field payout;
+};
 
 // HR line: the race key and the first entries of the win, place, bracket-quinella,
 // quinella, wide, trio and trifecta blocks; 298 characters with its final comma.
 QString BuildPayoutLine(const RecordReader& r) {
   namespace hr = layout::hr;
+  static const PayoutBlock blocks[] = {
+      {hr::kWin, 2, {hr::kHorse}, hr::kHorsePayout},
+      {hr::kPlace, 4, {hr::kHorse}, hr::kHorsePayout},
+      {hr::kBracketQuinella, 2, {hr::kBracket1, hr::kBracket2}, hr::kBracketPayout},
+      {hr::kQuinella, 2, {hr::kPairHorse1, hr::kPairHorse2}, hr::kPairPayout},
+      {hr::kWide, 4, {hr::kPairHorse1, hr::kPairHorse2}, hr::kPairPayout},
+      {hr::kTrio, 2, {hr::kTripleHorse1, hr::kTripleHorse2, hr::kTripleHorse3}, hr::kTriplePayout},
+      {hr::kTrifecta, 2, {hr::kTripleHorse1, hr::kTripleHorse2, hr::kTripleHorse3},
+       hr::kTriplePayout},
+  };
   QString line;
   AppendField(line, ReadRawField(r, head::kType));
   AppendField(line, ReadRawField(r, head::kRaceKey));
-  for (int k = 1; k <= 2; ++k) AppendPayoutPair(line, r, hr::kWin, k, {hr::kHorse}, hr::kHorsePayout);
-  for (int k = 1; k <= 4; ++k)
-    AppendPayoutPair(line, r, hr::kPlace, k, {hr::kHorse}, hr::kHorsePayout);
-  for (int k = 1; k <= 2; ++k)
-    AppendPayoutPair(line, r, hr::kBracketQuinella, k, {hr::kBracket1, hr::kBracket2},
-                     hr::kBracketPayout);
-  for (int k = 1; k <= 2; ++k)
-    AppendPayoutPair(line, r, hr::kQuinella, k, {hr::kPairHorse1, hr::kPairHorse2},
-                     hr::kPairPayout);
-  for (int k = 1; k <= 4; ++k)
-    AppendPayoutPair(line, r, hr::kWide, k, {hr::kPairHorse1, hr::kPairHorse2}, hr::kPairPayout);
-  for (int k = 1; k <= 2; ++k)
-    AppendPayoutPair(line, r, hr::kTrio, k,
-                     {hr::kTripleHorse1, hr::kTripleHorse2, hr::kTripleHorse3}, hr::kTriplePayout);
-  for (int k = 1; k <= 2; ++k)
-    AppendPayoutPair(line, r, hr::kTrifecta, k,
-                     {hr::kTripleHorse1, hr::kTripleHorse2, hr::kTripleHorse3}, hr::kTriplePayout);
+  for (const PayoutBlock& b : blocks) {
+    for (int k = 1; k <= b.pairs; ++k) {
+      QStringList combination;
+      for (const layout::Field& part : b.parts) combination << ReadRawField(r, b.block.field(k, part));
+      AppendField(line, combination.join(QLatin1Char('-')));
+      AppendField(line, ReadRawField(r, b.block.field(k, b.payout)));
+    }
+  }
   return line;
 }
 

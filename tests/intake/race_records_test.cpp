@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "fake_output.h"
 #include "intake/race_records.h"
 #include "intake/record_layouts.h"
