@@ -10,7 +10,7 @@ namespace bv {
 // injected code is returned by that one call only (a read error does not consume a
 // record), every other call behaves as usual.
 struct LinkOpenPlan {
-  QString dataSpec;       // the open this plan is for; empty: the next open of any spec
+  QString dataSpec = {};  // the open this plan is for; empty: the next open of any spec
   int openError = 0;      // non-zero: the open returns this code and opens nothing
   int downloadCount = 0;  // stored data: files still to fetch; the progress rises one a poll
   int pollErrorAt = 0;    // the nth GetDownloadProgress returns pollError
