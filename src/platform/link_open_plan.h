@@ -12,7 +12,8 @@ namespace bv {
 struct LinkOpenPlan {
   QString dataSpec = {};  // the open this plan is for; empty: the next open of any spec
   int openError = 0;      // non-zero: the open returns this code and opens nothing
-  int downloadCount = 0;  // stored data: files still to fetch; the progress rises one a poll
+  int downloadCount = 0;  // files still to fetch (a stored open's output); the progress
+                          // rises one a poll up to it
   int pollErrorAt = 0;    // the nth GetDownloadProgress returns pollError
   int pollError = 0;
   int readErrorAt = 0;    // the nth ReadRecord returns readError
