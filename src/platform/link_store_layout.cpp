@@ -1,6 +1,8 @@
 #include "platform/link_store_layout.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -107,6 +109,28 @@ QStringList selectStoredFiles(const QString& store, const QString& dataSpec,
   QStringList paths;
   for (const Entry& e : entries) paths.append(dir.filePath(e.name));
   return paths;
+}
+
+namespace {
+bool writeRecords(const QString& path, const QList<QByteArray>& records) {
+  if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  for (const QByteArray& r : records) file.write(r);
+  return file.commit();
+}
+}  // namespace
+
+bool writeStoredFile(const QString& store, const QString& type, const QString& stamp,
+                     const QList<QByteArray>& records, const QString& label) {
+  const QString name = storedFileName(type, stamp, label);
+  return writeRecords(name.isEmpty() ? QString() : storedFolder(store) + QLatin1Char('/') + name,
+                      records);
+}
+
+bool writeRealtimeFile(const QString& store, const QString& dataSpec, const QString& key,
+                       const QList<QByteArray>& records) {
+  return writeRecords(realtimeFilePath(store, dataSpec, key), records);
 }
 
 QList<QByteArray> splitRecords(const QByteArray& bytes) {

@@ -50,6 +50,14 @@ QString controlFilePath(const QString& store);
 QStringList selectStoredFiles(const QString& store, const QString& dataSpec,
                               const QString& fromTime);
 
+// Writes a stored-data file or a real-time file of a store (folders created as needed):
+// the records one after the other, each as given (a record brings its own CR LF).
+// False when the name would not follow the layout or the file could not be written.
+bool writeStoredFile(const QString& store, const QString& type, const QString& stamp,
+                     const QList<QByteArray>& records, const QString& label = {});
+bool writeRealtimeFile(const QString& store, const QString& dataSpec, const QString& key,
+                       const QList<QByteArray>& records);
+
 // The records of a file's bytes: split after each LF (a record keeps its CR LF), lines
 // holding nothing but a line end left out.
 QList<QByteArray> splitRecords(const QByteArray& bytes);

@@ -25,12 +25,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-QByteArray joined(const QList<QByteArray>& records) {
-  QByteArray all;
-  for (const auto& r : records) all += r;
-  return all;
-}
-
 // One read: the result, the record and its file name.
 struct Read {
   int result;
@@ -47,12 +41,10 @@ class LinkStoreTest : public ::testing::Test {
 
   void stored(const QString& type, const QString& stamp, const QList<QByteArray>& records,
               const QString& label = {}) {
-    writeFile(linkstore::storedFolder(store.folder()) + '/' +
-                  linkstore::storedFileName(type, stamp, label),
-              joined(records));
+    ASSERT_TRUE(linkstore::writeStoredFile(store.folder(), type, stamp, records, label));
   }
   void realtime(const QString& spec, const QString& key, const QList<QByteArray>& records) {
-    writeFile(linkstore::realtimeFilePath(store.folder(), spec, key), joined(records));
+    ASSERT_TRUE(linkstore::writeRealtimeFile(store.folder(), spec, key, records));
   }
 
   int openStored(const QString& spec, const QString& from = QStringLiteral("00000000000000"),
@@ -494,7 +486,7 @@ TEST_F(LinkStoreTest, LinkSettingsLetTheUserChooseTheStoreFolder) {
   EXPECT_EQ(store.folder(), home.file("store"));
 
   const QString other = home.file("other");
-  writeFile(linkstore::storedFolder(other) + "/RA_20240107080000.jvd", record("RA", "b"));
+  ASSERT_TRUE(linkstore::writeStoredFile(other, "RA", "20240107080000", {record("RA", "b")}));
   QString offered;
   QString answer;
   linkstore::setFolderPicker([&](const QString& current) {
@@ -549,6 +541,8 @@ TEST(LinkStoreLayout, StoredFileNamesFollowTheLayout) {
     SCOPED_TRACE(std::string(type) + " " + stamp + " " + label);
     EXPECT_TRUE(linkstore::storedFileName(type, stamp, label).isEmpty());
   }
+  EXPECT_FALSE(linkstore::writeStoredFile(QDir::tempPath(), "RA", "2024", {}));
+  EXPECT_FALSE(linkstore::writeRealtimeFile(QDir::tempPath(), "0B12", "../../x", {}));
   const auto parsed = linkstore::parseStoredFileName("YS_20231215120000_2024.JVD");
   ASSERT_TRUE(parsed.has_value());
   EXPECT_EQ(parsed->type, "YS");
