@@ -43,13 +43,13 @@ class LinkStoreTest : public ::testing::Test {
               const QString& label = {}) {
     ASSERT_TRUE(linkstore::writeStoredFile(store.folder(), type, stamp, records, label));
   }
-  void realtime(const QString& spec, const QString& key, const QList<QByteArray>& records) {
-    ASSERT_TRUE(linkstore::writeRealtimeFile(store.folder(), spec, key, records));
+  void realtime(const QString& dataId, const QString& key, const QList<QByteArray>& records) {
+    ASSERT_TRUE(linkstore::writeRealtimeFile(store.folder(), dataId, key, records));
   }
 
-  int openStored(const QString& spec, const QString& from = QStringLiteral("00000000000000"),
+  int openStored(const QString& dataId, const QString& from = QStringLiteral("00000000000000"),
                  int option = 1) {
-    return store.OpenStoredData(spec, from, option, readCount, downloadCount, lastStamp);
+    return store.OpenStoredData(dataId, from, option, readCount, downloadCount, lastStamp);
   }
 
   Read read(int buffer = kLinkReadBufferSize) {
@@ -178,12 +178,12 @@ TEST_F(LinkStoreTest, FromTimeSelectsFilesAtOrAfterItInStampThenNameOrder) {
   EXPECT_FALSE(store.isOpen());
 }
 
-TEST_F(LinkStoreTest, DataSpecsServeTheirRecordTypes) {
+TEST_F(LinkStoreTest, DataIdsServeTheirRecordTypes) {
   stored("RA", "20240106080000", {record("RA", "ra")});
   stored("YS", "20240106090000", {record("YS", "ys")});
   stored("O5", "20240106100000", {record("O5", "o5")});
   const struct {
-    const char* spec;
+    const char* dataId;
     QStringList markers;
   } cases[] = {
       {"RACE", {"ra", "|", "o5"}},
@@ -192,8 +192,8 @@ TEST_F(LinkStoreTest, DataSpecsServeTheirRecordTypes) {
   };
   for (const auto& c : cases) {
     for (int option : {1, 2, 3}) {  // the option never changes the selection
-      SCOPED_TRACE(QStringLiteral("%1 option %2").arg(c.spec).arg(option).toStdString());
-      ASSERT_EQ(openStored(c.spec, "20240101000000", option), 0);
+      SCOPED_TRACE(QStringLiteral("%1 option %2").arg(c.dataId).arg(option).toStdString());
+      ASSERT_EQ(openStored(c.dataId, "20240101000000", option), 0);
       EXPECT_EQ(readMarkers(), c.markers);
       store.CloseData();
     }
@@ -222,7 +222,7 @@ TEST_F(LinkStoreTest, AFileThatVanishedAfterTheOpenIsAnError) {
 
 // ---- real-time data ----
 
-TEST_F(LinkStoreTest, RealtimeDataIsOneFileBySpecAndKey) {
+TEST_F(LinkStoreTest, RealtimeDataIsOneFileByDataIdAndKey) {
   const QByteArray o1a = record("O1", "first", 962), o1b = record("O1", "second", 962);
   realtime("0B41", "2024010606010211", {o1a, o1b});
   realtime("0B42", "2024010606010211", {record("O2", "q")});
@@ -245,7 +245,7 @@ TEST_F(LinkStoreTest, RealtimeDataIsOneFileBySpecAndKey) {
   EXPECT_EQ(readMarkers(), (QStringList{"ra", "hr"}));
   store.CloseData();
 
-  // Another key, or the same key under another spec, has nothing to read.
+  // Another key, or the same key under another data id, has nothing to read.
   EXPECT_EQ(store.OpenRealtimeData("0B41", "2024010606010212"), linkcode::kNoData);
   EXPECT_EQ(store.OpenRealtimeData("0B36", "202401060611"), linkcode::kNoData);
   EXPECT_FALSE(store.isOpen());
@@ -257,12 +257,12 @@ TEST_F(LinkStoreTest, AnEmptyRealtimeFileOpensAndEndsAtOnce) {
   EXPECT_EQ(read().result, linkcode::kEndOfData);
 }
 
-TEST_F(LinkStoreTest, RealtimeKeysMustHaveTheSpecsFormAndNeverLeaveTheStore) {
+TEST_F(LinkStoreTest, RealtimeKeysMustHaveTheDataIdsFormAndNeverLeaveTheStore) {
   // A file that a key climbing out of the store would reach.
   writeFile(home.file("store/realtime/x.jvd"), record("O1", "outside"));
   writeFile(home.file("store/realtime/0B41/20240106.jvd"), record("O1", "short"));
   const struct {
-    const char* spec;
+    const char* dataId;
     const char* key;
     int expected;
   } cases[] = {
@@ -274,13 +274,13 @@ TEST_F(LinkStoreTest, RealtimeKeysMustHaveTheSpecsFormAndNeverLeaveTheStore) {
       {"0B12", "../x.jvd", linkcode::kBadKey},
       {"0B12", "2024/106", linkcode::kBadKey},
       {"0B12", "２０２４０１０６", linkcode::kBadKey},   // full-width digits
-      {"0B99", "20240106", linkcode::kBadDataSpec},
-      {"RACE", "20240106", linkcode::kBadDataSpec},
-      {"../0B12", "20240106", linkcode::kBadDataSpec},
+      {"0B99", "20240106", linkcode::kBadDataId},
+      {"RACE", "20240106", linkcode::kBadDataId},
+      {"../0B12", "20240106", linkcode::kBadDataId},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.spec) + " " + c.key);
-    EXPECT_EQ(store.OpenRealtimeData(QString::fromUtf8(c.spec), QString::fromUtf8(c.key)),
+    SCOPED_TRACE(std::string(c.dataId) + " " + c.key);
+    EXPECT_EQ(store.OpenRealtimeData(QString::fromUtf8(c.dataId), QString::fromUtf8(c.key)),
               c.expected);
     EXPECT_FALSE(store.isOpen());
   }
@@ -329,14 +329,14 @@ TEST_F(LinkStoreTest, OpensNeedAnInitialisedLinkAndNoOtherOpen) {
 TEST_F(LinkStoreTest, StoredOpenChecksItsArguments) {
   stored("RA", "20240106080000", {record("RA", "a")});
   const struct {
-    const char* spec;
+    const char* dataId;
     const char* from;
     int option;
     int expected;
   } cases[] = {
       {"RACE", "20240101000000", 1, 0},
-      {"race", "20240101000000", 1, linkcode::kBadDataSpec},
-      {"0B12", "20240101000000", 1, linkcode::kBadDataSpec},
+      {"race", "20240101000000", 1, linkcode::kBadDataId},
+      {"0B12", "20240101000000", 1, linkcode::kBadDataId},
       {"RACE", "20240101", 1, linkcode::kBadFromTime},
       {"RACE", "2024010100000a", 1, linkcode::kBadFromTime},
       {"RACE", "", 1, linkcode::kBadFromTime},
@@ -344,8 +344,8 @@ TEST_F(LinkStoreTest, StoredOpenChecksItsArguments) {
       {"RACE", "20240101000000", 4, linkcode::kBadOption},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.spec) + " " + c.from + " " + std::to_string(c.option));
-    EXPECT_EQ(openStored(c.spec, c.from, c.option), c.expected);
+    SCOPED_TRACE(std::string(c.dataId) + " " + c.from + " " + std::to_string(c.option));
+    EXPECT_EQ(openStored(c.dataId, c.from, c.option), c.expected);
     store.CloseData();
   }
 }
@@ -423,8 +423,8 @@ TEST_F(LinkStoreTest, InjectedErrorsComeAtTheOpenAPollOrARead) {
   EXPECT_EQ(readMarkers(), QStringList{"b"});
   store.CloseData();
 
-  // A plan for one spec waits for an open of that spec.
-  store.planOpen({.dataSpec = "0B42", .openError = -1});
+  // A plan for one data id waits for an open of that data id.
+  store.planOpen({.dataId = "0B42", .openError = -1});
   ASSERT_EQ(store.OpenRealtimeData("0B41", "2024010606010211"), 0);
   store.CloseData();
   EXPECT_EQ(store.OpenRealtimeData("0B42", "2024010606010211"), -1);
@@ -438,7 +438,7 @@ TEST_F(LinkStoreTest, InjectedOpenErrorComesAfterTheArgumentChecks) {
   EXPECT_EQ(openStored("RACE"), -301);  // the plan was kept for the next open
 }
 
-TEST_F(LinkStoreTest, ControlFilePlansEveryOpenOfItsSpecUnlessATestPlanIsQueued) {
+TEST_F(LinkStoreTest, ControlFilePlansEveryOpenOfItsDataIdUnlessATestPlanIsQueued) {
   stored("RA", "20240106080000", {record("RA", "a")});
   stored("YS", "20240106080000", {record("YS", "y")});
   writeFile(linkstore::controlFilePath(store.folder()),
