@@ -42,9 +42,7 @@ QString storedFileName(const QString& type, const QString& stamp, const QString&
   QString name = type + QLatin1Char('_') + stamp;
   if (!label.isEmpty()) name += QLatin1Char('_') + label;
   name += kExtension;
-  const auto parsed = parseStoredFileName(name);
-  // The type must be upper-case as written (the pattern reads the extension in any case).
-  return parsed && parsed->type == type ? name : QString();
+  return parseStoredFileName(name) ? name : QString();
 }
 
 std::optional<StoredFileName> parseStoredFileName(const QString& fileName) {
