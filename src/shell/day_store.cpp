@@ -1,5 +1,6 @@
 #include "shell/day_store.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "platform/app_paths.h"
@@ -93,7 +94,7 @@ bool DayStore::RecordDayLine(const QString& dateKey, const QString& line) {
 bool DayStore::RewriteDayFile(const DayFileChange& change, bool pause) {
   const QString path = filePath();
   if (path.isEmpty()) return false;
-  if (!linefile::exists(path) && withoutEmptyLines(change({})).isEmpty()) {
+  if (!QFileInfo::exists(path) && withoutEmptyLines(change({})).isEmpty()) {
     lines_.clear();  // nothing to write: a missing file stays missing
     return true;
   }
