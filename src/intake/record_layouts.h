@@ -36,6 +36,8 @@ inline constexpr Field kMeetingDay{24, 2};     // nichi
 inline constexpr Field kRaceNumber{26, 2};     // in the records of one race
 // Meeting date to race number: the race key yyyymmddJJKKHHRR.
 inline constexpr Field kRaceKey{12, 16};
+// Meeting date and venue: with the race number, the short race key yyyymmddJJRR.
+inline constexpr Field kDateAndVenue{12, 10};
 }  // namespace head
 
 // RA: one race.

@@ -7,12 +7,12 @@
 
 namespace bv::linkstore {
 
-std::optional<LinkOpenPlan> readControlPlan(const QString& store, const QString& dataSpec) {
+std::optional<LinkOpenPlan> readControlPlan(const QString& store, const QString& dataId) {
   const QString path = controlFilePath(store);
   if (!QFileInfo::exists(path)) return std::nullopt;
   QSettings ini(path, QSettings::IniFormat);
   QString section;
-  for (const QString& candidate : {dataSpec, QStringLiteral("Any")}) {
+  for (const QString& candidate : {dataId, QStringLiteral("Any")}) {
     if (ini.childGroups().contains(candidate)) {
       section = candidate;
       break;
@@ -22,7 +22,7 @@ std::optional<LinkOpenPlan> readControlPlan(const QString& store, const QString&
   ini.beginGroup(section);
   const auto number = [&ini](const char* key) { return ini.value(QLatin1String(key), 0).toInt(); };
   LinkOpenPlan plan;
-  plan.dataSpec = dataSpec;
+  plan.dataId = dataId;
   plan.openError = number("OpenError");
   plan.downloadCount = number("DownloadCount");
   plan.pollErrorAt = number("PollErrorAt");

@@ -57,11 +57,11 @@ int LinkStore::checkOpen() const {
   return linkcode::kOk;
 }
 
-LinkOpenPlan LinkStore::takePlan(const QString& dataSpec) {
+LinkOpenPlan LinkStore::takePlan(const QString& dataId) {
   for (qsizetype i = 0; i < plans_.size(); ++i) {
-    if (plans_[i].dataSpec.isEmpty() || plans_[i].dataSpec == dataSpec) return plans_.takeAt(i);
+    if (plans_[i].dataId.isEmpty() || plans_[i].dataId == dataId) return plans_.takeAt(i);
   }
-  return linkstore::readControlPlan(folder_, dataSpec).value_or(LinkOpenPlan{});
+  return linkstore::readControlPlan(folder_, dataId).value_or(LinkOpenPlan{});
 }
 
 void LinkStore::begin(const QStringList& files, const LinkOpenPlan& plan) {
@@ -78,21 +78,21 @@ void LinkStore::begin(const QStringList& files, const LinkOpenPlan& plan) {
   anyDelivered_ = false;
 }
 
-int LinkStore::OpenStoredData(const QString& dataSpec, const QString& fromTime, int option,
+int LinkStore::OpenStoredData(const QString& dataId, const QString& fromTime, int option,
                               int& readCount, int& downloadCount,
                               QString& lastFileTimestamp) {
-  note(QStringLiteral("OpenStoredData(%1,%2,%3)").arg(dataSpec, fromTime).arg(option));
+  note(QStringLiteral("OpenStoredData(%1,%2,%3)").arg(dataId, fromTime).arg(option));
   readCount = 0;
   downloadCount = 0;
   lastFileTimestamp.clear();
   if (const int r = checkOpen()) return r;
-  if (!linkstore::isStoredSpec(dataSpec)) return linkcode::kBadDataSpec;
+  if (!linkstore::isStoredDataId(dataId)) return linkcode::kBadDataId;
   if (!isTimeStamp(fromTime)) return linkcode::kBadFromTime;
   if (option < linkoption::kStored || option > linkoption::kSetup) return linkcode::kBadOption;
-  const LinkOpenPlan plan = takePlan(dataSpec);
+  const LinkOpenPlan plan = takePlan(dataId);
   if (plan.openError != 0) return plan.openError;
   if (!QFileInfo(folder_).isDir()) return linkcode::kBadSettings;
-  const QStringList files = linkstore::selectStoredFiles(folder_, dataSpec, fromTime);
+  const QStringList files = linkstore::selectStoredFiles(folder_, dataId, fromTime);
   if (files.isEmpty()) return linkcode::kNoData;
   begin(files, plan);
   readCount = static_cast<int>(files.size());
@@ -101,15 +101,15 @@ int LinkStore::OpenStoredData(const QString& dataSpec, const QString& fromTime, 
   return linkcode::kOk;
 }
 
-int LinkStore::OpenRealtimeData(const QString& dataSpec, const QString& key) {
-  note(QStringLiteral("OpenRealtimeData(%1,%2)").arg(dataSpec, key));
+int LinkStore::OpenRealtimeData(const QString& dataId, const QString& key) {
+  note(QStringLiteral("OpenRealtimeData(%1,%2)").arg(dataId, key));
   if (const int r = checkOpen()) return r;
-  if (!linkstore::isRealtimeSpec(dataSpec)) return linkcode::kBadDataSpec;
-  if (!linkstore::isRealtimeKey(dataSpec, key)) return linkcode::kBadKey;
-  const LinkOpenPlan plan = takePlan(dataSpec);
+  if (!linkstore::isRealtimeDataId(dataId)) return linkcode::kBadDataId;
+  if (!linkstore::isRealtimeKey(dataId, key)) return linkcode::kBadKey;
+  const LinkOpenPlan plan = takePlan(dataId);
   if (plan.openError != 0) return plan.openError;
   if (!QFileInfo(folder_).isDir()) return linkcode::kBadSettings;
-  const QString path = linkstore::realtimeFilePath(folder_, dataSpec, key);
+  const QString path = linkstore::realtimeFilePath(folder_, dataId, key);
   if (!QFileInfo(path).isFile()) return linkcode::kNoData;
   begin({path}, plan);
   return linkcode::kOk;

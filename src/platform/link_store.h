@@ -1,7 +1,7 @@
 #pragma once
 // The link store: the racing-data link served from a folder of record files (layout in
 // platform/link_store_layout.h and docs/link-store.md). Stored data is served file by file
-// in time-stamp order; real-time data is one file per data spec and key.
+// in time-stamp order; real-time data is one file per data id and key.
 //
 // For tests (and, through a control file in the store folder, for trying the program by
 // hand) an open can be given a plan: files declared still to fetch, and an error code at
@@ -25,8 +25,8 @@ class LinkStore : public RacingLink {
   QString folder() const { return folder_; }
   void setFolder(const QString& folder) { folder_ = folder; }
 
-  // Queues a plan. Each open takes the first queued plan whose spec is its own or empty;
-  // an open without a queued plan takes the control file's plan for its spec, if any.
+  // Queues a plan. Each open takes the first queued plan whose data id is its own or empty;
+  // an open without a queued plan takes the control file's plan for its data id, if any.
   void planOpen(const LinkOpenPlan& plan);
   // While recording (off by default), every call of the link's operations with its
   // arguments, in order, e.g. "OpenStoredData(RACE,20240105073000,2)",
@@ -39,9 +39,9 @@ class LinkStore : public RacingLink {
 
   int InitialiseLink(const QString& softwareId) override;
   void ShowLinkSettings() override;
-  int OpenStoredData(const QString& dataSpec, const QString& fromTime, int option,
+  int OpenStoredData(const QString& dataId, const QString& fromTime, int option,
                      int& readCount, int& downloadCount, QString& lastFileTimestamp) override;
-  int OpenRealtimeData(const QString& dataSpec, const QString& key) override;
+  int OpenRealtimeData(const QString& dataId, const QString& key) override;
   int GetDownloadProgress() override;
   int ReadRecord(QByteArray& record, int bufferSize, QString& fileName) override;
   void SkipCurrentFile() override;
@@ -51,7 +51,7 @@ class LinkStore : public RacingLink {
  private:
   // Checks common to both opens; 0 when the open may go on.
   int checkOpen() const;
-  LinkOpenPlan takePlan(const QString& dataSpec);
+  LinkOpenPlan takePlan(const QString& dataId);
   void begin(const QStringList& files, const LinkOpenPlan& plan);
   void note(const QString& call);
 

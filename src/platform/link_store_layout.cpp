@@ -1,6 +1,8 @@
 #include "platform/link_store_layout.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -23,12 +25,12 @@ bool isAsciiAlnum(QChar c) {
   return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-// The length of the key a real-time spec takes; 0 for a spec that is not one.
-int realtimeKeyLength(const QString& dataSpec) {
-  using namespace linkspec;
-  if (dataSpec == kHorseWeights || dataSpec == kRaceDay || dataSpec == kWeather) return 8;
-  if (dataSpec == kTrioOdds || dataSpec == kTrifectaOdds) return 12;
-  if (dataSpec == kOddsSeries || dataSpec == kQuinellaSeries) return 16;
+// The length of the key a real-time data id takes; 0 for a data id that is not one.
+int realtimeKeyLength(const QString& dataId) {
+  using namespace linkdata;
+  if (dataId == kHorseWeights || dataId == kRaceDay || dataId == kWeather) return 8;
+  if (dataId == kTrioOdds || dataId == kTrifectaOdds) return 12;
+  if (dataId == kOddsSeries || dataId == kQuinellaSeries) return 16;
   return 0;
 }
 
@@ -40,9 +42,7 @@ QString storedFileName(const QString& type, const QString& stamp, const QString&
   QString name = type + QLatin1Char('_') + stamp;
   if (!label.isEmpty()) name += QLatin1Char('_') + label;
   name += kExtension;
-  const auto parsed = parseStoredFileName(name);
-  // The type must be upper-case as written (the pattern reads the extension in any case).
-  return parsed && parsed->type == type ? name : QString();
+  return parseStoredFileName(name) ? name : QString();
 }
 
 std::optional<StoredFileName> parseStoredFileName(const QString& fileName) {
@@ -53,41 +53,41 @@ std::optional<StoredFileName> parseStoredFileName(const QString& fileName) {
   return n;
 }
 
-bool isStoredSpec(const QString& dataSpec) {
-  return dataSpec == linkspec::kRace || dataSpec == linkspec::kSchedule ||
-         dataSpec == linkspec::kSetup;
+bool isStoredDataId(const QString& dataId) {
+  return dataId == linkdata::kRace || dataId == linkdata::kSchedule ||
+         dataId == linkdata::kSetup;
 }
 
-bool specServesType(const QString& dataSpec, const QString& type) {
-  if (dataSpec == linkspec::kSetup) return true;
-  if (dataSpec == linkspec::kSchedule) return type == kScheduleType;
-  if (dataSpec == linkspec::kRace) return type != kScheduleType;
+bool dataIdServesType(const QString& dataId, const QString& type) {
+  if (dataId == linkdata::kSetup) return true;
+  if (dataId == linkdata::kSchedule) return type == kScheduleType;
+  if (dataId == linkdata::kRace) return type != kScheduleType;
   return false;
 }
 
-bool isRealtimeSpec(const QString& dataSpec) { return realtimeKeyLength(dataSpec) > 0; }
+bool isRealtimeDataId(const QString& dataId) { return realtimeKeyLength(dataId) > 0; }
 
-bool isRealtimeKey(const QString& dataSpec, const QString& key) {
-  const int length = realtimeKeyLength(dataSpec);
+bool isRealtimeKey(const QString& dataId, const QString& key) {
+  const int length = realtimeKeyLength(dataId);
   return length > 0 && key.size() == length && std::all_of(key.begin(), key.end(), isAsciiAlnum);
 }
 
 QString storedFolder(const QString& store) { return store + QStringLiteral("/stored"); }
 
-QString realtimeFolder(const QString& store, const QString& dataSpec) {
-  return store + QStringLiteral("/realtime/") + dataSpec;
+QString realtimeFolder(const QString& store, const QString& dataId) {
+  return store + QStringLiteral("/realtime/") + dataId;
 }
 
-QString realtimeFilePath(const QString& store, const QString& dataSpec, const QString& key) {
-  if (!isRealtimeKey(dataSpec, key)) return QString();
-  return realtimeFolder(store, dataSpec) + QLatin1Char('/') + key + kExtension;
+QString realtimeFilePath(const QString& store, const QString& dataId, const QString& key) {
+  if (!isRealtimeKey(dataId, key)) return QString();
+  return realtimeFolder(store, dataId) + QLatin1Char('/') + key + kExtension;
 }
 
 QString controlFilePath(const QString& store) {
   return store + QStringLiteral("/link-control.ini");
 }
 
-QStringList selectStoredFiles(const QString& store, const QString& dataSpec,
+QStringList selectStoredFiles(const QString& store, const QString& dataId,
                               const QString& fromTime) {
   struct Entry {
     QString stamp;
@@ -97,7 +97,7 @@ QStringList selectStoredFiles(const QString& store, const QString& dataSpec,
   const QDir dir(storedFolder(store));
   for (const QString& name : dir.entryList(QDir::Files)) {
     const auto parsed = parseStoredFileName(name);
-    if (!parsed || !specServesType(dataSpec, parsed->type)) continue;
+    if (!parsed || !dataIdServesType(dataId, parsed->type)) continue;
     if (parsed->stamp < fromTime) continue;
     entries.append({parsed->stamp, name});
   }
@@ -107,6 +107,28 @@ QStringList selectStoredFiles(const QString& store, const QString& dataSpec,
   QStringList paths;
   for (const Entry& e : entries) paths.append(dir.filePath(e.name));
   return paths;
+}
+
+namespace {
+bool writeRecords(const QString& path, const QList<QByteArray>& records) {
+  if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  for (const QByteArray& r : records) file.write(r);
+  return file.commit();
+}
+}  // namespace
+
+bool writeStoredFile(const QString& store, const QString& type, const QString& stamp,
+                     const QList<QByteArray>& records, const QString& label) {
+  const QString name = storedFileName(type, stamp, label);
+  return writeRecords(name.isEmpty() ? QString() : storedFolder(store) + QLatin1Char('/') + name,
+                      records);
+}
+
+bool writeRealtimeFile(const QString& store, const QString& dataId, const QString& key,
+                       const QList<QByteArray>& records) {
+  return writeRecords(realtimeFilePath(store, dataId, key), records);
 }
 
 QList<QByteArray> splitRecords(const QByteArray& bytes) {

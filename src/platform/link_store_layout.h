@@ -3,7 +3,7 @@
 // one (the demo data generator, tests):
 //
 //   <store>/stored/<TT>_<yyyymmddhhmmss>[_<label>].jvd   stored data, records of one type TT
-//   <store>/realtime/<spec>/<key>.jvd                     real-time data of one spec and key
+//   <store>/realtime/<dataId>/<key>.jvd                   real-time data of one data id and key
 //   <store>/link-control.ini                              optional plans of the opens
 //
 // Every .jvd file holds the service's records as code page 932 bytes, one record per line,
@@ -27,28 +27,36 @@ struct StoredFileName {
 QString storedFileName(const QString& type, const QString& stamp, const QString& label = {});
 // Parses a file name of the stored folder; nothing when it does not follow the layout.
 std::optional<StoredFileName> parseStoredFileName(const QString& fileName);
-// True when the stored data spec ("RACE", "YSCH", "RACEYSCH") serves files of the type.
-bool specServesType(const QString& dataSpec, const QString& type);
-bool isStoredSpec(const QString& dataSpec);
+// True when the stored data id ("RACE", "YSCH", "RACEYSCH") serves files of the type.
+bool dataIdServesType(const QString& dataId, const QString& type);
+bool isStoredDataId(const QString& dataId);
 
-// True for the seven real-time specs.
-bool isRealtimeSpec(const QString& dataSpec);
-// True when the key has the form the spec takes: 8 characters for 0B11, 0B12, 0B14
+// True for the seven real-time data ids.
+bool isRealtimeDataId(const QString& dataId);
+// True when the key has the form the data id takes: 8 characters for 0B11, 0B12, 0B14
 // (a date), 16 for 0B41, 0B42 (a RaceKey), 12 for 0B35, 0B36 (a ShortRaceKey), and only
 // ASCII letters and digits, so that a key always names a file inside the store.
-bool isRealtimeKey(const QString& dataSpec, const QString& key);
+bool isRealtimeKey(const QString& dataId, const QString& key);
 
 QString storedFolder(const QString& store);
-QString realtimeFolder(const QString& store, const QString& dataSpec);
-// The file of a real-time spec and key; empty when the spec or the key is not valid.
-QString realtimeFilePath(const QString& store, const QString& dataSpec, const QString& key);
+QString realtimeFolder(const QString& store, const QString& dataId);
+// The file of a real-time data id and key; empty when the data id or the key is not valid.
+QString realtimeFilePath(const QString& store, const QString& dataId, const QString& key);
 QString controlFilePath(const QString& store);
 
-// The files of the stored folder that a stored open of the spec serves from fromTime on
+// The files of the stored folder that a stored open of the data id serves from fromTime on
 // (time stamp at or after fromTime, compared as text), as full paths ordered by time
 // stamp, then by name.
-QStringList selectStoredFiles(const QString& store, const QString& dataSpec,
+QStringList selectStoredFiles(const QString& store, const QString& dataId,
                               const QString& fromTime);
+
+// Writes a stored-data file or a real-time file of a store (folders created as needed):
+// the records one after the other, each as given (a record brings its own CR LF).
+// False when the name would not follow the layout or the file could not be written.
+bool writeStoredFile(const QString& store, const QString& type, const QString& stamp,
+                     const QList<QByteArray>& records, const QString& label = {});
+bool writeRealtimeFile(const QString& store, const QString& dataId, const QString& key,
+                       const QList<QByteArray>& records);
 
 // The records of a file's bytes: split after each LF (a record keeps its CR LF), lines
 // holding nothing but a line end left out.

@@ -16,7 +16,7 @@
 namespace bv {
 
 // Result codes of the link. Opens return 0 when opened; ReadRecord returns the record's
-// length, kLinkEndOfData or kLinkNextFile; every other negative value is an error.
+// length, kEndOfData or kNextFile; every other negative value is an error.
 namespace linkcode {
 constexpr int kOk = 0;
 constexpr int kEndOfData = 0;         // ReadRecord: no more records
@@ -24,9 +24,9 @@ constexpr int kNextFile = -1;         // ReadRecord: the next file begins
 constexpr int kNoData = -1;           // opens: nothing matches (該当データなし)
 constexpr int kSetupCancelled = -2;
 constexpr int kLineFault = -3;
-constexpr int kBadDataSpec = -111;    // opens: unknown data spec
+constexpr int kBadDataId = -111;      // opens: unknown data id
 constexpr int kBadFromTime = -112;    // OpenStoredData: from-time not 14 digits
-constexpr int kBadKey = -114;         // OpenRealtimeData: key not of the spec's form
+constexpr int kBadKey = -114;         // OpenRealtimeData: key not of the data id's form
 constexpr int kBadOption = -115;      // OpenStoredData: option not 1, 2 or 3
 constexpr int kNotInitialised = -201; // an open before InitialiseLink
 constexpr int kAlreadyOpen = -202;    // an open while the previous one is not closed
@@ -36,8 +36,8 @@ constexpr int kBadData = -402;        // a file of the link could not be read, o
                                       // record is longer than the buffer
 }  // namespace linkcode
 
-// The data specs of the service.
-namespace linkspec {
+// The data ids of the service: what an open asks for.
+namespace linkdata {
 inline const QString kRace = QStringLiteral("RACE");          // race, runner, payout, odds
 inline const QString kSchedule = QStringLiteral("YSCH");      // schedule records
 inline const QString kSetup = QStringLiteral("RACEYSCH");     // both (set-up download)
@@ -47,8 +47,8 @@ inline const QString kWeather = QStringLiteral("0B14");       // key: date yyyym
 inline const QString kTrioOdds = QStringLiteral("0B35");      // key: ShortRaceKey (12)
 inline const QString kTrifectaOdds = QStringLiteral("0B36");  // key: ShortRaceKey (12)
 inline const QString kOddsSeries = QStringLiteral("0B41");    // key: RaceKey (16)
-inline const QString kQuinellaSeries = QStringLiteral("0B42");// key: RaceKey (16)
-}  // namespace linkspec
+inline const QString kQuinellaSeries = QStringLiteral("0B42");  // key: RaceKey (16)
+}  // namespace linkdata
 
 // Options of OpenStoredData.
 namespace linkoption {
@@ -68,17 +68,17 @@ class RacingLink {
   virtual int InitialiseLink(const QString& softwareId) = 0;
   // Shows the link's own settings dialog.
   virtual void ShowLinkSettings() = 0;
-  // Opens the stored data of a spec ("RACE", "YSCH", "RACEYSCH") from fromTime (14 digits
+  // Opens the stored data of a data id ("RACE", "YSCH", "RACEYSCH") from fromTime (14 digits
   // yyyymmddhhmmss) on, option 1 stored, 2 this week, 3 set-up. Returns 0 when opened,
   // else a negative code. Outputs: readCount (files to read), downloadCount (files still
   // to fetch; GetDownloadProgress reaches it when the fetch is complete) and
   // lastFileTimestamp (14 digits, the time stamp of the last file; empty when none).
-  virtual int OpenStoredData(const QString& dataSpec, const QString& fromTime, int option,
+  virtual int OpenStoredData(const QString& dataId, const QString& fromTime, int option,
                              int& readCount, int& downloadCount,
                              QString& lastFileTimestamp) = 0;
-  // Opens the real-time data of a spec ("0B11", "0B12", "0B14", "0B35", "0B36", "0B41",
+  // Opens the real-time data of a data id ("0B11", "0B12", "0B14", "0B35", "0B36", "0B41",
   // "0B42") for a key. 0 opened; anything else: nothing to read.
-  virtual int OpenRealtimeData(const QString& dataSpec, const QString& key) = 0;
+  virtual int OpenRealtimeData(const QString& dataId, const QString& key) = 0;
   // Files fetched so far of the open stored data; a negative value is an error code.
   virtual int GetDownloadProgress() = 0;
   // Reads the next record into record (code page 932 bytes, CR LF included) and names
