@@ -12,17 +12,23 @@ namespace {
 
 bool inRange(int n, int max) { return n >= 1 && n <= max; }
 
-// Slots of the triples, unordered and ordered, and the combinations of the slots.
-struct TripleTables {
+// The combinations of the slots of every kind, and the slots of the triples.
+struct Tables {
   std::vector<int> trio = std::vector<int>(19 * 19 * 19, -1);
   std::vector<int> triple = std::vector<int>(19 * 19 * 19, -1);
+  std::vector<Combination> pairs;
+  std::vector<Combination> bracketPairs;
   std::vector<Combination> trios;
   std::vector<Combination> triples;
   std::vector<Combination> orderedPairs;
 
   static int at(int a, int b, int c) { return (a * 19 + b) * 19 + c; }
 
-  TripleTables() {
+  Tables() {
+    for (int a = 1; a <= kMaxHorses; ++a)
+      for (int b = a + 1; b <= kMaxHorses; ++b) pairs.push_back({a, b, 0});
+    for (int a = 1; a <= kBrackets; ++a)
+      for (int b = a; b <= kBrackets; ++b) bracketPairs.push_back({a, b, 0});
     for (int a = 1; a <= kMaxHorses; ++a)
       for (int b = a + 1; b <= kMaxHorses; ++b)
         for (int c = b + 1; c <= kMaxHorses; ++c) {
@@ -42,8 +48,8 @@ struct TripleTables {
   }
 };
 
-const TripleTables& tables() {
-  static const TripleTables t;
+const Tables& tables() {
+  static const Tables t;
   return t;
 }
 
@@ -69,31 +75,21 @@ int trioSlot(int a, int b, int c) {
   int n[3] = {a, b, c};
   std::sort(n, n + 3);
   if (!inRange(n[0], kMaxHorses) || !inRange(n[2], kMaxHorses)) return -1;
-  return tables().trio[TripleTables::at(n[0], n[1], n[2])];
+  return tables().trio[Tables::at(n[0], n[1], n[2])];
 }
 
 int tripleSlot(int first, int second, int third) {
   if (!inRange(first, kMaxHorses) || !inRange(second, kMaxHorses) || !inRange(third, kMaxHorses))
     return -1;
-  return tables().triple[TripleTables::at(first, second, third)];
+  return tables().triple[Tables::at(first, second, third)];
 }
 
 Combination pairAt(int slot) {
-  for (int a = 1; a < kMaxHorses; ++a) {
-    const int count = kMaxHorses - a;
-    if (slot < count) return {a, a + 1 + slot, 0};
-    slot -= count;
-  }
-  return {};
+  return slot >= 0 && slot < kPairSlots ? tables().pairs[slot] : Combination{};
 }
 
 Combination bracketPairAt(int slot) {
-  for (int a = 1; a <= kBrackets; ++a) {
-    const int count = kBrackets - a + 1;
-    if (slot < count) return {a, a + slot, 0};
-    slot -= count;
-  }
-  return {};
+  return slot >= 0 && slot < kBracketPairSlots ? tables().bracketPairs[slot] : Combination{};
 }
 
 Combination orderedPairAt(int slot) {

@@ -23,8 +23,6 @@ bool leftHanded(const QString& venue) {
   return venue == QLatin1String("04") || venue == QLatin1String("05") || venue == QLatin1String("07");
 }
 
-QString code3(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
-
 // Class of the race (condition code) and the ages that run, by race number and season.
 struct Conditions {
   QString code;  // 701 newcomers, 703 maidens, 005/010/016 1 to 3 wins, 999 open
@@ -88,6 +86,7 @@ void drawCard(Rng& rng, Race& race) {
       race.name = gradedRaceName(rng, race.day.venue);
       if (rng.chance(0.5)) race.subTitle = sponsorTitle(rng);
       race.edition = rng.between(20, 75);
+      race.specialNumber = rng.between(1, 999);
     } else {
       race.grade = rng.chance(0.4) ? QLatin1Char('L') : QLatin1Char('E');
       race.name = specialRaceName(rng, race.day.venue);
@@ -269,6 +268,14 @@ void drawResult(Rng& rng, Race& race) {
     chance[pick] = 0;
   }
   if (rng.chance(0.02)) race.result.deadHeat = 1 + rng.below(3);
+  // Times: the winner near the course's usual pace, the others a few tenths apart (a dead
+  // heat shares its time).
+  const double metresPerSecond = race.onTurf() ? 16.7 : 16.0;
+  int time = static_cast<int>(race.distance * 10 / metresPerSecond) + rng.between(-8, 8);
+  for (int i = 0; i < race.result.order.size(); ++i) {
+    if (i > 0 && race.result.placeAt(i) != race.result.placeAt(i - 1)) time += rng.between(0, 6);
+    race.result.times.append(time);
+  }
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ struct VenueWeather {
 struct RaceResult {
   QList<int> order;  // horse numbers of the starters, winner first
   int deadHeat = 0;  // 0, or k (1 to 3): the horses at places k and k + 1 finished level
+  QList<int> times;  // finishing time of each position of order, tenths of a second
   // Finishing place of each position of order (1-based; two equal places after a dead heat).
   int placeAt(int index) const;
   // The horses that finished at the place (two after a dead heat there).
@@ -68,14 +69,15 @@ struct Race {
   // The card.
   QString name;
   QString subTitle;
-  int edition = 0;
+  int edition = 0;        // nth running of a graded race (0 for the others)
+  int specialNumber = 0;  // the service's number of a graded race (0 for the others)
   QChar grade = QLatin1Char(' ');
   QString raceType;                // 2 digits
   QString symbol;                  // 3 characters
   int weightType = 3;              // 1 handicap, 2 allowance, 3 age, 4 set weights
   std::array<QString, 5> conditions;  // 2-year-olds, 3, 4, 5 and older, youngest group
   int distance = 1600;
-  int trackCode = 17;
+  int trackCode = 17;  // service's track code: below 20 turf, 20 to 29 dirt
   QString course;  // course division, 2 characters
   std::array<int, 5> prizes{};  // places 1 to 5, in hundreds of yen
   int postMinute = 600;         // minute of the day
@@ -95,6 +97,7 @@ struct Race {
   int starters() const;
   int startersAt(int minute) const;
   bool sellsBracketQuinella() const { return registered() >= 9; }
+  bool onTurf() const { return trackCode < 20; }
   // yyyymmddJJKKHHRR and yyyymmddJJRR.
   QString raceKey() const;
   QString shortRaceKey() const;

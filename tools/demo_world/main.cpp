@@ -1,0 +1,70 @@
+// demo_world: writes a demo world (plausible race days in the racing-data service's record
+// format) into a link store folder.
+//
+//   demo_world --store DIR [--seed N] [--weeks W | --from yyyymmdd] [--to yyyymmdd]
+//              [--now yyyy-MM-ddThh:mm]
+//
+// The world ends at --to (default: today by the computer's clock); what the service would
+// announce after --now (default: the computer's time) is not written.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include "demo_world/world_writer.h"
+#include "platform/clock.h"
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("demo_world"));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Writes a demo world into a link store folder."));
+  parser.addHelpOption();
+  const QCommandLineOption store(QStringLiteral("store"), QStringLiteral("Link store folder."),
+                                 QStringLiteral("folder"));
+  const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("World seed (default 1)."),
+                                QStringLiteral("n"), QStringLiteral("1"));
+  const QCommandLineOption weeks(QStringLiteral("weeks"),
+                                 QStringLiteral("Weeks up to the last date (default 8)."),
+                                 QStringLiteral("w"), QStringLiteral("8"));
+  const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("First date yyyymmdd."),
+                                QStringLiteral("date"));
+  const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("Last date yyyymmdd (default today)."),
+                              QStringLiteral("date"));
+  const QCommandLineOption now(QStringLiteral("now"),
+                               QStringLiteral("The moment of the world, yyyy-MM-ddThh:mm (default now)."),
+                               QStringLiteral("time"));
+  parser.addOptions({store, seed, weeks, from, to, now});
+  parser.process(app);
+
+  QTextStream err(stderr);
+  if (!parser.isSet(store)) {
+    err << "demo_world: --store is required\n";
+    return 2;
+  }
+  bv::demo::WorldSpan span;
+  bool ok = true;
+  span.seed = parser.value(seed).toULongLong(&ok);
+  span.now = parser.isSet(now) ? QDateTime::fromString(parser.value(now), Qt::ISODate)
+                               : bv::clock::now();
+  span.last = parser.isSet(to) ? QDate::fromString(parser.value(to), QStringLiteral("yyyyMMdd"))
+                               : span.now.date();
+  span.first = parser.isSet(from) ? QDate::fromString(parser.value(from), QStringLiteral("yyyyMMdd"))
+                                  : span.last.addDays(1 - 7 * parser.value(weeks).toInt());
+  if (!ok || !span.now.isValid() || !span.first.isValid() || !span.last.isValid() ||
+      span.first > span.last) {
+    err << "demo_world: invalid seed, dates or time\n";
+    return 2;
+  }
+  QElapsedTimer timer;
+  timer.start();
+  const bv::demo::WorldSummary summary = bv::demo::writeWorld(parser.value(store), span);
+  if (!summary.error.isEmpty()) {
+    err << "demo_world: " << summary.error << "\n";
+    return 1;
+  }
+  QTextStream(stdout) << "demo_world: " << summary.raceDays << " venue days, " << summary.races
+                      << " races, " << summary.files << " files, " << summary.bytes / 1024
+                      << " KiB in " << timer.elapsed() << " ms\n";
+  return 0;
+}
