@@ -2,15 +2,18 @@
 // format) into a link store folder.
 //
 //   demo_world --store DIR [--seed N] [--weeks W | --from yyyymmdd] [--to yyyymmdd]
-//              [--now yyyy-MM-ddThh:mm]
+//              [--now yyyy-MM-ddThh:mm] [--prepare-home HOME]
 //
 // The world ends at --to (default: today by the computer's clock); what the service would
-// announce after --now (default: the computer's time) is not written.
+// announce after --now (default: the computer's time) is not written. With --prepare-home
+// the program folder HOME is then prepared from the store: settings, race calendar and
+// day files, made by the program's own converters.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include "demo_world/prepare_home.h"
 #include "demo_world/world_writer.h"
 #include "platform/clock.h"
 
@@ -34,7 +37,10 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption now(QStringLiteral("now"),
                                QStringLiteral("The moment of the world, yyyy-MM-ddThh:mm (default now)."),
                                QStringLiteral("time"));
-  parser.addOptions({store, seed, weeks, from, to, now});
+  const QCommandLineOption home(QStringLiteral("prepare-home"),
+                                QStringLiteral("Program folder to prepare from the store."),
+                                QStringLiteral("folder"));
+  parser.addOptions({store, seed, weeks, from, to, now, home});
   parser.process(app);
 
   QTextStream err(stderr);
@@ -66,5 +72,16 @@ int main(int argc, char* argv[]) {
   QTextStream(stdout) << "demo_world: " << summary.raceDays << " venue days, " << summary.races
                       << " races, " << summary.files << " files, " << summary.bytes / 1024
                       << " KiB in " << timer.elapsed() << " ms\n";
+  if (parser.isSet(home)) {
+    timer.restart();
+    const bv::demo::HomeSummary prepared = bv::demo::prepareHome(
+        parser.value(home), parser.value(store), span.last.toString(QStringLiteral("yyyyMMdd")));
+    if (!prepared.error.isEmpty()) {
+      err << "demo_world: " << prepared.error << "\n";
+      return 1;
+    }
+    QTextStream(stdout) << "demo_world: " << prepared.dates << " day files, " << prepared.lines
+                        << " lines in " << timer.elapsed() << " ms\n";
+  }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "demo_world/race_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "demo_world/combinations.h"
@@ -185,7 +186,7 @@ void drawRunners(Rng& rng, Race& race) {
     r.bodyWeight = rng.between(420, 540) - (r.sex == 2 ? 16 : 0);
     r.firstStart = newcomers;
     r.weightChange = newcomers ? 0 : rng.between(-10, 10) / 2 * 2;
-    r.strength = rng.normal();
+    r.strength = std::clamp(rng.normal(), -2.5, 2.5);
     race.runners.append(r);
   }
   // Scratches: the field keeps at least eight starters.
@@ -204,7 +205,7 @@ void drawRunners(Rng& rng, Race& race) {
 }
 
 void drawChances(Rng& rng, Race& race) {
-  const double beta = 0.9 + 0.7 * rng.uniform();
+  const double beta = 0.6 + 0.6 * rng.uniform();
   race.weight.fill(0.0, race.registered());
   race.winChance.fill(0.0, race.registered());
   race.marketError.fill(0.0, race.registered());
@@ -216,7 +217,7 @@ void drawChances(Rng& rng, Race& race) {
     total += race.winChance[r.number - 1];
   }
   for (double& p : race.winChance) p /= total;
-  for (double& e : race.marketError) e = 0.12 * rng.normal();
+  for (double& e : race.marketError) e = 0.08 * rng.normal();
   // The market's mood drifts from one announcement to the next.
   const double rho = 0.85;
   const double innovation = std::sqrt(1 - rho * rho);
@@ -243,11 +244,13 @@ void drawPools(Rng& rng, Race& race) {
   importance *= (main ? 1.2 : 0.8) * std::exp(0.2 * rng.normal());
   static const std::array<double, 8> base = {1.2e6, 1.3e6, 0.5e6, 2.5e6, 1.5e6, 1.8e6, 3.5e6, 8.0e6};
   for (int p = 0; p < 8; ++p) race.finalPools[p] = base[p] * importance;
+  // The bettors' liking of each combination of the exotic pools: up to a quarter above or
+  // below what the horses' chances give.
   for (int p = 0; p < 8; ++p) {
     QVector<double>& taste = race.comboTaste[p];
-    taste.resize(slotCount(static_cast<Pool>(p)));
-    const double spread = p <= static_cast<int>(Pool::Place) ? 0.0 : 0.2;
-    for (double& t : taste) t = std::exp(spread * rng.normal());
+    taste.fill(1.0, slotCount(static_cast<Pool>(p)));
+    if (p <= static_cast<int>(Pool::Place)) continue;
+    for (double& t : taste) t = 0.75 + 0.5 * rng.uniform();
   }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// Prepares a program folder from a link store, as the program's own downloads would: the
+// settings name the store, the race calendar file is made from the store's schedule
+// records, and each race date up to the last date gets its day file from the day's race
+// data (from the day before on) and the odds series of every race of the date, through the
+// program's record converters.
+#include <QString>
+
+namespace bv::demo {
+
+struct HomeSummary {
+  int dates = 0;   // day files written
+  int lines = 0;   // lines in them
+  QString error;   // empty on success
+};
+
+// lastDateKey (yyyymmdd): the newest date that gets a day file (the computer's date when
+// empty).
+HomeSummary prepareHome(const QString& home, const QString& store, const QString& lastDateKey = {});
+
+}  // namespace bv::demo
