@@ -66,61 +66,28 @@ double trioChance(const QVector<double>& q, int a, int b, int c) {
 
 }  // namespace
 
-int slotCount(Pool pool) {
-  switch (pool) {
-    case Pool::Win:
-    case Pool::Place:
-      return kMaxHorses;
-    case Pool::BracketQuinella:
-      return kBracketPairSlots;
-    case Pool::Quinella:
-    case Pool::Wide:
-      return kPairSlots;
-    case Pool::Exacta:
-      return kOrderedPairSlots;
-    case Pool::Trio:
-      return kTrioSlots;
-    case Pool::Trifecta:
-      return kTripleSlots;
-  }
-  return 0;
-}
+namespace {
 
-int takeoutPermille(Pool pool) {
-  switch (pool) {
-    case Pool::Win:
-    case Pool::Place:
-      return 200;
-    case Pool::BracketQuinella:
-    case Pool::Quinella:
-    case Pool::Wide:
-      return 225;
-    case Pool::Exacta:
-    case Pool::Trio:
-      return 250;
-    case Pool::Trifecta:
-      return 275;
-  }
-  return 0;
-}
+struct PoolTraits {
+  int slotCount;
+  int takeoutPermille;
+  int oddsDigits;
+};
 
-int oddsDigits(Pool pool) {
-  switch (pool) {
-    case Pool::Win:
-    case Pool::Place:
-      return 4;
-    case Pool::BracketQuinella:
-    case Pool::Wide:
-      return 5;
-    case Pool::Quinella:
-    case Pool::Exacta:
-    case Pool::Trio:
-      return 6;
-    case Pool::Trifecta:
-      return 7;
-  }
-  return 0;
-}
+// Win, place, bracket quinella, quinella, wide, exacta, trio, trifecta.
+constexpr PoolTraits kTraits[kPoolCount] = {
+    {kMaxHorses, 200, 4},       {kMaxHorses, 200, 4}, {kBracketPairSlots, 225, 5},
+    {kPairSlots, 225, 6},       {kPairSlots, 225, 5}, {kOrderedPairSlots, 250, 6},
+    {kTrioSlots, 250, 6},       {kTripleSlots, 275, 7},
+};
+
+const PoolTraits& traits(Pool pool) { return kTraits[static_cast<int>(pool)]; }
+
+}  // namespace
+
+int slotCount(Pool pool) { return traits(pool).slotCount; }
+int takeoutPermille(Pool pool) { return traits(pool).takeoutPermille; }
+int oddsDigits(Pool pool) { return traits(pool).oddsDigits; }
 
 Combination combinationAt(Pool pool, int slot) {
   switch (pool) {

@@ -1,5 +1,7 @@
 #include "demo_world/records.h"
 
+#include <array>
+
 #include "demo_world/service_fields.h"
 #include "intake/record_bytes.h"
 #include "intake/record_layouts.h"
@@ -259,52 +261,40 @@ QByteArray payoutRecord(const Race& race, const RacePayouts& p, const QDate& cre
   text(b, fh::kReturnedBrackets, flags(p.returnedBracket, fh::kReturnedBrackets.width));
   text(b, fh::kReturnedSameBrackets, flags(p.returnedSameBracket, fh::kReturnedSameBrackets.width));
 
-  const auto entries = [&](Pool pool) { return p.entries[static_cast<int>(pool)]; };
-  const auto horseBlock = [&](Pool pool, Block block) {
-    int i = 1;
-    for (const PayoutEntry& e : entries(pool)) {
-      number(b, block.field(i, hr::kHorse), e.combination.first);
-      number(b, block.field(i, hr::kHorsePayout), e.yen);
-      number(b, block.field(i, fh::kHorsePopularity), e.popularity);
-      ++i;
-    }
+  // Each pool's block: the numbers of the combination, the payout and the popularity.
+  struct PayoutBlock {
+    Pool pool;
+    Block block;
+    std::array<Field, 3> numbers;
+    int numberCount;
+    Field payout;
+    Field popularity;
   };
-  horseBlock(Pool::Win, hr::kWin);
-  horseBlock(Pool::Place, hr::kPlace);
-  int i = 1;
-  for (const PayoutEntry& e : entries(Pool::BracketQuinella)) {
-    number(b, hr::kBracketQuinella.field(i, hr::kBracket1), e.combination.first);
-    number(b, hr::kBracketQuinella.field(i, hr::kBracket2), e.combination.second);
-    number(b, hr::kBracketQuinella.field(i, hr::kBracketPayout), e.yen);
-    number(b, hr::kBracketQuinella.field(i, fh::kBracketPopularity), e.popularity);
-    ++i;
+  const PayoutBlock blocks[] = {
+      {Pool::Win, hr::kWin, {hr::kHorse}, 1, hr::kHorsePayout, fh::kHorsePopularity},
+      {Pool::Place, hr::kPlace, {hr::kHorse}, 1, hr::kHorsePayout, fh::kHorsePopularity},
+      {Pool::BracketQuinella, hr::kBracketQuinella, {hr::kBracket1, hr::kBracket2}, 2,
+       hr::kBracketPayout, fh::kBracketPopularity},
+      {Pool::Quinella, hr::kQuinella, {hr::kPairHorse1, hr::kPairHorse2}, 2, hr::kPairPayout,
+       fh::kPairPopularity},
+      {Pool::Wide, hr::kWide, {hr::kPairHorse1, hr::kPairHorse2}, 2, hr::kPairPayout, fh::kPairPopularity},
+      {Pool::Exacta, hr::kExacta, {hr::kPairHorse1, hr::kPairHorse2}, 2, hr::kPairPayout,
+       fh::kPairPopularity},
+      {Pool::Trio, hr::kTrio, {hr::kTripleHorse1, hr::kTripleHorse2, hr::kTripleHorse3}, 3,
+       hr::kTriplePayout, fh::kTrioPopularity},
+      {Pool::Trifecta, hr::kTrifecta, {hr::kTripleHorse1, hr::kTripleHorse2, hr::kTripleHorse3}, 3,
+       hr::kTriplePayout, fh::kTrifectaPopularity},
+  };
+  for (const PayoutBlock& pb : blocks) {
+    int k = 1;
+    for (const PayoutEntry& e : p.entries[static_cast<int>(pb.pool)]) {
+      const int numbers[3] = {e.combination.first, e.combination.second, e.combination.third};
+      for (int n = 0; n < pb.numberCount; ++n) number(b, pb.block.field(k, pb.numbers[n]), numbers[n]);
+      number(b, pb.block.field(k, pb.payout), e.yen);
+      number(b, pb.block.field(k, pb.popularity), e.popularity);
+      ++k;
+    }
   }
-  const auto pairBlock = [&](Pool pool, Block block) {
-    int k = 1;
-    for (const PayoutEntry& e : entries(pool)) {
-      number(b, block.field(k, hr::kPairHorse1), e.combination.first);
-      number(b, block.field(k, hr::kPairHorse2), e.combination.second);
-      number(b, block.field(k, hr::kPairPayout), e.yen);
-      number(b, block.field(k, fh::kPairPopularity), e.popularity);
-      ++k;
-    }
-  };
-  pairBlock(Pool::Quinella, hr::kQuinella);
-  pairBlock(Pool::Wide, hr::kWide);
-  pairBlock(Pool::Exacta, hr::kExacta);
-  const auto tripleBlock = [&](Pool pool, Block block, Field popularity) {
-    int k = 1;
-    for (const PayoutEntry& e : entries(pool)) {
-      number(b, block.field(k, hr::kTripleHorse1), e.combination.first);
-      number(b, block.field(k, hr::kTripleHorse2), e.combination.second);
-      number(b, block.field(k, hr::kTripleHorse3), e.combination.third);
-      number(b, block.field(k, hr::kTriplePayout), e.yen);
-      number(b, block.field(k, popularity), e.popularity);
-      ++k;
-    }
-  };
-  tripleBlock(Pool::Trio, hr::kTrio, fh::kTrioPopularity);
-  tripleBlock(Pool::Trifecta, hr::kTrifecta, fh::kTrifectaPopularity);
   return b.bytes();
 }
 
