@@ -1,4 +1,4 @@
-// The pieces of the demo world: the calendar, the brackets, the announcement times, and
+// What the demo world is made of: the calendar, the brackets, the announcement times, and
 // what scratched horses and dead heats leave in the records.
 #include <gtest/gtest.h>
 

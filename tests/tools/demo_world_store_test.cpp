@@ -1,6 +1,6 @@
 // The demo world as a link store: the service's record lengths, the same bytes from the
 // same seed, nothing the service would not have announced yet, and a round trip through
-// the program's own converters into the calendar file and the day files.
+// the program's own converters into the calendar file, the day files and the weather table.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,7 +14,9 @@
 #include "demo_world/prepare_home.h"
 #include "demo_world/race_model.h"
 #include "demo_world/world_writer.h"
+#include "intake/fake_output.h"
 #include "intake/record_bytes.h"
+#include "intake/record_dispatch.h"
 #include "intake/record_layouts.h"
 #include "platform/codec.h"
 #include "platform/link_store.h"
@@ -266,5 +268,59 @@ TEST(DemoStore, RecordsReachTheDayFilesThroughTheProgramsConvertersUnchanged) {
                            QLatin1Char('-') + digits(trifecta.combination.third, 2)) << key;
       EXPECT_EQ(h[35].toLongLong(), trifecta.yen) << key;
     }
+  }
+}
+
+TEST(DemoStore, TrioTrifectaAndWeatherRecordsReachTheirConverters) {
+  QTemporaryDir dir;
+  const QString store = dir.filePath(QStringLiteral("store"));
+  const QDateTime now(QDate(2024, 3, 10), QTime(14, 0));
+  ASSERT_TRUE(writeWorld(store, weekend(now)).error.isEmpty());
+  test::ConverterFixture f;
+  LinkStore link(store);
+  const auto readInto = [&](const QString& dataId, const QString& key, const QString& kind) {
+    link.InitialiseLink(QStringLiteral("UNKNOWN"));
+    ASSERT_EQ(link.OpenRealtimeData(dataId, key), linkcode::kOk) << dataId.toStdString();
+    QByteArray record;
+    QString fileName;
+    while (link.ReadRecord(record, kLinkReadBufferSize, fileName) > 0) DispatchJVRecord(f.ctx, record, kind, key);
+    link.CloseData();
+  };
+  // A race run before now (final odds) and one still to come (the latest announcement).
+  for (int number : {5, 12}) {
+    const Race race = buildRace(kSeed, meetingDaysOn(QDate(2024, 3, 10)).first(), number);
+    const RaceMarket market(race);
+    const int step = market.lastStepAtOrBefore(14 * 60);
+    f.out.file.clear();
+    f.out.dayLines.clear();
+    readInto(QStringLiteral("0B35"), race.shortRaceKey(), QStringLiteral("O5"));
+    readInto(QStringLiteral("0B36"), race.shortRaceKey(), QStringLiteral("O6"));
+    ASSERT_EQ(f.out.dayLines.size(), 2);
+    const PoolBook trio = market.book(step, Pool::Trio);
+    const PoolBook trifecta = market.book(step, Pool::Trifecta);
+    // From character 17: entries of 15 (trio) and 17 (trifecta) characters, then the votes.
+    const QString trioLine = f.out.dayLines[0], trifectaLine = f.out.dayLines[1];
+    EXPECT_TRUE(trioLine.startsWith(QStringLiteral("3H,") + race.shortRaceKey() + QLatin1Char(',')));
+    EXPECT_TRUE(trifectaLine.startsWith(QStringLiteral("3T,") + race.shortRaceKey() + QLatin1Char(',')));
+    for (const Runner& a : race.runners) {
+      const int first = a.number, second = first % race.registered() + 1, third = second % race.registered() + 1;
+      const int t = trioSlot(first, second, third), o = tripleSlot(first, second, third);
+      if (trio.states[t] == SlotState::Live) {
+        EXPECT_EQ(trioLine.mid(16 + 15 * t + 6, 6).toLongLong(), trio.oddsTenths(t)) << number;
+      }
+      if (trifecta.states[o] == SlotState::Live) {
+        EXPECT_EQ(trifectaLine.mid(16 + 17 * o + 6, 7).toLongLong(), trifecta.oddsTenths(o)) << number;
+      }
+    }
+    EXPECT_EQ(trioLine.mid(16 + 15 * kTrioSlots, 11).toLongLong(), trio.total());
+    EXPECT_EQ(trifectaLine.mid(16 + 17 * kTripleSlots, 11).toLongLong(), trifecta.total());
+  }
+  // The weather table holds each venue's last announcement before now.
+  readInto(QStringLiteral("0B14"), QStringLiteral("20240310"), QStringLiteral("WE"));
+  for (const MeetingDay& d : meetingDaysOn(QDate(2024, 3, 10))) {
+    const Going going = buildWeather(kSeed, d).at(14 * 60);
+    EXPECT_EQ(f.weather.code(d.venue.toInt(), WeatherTable::Weather), QString::number(going.weather));
+    EXPECT_EQ(f.weather.code(d.venue.toInt(), WeatherTable::TurfGoing), QString::number(going.turf));
+    EXPECT_EQ(f.weather.code(d.venue.toInt(), WeatherTable::DirtGoing), QString::number(going.dirt));
   }
 }
