@@ -7,8 +7,6 @@ namespace bv::demo {
 
 namespace {
 
-constexpr int kNine = 9 * 60;
-
 qint64 largestOdds(Pool pool) {
   qint64 v = 0;
   for (int i = 0; i < oddsDigits(pool); ++i) v = v * 10 + 9;
@@ -63,10 +61,6 @@ double trioChance(const QVector<double>& q, int a, int b, int c) {
   return tripleChance(q, a, b, c) + tripleChance(q, a, c, b) + tripleChance(q, b, a, c) +
          tripleChance(q, b, c, a) + tripleChance(q, c, a, b) + tripleChance(q, c, b, a);
 }
-
-}  // namespace
-
-namespace {
 
 struct PoolTraits {
   int slotCount;
@@ -141,10 +135,13 @@ qint64 PoolBook::payout(int slot, int winners, qint64 winningVotes) const {
   return 100 + 10 * (profit * 10 / (qint64(winners) * v * 1000));
 }
 
+double RaceMarket::progress(int step) const {
+  return std::clamp(double(minuteOf(step) - kSalesOpen) / double(race_.postMinute - kSalesOpen), 0.0, 1.0);
+}
+
 QVector<double> RaceMarket::chances(int step) const {
   const int minute = minuteOf(step);
-  const double x = std::clamp(double(minute - kNine) / double(race_.postMinute - kNine), 0.0, 1.0);
-  const double mood = 0.45 * (1 - x);
+  const double mood = 0.45 * (1 - progress(step));
   QVector<double> q(race_.registered(), 0.0);
   double total = 0;
   for (const Runner& r : race_.runners) {
@@ -233,13 +230,13 @@ PoolBook RaceMarket::votesAt(int step, Pool pool) const {
   const QVector<double> share = shares(pool, chances(step), b.states);
   // The share of the final pool sold by the announcement: a little from the start, most of
   // it in the last minutes.
-  const double x = std::clamp(double(minute - kNine) / double(race_.postMinute - kNine), 0.0, 1.0);
+  const double x = progress(step);
   const double sold = isFinal(step) ? 1.0 : 0.02 + 0.98 * x * x * x;
-  const double pool_ = race_.finalPools[static_cast<int>(pool)] * sold;
+  const double soldVotes = race_.finalPools[static_cast<int>(pool)] * sold;
   b.votes.fill(0, share.size());
   for (int s = 0; s < share.size(); ++s) {
     if (b.states[s] != SlotState::Live) continue;
-    b.votes[s] = std::llround(pool_ * share[s]);
+    b.votes[s] = std::llround(soldVotes * share[s]);
     if (isFinal(step)) b.votes[s] = std::max<qint64>(b.votes[s], 1);
     b.live += b.votes[s];
     ++b.liveSlots;

@@ -72,6 +72,8 @@ class RaceMarket {
   int lastStepAtOrBefore(int minute) const;
 
  private:
+  // How far the morning has come at the announcement: 0 when sales open, 1 at post time.
+  double progress(int step) const;
   PoolBook votesAt(int step, Pool pool) const;
   QVector<SlotState> statesAt(Pool pool, int minute) const;
   QVector<double> shares(Pool pool, const QVector<double>& q, const QVector<SlotState>& states) const;

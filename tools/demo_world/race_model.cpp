@@ -12,8 +12,6 @@ namespace bv::demo {
 
 namespace {
 
-constexpr int kNine = 9 * 60;
-
 // Post times: the first race of the venue in slot s at kFirstPost[s], the others after it.
 constexpr std::array<int, 3> kFirstPost = {600, 590, 610};
 constexpr std::array<int, 12> kPostOffset = {0, 30, 60, 90, 140, 170, 200, 230, 265, 300, 340, 380};
@@ -199,7 +197,7 @@ void drawRunners(Rng& rng, Race& race) {
       r.scratch = Scratch::BeforeSales;
     } else {
       r.scratch = Scratch::AfterSales;
-      r.scratchMinute = rng.between(kNine + 5, race.postMinute - 15);
+      r.scratchMinute = rng.between(kSalesOpen + 5, race.postMinute - 15);
     }
   }
 }
@@ -337,7 +335,7 @@ int bracketOf(int number, int registered) {
 
 QVector<int> announcementMinutes(int postMinute) {
   QVector<int> minutes;
-  for (int t = kNine; t < postMinute;) {
+  for (int t = kSalesOpen; t < postMinute;) {
     minutes.append(t);
     const int left = postMinute - t;
     t += left > 60 ? (t < 600 ? 5 : 10) : left > 20 ? 5 : left > 6 ? 2 : 1;

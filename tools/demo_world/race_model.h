@@ -13,6 +13,9 @@
 
 namespace bv::demo {
 
+// Betting opens for the day's races at 09:00 (minutes of the day).
+inline constexpr int kSalesOpen = 9 * 60;
+
 enum class Scratch { None, BeforeSales, AfterSales };
 
 struct Runner {

@@ -30,6 +30,13 @@ void name(RecordBuilder& b, Field f, const QString& value) {
   b.raw(f.pos, bytes.leftJustified(f.width, ' ', true));
 }
 
+// A person's code from the name, the same for the same name in every record.
+qint64 codeOf(const QString& name, qint64 modulo) {
+  qint64 code = 0;
+  for (QChar c : name) code = (code * 131 + c.unicode()) % modulo;
+  return code;
+}
+
 QString dateKey(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
 QString hhmm(int minute) {
@@ -54,11 +61,23 @@ RecordBuilder withHead(int length, const QString& type, QChar kind, const QDate&
   return b;
 }
 
+// Writes digits of a whole number, or the marks of a cancelled slot, right-aligned with
+// leading zeros into width characters at out.
+void putNumber(char* out, int width, qint64 value, SlotState state) {
+  const char mark = state == SlotState::CancelledBeforeSales  ? '-'
+                    : state == SlotState::CancelledAfterSales ? '*'
+                                                              : 0;
+  for (int i = width - 1; i >= 0; --i) {
+    out[i] = mark ? mark : static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+}
+
 // Odds and popularity of a slot: digits, or the marks of a cancelled slot.
-QString oddsText(qint64 tenths, SlotState state, int width) {
-  if (state == SlotState::CancelledBeforeSales) return QString(width, QLatin1Char('-'));
-  if (state == SlotState::CancelledAfterSales) return QString(width, QLatin1Char('*'));
-  return QStringLiteral("%1").arg(tenths, width, 10, QLatin1Char('0'));
+QString oddsText(qint64 value, SlotState state, int width) {
+  char text[16];
+  putNumber(text, width, value, state);
+  return QString::fromLatin1(text, width);
 }
 
 // A change of body weight: sign ("+", "-", or a blank for none) and three digits.
@@ -79,18 +98,6 @@ RecordBuilder oddsHead(int length, const QString& type, const Race& race, const 
   number(b, layout::odds::kStarters, race.startersAt(market.minuteOf(step)));
   text(b, fields::odds::kSaleFlag, QStringLiteral("7"));
   return b;
-}
-
-// Writes digits of a whole number, or the marks of a cancelled slot, right-aligned with
-// leading zeros into width characters at out.
-void putNumber(char* out, int width, qint64 value, SlotState state) {
-  const char mark = state == SlotState::CancelledBeforeSales  ? '-'
-                    : state == SlotState::CancelledAfterSales ? '*'
-                                                              : 0;
-  for (int i = width - 1; i >= 0; --i) {
-    out[i] = mark ? mark : static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
 }
 
 // Entries of a pool in slot order: combination, odds and popularity; absent slots blank.
@@ -185,7 +192,7 @@ QByteArray runnerRecord(const Race& race, const Runner& r, const QDate& created,
   number(b, fs::kColour, 1 + r.number % 7);
   number(b, se::kAge, r.age);
   number(b, fs::kStable, 1 + r.number % 2);
-  number(b, fs::kTrainerCode, 1000 + r.number * 37);
+  number(b, fs::kTrainerCode, codeOf(r.trainer, 100000));
   name(b, fs::kTrainer, r.trainer);
   number(b, fs::kOwnerCode, 100000 + r.number * 911);
   name(b, fs::kOwner, QString());
@@ -194,7 +201,7 @@ QByteArray runnerRecord(const Race& race, const Runner& r, const QDate& created,
   number(b, fs::kCarried, r.carried);
   zeros(b, fs::kCarriedBefore);
   zeros(b, fs::kBlinkers);
-  number(b, fs::kJockeyCode, 1100 + r.number * 53);
+  number(b, fs::kJockeyCode, codeOf(r.jockey, 100000));
   zeros(b, fs::kJockeyCodeBefore);
   name(b, se::kJockey, r.jockey);
   name(b, fs::kJockeyBefore, QString());
