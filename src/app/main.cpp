@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "platform/gui/dialog_messages.h"
+#include "platform/gui/link_folder_dialog.h"
 #include "platform/messages.h"
 
 int main(int argc, char* argv[]) {
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("brevant2"));
   bv::DialogMessages dialogs;
   bv::messages::setHandler(&dialogs);
+  bv::installLinkFolderDialog();
   QLabel placeholder(QStringLiteral("BrevantⅡ"));
   placeholder.show();
   return QApplication::exec();

@@ -1,0 +1,40 @@
+#pragma once
+// The day's planner purchases, kept in the day file as "KL" lines:
+//   KL,kind,combination,stake,,receipt,label,
+// (the payout field is always written empty; the receipt is plain digits or "確定処理";
+// the label is the venue name, the race number as two digits and "R", as 東京11R).
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace bv {
+
+struct PurchaseEntry {
+  QString kind;         // the bet-type label of the planner row
+  QString combination;
+  QString stake;        // yen
+  QString payout;       // filled by the planners' settlement
+  QString receipt;      // receipt number, or "確定処理" for bets recorded without a purchase
+  QString raceLabel;    // 東京11R
+  QString extra;        // not stored in the day file
+
+  // The entry's "KL" line.
+  QString toLine() const;
+  // The entry of a "KL" line; nothing when the line is not one or is cut short (fewer
+  // than six comma-ended fields after the tag).
+  static std::optional<PurchaseEntry> fromLine(const QString& line);
+};
+
+struct PurchaseList {
+  QList<PurchaseEntry> entries;
+
+  int count() const { return static_cast<int>(entries.size()); }
+  void clear() { entries.clear(); }
+  // Rebuilds the list from the "KL" lines among the lines (empty lines are skipped).
+  void rebuildFrom(const QStringList& dayLines);
+  // The lines of the entries whose kind is set, in order.
+  QStringList lines() const;
+};
+
+}  // namespace bv
