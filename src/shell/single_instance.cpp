@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -16,8 +15,9 @@ QString InstanceLockPath(const QString& executablePath) {
   const QByteArray key = (canonical.isEmpty() ? executablePath : canonical).toUtf8();
   const QString hash = QString::fromLatin1(
       QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(20));
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
+  // The user's runtime folder when the session has one, else the temporary folder.
+  QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::tempPath();
   return folder + QStringLiteral("/brevant2-") + hash + QStringLiteral(".lock");
 }
 
