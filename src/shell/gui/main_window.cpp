@@ -52,6 +52,9 @@ void RP1010::buildMenuFrame() {
   Frame5->setObjectName(QStringLiteral("Frame5"));
   placeTwips(Frame5, 60, 0, 6660, 2055);
   BuildPictureMenu(Frame5, Image1);
+  // Both switches are off at start: their lit pictures are hidden.
+  Image1(73)->hide();
+  Image1(77)->hide();
   for (PictureButton* b : Image1.controls())
     connect(b, &PictureButton::clicked, this, [this](int index) { Image1_Click(*this, index); });
 }

@@ -25,11 +25,7 @@
 
 namespace bv {
 
-namespace {
-
-// The start's fixed state: version, quiet flag off, and the pauses of the options
-// window's delay box as it stands before the saved settings are loaded.
-void setRunState() {
+void PrepareRunState() {
   RunState& rs = runState();
   rs.versionNumber = BV_VERSION_NUMBER;
   rs.autoRunFlag = false;
@@ -37,6 +33,8 @@ void setRunState() {
   rs.downloadStepDelay = p.downloadStepDelay;
   rs.lineSaveDelay = p.lineSaveDelay;
 }
+
+namespace {
 
 int openDatabase() {
   EnsureAnalysisDatabase();
@@ -101,7 +99,7 @@ int RunAutomatically(const QString& commandText, const StartOptions& options) {
 }
 
 int Main(const QStringList& arguments) {
-  setRunState();
+  PrepareRunState();
   const QString commandText = CommandText(arguments);
   if (IsAutoRunCommand(commandText)) return RunAutomatically(commandText, StartOptions{});
   if (const std::optional<int> end = StartNormally(StartOptions{})) return *end;

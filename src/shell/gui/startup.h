@@ -14,6 +14,9 @@ struct StartOptions {
   bool useKeyring = true;
 };
 
+// The first steps of both paths: the version, the quiet flag off, and the two pauses of
+// the options window's delay box as it stands before any saved setting is loaded.
+void PrepareRunState();
 // The process's exit code when the program must end at start, or nothing when the main
 // window is shown and the event loop is to run: the normal start up to the shown main
 // window with its timer running.
