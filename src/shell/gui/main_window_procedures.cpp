@@ -67,6 +67,8 @@ void ShowMainWindow(RP1010& main) {
   main.Picture1->setEnabled(false);
   LoadMainSchedule(main);
   main.show();
+  // Once shown the window's frame is known: the outer rectangle is placed again.
+  placeWindowTwips(&main, 0, 0, 15360, 3570);
 }
 
 void UpdateMainCaption(RP1010& main) {
