@@ -1,0 +1,34 @@
+#include "intake/converter_steps.h"
+
+#include "intake/field_readers.h"
+#include "intake/record_layouts.h"
+
+namespace bv::converter {
+
+QString MeetingDate(const RecordReader& record) {
+  return DateDigits(ReadDateField(record, layout::head::kMeetingDate.pos, DateLayout::Date));
+}
+
+bool MeetingDateIs(const RecordReader& record, const QString& date) {
+  const QString meeting = MeetingDate(record);
+  return !meeting.isEmpty() && meeting == date;
+}
+
+void Accept(ConverterContext& ctx) { ctx.dataFoundFlag = true; }
+
+void AppendField(QString& line, const QString& field) {
+  line += field;
+  line += QLatin1Char(',');
+}
+
+void AppendField(QString& line, int number) { AppendField(line, QString::number(number)); }
+
+void AddLine(ConverterContext& ctx) {
+  if (ctx.output) ctx.output->addLine(ctx.line);
+}
+
+void WriteLine(ConverterContext& ctx) {
+  if (ctx.output) ctx.output->writeLine(ctx.line, true);
+}
+
+}  // namespace bv::converter

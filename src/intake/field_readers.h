@@ -1,0 +1,60 @@
+#pragma once
+// Field readers of the service's fixed-length records: every field is cut by 1-based byte
+// position and width from the record's code page 932 bytes, so double-byte text before a
+// field never shifts it. A field that holds no usable value gives a fixed answer (0, -1,
+// -2, the empty text, the zero date-time); nothing is reported.
+#include <QDateTime>
+#include <QString>
+
+#include "intake/record_bytes.h"
+#include "intake/record_layouts.h"
+
+namespace bv {
+
+// The field as a number (blanks before or after allowed), rounded to a whole number;
+// anything else gives 0.
+int ReadDecimalField(const RecordReader& record, int pos, int width);
+// As ReadDecimalField for a number; a field without a number gives -2 when it holds "**" or
+// "--" (the service's marks for odds that do not stand), -1 otherwise (blanks, for example).
+int ReadMaskedNumberField(const RecordReader& record, int pos, int width);
+// The field read as a hexadecimal number up to its first character that is not a
+// hexadecimal digit; no digit gives 0 ("A" gives 10, a blank 0).
+int ReadHexField(const RecordReader& record, int pos, int width);
+// The field decoded as text with ASCII blanks removed at both ends (full-width blanks
+// stay). Empty when the width is 0 or less or the field does not lie wholly in the record.
+QString ReadTextField(const RecordReader& record, int pos, int width);
+
+enum class DateLayout {
+  Date,       // 8 bytes yyyymmdd
+  TimeOfDay,  // 4 bytes hhmm
+};
+// The date, or the time of day (on the zero date 1899-12-30), that the bytes at pos form.
+// Bytes that form no valid date or time give the zero date-time, an invalid QDateTime.
+// Values are in UTC, so no local clock change can make a valid date invalid.
+QDateTime ReadDateField(const RecordReader& record, int pos, DateLayout layout);
+
+// Field overloads, for reading at the named positions of record_layouts.h.
+inline int ReadDecimalField(const RecordReader& r, layout::Field f) {
+  return ReadDecimalField(r, f.pos, f.width);
+}
+inline int ReadMaskedNumberField(const RecordReader& r, layout::Field f) {
+  return ReadMaskedNumberField(r, f.pos, f.width);
+}
+inline int ReadHexField(const RecordReader& r, layout::Field f) {
+  return ReadHexField(r, f.pos, f.width);
+}
+inline QString ReadTextField(const RecordReader& r, layout::Field f) {
+  return ReadTextField(r, f.pos, f.width);
+}
+// The bytes of the field as they stand, as text.
+inline QString ReadRawField(const RecordReader& r, layout::Field f) {
+  return r.text(f.pos, f.width);
+}
+
+// A date as yyyymmdd; empty for the zero date-time.
+QString DateDigits(const QDateTime& value);
+// A time of day as hours without a leading zero, minutes and seconds ("9:50:00"); the zero
+// date-time gives "0:00:00".
+QString TimeOfDayText(const QDateTime& value);
+
+}  // namespace bv
