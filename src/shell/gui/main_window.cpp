@@ -1,7 +1,6 @@
 #include "shell/gui/main_window.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QMenuBar>
 
 #include "shell/gui/main_window_handlers.h"
@@ -50,7 +49,7 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
 void RP1010::buildMenuFrame() {
   Frame5 = new QGroupBox(QStringLiteral("メインメニュー"), centralWidget());
   Frame5->setObjectName(QStringLiteral("Frame5"));
-  placeTwips(Frame5, 60, 0, 6660, 2055);
+  placeTwips(Frame5, 60, 90, 6660, 2055);
   BuildPictureMenu(Frame5, Image1);
   // Both switches are off at start: their lit pictures are hidden.
   Image1(73)->hide();
@@ -62,16 +61,16 @@ void RP1010::buildMenuFrame() {
 void RP1010::buildCalendarFrame() {
   Frame3 = new QGroupBox(QStringLiteral("日程表"), centralWidget());
   Frame3->setObjectName(QStringLiteral("Frame3"));
-  placeTwips(Frame3, 6780, 0, 3420, 2055);
+  placeTwips(Frame3, 6780, 90, 4080, 2055);
   Label2.add(0, label(QStringLiteral("Label2"), 0, QString(), Frame3));
-  placeTwips(Label2(0), 60, 240, 3300, 1755);
+  placeTwips(Label2(0), 60, 240, 3960, 1755);
   struct Column {
     int headIndex;   // Label2 index of the heading (Label1 of the same number behind it)
     const char* heading;
     int left, width;
   };
-  const Column columns[] = {{3, "     日    付", 90, 1560}, {1, "開催場名", 1680, 1080},
-                            {2, "ﾚｰｽ", 2790, 540}};
+  const Column columns[] = {{3, "     日    付", 90, 1830}, {1, "開催場名", 1950, 1500},
+                            {2, "ﾚｰｽ", 3480, 540}};
   QListWidget** lists[] = {&List1, &List2, &List3};
   const char* listNames[] = {"List1", "List2", "List3"};
   for (int i = 0; i < 3; ++i) {
@@ -94,48 +93,50 @@ void RP1010::buildCalendarFrame() {
 void RP1010::buildSnapshotFrame() {
   Frame1 = new QGroupBox(QStringLiteral("データ呼出時間指定"), centralWidget());
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  placeTwips(Frame1, 10260, 0, 2640, 2055);
+  placeTwips(Frame1, 10920, 90, 2460, 2055);
   Label3.add(0, label(QStringLiteral("Label3"), 0, QString(), Frame1));
-  placeTwips(Label3(0), 60, 240, 2520, 1755);
+  placeTwips(Label3(0), 60, 240, 2340, 1755);
   Label6.add(0, label(QStringLiteral("Label6"), 0, QStringLiteral("取得"), Frame1));
-  placeTwips(Label6(0), 90, 255, 570, 225);
+  placeTwips(Label6(0), 90, 255, 750, 225);
   Label6.add(1, label(QStringLiteral("Label6"), 1, QStringLiteral("パターン / 時刻"), Frame1));
-  placeTwips(Label6(1), 690, 255, 1860, 225);
+  placeTwips(Label6(1), 870, 255, 1530, 225);
   // One row per snapshot: the Thru snapshot (index 0, shown as "5") and the captures 1 to 4.
   const char* captions[] = {"5", "1", "2", "3", "4"};
   const char* headings[] = {"ｽﾙｰ", "1回", "2回", "3回", "4回", "調整"};
   for (int i = 0; i < 6; ++i) {
     const int top = 510 + i * 255;
     Label5.add(i, label(QStringLiteral("Label5"), i, QString::fromUtf8(headings[i]), Frame1));
-    placeTwips(Label5(i), 420, top, 330, 240);
+    placeTwips(Label5(i), 480, top, 360, 240);
     if (i < 5) {
       auto* opt = new QRadioButton(QString::fromLatin1(captions[i]), Frame1);
       opt->setObjectName(QStringLiteral("Opt_Kai_%1").arg(i));
-      placeTwips(opt, 90, top, 330, 240);
+      placeTwips(opt, 90, top, 390, 240);
       Opt_Kai.add(i, opt);
     }
     L_PTN.add(i, label(QStringLiteral("L_PTN"), i,
                        i == 5 ? QStringLiteral("ADJ-PTN : 99HiHi") : QStringLiteral("99HiHi"),
                        Frame1));
-    placeTwips(L_PTN(i), 780, top, i == 5 ? 1770 : 900, 240);
+    placeTwips(L_PTN(i), 840, top, i == 5 ? 1560 : 840, 240);
     if (i >= 1 && i <= 4) {
       L_Time.add(i - 1, label(QStringLiteral("L_Time"), i - 1, QStringLiteral("(99:99)"), Frame1));
-      placeTwips(L_Time(i - 1), 1740, top, 810, 240);
+      placeTwips(L_Time(i - 1), 1680, top, 720, 240);
     }
   }
 }
 
 void RP1010::buildResultsPanel() {
+  // One row per winning entry: the bet type's name on its first row, the numbers and the
+  // payout; the panel takes the whole height at the right of the window.
   Picture1 = new QFrame(centralWidget());
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFrameShape(QFrame::StyledPanel);
-  placeTwips(Picture1, 12960, 75, 2310, 1980);
-  auto* grid = new QGridLayout(Picture1);
-  grid->setContentsMargins(3, 2, 3, 2);
-  grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(0);
+  placeTwips(Picture1, 13440, 30, 1860, 2850);
+  QFont small = Picture1->font();
+  small.setPointSizeF(7);
+  Picture1->setFont(small);
+  constexpr int kRow = 148;  // twips
   auto* title = label(QStringLiteral("Picture1_title"), -1, QStringLiteral("レース結果"), Picture1);
-  grid->addWidget(title, 0, 0, 1, 5);
+  placeTwips(title, 45, 15, 1770, kRow);
   struct Row {
     const char* name;
     ControlArray<QLabel>* numbers;
@@ -153,33 +154,29 @@ void RP1010::buildResultsPanel() {
       {"３連複", &L_3RenH, &L_3RenHH, "L_3RenH", "L_3RenHH", 2},
       {"３連単", &L_3RenT, &L_3RenTH, "L_3RenT", "L_3RenTH", 2},
   };
-  int line = 1;
+  int top = 15 + kRow;
   for (const Row& r : rows) {
-    grid->addWidget(label(QStringLiteral("Picture1_name"), -1, QString::fromUtf8(r.name), Picture1),
-                    line, 0);
-    for (int i = 0; i < r.count; ++i) {
+    placeTwips(label(QStringLiteral("Picture1_name"), -1, QString::fromUtf8(r.name), Picture1), 45,
+               top, 435, kRow);
+    for (int i = 0; i < r.count; ++i, top += kRow) {
       auto* n = label(QString::fromLatin1(r.numberName), i, QString(), Picture1);
       auto* p = label(QString::fromLatin1(r.payoutName), i, QString(), Picture1);
       p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      placeTwips(n, 480, top, 600, kRow);
+      placeTwips(p, 1080, top, 735, kRow);
       r.numbers->add(i, n);
       r.payouts->add(i, p);
-      grid->addWidget(n, line + i / 2, 1 + (i % 2) * 2);
-      grid->addWidget(p, line + i / 2, 2 + (i % 2) * 2);
     }
-    line += (r.count + 1) / 2;
   }
-  QFont small = Picture1->font();
-  small.setPointSizeF(small.pointSizeF() * 0.8);
-  Picture1->setFont(small);
 }
 
 void RP1010::buildStatusLine() {
   Picture2 = new QFrame(centralWidget());
   Picture2->setObjectName(QStringLiteral("Picture2"));
   Picture2->setFrameShape(QFrame::StyledPanel);
-  placeTwips(Picture2, 60, 2100, 15210, 330);
+  placeTwips(Picture2, 60, 2190, 13320, 330);
   Label4 = label(QStringLiteral("Label4"), -1, QStringLiteral("表示日無し"), Picture2);
-  placeTwips(Label4, 60, 30, 15090, 270);
+  placeTwips(Label4, 60, 30, 13200, 270);
 }
 
 void RP1010::buildMenuBar() {

@@ -100,6 +100,7 @@ QWidget* HzCom024::buildAcquisitionTab() {
     P2_Check1.add(i, box);
     dataLayout->addWidget(box);
   }
+  dataLayout->addStretch();
   grid->addWidget(data, 1, 0, 3, 1);
 
   auto* delay = frame("Frame10", QStringLiteral("ＨＤ保存遅延時間"), page);
