@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "platform/gui/dialog_messages.h"
+#include "platform/gui/link_folder_dialog.h"
 #include "platform/messages.h"
 #include "shell/gui/startup.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("brevant2"));
   bv::DialogMessages dialogs;
   bv::messages::setHandler(&dialogs);
+  bv::installLinkFolderDialog();
   return bv::Main(QApplication::arguments().mid(1));
 }
