@@ -1,14 +1,13 @@
 // The settings keys and the options' set-up and OK as procedures over the live settings.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "platform/messages.h"
 #include "platform/secret_store.h"
 #include "platform/settings_store.h"
 #include "shell/options_procedures.h"
 #include "shell/run_state.h"
 #include "shell/settings_keys.h"
+#include "config_helpers.h"
 #include "support/temp_home.h"
 
 using namespace bv;
@@ -30,17 +29,8 @@ struct Options : ::testing::Test {
     secrets::setStore(std::make_unique<KeptSecrets>());
   }
   void TearDown() override { secrets::setStore(nullptr); }
-  static void store(const char* key, const QString& value) {
-    settings::store().set(QStringLiteral("BV2"), QStringLiteral("Config"), QString::fromLatin1(key), value);
-  }
-  static QString stored(const char* key) {
-    return settings::store().get(QStringLiteral("BV2"), QStringLiteral("Config"), QString::fromLatin1(key));
-  }
-  QString settingsFileText() const {
-    settings::store().sync();
-    QFile f(settings::store().fileName());
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-  }
+  static void store(const char* key, const QString& value) { test::setConfig(key, value); }
+  static QString stored(const char* key) { return test::config(key); }
 };
 
 }  // namespace
@@ -135,7 +125,7 @@ TEST_F(Options, OkKeepsLoginDataOutOfTheSettingsFile) {
   ASSERT_EQ(AcceptOptions(o), OptionsAcceptResult::Saved);
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(secrets::store().read(QStringLiteral("IPAT%1").arg(i + 1)), o.P0_TXT4[i]);
-  const QString file = settingsFileText();
+  const QString file = test::settingsFileText();
   EXPECT_FALSE(file.contains(QStringLiteral("IPAT"))) << qPrintable(file);
   EXPECT_FALSE(file.contains(QStringLiteral("87654321")));
   EXPECT_FALSE(file.contains(QStringLiteral("4321")));

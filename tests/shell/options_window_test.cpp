@@ -1,11 +1,11 @@
 // The options window: OK saves and recomputes the pauses, a PIN mismatch saves nothing,
 // Cancel restores, the close box keeps the edits live.
-#include <QFile>
-
 #include "shell/gui/options_window.h"
 #include "shell_window_fixture.h"
 
 using namespace bv;
+using test::config;
+using test::setConfig;
 
 namespace {
 
@@ -15,11 +15,6 @@ class OptionsWindowTest : public test::ShellWindows {
     HzCom024_Setup();
     M_Settei_Click(MainWindow());
     return OptionsWindow();
-  }
-  QString settingsFileText() const {
-    settings::store().sync();
-    QFile f(settings::store().fileName());
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
   }
 };
 
@@ -52,7 +47,7 @@ TEST_F(OptionsWindowTest, OkSavesTheSettingsAndRecomputesThePauses) {
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(secrets::store().read(QStringLiteral("IPAT%1").arg(i + 1)),
               QString::fromLatin1(logins[i]));
-  const QString file = settingsFileText();
+  const QString file = test::settingsFileText();
   EXPECT_FALSE(file.contains(QStringLiteral("IPAT")));
   EXPECT_FALSE(file.contains(QStringLiteral("inet-id")));
   EXPECT_FALSE(file.contains(QStringLiteral("9876")));

@@ -20,6 +20,7 @@
 #include "shell/selected_race.h"
 #include "shell/settings_keys.h"
 #include "shell/shell_state.h"
+#include "config_helpers.h"
 #include "support/temp_home.h"
 
 namespace bv::test {
@@ -53,14 +54,6 @@ class ShellWindows : public ::testing::Test {
     progress::setView(nullptr);
     CloseMainDatabase();
     secrets::setStore(nullptr);
-  }
-  static void setConfig(const char* key, const QString& value) {
-    settings::store().set(QStringLiteral("BV2"), QStringLiteral("Config"), QString::fromLatin1(key),
-                          value);
-  }
-  static QString config(const char* key) {
-    return settings::store().get(QStringLiteral("BV2"), QStringLiteral("Config"),
-                                 QString::fromLatin1(key));
   }
 };
 

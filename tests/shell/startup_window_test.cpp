@@ -27,7 +27,7 @@ QStringList rows(const QListWidget* list) {
 }  // namespace
 
 TEST_F(StartUp, NormalStartShowsTheMainWindowWithItsCalendar) {
-  setConfig("T10", QStringLiteral("1.0秒"));
+  test::setConfig("T10", QStringLiteral("1.0秒"));
   test::writeCp932Lines(home.file(QStringLiteral("Brevant2_UP.EXE")), {QStringLiteral("old")});
   PrepareRunState();
   ASSERT_FALSE(StartNormally(kInProcess));

@@ -11,6 +11,7 @@
 #include "shell/run_state.h"
 #include "shell/update_check.h"
 #include "shell/updater_signature.h"
+#include "config_helpers.h"
 #include "support/loopback_http_server.h"
 #include "support/loopback_tls.h"
 #include "support/temp_home.h"
@@ -62,10 +63,7 @@ struct UpdateCheck : ::testing::Test {
     });
   }
   void TearDown() override { setUpdaterLauncher(nullptr); }
-  static void setConfig(const char* key, const QString& value) {
-    settings::store().set(QStringLiteral("BV2"), QStringLiteral("Config"), QString::fromLatin1(key),
-                          value);
-  }
+  static void setConfig(const char* key, const QString& value) { test::setConfig(key, value); }
   QString updaterPath() const { return paths::appFolder() + QStringLiteral("/Brevant2_UP.EXE"); }
   static int requestsFor(const test::LoopbackHttpServer& s, const QByteArray& path) {
     int n = 0;
