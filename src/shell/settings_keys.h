@@ -27,8 +27,8 @@ Settings& currentSettings();
 
 // Reads every key with its default ("1" for C10, else empty) into the variables.
 void LoadSettings();
-// Writes every variable to its key; false when the settings file or the secret store
-// could not be written.
+// Writes every variable to its key (a login value left as it was read is not written
+// again); false when the settings file or the secret store could not be written.
 bool SaveSettings();
 
 }  // namespace bv

@@ -19,6 +19,13 @@ class KeptSecrets : public MemorySecretStore {
   bool persistent() const override { return true; }
 };
 
+// A keyring that holds entries but cannot be read (locked, or access refused).
+class UnreadableSecrets : public KeptSecrets {
+ public:
+  std::optional<QString> read(const QString&) override { return std::nullopt; }
+  std::optional<QString> held(const QString& key) { return KeptSecrets::read(key); }
+};
+
 struct Options : ::testing::Test {
   test::TempHome home;
   ScriptedMessages messages;
@@ -159,4 +166,18 @@ TEST_F(Options, LoginDataKeptOnlyForTheRunIsToldOnce) {
   ASSERT_EQ(AcceptOptions(o), OptionsAcceptResult::Saved);
   ASSERT_EQ(messages.shown().size(), 1);
   EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("キーリング")));
+}
+
+TEST_F(Options, LoginDataThatCouldNotBeReadAreNotOverwrittenByEmptyBoxes) {
+  auto owned = std::make_unique<UnreadableSecrets>();
+  UnreadableSecrets* keyring = owned.get();
+  keyring->write(QStringLiteral("IPAT1"), QStringLiteral("kept-id"));
+  keyring->write(QStringLiteral("IPAT2"), QStringLiteral("kept-number"));
+  secrets::setStore(std::move(owned));
+  FillOptionsFromStore(o);
+  EXPECT_TRUE(o.P0_TXT4[0].isEmpty());
+  o.P0_TXT4[1] = QStringLiteral("typed-number");
+  ASSERT_EQ(AcceptOptions(o), OptionsAcceptResult::Saved);
+  EXPECT_EQ(keyring->held(QStringLiteral("IPAT1")), QStringLiteral("kept-id"));
+  EXPECT_EQ(keyring->held(QStringLiteral("IPAT2")), QStringLiteral("typed-number"));
 }
