@@ -1,10 +1,10 @@
 // The program entry: a normal start, or the automatic run of one race ("/A,...").
 #include <QApplication>
-#include <QLabel>
 
 #include "platform/gui/dialog_messages.h"
 #include "platform/gui/link_folder_dialog.h"
 #include "platform/messages.h"
+#include "shell/gui/startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -12,7 +12,5 @@ int main(int argc, char* argv[]) {
   bv::DialogMessages dialogs;
   bv::messages::setHandler(&dialogs);
   bv::installLinkFolderDialog();
-  QLabel placeholder(QStringLiteral("BrevantⅡ"));
-  placeholder.show();
-  return QApplication::exec();
+  return bv::Main(QApplication::arguments().mid(1));
 }

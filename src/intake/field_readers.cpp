@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "platform/number_text.h"
+#include "platform/vb_strings.h"
+
 namespace bv {
 
 namespace {
@@ -17,36 +20,13 @@ bool allDigits(const QString& s) {
 
 }  // namespace
 
-bool ParseWholeNumber(const QString& text, int* value) {
-  qsizetype from = 0;
-  qsizetype to = text.size();
-  while (from < to && text[from] == QLatin1Char(' ')) ++from;
-  while (to > from && text[to - 1] == QLatin1Char(' ')) --to;
-  QString s = text.mid(from, to - from);
-  bool negative = false;
-  if (!s.isEmpty() && (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))) {
-    negative = s[0] == QLatin1Char('-');
-    s.remove(0, 1);
-  }
-  if (!allDigits(s)) return false;
-  bool ok = false;
-  const long long magnitude = s.toLongLong(&ok);
-  const long long v = negative ? -magnitude : magnitude;
-  if (!ok || v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
-    return false;
-  if (value) *value = static_cast<int>(v);
-  return true;
-}
-
 int ReadDecimalField(const RecordReader& record, int pos, int width) {
-  int v = 0;
-  return ParseWholeNumber(record.text(pos, width), &v) ? v : 0;
+  return readWholeNumber(record.text(pos, width)).value_or(0);
 }
 
 int ReadMaskedNumberField(const RecordReader& record, int pos, int width) {
   const QString text = record.text(pos, width);
-  int v = 0;
-  if (ParseWholeNumber(text, &v)) return v;
+  if (const auto v = readWholeNumber(text)) return *v;
   return text.contains(QLatin1String("**")) || text.contains(QLatin1String("--")) ? -2 : -1;
 }
 
@@ -65,12 +45,7 @@ int ReadHexField(const RecordReader& record, int pos, int width) {
 
 QString ReadTextField(const RecordReader& record, int pos, int width) {
   if (width <= 0 || pos < 1 || pos - 1 + width > record.length()) return QString();
-  QString s = record.text(pos, width);
-  qsizetype from = 0;
-  qsizetype to = s.size();
-  while (from < to && s[from] == QLatin1Char(' ')) ++from;
-  while (to > from && s[to - 1] == QLatin1Char(' ')) --to;
-  return s.mid(from, to - from);
+  return vb::Trim(record.text(pos, width));
 }
 
 QDateTime ReadDateField(const RecordReader& record, int pos, DateLayout layout) {

@@ -11,7 +11,8 @@
 
 namespace bv {
 
-// The field as a whole number (blanks before or after allowed); anything else gives 0.
+// The field as a number (blanks before or after allowed), rounded to a whole number;
+// anything else gives 0.
 int ReadDecimalField(const RecordReader& record, int pos, int width);
 // As ReadDecimalField for a number; a field without a number gives -2 when it holds "**" or
 // "--" (the service's marks for odds that do not stand), -1 otherwise (blanks, for example).
@@ -55,8 +56,5 @@ QString DateDigits(const QDateTime& value);
 // A time of day as hours without a leading zero, minutes and seconds ("9:50:00"); the zero
 // date-time gives "0:00:00".
 QString TimeOfDayText(const QDateTime& value);
-
-// Whether the text is a whole number with blanks allowed before and after it, and its value.
-bool ParseWholeNumber(const QString& text, int* value);
 
 }  // namespace bv

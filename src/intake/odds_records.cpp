@@ -3,6 +3,7 @@
 #include "intake/converter_steps.h"
 #include "intake/field_readers.h"
 #include "intake/record_layouts.h"
+#include "platform/number_text.h"
 #include "platform/vb_strings.h"
 
 namespace bv {
@@ -58,9 +59,9 @@ QString PlaceSlot(int odds) {
 // the largest the slot holds becomes all nines; otherwise the field's last characters stand
 // (so marks such as "-----" keep their form).
 QString PairSlot(const QString& field, int width) {
-  int value = 0;
   const int largest = QString(width, QLatin1Char('9')).toInt();
-  if (ParseWholeNumber(field, &value) && value > largest) return QString(width, QLatin1Char('9'));
+  const auto value = readWholeNumber(field);
+  if (value && *value > largest) return QString(width, QLatin1Char('9'));
   return vb::Right(field, width);
 }
 
@@ -101,11 +102,10 @@ QString BracketQuinellaSlots(const RecordReader& r) {
   namespace o1 = layout::o1;
   QStringList cells(kBracketPairs, QStringLiteral("    "));
   for (int i = 1; i <= o1::kBracketQuinella.count; ++i) {
-    int code = 0;
-    if (!ParseWholeNumber(ReadRawField(r, o1::kBracketQuinella.field(i, o1::kBracketPair)), &code))
-      continue;
-    const int a = code / 10;
-    const int b = code % 10;
+    const auto code = readWholeNumber(ReadRawField(r, o1::kBracketQuinella.field(i, o1::kBracketPair)));
+    if (!code) continue;
+    const int a = *code / 10;
+    const int b = *code % 10;
     if (a < 1 || b < a || b > kBrackets) continue;
     cells[PairSlotIndex(a, b, kBrackets, true) - 1] =
         PairSlot(ReadRawField(r, o1::kBracketQuinella.field(i, o1::kBracketOdds)), 4);
@@ -118,10 +118,11 @@ QString QuinellaSlots(const RecordReader& r) {
   QStringList cells(kHorsePairs, QStringLiteral("     "));
   for (int i = 1; i <= o2::kQuinella.count; ++i) {
     const QString pair = ReadRawField(r, o2::kQuinella.field(i, o2::kPair));
-    int a = 0;
-    int b = 0;
-    if (!ParseWholeNumber(vb::Left(pair, 2), &a) || !ParseWholeNumber(vb::Mid(pair, 3, 2), &b))
-      continue;
+    const auto first = readWholeNumber(vb::Left(pair, 2));
+    const auto second = readWholeNumber(vb::Mid(pair, 3, 2));
+    if (!first || !second) continue;
+    const int a = *first;
+    const int b = *second;
     if (a < 1 || b <= a || b > kHorses) continue;
     cells[PairSlotIndex(a, b, kHorses, false) - 1] =
         PairSlot(ReadRawField(r, o2::kQuinella.field(i, o2::kOdds)), 5);

@@ -1,14 +1,24 @@
 #include "support/loopback_http_server.h"
 
 #include <QHostAddress>
+#include <QSslServer>
 #include <QTcpSocket>
 
 namespace bv::test {
 
-LoopbackHttpServer::LoopbackHttpServer() {
-  server_.listen(QHostAddress::LocalHost, 0);
-  QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
-    while (QTcpSocket* s = server_.nextPendingConnection()) {
+LoopbackHttpServer::LoopbackHttpServer() : server_(std::make_unique<QTcpServer>()) { start(); }
+
+LoopbackHttpServer::LoopbackHttpServer(const QSslConfiguration& tls) : tls_(true) {
+  auto server = std::make_unique<QSslServer>();
+  server->setSslConfiguration(tls);
+  server_ = std::move(server);
+  start();
+}
+
+void LoopbackHttpServer::start() {
+  server_->listen(QHostAddress::LocalHost, 0);
+  QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+    while (QTcpSocket* s = server_->nextPendingConnection()) {
       auto* buffer = new QByteArray;
       QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
         *buffer += s->readAll();
@@ -42,7 +52,8 @@ LoopbackHttpServer::LoopbackHttpServer() {
 }
 
 QString LoopbackHttpServer::hostSetting() const {
-  return QStringLiteral("127.0.0.1:%1").arg(port());
+  return (tls_ ? QStringLiteral("https://127.0.0.1:%1") : QStringLiteral("127.0.0.1:%1"))
+      .arg(port());
 }
 
 }  // namespace bv::test

@@ -1,0 +1,10 @@
+#include "autorun/autorun_services.h"
+
+namespace bv {
+
+MultiDayTotals& multiDayTotals() {
+  static MultiDayTotals t;
+  return t;
+}
+
+}  // namespace bv

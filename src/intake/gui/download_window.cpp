@@ -1,0 +1,74 @@
+#include "intake/gui/download_window.h"
+
+#include "platform/pauser.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/main_window_procedures.h"
+#include "shell/gui/shell_forms.h"
+#include "shell/gui/twips.h"
+#include "shell/gui/window_topmost.h"
+
+namespace bv {
+
+namespace {
+
+RP9000& downloadWindow() {
+  RegisterShellForms();
+  return *forms::loadAs<RP9000>(QStringLiteral("RP9000"));
+}
+
+class View : public ProgressView {
+ public:
+  void moveToTwips(int top, int left) override { downloadWindow().move(px(left), px(top)); }
+  void showState(const ProgressState& state) override { downloadWindow().showState(state); }
+  void present() override {
+    RP9000& w = downloadWindow();
+    w.show();
+    w.repaint();
+    pauser::pumpEvents();
+  }
+  void clearTopmost() override {
+    ClearWindowTopmost(&downloadWindow());
+    if (auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")));
+        main && KeepOnTopOn(*main))
+      SetWindowTopmost(main);
+  }
+  void hide() override {
+    if (QWidget* w = forms::loaded(QStringLiteral("RP9000"))) w->hide();
+  }
+};
+
+}  // namespace
+
+RP9000::RP9000(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("RP9000"));
+  setWindowTitle(QStringLiteral("データ取得"));
+  resize(px(5400), px(1500));
+  ProgressBar = new QProgressBar(this);
+  ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+  ProgressBar->setTextVisible(false);
+  Label2 = new QLabel(this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setWordWrap(true);
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  placeTwips(Label1, 120, 90, 5160, 270);
+  placeTwips(Label2, 120, 390, 5160, 570);
+  placeTwips(ProgressBar, 120, 1020, 5160, 300);
+  showState(progress::state());
+}
+
+void RP9000::showState(const ProgressState& state) {
+  Label1->setVisible(state.label1Visible);
+  Label1->setText(state.label1);
+  Label2->setText(state.label2);
+  ProgressBar->setRange(0, state.barMax);
+  ProgressBar->setValue(state.barValue);
+}
+
+ProgressView& DownloadWindowView() {
+  static View view;
+  return view;
+}
+
+}  // namespace bv

@@ -1,0 +1,50 @@
+#include "shell/gui/form_registry.h"
+
+#include <QHash>
+#include <QPointer>
+
+namespace bv::forms {
+
+namespace {
+
+struct Entry {
+  Loader loader;
+  QPointer<QWidget> window;
+};
+
+QHash<QString, Entry>& entries() {
+  static QHash<QString, Entry> e;
+  return e;
+}
+
+}  // namespace
+
+void registerForm(const QString& name, Loader loader) { entries()[name].loader = std::move(loader); }
+
+bool isRegistered(const QString& name) { return entries().contains(name); }
+
+QWidget* load(const QString& name) {
+  auto it = entries().find(name);
+  if (it == entries().end()) return nullptr;
+  if (!it->window && it->loader) it->window = it->loader();
+  return it->window;
+}
+
+QWidget* loaded(const QString& name) {
+  const auto it = entries().constFind(name);
+  return it == entries().constEnd() ? nullptr : it->window.data();
+}
+
+void unload(const QString& name) {
+  auto it = entries().find(name);
+  if (it != entries().end() && it->window) delete it->window.data();
+}
+
+void reset() {
+  for (auto& e : entries()) {
+    if (e.window) delete e.window.data();
+  }
+  entries().clear();
+}
+
+}  // namespace bv::forms

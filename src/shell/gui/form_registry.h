@@ -1,0 +1,31 @@
+#pragma once
+// The program's windows by name ("RP1010", "HzCom024", "RP1100" ...). A subsystem
+// registers how its window is made; the first use loads (creates) it, hidden. A window
+// that stays loaded for the run is hidden instead of closed; any other is unloaded
+// (destroyed) after use and made anew on its next use.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace bv::forms {
+
+using Loader = std::function<QWidget*()>;
+
+// Registers (or replaces) the loader of a window.
+void registerForm(const QString& name, Loader loader);
+bool isRegistered(const QString& name);
+// The window, loaded when it is not; nullptr when no such window is registered.
+QWidget* load(const QString& name);
+// The window when it is loaded, else nullptr (nothing is loaded).
+QWidget* loaded(const QString& name);
+// Destroys the window when it is loaded.
+void unload(const QString& name);
+// Destroys every loaded window and forgets every loader (tests).
+void reset();
+
+template <class T>
+T* loadAs(const QString& name) {
+  return qobject_cast<T*>(load(name));
+}
+
+}  // namespace bv::forms

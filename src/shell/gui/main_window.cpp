@@ -1,0 +1,248 @@
+#include "shell/gui/main_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "shell/gui/main_window_handlers.h"
+#include "shell/gui/main_window_procedures.h"
+#include "shell/gui/picture_menu_layout.h"
+#include "shell/gui/twips.h"
+
+namespace bv {
+
+namespace {
+
+QString colourCss(int r, int g, int b) { return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b); }
+
+const QString kListBackground = colourCss(247, 239, 222);
+const QString kBrown = colourCss(157, 123, 29);
+
+QLabel* label(const QString& name, int index, const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
+  return l;
+}
+
+}  // namespace
+
+RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("RP1010"));
+  setWindowTitle(QStringLiteral("BrevantⅡ"));
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("RP1010_client"));
+  setCentralWidget(central);
+  buildMenuFrame();
+  buildCalendarFrame();
+  buildSnapshotFrame();
+  buildResultsPanel();
+  buildStatusLine();
+  buildMenuBar();
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("Timer"));
+  Timer->setInterval(2000);
+  connect(Timer, &QTimer::timeout, this, [this] { MainTimerTick(*this); });
+  // The window's load: the results panel is emptied, then the colours are set.
+  ClearResultPanel(*this);
+  setColours();
+}
+
+void RP1010::buildMenuFrame() {
+  Frame5 = new QGroupBox(QStringLiteral("メインメニュー"), centralWidget());
+  Frame5->setObjectName(QStringLiteral("Frame5"));
+  placeTwips(Frame5, 60, 90, 6660, 2055);
+  BuildPictureMenu(Frame5, Image1);
+  // Both switches are off at start: their lit pictures are hidden.
+  Image1(73)->hide();
+  Image1(77)->hide();
+  for (PictureButton* b : Image1.controls())
+    connect(b, &PictureButton::clicked, this, [this](int index) { Image1_Click(*this, index); });
+}
+
+void RP1010::buildCalendarFrame() {
+  Frame3 = new QGroupBox(QStringLiteral("日程表"), centralWidget());
+  Frame3->setObjectName(QStringLiteral("Frame3"));
+  placeTwips(Frame3, 6780, 90, 4080, 2055);
+  Label2.add(0, label(QStringLiteral("Label2"), 0, QString(), Frame3));
+  placeTwips(Label2(0), 60, 240, 3960, 1755);
+  struct Column {
+    int headIndex;   // Label2 index of the heading (Label1 of the same number behind it)
+    const char* heading;
+    int left, width;
+  };
+  const Column columns[] = {{3, "     日    付", 90, 1830}, {1, "開催場名", 1950, 1500},
+                            {2, "ﾚｰｽ", 3480, 540}};
+  QListWidget** lists[] = {&List1, &List2, &List3};
+  const char* listNames[] = {"List1", "List2", "List3"};
+  for (int i = 0; i < 3; ++i) {
+    const Column& c = columns[i];
+    Label1.add(c.headIndex, label(QStringLiteral("Label1"), c.headIndex, QString(), Frame3));
+    placeTwips(Label1(c.headIndex), c.left, 270, c.width, 240);
+    Label2.add(c.headIndex,
+               label(QStringLiteral("Label2"), c.headIndex, QString::fromUtf8(c.heading), Frame3));
+    placeTwips(Label2(c.headIndex), c.left, 270, c.width, 240);
+    auto* list = new QListWidget(Frame3);
+    list->setObjectName(QString::fromLatin1(listNames[i]));
+    placeTwips(list, c.left, 525, c.width, 1470);
+    *lists[i] = list;
+  }
+  connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(*this); });
+  connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(*this); });
+  connect(List3, &QListWidget::currentRowChanged, this, [this] { List3_Click(*this); });
+}
+
+void RP1010::buildSnapshotFrame() {
+  Frame1 = new QGroupBox(QStringLiteral("データ呼出時間指定"), centralWidget());
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  placeTwips(Frame1, 10920, 90, 2460, 2055);
+  Label3.add(0, label(QStringLiteral("Label3"), 0, QString(), Frame1));
+  placeTwips(Label3(0), 60, 240, 2340, 1755);
+  Label6.add(0, label(QStringLiteral("Label6"), 0, QStringLiteral("取得"), Frame1));
+  placeTwips(Label6(0), 90, 255, 750, 225);
+  Label6.add(1, label(QStringLiteral("Label6"), 1, QStringLiteral("パターン / 時刻"), Frame1));
+  placeTwips(Label6(1), 870, 255, 1530, 225);
+  // One row per snapshot: the Thru snapshot (index 0, shown as "5") and the captures 1 to 4.
+  const char* captions[] = {"5", "1", "2", "3", "4"};
+  const char* headings[] = {"ｽﾙｰ", "1回", "2回", "3回", "4回", "調整"};
+  for (int i = 0; i < 6; ++i) {
+    const int top = 510 + i * 255;
+    Label5.add(i, label(QStringLiteral("Label5"), i, QString::fromUtf8(headings[i]), Frame1));
+    placeTwips(Label5(i), 480, top, 360, 240);
+    if (i < 5) {
+      auto* opt = new QRadioButton(QString::fromLatin1(captions[i]), Frame1);
+      opt->setObjectName(QStringLiteral("Opt_Kai_%1").arg(i));
+      placeTwips(opt, 90, top, 390, 240);
+      Opt_Kai.add(i, opt);
+    }
+    L_PTN.add(i, label(QStringLiteral("L_PTN"), i,
+                       i == 5 ? QStringLiteral("ADJ-PTN : 99HiHi") : QStringLiteral("99HiHi"),
+                       Frame1));
+    placeTwips(L_PTN(i), 840, top, i == 5 ? 1560 : 840, 240);
+    if (i >= 1 && i <= 4) {
+      L_Time.add(i - 1, label(QStringLiteral("L_Time"), i - 1, QStringLiteral("(99:99)"), Frame1));
+      placeTwips(L_Time(i - 1), 1680, top, 720, 240);
+    }
+  }
+}
+
+void RP1010::buildResultsPanel() {
+  // One row per winning entry: the bet type's name on its first row, the numbers and the
+  // payout; the panel takes the whole height at the right of the window.
+  Picture1 = new QFrame(centralWidget());
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setFrameShape(QFrame::StyledPanel);
+  placeTwips(Picture1, 13440, 30, 1860, 2850);
+  QFont small = Picture1->font();
+  small.setPointSizeF(7);
+  Picture1->setFont(small);
+  constexpr int kRow = 148;  // twips
+  auto* title = label(QStringLiteral("Picture1_title"), -1, QStringLiteral("レース結果"), Picture1);
+  placeTwips(title, 45, 15, 1770, kRow);
+  struct Row {
+    const char* name;
+    ControlArray<QLabel>* numbers;
+    ControlArray<QLabel>* payouts;
+    const char* numberName;
+    const char* payoutName;
+    int count;
+  };
+  const Row rows[] = {
+      {"単勝", &L_Tan, &L_TanH, "L_Tan", "L_TanH", 2},
+      {"複勝", &L_Fuku, &L_FukuH, "L_Fuku", "L_FukuH", 4},
+      {"枠連", &L_Waku, &L_WakuH, "L_Waku", "L_WakuH", 2},
+      {"馬連", &L_Uma, &L_UmaH, "L_Uma", "L_UmaH", 2},
+      {"ワイド", &L_Wide, &L_WideH, "L_Wide", "L_WideH", 4},
+      {"３連複", &L_3RenH, &L_3RenHH, "L_3RenH", "L_3RenHH", 2},
+      {"３連単", &L_3RenT, &L_3RenTH, "L_3RenT", "L_3RenTH", 2},
+  };
+  int top = 15 + kRow;
+  for (const Row& r : rows) {
+    placeTwips(label(QStringLiteral("Picture1_name"), -1, QString::fromUtf8(r.name), Picture1), 45,
+               top, 435, kRow);
+    for (int i = 0; i < r.count; ++i, top += kRow) {
+      auto* n = label(QString::fromLatin1(r.numberName), i, QString(), Picture1);
+      auto* p = label(QString::fromLatin1(r.payoutName), i, QString(), Picture1);
+      p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      placeTwips(n, 480, top, 600, kRow);
+      placeTwips(p, 1080, top, 735, kRow);
+      r.numbers->add(i, n);
+      r.payouts->add(i, p);
+    }
+  }
+}
+
+void RP1010::buildStatusLine() {
+  Picture2 = new QFrame(centralWidget());
+  Picture2->setObjectName(QStringLiteral("Picture2"));
+  Picture2->setFrameShape(QFrame::StyledPanel);
+  placeTwips(Picture2, 60, 2190, 13320, 330);
+  Label4 = label(QStringLiteral("Label4"), -1, QStringLiteral("表示日無し"), Picture2);
+  placeTwips(Label4, 60, 30, 13200, 270);
+}
+
+void RP1010::buildMenuBar() {
+  QMenuBar* bar = menuBar();
+  auto named = [](QAction* a, const char* name) {
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  QMenu* sousa = bar->addMenu(QStringLiteral("操作"));
+  sousa->setObjectName(QStringLiteral("M_Sousa"));
+  M_DataK = named(sousa->addAction(QStringLiteral("データ管理")), "M_DataK");
+  named(sousa->addSeparator(), "M_Dummy2");
+  M_End = named(sousa->addAction(QStringLiteral("終了")), "M_End");
+  QMenu* hyoji = bar->addMenu(QStringLiteral("表示"));
+  hyoji->setObjectName(QStringLiteral("M_Hyoji"));
+  M_MenuMae = named(hyoji->addAction(QStringLiteral("ﾒﾆｭｰを手前に表示")), "M_MenuMae");
+  QMenu* data = bar->addMenu(QStringLiteral("データ分析"));
+  data->setObjectName(QStringLiteral("M_Data"));
+  K = named(data->addAction(QStringLiteral("買い目結果一覧表示")), "K");
+  Shu = named(data->addAction(QStringLiteral("出走表")), "Shu");
+  Y_Keka = named(data->addAction(QStringLiteral("本日の予想結果")), "Y_Keka");
+  Pre_Clear = named(data->addAction(QStringLiteral("練習用・結果を削除する")), "Pre_Clear");
+  M_Ins = named(bar->addAction(QStringLiteral("印刷")), "M_Ins");
+  M_Settei = named(bar->addAction(QStringLiteral("設定")), "M_Settei");
+
+  connect(M_DataK, &QAction::triggered, this, [this] { M_DataK_Click(*this); });
+  connect(M_End, &QAction::triggered, this, [] { EndProgram(); });
+  connect(M_MenuMae, &QAction::triggered, this, [this] { M_MenuMae_Click(*this); });
+  connect(K, &QAction::triggered, this, [] { K_Click(); });
+  connect(Y_Keka, &QAction::triggered, this, [this] { Y_Keka_Click(*this); });
+  connect(Pre_Clear, &QAction::triggered, this, [this] { Pre_Clear_Click(*this); });
+  connect(M_Ins, &QAction::triggered, this, [this] { M_Ins_Click(*this); });
+  connect(M_Settei, &QAction::triggered, this, [this] { M_Settei_Click(*this); });
+}
+
+void RP1010::setColours() {
+  const QString listStyle = QStringLiteral("background:%1;").arg(kListBackground);
+  for (QListWidget* l : {List1, List2, List3}) l->setStyleSheet(listStyle);
+  Label2(0)->setStyleSheet(listStyle);
+  for (int i : {1, 2, 3}) Label1(i)->setStyleSheet(QStringLiteral("background:%1;").arg(kBrown));
+  for (int i : {0, 1})
+    Label6(i)->setStyleSheet(QStringLiteral("background:%1;color:white;").arg(kBrown));
+  for (int i : {1, 2, 3})
+    Label2(i)->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
+  Label3(0)->setStyleSheet(QStringLiteral("background:rgb(60,42,12);color:white;"));
+  for (int i = 0; i < 6; ++i)
+    Label5(i)->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
+  // The labels on the dark panel of Frame1 read in white as well.
+  for (QRadioButton* o : Opt_Kai.controls()) o->setStyleSheet(QStringLiteral("color:white;"));
+  for (QLabel* l : L_PTN.controls()) l->setStyleSheet(QStringLiteral("color:white;"));
+  for (QLabel* l : L_Time.controls()) l->setStyleSheet(QStringLiteral("color:white;"));
+}
+
+void RP1010::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) PropagateWindowState(*this);
+}
+
+void RP1010::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  PropagateWindowState(*this);
+}
+
+void RP1010::closeEvent(QCloseEvent* event) {
+  event->accept();
+  EndProgram();
+}
+
+}  // namespace bv

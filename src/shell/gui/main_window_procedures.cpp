@@ -1,0 +1,213 @@
+#include "shell/gui/main_window_procedures.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+
+#include "betting/betting_services.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "planners/planner_services.h"
+#include "platform/vb_strings.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/options_window.h"
+#include "shell/gui/shell_forms.h"
+#include "shell/gui/twips.h"
+#include "shell/gui/window_topmost.h"
+#include "shell/main_caption.h"
+#include "shell/run_state.h"
+#include "shell/selected_race.h"
+#include "shell/shell_state.h"
+
+namespace bv {
+
+namespace {
+
+// The windows that follow the main window's state, in this order.
+const char* const kFollowers[] = {"RP1100", "RP1011", "RP1200", "RP1300", "RP1400_0",
+                                  "RP1400_1", "RP1400_2", "RP1600", "RP1700", "RP3100",
+                                  "RP3300", "RP4100", "RP4200", "RP4300", "RP4999", "RP7100"};
+
+// The windows that the analysis hiding hides, and those it unloads afterwards.
+const char* const kHiddenByAnalysisHiding[] = {"RP1011", "RP1100", "RP1200", "RP1300",
+                                               "RP1700", "RP1400_0", "RP1400_1", "RP1400_2",
+                                               "RP1600", "RP3100", "RP3300", "RP4100",
+                                               "RP4200", "RP4300"};
+const char* const kUnloadedByAnalysisHiding[] = {"RP3300", "DATA_K", "RP4999"};
+
+// The printable windows, in the order of the print dialog's check boxes.
+const char* const kPrintable[] = {"RP1100", "RP1200", "RP1600", "RP1700",
+                                  "RP3100", "RP4100", "RP4200", "RP4300"};
+
+void setPictures(RP1010& main, int from, int to, bool visible) {
+  for (int i = from; i <= to; ++i) {
+    if (PictureButton* p = main.Image1(i)) p->setVisible(visible);
+  }
+}
+
+QString formCaption(const char* name) {
+  const QWidget* w = forms::load(QString::fromLatin1(name));
+  return w ? w->windowTitle() : QString();
+}
+
+}  // namespace
+
+RP1010& MainWindow() {
+  RegisterShellForms();
+  return *forms::loadAs<RP1010>(QStringLiteral("RP1010"));
+}
+
+void ShowMainWindow(RP1010& main) {
+  runState().busyFlag = false;
+  main.Frame5->resize(main.Frame5->width(), px(2055));
+  setPictures(main, 17, 57, false);
+  placeWindowTwips(&main, 0, 0, 15360, 3570);
+  if (!main.Image1(73)->isHidden()) SetWindowTopmost(&main);
+  main.Picture1->setEnabled(false);
+  LoadMainSchedule(main);
+  main.show();
+  // Once shown the window's frame is known: the outer rectangle is placed again.
+  placeWindowTwips(&main, 0, 0, 15360, 3570);
+}
+
+void UpdateMainCaption(RP1010& main) {
+  main.setWindowTitle(
+      MainCaption(runState().versionNumber, clock::now(), runState().onlineStatus));
+}
+
+void MainTimerTick(RP1010& main) {
+  DragDropCount() = 0;
+  UpdateMainCaption(main);
+  if (runState().busyFlag) return;
+  const SelectedRace& race = selectedRace();
+  const QString postTime = race.SelectedRaceFields[28];
+  if (postTime.isEmpty() || RP1010::listIndex(main.List1) < 0 ||
+      RP1010::listIndex(main.List2) < 0 || RP1010::listIndex(main.List3) < 0)
+    return;
+  const ScheduleEntry* entry = SelectedScheduleEntry(main);
+  if (!entry) return;
+  if (ResultsButtonDue(clock::now(), entry->dateKey, postTime,
+                       race.RaceLineFlags[SelectedRace::HR]))
+    main.Image1(25)->show();
+}
+
+void PropagateWindowState(RP1010& main) {
+  const Qt::WindowStates state =
+      main.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+  for (const char* name : kFollowers) {
+    QWidget* w = forms::load(QString::fromLatin1(name));
+    if (!w) continue;
+    const Qt::WindowStates own =
+        w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (w->windowState() != (own | state)) w->setWindowState(own | state);
+  }
+}
+
+void ClearResultPanel(RP1010& main) {
+  for (auto* array : {&main.L_Tan, &main.L_TanH, &main.L_Uma, &main.L_UmaH, &main.L_Waku,
+                      &main.L_WakuH, &main.L_3RenH, &main.L_3RenHH, &main.L_3RenT,
+                      &main.L_3RenTH, &main.L_Fuku, &main.L_FukuH, &main.L_Wide, &main.L_WideH}) {
+    for (QLabel* l : array->controls()) l->clear();
+  }
+}
+
+void ShowPrintSelection(RP1010& main) {
+  QWidget* dialog = forms::load(QStringLiteral("RP1020"));
+  if (!dialog) return;
+  dialog->setWindowTitle(QStringLiteral("印刷指示画面"));
+  const QRect outer = main.frameGeometry();
+  dialog->move(outer.left() + (outer.width() - dialog->frameGeometry().width()) / 2,
+               outer.top() + outer.height() + px(300));
+  for (int i = 0; i < 8; ++i) {
+    if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(i)))
+      box->setText(formCaption(kPrintable[i]));
+  }
+  if (auto* d = qobject_cast<QDialog*>(dialog)) {
+    d->exec();
+  } else {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+  }
+}
+
+bool KeepOnTopOn(const RP1010& main) { return !main.Image1(77)->isHidden(); }
+
+void SetKeepOnTop(RP1010& main, bool on) {
+  main.Image1(76)->setVisible(!on);
+  main.Image1(77)->setVisible(on);
+  if (on) SetWindowTopmost(&main);
+  else ClearWindowTopmost(&main);
+}
+
+void M_DataK_Click(RP1010& main) {
+  QWidget* dataWindow = forms::load(QStringLiteral("DATA_K"));
+  if (!dataWindow) return;
+  main.hide();
+  dataWindow->show();
+}
+
+void M_MenuMae_Click(RP1010& main) {
+  if (runState().busyFlag) return;
+  SetKeepOnTop(main, !main.Image1(76)->isHidden());
+}
+
+void K_Click() { BuildBetList(); }
+
+void Y_Keka_Click(RP1010& main) {
+  if (RP1010::listIndex(main.List1) >= 0) {
+    if (QWidget* results = forms::load(QStringLiteral("RP4500"))) results->show();
+  } else {
+    forms::unload(QStringLiteral("RP4500"));
+  }
+}
+
+void Pre_Clear_Click(RP1010& main) { ClearSelectedDateResults(main); }
+
+void M_Ins_Click(RP1010& main) {
+  ClearWindowTopmost(&main);
+  if (RP1010::listIndex(main.List3) < 0) {
+    messages::show(QStringLiteral("印刷するデータがありません。"));
+    return;
+  }
+  ShowPrintSelection(main);
+}
+
+void M_Settei_Click(RP1010& main) {
+  OptionsWindow().show();
+  main.hide();
+}
+
+void EndProgram() { QCoreApplication::exit(0); }
+
+void HideAnalysisWindows() {
+  for (const char* name : kHiddenByAnalysisHiding) {
+    if (QWidget* w = forms::load(QString::fromLatin1(name))) w->hide();
+  }
+  for (const char* name : kUnloadedByAnalysisHiding) forms::unload(QString::fromLatin1(name));
+}
+
+void HideAnalysisButtons(RP1010& main) { setPictures(main, 17, 28, false); }
+
+void ResetPressedButtons(RP1010& main) {
+  setPictures(main, 29, 51, false);
+  main.Image1(57)->hide();
+}
+
+const ScheduleEntry* SelectedScheduleEntry(const RP1010& main) {
+  return shellState().schedule.entryAtRow(RP1010::listIndex(main.List1), main.List1->count());
+}
+
+QString SelectedRaceKey(const RP1010& main, int raceNumber) {
+  const ScheduleEntry* entry = SelectedScheduleEntry(main);
+  const int venue = RP1010::listIndex(main.List2);
+  if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks) return QString();
+  const ScheduleVenue& v = entry->venues[static_cast<size_t>(venue)];
+  auto two = [](const QString& number) {
+    return vb::Format(static_cast<long long>(vb::ValInt(number)), QStringLiteral("00"));
+  };
+  return entry->dateKey + two(v.venueCode) + two(v.kai) + two(v.nichi) +
+         vb::Format(static_cast<long long>(raceNumber), QStringLiteral("00"));
+}
+
+}  // namespace bv

@@ -1,0 +1,75 @@
+#pragma once
+// The procedures of the main window RP1010: showing it at start, its caption and 2-second
+// timer, the window state that the docked windows follow, the menu bar's items, the print
+// selection, the keep-on-top switch, and the selection steps of the automatic run.
+#include <QString>
+
+class QWidget;
+
+namespace bv {
+
+class RP1010;
+struct ScheduleEntry;
+
+// The main window (loaded on first use; stays loaded for the run).
+RP1010& MainWindow();
+
+// Prepares, places (top left of the screen, 15360 x 3570 twips) and shows the main window;
+// loads the race calendar into the date list.
+void ShowMainWindow(RP1010& main);
+void UpdateMainCaption(RP1010& main);
+// One tick of the 2-second timer: resets the drag-and-drop counter, rewrites the caption
+// and, unless busy, shows the results button once five minutes have passed since the
+// selected race's post time and no payout line was seen.
+void MainTimerTick(RP1010& main);
+// Gives every window that follows the main window its state (normal, minimised,
+// maximised), loading the ones not loaded yet.
+void PropagateWindowState(RP1010& main);
+// Empties the payout labels of the results panel.
+void ClearResultPanel(RP1010& main);
+// Sets up the screen print dialog (caption, place, the captions of the printable windows)
+// and shows it modal.
+void ShowPrintSelection(RP1010& main);
+// The keep-on-top switch (pictures 76 off, 77 on): on makes the main window topmost.
+void SetKeepOnTop(RP1010& main, bool on);
+bool KeepOnTopOn(const RP1010& main);
+
+// The menu bar.
+void M_DataK_Click(RP1010& main);
+void M_MenuMae_Click(RP1010& main);
+void K_Click();
+void Y_Keka_Click(RP1010& main);
+void Pre_Clear_Click(RP1010& main);
+void M_Ins_Click(RP1010& main);
+void M_Settei_Click(RP1010& main);
+// Ends the program at once (no window is asked).
+void EndProgram();
+
+// Hides the analysis, planner and view windows and unloads the trio window, the data
+// management window and the bet list.
+void HideAnalysisWindows();
+// Hides the analysis buttons Image1(17) .. Image1(28).
+void HideAnalysisButtons(RP1010& main);
+// Hides the pressed pictures Image1(29) .. Image1(51) and Image1(57).
+void ResetPressedButtons(RP1010& main);
+
+// Reads the race calendar into the date list (busy meanwhile).
+void LoadMainSchedule(RP1010& main);
+// The menu item that removes the selected date's payout lines and loads the date again.
+void ClearSelectedDateResults(RP1010& main);
+
+// The calendar entry of the selected date, or nullptr when no date is selected.
+const ScheduleEntry* SelectedScheduleEntry(const RP1010& main);
+// The RaceKey of the selected date and venue block and a race number.
+QString SelectedRaceKey(const RP1010& main, int raceNumber);
+
+// The selection step of the automatic run: selects the date and venue rows, downloads
+// the race's odds, selects date and venue again (reloading the day's lines) and then the
+// race whose list text is the race number followed by "R". False, with nothing selected
+// after it, when the date or venue row is not in its list.
+bool AutoMode(RP1010& main, const QString& argument0, int dateIndex, int venueIndex,
+              const QString& raceNumber);
+// Runs the race list's selection handler again for the selected race.
+void List3Click(RP1010& main, int unused);
+
+}  // namespace bv

@@ -1,0 +1,19 @@
+#include "shell/gui/shell_forms.h"
+
+#include "intake/gui/download_window.h"
+#include "shell/gui/about_window.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/options_window.h"
+
+namespace bv {
+
+void RegisterShellForms() {
+  if (forms::isRegistered(QStringLiteral("RP1010"))) return;
+  forms::registerForm(QStringLiteral("RP1010"), [] { return new RP1010; });
+  forms::registerForm(QStringLiteral("HzCom024"), [] { return new HzCom024; });
+  forms::registerForm(QStringLiteral("RP0100"), [] { return new RP0100; });
+  forms::registerForm(QStringLiteral("RP9000"), [] { return new RP9000; });
+}
+
+}  // namespace bv

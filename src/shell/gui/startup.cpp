@@ -1,0 +1,109 @@
+#include "shell/gui/startup.h"
+
+#include <QApplication>
+
+#include "analysis/snapshots/snapshot_services.h"
+#include "betting/betting_services.h"
+#include "intake/gui/download_window.h"
+#include "platform/messages.h"
+#include "shell/bracket_colours.h"
+#include "shell/command_line.h"
+#include "shell/delay_pauses.h"
+#include "shell/gui/about_window.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/main_window_procedures.h"
+#include "shell/gui/options_window.h"
+#include "shell/gui/shell_forms.h"
+#include "shell/keyring_secret_store.h"
+#include "shell/main_database.h"
+#include "shell/options_state.h"
+#include "shell/run_state.h"
+#include "shell/single_instance.h"
+#include "shell/statistics_table.h"
+#include "shell/update_check.h"
+
+namespace bv {
+
+void PrepareRunState() {
+  RunState& rs = runState();
+  rs.versionNumber = BV_VERSION_NUMBER;
+  rs.autoRunFlag = false;
+  const Pauses p = StartupPauses(liveOptions().Combo2Text);
+  rs.downloadStepDelay = p.downloadStepDelay;
+  rs.lineSaveDelay = p.lineSaveDelay;
+}
+
+namespace {
+
+int openDatabase() {
+  EnsureAnalysisDatabase();
+  return OpenMainDatabase();
+}
+
+void loadMainWindows() {
+  RegisterShellForms();
+  progress::setView(&DownloadWindowView());
+  MainWindow();
+  forms::load(QStringLiteral("RP1100"));
+}
+
+}  // namespace
+
+std::optional<int> StartNormally(const StartOptions& options) {
+  InitBracketColours();
+  if (options.singleInstance && !EnsureSingleInstance()) return 0;
+  ShowAboutWindow(false);
+  if (!ICHeck()) {
+    CloseAboutWindow();
+    return 0;
+  }
+  loadMainWindows();
+  if (options.useKeyring) UseKeyringWhenAvailable();
+  HzCom024_Setup();
+  if (openDatabase() != 0) {
+    CloseAboutWindow();
+    messages::show(QStringLiteral("予想確立情報の取得エラーです。"));
+    return 1;
+  }
+  LoadStatisticsTable();
+  InitPairSecondBracket();
+  RP1010& main = MainWindow();
+  ShowMainWindow(main);
+  CloseAboutWindow();
+  if (main.isVisible()) main.Timer->start();
+  DeleteLeftOverUpdater();
+  return std::nullopt;
+}
+
+int RunAutomatically(const QString& commandText, const StartOptions& options) {
+  RunState& rs = runState();
+  rs.firstJVLinkError.clear();
+  rs.downloadStepDelay += 400;
+  rs.autoRunFlag = true;
+  InitBracketColours();
+  if (options.singleInstance && !EnsureSingleInstance()) return 0;
+  loadMainWindows();
+  openDatabase();  // the run goes on without the database
+  InitPairSecondBracket();
+  RP1010& main = MainWindow();
+  LoadMainSchedule(main);
+  const auto arguments = SplitAutoRunArguments(commandText);
+  const std::optional<AutoRunTarget> target = ReadAutoRunTarget(arguments);
+  if (!target) return kExitBadAutoRunArguments;
+  liveOptions().Option1 = 1;
+  if (!AutoMode(main, arguments[0], target->dateIndex, target->venueIndex, target->raceNumber))
+    return kExitBadAutoRunArguments;
+  BuildBetList();
+  return 0;
+}
+
+int Main(const QStringList& arguments) {
+  PrepareRunState();
+  const QString commandText = CommandText(arguments);
+  if (IsAutoRunCommand(commandText)) return RunAutomatically(commandText, StartOptions{});
+  if (const std::optional<int> end = StartNormally(StartOptions{})) return *end;
+  return QApplication::exec();
+}
+
+}  // namespace bv

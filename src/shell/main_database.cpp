@@ -1,0 +1,93 @@
+#include "shell/main_database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include "platform/app_paths.h"
+
+namespace bv {
+
+namespace {
+
+bool execAll(QSqlDatabase& db, const QString& script) {
+  QString text;
+  for (const QString& line : script.split(QLatin1Char('\n'))) {
+    if (!line.trimmed().startsWith(QLatin1String("--"))) text += line + QLatin1Char('\n');
+  }
+  for (const QString& statement : text.split(QLatin1Char(';'))) {
+    if (statement.trimmed().isEmpty()) continue;
+    QSqlQuery q(db);
+    if (!q.exec(statement)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int OpenMainDatabase() {
+  const QString path = paths::databasePath();
+  if (!QFileInfo(path).isFile()) return 1;
+  QSqlDatabase db = QSqlDatabase::contains(QLatin1String(kMainDatabaseConnection))
+                        ? QSqlDatabase::database(QLatin1String(kMainDatabaseConnection), false)
+                        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QLatin1String(kMainDatabaseConnection));
+  if (db.isOpen()) db.close();
+  db.setDatabaseName(path);
+  if (!db.open()) return 1;
+  QSqlQuery probe(db);
+  if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+    db.close();
+    return 1;
+  }
+  return 0;
+}
+
+QSqlDatabase mainDatabase() {
+  return QSqlDatabase::database(QLatin1String(kMainDatabaseConnection), false);
+}
+
+void CloseMainDatabase() {
+  if (!QSqlDatabase::contains(QLatin1String(kMainDatabaseConnection))) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(kMainDatabaseConnection), false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QLatin1String(kMainDatabaseConnection));
+}
+
+QString AnalysisSchema() {
+  QFile f(QStringLiteral(":/schema.sql"));
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromUtf8(f.readAll());
+}
+
+bool CreateAnalysisDatabase(const QString& path) {
+  if (QFileInfo::exists(path)) return false;
+  const QString schema = AnalysisSchema();
+  if (schema.isEmpty()) return false;
+  const QString temp = path + QStringLiteral(".new");
+  QFile::remove(temp);
+  const QString connection = QStringLiteral("schema-") + QUuid::createUuid().toString();
+  bool ok = false;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(temp);
+    if (db.open()) {
+      ok = execAll(db, schema);
+      db.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(connection);
+  if (ok) ok = QFile::rename(temp, path);
+  if (!ok) QFile::remove(temp);
+  return ok;
+}
+
+bool EnsureAnalysisDatabase() {
+  const QString path = paths::databasePath();
+  return QFileInfo(path).isFile() || CreateAnalysisDatabase(path);
+}
+
+}  // namespace bv

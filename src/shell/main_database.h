@@ -1,0 +1,30 @@
+#pragma once
+// The analysis database (Data/Bv2.dat, SQLite): reference tables, work tables and stored
+// queries of the analyses. Opened at start and held open for the whole run under the
+// connection name kMainDatabaseConnection.
+#include <QSqlDatabase>
+#include <QString>
+
+namespace bv {
+
+inline constexpr char kMainDatabaseConnection[] = "MainDatabase";
+
+// Opens paths::databasePath() shared and writable. 0 when the database is open, 1 on any
+// error (a missing file, a file that is not a database); no message of its own.
+int OpenMainDatabase();
+// The open database of the run (invalid before OpenMainDatabase succeeded).
+QSqlDatabase mainDatabase();
+// Closes the database (the end of a test; the program keeps it open to the end).
+void CloseMainDatabase();
+
+// The statements that build an empty analysis database (the program's schema).
+QString AnalysisSchema();
+// Builds a new database file at path from the schema: written to a temporary file and
+// renamed into place, so a failure leaves no half-built file. False on any error or when
+// a file already stands at path.
+bool CreateAnalysisDatabase(const QString& path);
+// Builds paths::databasePath() from the schema when no file stands there. True when a
+// database file is there afterwards.
+bool EnsureAnalysisDatabase();
+
+}  // namespace bv

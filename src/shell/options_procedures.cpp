@@ -1,0 +1,75 @@
+#include "shell/options_procedures.h"
+
+#include "platform/messages.h"
+#include "platform/secret_store.h"
+#include "shell/delay_pauses.h"
+#include "shell/run_state.h"
+#include "shell/settings_keys.h"
+
+namespace bv {
+
+namespace {
+
+// The index of a stored option text "0" .. "<count - 1>", or -1.
+int optionIndex(const QString& stored, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (stored == QString::number(i)) return i;
+  }
+  return -1;
+}
+
+void tellWhenLoginDataLastsOnlyThisRun(const Settings& s) {
+  if (secrets::store().persistent() || runState().secretsNoticeShown) return;
+  bool any = false;
+  for (const QString& v : s.IPAT) any = any || !v.isEmpty();
+  if (!any) return;
+  runState().secretsNoticeShown = true;
+  messages::show(QStringLiteral("キーリングが利用できないため、IPATのログイン情報は"
+                                "プログラムを終了するまでの間だけ保持されます。"),
+                 MsgButtons::Ok, MsgIcon::Information);
+}
+
+}  // namespace
+
+void FillOptionsFromStore(OptionsState& o) {
+  o.Combo2List = DelayList();
+  o.Combo2Text = QStringLiteral("1.0秒");
+  LoadSettings();
+  const Settings& s = currentSettings();
+  for (int i = 0; i < 8; ++i) o.P2_Check1[i] = s.C[i] == QLatin1String("1");
+  if (const int i = optionIndex(s.c(9), 4); i >= 0) o.Option1 = i;
+  if (const int i = optionIndex(s.c(10), 3); i >= 0) o.P_Opt2 = i;
+  o.P0_TXT4 = s.IPAT;
+  if (!s.T8.isEmpty()) o.Combo1Text[0] = s.T8;
+  if (!s.T9.isEmpty()) o.Combo1Text[1] = s.T9;
+  if (!s.T10.isEmpty()) o.Combo2Text = DelayTextOfStored(s.T10);
+}
+
+OptionsAcceptResult AcceptOptions(OptionsState& o) {
+  if (o.P0_TXT4[2] != o.P0_TXT4[4]) {
+    o.F_Tab = 1;
+    messages::show(QStringLiteral("暗証番号が同じではありません。\r暗証番号を入力して下さい"),
+                   MsgButtons::Ok);
+    o.P0_TXT4[2].clear();
+    o.P0_TXT4[4].clear();
+    return OptionsAcceptResult::PinMismatch;
+  }
+  Settings& s = currentSettings();
+  for (int i = 0; i < 8; ++i) s.C[i] = o.P2_Check1[i] ? QStringLiteral("1") : QStringLiteral("0");
+  if (o.Option1 >= 0) s.c(9) = QString::number(o.Option1);
+  if (o.P_Opt2 >= 0) s.c(10) = QString::number(o.P_Opt2);
+  s.IPAT = o.P0_TXT4;
+  if (!o.Combo1Text[0].isEmpty()) s.T8 = o.Combo1Text[0];
+  if (!o.Combo1Text[1].isEmpty()) s.T9 = o.Combo1Text[1];
+  if (!o.Combo2Text.isEmpty()) s.T10 = o.Combo2Text;
+  if (!SaveSettings())
+    messages::show(QStringLiteral("設定を保存できませんでした。"), MsgButtons::Ok,
+                   MsgIcon::Exclamation);
+  tellWhenLoginDataLastsOnlyThisRun(s);
+  const Pauses p = AcceptedPauses(o.Combo2Text);
+  runState().downloadStepDelay = p.downloadStepDelay;
+  runState().lineSaveDelay = p.lineSaveDelay;
+  return OptionsAcceptResult::Saved;
+}
+
+}  // namespace bv

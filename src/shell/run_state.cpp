@@ -1,0 +1,12 @@
+#include "shell/run_state.h"
+
+namespace bv {
+
+RunState& runState() {
+  static RunState s;
+  return s;
+}
+
+void resetRunState() { runState() = RunState{}; }
+
+}  // namespace bv

@@ -1,0 +1,10 @@
+#include "shell/selected_race.h"
+
+namespace bv {
+
+SelectedRace& selectedRace() {
+  static SelectedRace s;
+  return s;
+}
+
+}  // namespace bv

@@ -1,0 +1,22 @@
+#pragma once
+// The shell's tables that live for the whole run: the race calendar, the selected date's
+// day store, the weather of its venues and the day's trio and trifecta purchases.
+#include "shell/day_store.h"
+#include "shell/schedule_table.h"
+#include "shell/weather_table.h"
+#include "views/trio_purchase_list.h"
+
+namespace bv {
+
+struct ShellState {
+  ScheduleTable schedule;
+  DayStore dayStore;
+  WeatherTable weather;
+  TrioPurchaseList trioPurchases;
+};
+
+ShellState& shellState();
+// Back to the state of a process that has not started (tests).
+void resetShellState();
+
+}  // namespace bv

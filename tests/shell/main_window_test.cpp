@@ -1,0 +1,192 @@
+// The main window frame: the 2-second timer, the window state that the docked windows
+// follow, the menu bar's items and the print selection.
+#include <QCheckBox>
+#include <QSignalBlocker>
+
+#include "planners/planner_services.h"
+#include "shell/gui/twips.h"
+#include "shell/gui/window_topmost.h"
+#include "shell_window_fixture.h"
+
+using namespace bv;
+
+namespace {
+
+class MainWindowTest : public test::ShellWindows {
+ protected:
+  // The race 11 of venue 05 on 2024-05-26 selected, its post time 15:35, no payout line.
+  RP1010& withSelectedRace() {
+    RP1010& main = MainWindow();
+    LoadMainSchedule(main);
+    const QSignalBlocker q1(main.List1), q2(main.List2), q3(main.List3);
+    main.List1->setCurrentRow(0);
+    main.List2->addItems({QStringLiteral("東京(3回12日)")});
+    main.List2->setCurrentRow(0);
+    main.List3->addItems({QStringLiteral("10R"), QStringLiteral("11R")});
+    main.List3->setCurrentRow(1);
+    selectedRace().SelectedRaceFields[28] = QStringLiteral("15:35:00");
+    return main;
+  }
+  static void at(int hour, int minute, int second) {
+    clock::setFixed(QDateTime(QDate(2024, 5, 26), QTime(hour, minute, second)));
+  }
+};
+
+// A window of another part that follows the main window, counting how often it is made.
+struct Follower {
+  int loads = 0;
+  void registerAs(const QString& name) {
+    forms::registerForm(name, [this, name] {
+      ++loads;
+      auto* w = new QWidget;
+      w->setWindowTitle(name + QStringLiteral(" caption"));
+      return w;
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, TimerShowsTheResultsButtonFiveMinutesAfterThePostTime) {
+  RP1010& main = withSelectedRace();
+  main.Image1(25)->hide();
+  DragDropCount() = 3;
+  at(15, 39, 59);
+  MainTimerTick(main);
+  EXPECT_TRUE(main.Image1(25)->isHidden());
+  EXPECT_EQ(DragDropCount(), 0);
+  EXPECT_TRUE(main.windowTitle().contains(QStringLiteral("15:39:59")));
+  at(15, 40, 0);
+  MainTimerTick(main);
+  EXPECT_FALSE(main.Image1(25)->isHidden());
+}
+
+TEST_F(MainWindowTest, TimerLeavesTheResultsButtonAloneWhenBusyPaidOrUnselected) {
+  RP1010& main = withSelectedRace();
+  at(16, 0, 0);
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+  };
+  const Case cases[] = {
+      {"busy", [] { runState().busyFlag = true; }},
+      {"payout line seen", [] { selectedRace().RaceLineFlags[SelectedRace::HR] = -1; }},
+      {"no post time", [] { selectedRace().SelectedRaceFields[28].clear(); }},
+      {"no race selected", [&main] { main.List3->setCurrentRow(-1); }},
+  };
+  for (const Case& c : cases) {
+    RP1010& m = withSelectedRace();
+    runState().busyFlag = false;
+    selectedRace().RaceLineFlags[SelectedRace::HR] = 0;
+    m.Image1(25)->hide();
+    DragDropCount() = 1;
+    c.arrange();
+    MainTimerTick(m);
+    EXPECT_TRUE(m.Image1(25)->isHidden()) << c.what;
+    EXPECT_EQ(DragDropCount(), 0) << c.what;
+    EXPECT_TRUE(m.windowTitle().contains(QStringLiteral("16:00:00"))) << c.what;
+  }
+}
+
+TEST_F(MainWindowTest, DockedWindowsFollowTheWindowStateAndAreLoadedByIt) {
+  Follower analysis, betList;
+  analysis.registerAs(QStringLiteral("RP1100"));
+  betList.registerAs(QStringLiteral("RP4999"));
+  RP1010& main = MainWindow();
+  main.show();
+  EXPECT_EQ(analysis.loads, 1);
+  main.setWindowState(Qt::WindowMinimized);
+  for (const char* name : {"RP1100", "RP4999"}) {
+    QWidget* w = forms::loaded(QString::fromLatin1(name));
+    ASSERT_TRUE(w) << name;
+    EXPECT_TRUE(w->windowState().testFlag(Qt::WindowMinimized)) << name;
+    EXPECT_FALSE(w->isVisible()) << name;  // loaded hidden
+  }
+  main.setWindowState(Qt::WindowNoState);
+  EXPECT_FALSE(forms::loaded(QStringLiteral("RP1100"))->windowState().testFlag(Qt::WindowMinimized));
+  EXPECT_EQ(analysis.loads, 1);
+  EXPECT_EQ(betList.loads, 1);
+}
+
+TEST_F(MainWindowTest, PrintWithoutARaceSaysSoAndLeavesTheTopmostState) {
+  RP1010& main = MainWindow();
+  main.show();
+  SetKeepOnTop(main, true);
+  ASSERT_TRUE(IsWindowTopmost(&main));
+  M_Ins_Click(main);
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("印刷するデータがありません。")});
+  EXPECT_FALSE(IsWindowTopmost(&main));
+  EXPECT_FALSE(main.Image1(77)->isHidden());  // the switch keeps its picture
+}
+
+TEST_F(MainWindowTest, PrintSelectionSetsUpTheDialog) {
+  Follower analysis;
+  analysis.registerAs(QStringLiteral("RP1100"));
+  forms::registerForm(QStringLiteral("RP1020"), [] {
+    auto* dialog = new QWidget;
+    dialog->resize(300, 200);
+    for (int i = 0; i < 8; ++i)
+      (new QCheckBox(dialog))->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    return dialog;
+  });
+  RP1010& main = withSelectedRace();
+  placeWindowTwips(&main, 0, 0, 15360, 3570);
+  main.show();
+  M_Ins_Click(main);
+  QWidget* dialog = forms::loaded(QStringLiteral("RP1020"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("印刷指示画面"));
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("Check1_0"))->text(),
+            QStringLiteral("RP1100 caption"));
+  EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("Check1_7"))->text().isEmpty());
+  const QRect outer = main.frameGeometry();
+  EXPECT_EQ(dialog->pos().y(), outer.bottom() + 1 + 20);
+  EXPECT_EQ(dialog->pos().x(), (outer.width() - 300) / 2);
+  EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(MainWindowTest, KeepOnTopMenuTogglesTheSwitchUnlessBusy) {
+  RP1010& main = MainWindow();
+  main.show();
+  M_MenuMae_Click(main);
+  EXPECT_TRUE(main.Image1(76)->isHidden());
+  EXPECT_FALSE(main.Image1(77)->isHidden());
+  EXPECT_TRUE(IsWindowTopmost(&main));
+  EXPECT_TRUE(main.isVisible());
+  runState().busyFlag = true;
+  M_MenuMae_Click(main);
+  EXPECT_TRUE(IsWindowTopmost(&main));
+  runState().busyFlag = false;
+  M_MenuMae_Click(main);
+  EXPECT_FALSE(main.Image1(76)->isHidden());
+  EXPECT_TRUE(main.Image1(77)->isHidden());
+  EXPECT_FALSE(IsWindowTopmost(&main));
+}
+
+TEST_F(MainWindowTest, DailyResultsShownWithADateAndUnloadedWithout) {
+  Follower results;
+  results.registerAs(QStringLiteral("RP4500"));
+  RP1010& main = MainWindow();
+  LoadMainSchedule(main);
+  forms::load(QStringLiteral("RP4500"));
+  Y_Keka_Click(main);
+  EXPECT_FALSE(forms::loaded(QStringLiteral("RP4500")));
+  {
+    const QSignalBlocker quiet(main.List1);
+    main.List1->setCurrentRow(0);
+  }
+  Y_Keka_Click(main);
+  ASSERT_TRUE(forms::loaded(QStringLiteral("RP4500")));
+  EXPECT_TRUE(forms::loaded(QStringLiteral("RP4500"))->isVisible());
+}
+
+TEST_F(MainWindowTest, ResultPanelIsEmptiedWhenCleared) {
+  RP1010& main = MainWindow();
+  main.L_Fuku(3)->setText(QStringLiteral("12"));
+  main.L_3RenTH(1)->setText(QStringLiteral("123,450"));
+  ClearResultPanel(main);
+  EXPECT_TRUE(main.L_Fuku(3)->text().isEmpty());
+  EXPECT_TRUE(main.L_3RenTH(1)->text().isEmpty());
+  EXPECT_EQ(main.L_Wide.indices(), (QList<int>{0, 1, 2, 3}));
+}

@@ -1,0 +1,120 @@
+// The options window: OK saves and recomputes the pauses, a PIN mismatch saves nothing,
+// Cancel restores, the close box keeps the edits live.
+#include "shell/gui/options_window.h"
+#include "shell_window_fixture.h"
+
+using namespace bv;
+using test::config;
+using test::setConfig;
+
+namespace {
+
+class OptionsWindowTest : public test::ShellWindows {
+ protected:
+  HzCom024& openOptions() {
+    HzCom024_Setup();
+    M_Settei_Click(MainWindow());
+    return OptionsWindow();
+  }
+};
+
+}  // namespace
+
+TEST_F(OptionsWindowTest, OkSavesTheSettingsAndRecomputesThePauses) {
+  HzCom024& w = openOptions();
+  RP1010& main = MainWindow();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_FALSE(main.Timer->isActive());
+  main.Image1(26)->hide();
+
+  ASSERT_EQ(w.Combo2->itemText(2), QStringLiteral("0.7秒　遅いパソコン"));
+  w.Combo2->setCurrentIndex(2);
+  w.Combo1(0)->setCurrentIndex(w.Combo1(0)->findText(QStringLiteral("12分")));
+  w.Option1(2)->click();
+  w.P_Opt2(2)->click();
+  w.P2_Check1(3)->click();
+  const char* logins[] = {"inet-id", "12345678", "9876", "5555", "9876"};
+  for (int i = 0; i < 5; ++i) w.P0_TXT4(i)->setText(QString::fromLatin1(logins[i]));
+  w.F_Command1->click();
+
+  EXPECT_EQ(config("T10"), QStringLiteral("0.7秒　遅いパソコン"));
+  EXPECT_EQ(config("T8"), QStringLiteral("12分"));
+  EXPECT_EQ(config("T9"), QStringLiteral("10分"));
+  EXPECT_EQ(config("C4"), QStringLiteral("1"));
+  EXPECT_EQ(config("C9"), QStringLiteral("2"));
+  EXPECT_EQ(config("C10"), QStringLiteral("2"));
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(secrets::store().read(QStringLiteral("IPAT%1").arg(i + 1)),
+              QString::fromLatin1(logins[i]));
+  const QString file = test::settingsFileText();
+  EXPECT_FALSE(file.contains(QStringLiteral("IPAT")));
+  EXPECT_FALSE(file.contains(QStringLiteral("inet-id")));
+  EXPECT_FALSE(file.contains(QStringLiteral("9876")));
+  EXPECT_EQ(runState().downloadStepDelay, 700);
+  EXPECT_EQ(runState().lineSaveDelay, 3);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_TRUE(main.Timer->isActive());
+  EXPECT_FALSE(main.Image1(26)->isHidden());
+}
+
+TEST_F(OptionsWindowTest, DifferentPinsShowTheCommunicationTabWithEmptyPinBoxes) {
+  HzCom024& w = openOptions();
+  w.P0_TXT4(0)->setText(QStringLiteral("inet-id"));
+  w.P0_TXT4(2)->setText(QStringLiteral("1234"));
+  w.P0_TXT4(4)->setText(QStringLiteral("1235"));
+  w.F_Command1->click();
+  EXPECT_EQ(messages.texts(),
+            QStringList{QStringLiteral("暗証番号が同じではありません。\r暗証番号を入力して下さい")});
+  EXPECT_EQ(w.F_Tab->currentIndex(), 1);
+  EXPECT_TRUE(w.P0_TXT4(2)->text().isEmpty());
+  EXPECT_TRUE(w.P0_TXT4(4)->text().isEmpty());
+  EXPECT_EQ(w.P0_TXT4(0)->text(), QStringLiteral("inet-id"));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(secrets::store().read(QStringLiteral("IPAT1")));
+  EXPECT_EQ(runState().downloadStepDelay, 800);
+}
+
+TEST_F(OptionsWindowTest, CancelRestoresTheStoredValuesAndLeavesTheTimerOff) {
+  setConfig("T8", QStringLiteral("18分"));
+  setConfig("C9", QStringLiteral("0"));
+  secrets::store().write(QStringLiteral("IPAT1"), QStringLiteral("saved-id"));
+  HzCom024& w = openOptions();
+  RP1010& main = MainWindow();
+  w.Combo1(0)->setEditText(QStringLiteral("6分"));
+  w.P0_TXT4(0)->setText(QStringLiteral("typed-id"));
+  w.Option1(3)->click();
+  EXPECT_EQ(liveOptions().P0_TXT4[0], QStringLiteral("typed-id"));
+  w.F_Command2->click();
+  EXPECT_EQ(w.Combo1(0)->currentText(), QStringLiteral("18分"));
+  EXPECT_EQ(w.P0_TXT4(0)->text(), QStringLiteral("saved-id"));
+  EXPECT_EQ(liveOptions().P0_TXT4[0], QStringLiteral("saved-id"));
+  EXPECT_TRUE(w.Option1(0)->isChecked());
+  EXPECT_EQ(liveOptions().Option1, 0);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_FALSE(main.Timer->isActive());
+  EXPECT_EQ(config("T8"), QStringLiteral("18分"));
+}
+
+TEST_F(OptionsWindowTest, CloseBoxKeepsTheEditsLiveAndUnsaved) {
+  HzCom024& w = openOptions();
+  w.Combo1(1)->setEditText(QStringLiteral("7分"));
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(forms::loaded(QStringLiteral("HzCom024")), &w);  // hidden, not unloaded
+  EXPECT_EQ(liveOptions().Combo1Text[1], QStringLiteral("7分"));
+  EXPECT_EQ(config("T9"), QString());
+  EXPECT_TRUE(MainWindow().isVisible());
+  EXPECT_TRUE(MainWindow().Timer->isActive());
+}
+
+TEST_F(OptionsWindowTest, PinBoxesShowNoCharacters) {
+  HzCom024& w = openOptions();
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(w.P0_TXT4(i)->echoMode() == QLineEdit::Normal, i != 2 && i != 4) << i;
+  EXPECT_FALSE(w.P2_Check1(8)->isEnabled());
+  EXPECT_TRUE(w.P2_Check1(9)->isChecked());
+  EXPECT_EQ(w.P0_TXT1->text(), QStringLiteral("2005/01/05"));
+}

@@ -1,0 +1,138 @@
+// The start of the program on a program folder, on both paths, in this process and as a
+// child process of the built executable.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/app_paths.h"
+#include "shell/command_line.h"
+#include "shell/gui/startup.h"
+#include "shell/single_instance.h"
+#include "shell_window_fixture.h"
+
+using namespace bv;
+
+namespace {
+
+const StartOptions kInProcess{/*singleInstance=*/false, /*useKeyring=*/false};
+
+class StartUp : public test::ShellWindows {};
+
+QStringList rows(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+}  // namespace
+
+TEST_F(StartUp, NormalStartShowsTheMainWindowWithItsCalendar) {
+  test::setConfig("T10", QStringLiteral("1.0秒"));
+  test::writeCp932Lines(home.file(QStringLiteral("Brevant2_UP.EXE")), {QStringLiteral("old")});
+  PrepareRunState();
+  ASSERT_FALSE(StartNormally(kInProcess));
+
+  RP1010& main = MainWindow();
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(main.pos(), QPoint(0, 0));
+  EXPECT_TRUE(main.Timer->isActive());
+  EXPECT_EQ(main.Frame5->title(), QStringLiteral("メインメニュー"));
+  EXPECT_EQ(main.Frame3->title(), QStringLiteral("日程表"));
+  EXPECT_EQ(main.Frame1->title(), QStringLiteral("データ呼出時間指定"));
+  EXPECT_EQ(main.Label4->text(), QStringLiteral("表示日無し"));
+  EXPECT_EQ(rows(main.List1),
+            (QStringList{QStringLiteral("2024年05月26日"), QStringLiteral("2024年05月25日")}));
+  EXPECT_TRUE(main.List1->isEnabled());
+  EXPECT_FALSE(main.List3->isEnabled());
+  EXPECT_FALSE(main.Picture1->isEnabled());
+  for (int i : main.Image1.indices()) {
+    const bool hidden = (i >= 17 && i <= 57) || i == 73 || i == 77;
+    EXPECT_EQ(main.Image1(i)->isHidden(), hidden) << "Image1(" << i << ")";
+  }
+
+  // The caption of the first tick: no update host is set, so the check was offline.
+  MainTimerTick(main);
+  EXPECT_EQ(main.windowTitle(),
+            QStringLiteral("1.72   2024年  5月 26日  12:00:00   回線状況オフライン"));
+  // The saved delay is loaded into the options but the pauses stay those of the start.
+  EXPECT_EQ(liveOptions().Combo2Text, QStringLiteral("1.0秒"));
+  EXPECT_EQ(runState().downloadStepDelay, 800);
+  EXPECT_EQ(runState().lineSaveDelay, 2);
+  EXPECT_TRUE(mainDatabase().isOpen());
+  EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Brevant2_UP.EXE"))));
+  const QWidget* splash = forms::loaded(QStringLiteral("RP0100"));
+  EXPECT_TRUE(!splash || !splash->isVisible());
+  EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(StartUp, DatabaseThatCannotBeOpenedEndsTheStart) {
+  test::writeCp932Lines(paths::databasePath(), {QStringLiteral("not a database at all")});
+  PrepareRunState();
+  EXPECT_EQ(StartNormally(kInProcess), 1);
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("予想確立情報の取得エラーです。")});
+  EXPECT_FALSE(MainWindow().isVisible());
+}
+
+TEST_F(StartUp, AutomaticRunSelectsTheDateAndVenueWithoutAnyWindow) {
+  ASSERT_TRUE(QFile::copy(test::fixture(QStringLiteral("shell/two_venues.data")),
+                          paths::dayFilePath(QStringLiteral("20240526"))));
+  test::writeCp932Lines(paths::databasePath(), {QStringLiteral("not a database")});
+  PrepareRunState();
+  const QString command = CommandText({QStringLiteral("/a,test,0,1,11,")});
+  EXPECT_EQ(RunAutomatically(command, kInProcess), 0);
+
+  RP1010& main = MainWindow();
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_EQ(main.List1->currentRow(), 0);
+  EXPECT_EQ(main.List2->currentRow(), 1);
+  EXPECT_EQ(shellState().dayStore.dateKey(), QStringLiteral("20240526"));
+  EXPECT_TRUE(runState().autoRunFlag);
+  EXPECT_EQ(runState().downloadStepDelay, 1200);
+  EXPECT_EQ(runState().lineSaveDelay, 2);
+  EXPECT_EQ(liveOptions().Option1, 1);
+  EXPECT_TRUE(runState().onlineStatus.isEmpty());
+  const QWidget* progressWindow = forms::loaded(QStringLiteral("RP9000"));
+  EXPECT_TRUE(!progressWindow || !progressWindow->isVisible());
+  EXPECT_TRUE(messages.shown().isEmpty());  // not even for the database
+}
+
+TEST_F(StartUp, AutomaticRunWithoutASelectableTargetEndsWithCode2) {
+  for (const char* line : {"/A,TEST,X,0,11,", "/A,TEST,0,0", "/A,TEST,7,0,11,", "/A,TEST,0,2,11,"}) {
+    forms::reset();
+    resetShellState();
+    PrepareRunState();
+    EXPECT_EQ(RunAutomatically(QString::fromLatin1(line), kInProcess), kExitBadAutoRunArguments)
+        << line;
+    EXPECT_FALSE(MainWindow().isVisible()) << line;
+  }
+  EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST(StartUpProcess, SecondStartOfTheSameExecutableEndsSilently) {
+  // A desktop session's runtime folder, shared with the children (the lock lies there).
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  const QString program = QStringLiteral(BV_BINARY_DIR "/brevant2");
+  AcquireInstanceLock(program);  // this test is the running program now
+  QTemporaryDir home;
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("BREVANT_HOME"), home.path());
+  child.setProcessEnvironment(env);
+  child.start(program, {});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0);
+  EXPECT_TRUE(child.readAllStandardOutput().isEmpty());
+  EXPECT_TRUE(child.readAllStandardError().isEmpty());
+  EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("Data/Bv2.dat"))));  // nothing ran
+
+  // A copy under another name passes the test (the automatic run's child), here to the
+  // end of an automatic run whose arguments name no date.
+  const QString copy = home.filePath(QStringLiteral("brevant22"));
+  ASSERT_TRUE(QFile::copy(program, copy));
+  child.start(copy, {QStringLiteral("/A,test,x,0,11,")});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitCode(), kExitBadAutoRunArguments);
+}

@@ -1,0 +1,97 @@
+// The window helpers: the key filter of the entry boxes, selecting a box's text, and the
+// topmost band.
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "shell/gui/key_press_filter.h"
+#include "shell/gui/text_selection.h"
+#include "shell/gui/window_topmost.h"
+#include "shell_window_fixture.h"
+
+using namespace bv;
+
+namespace {
+
+void type(QWidget* box, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(box, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(box, &release);
+}
+
+void commit(QWidget* box, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(box, &event);
+}
+
+}  // namespace
+
+TEST(KeyPressFilter, NumericBoxTakesDigitsAndBackspaceOnly) {
+  QLineEdit box;
+  box.setAttribute(Qt::WA_InputMethodEnabled);
+  InstallNumericKeyFilter(&box);
+  for (const char* c : {"1", "a", "-", ".", "0", " ", "9"})
+    type(&box, QKeySequence::fromString(QString::fromLatin1(c))[0].key(), QString::fromLatin1(c));
+  type(&box, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(box.text(), QStringLiteral("109"));
+  type(&box, Qt::Key_Backspace, QStringLiteral("\b"));
+  EXPECT_EQ(box.text(), QStringLiteral("10"));
+  type(&box, 0, QStringLiteral("０"));
+  type(&box, 0, QStringLiteral("あ"));
+  commit(&box, QStringLiteral("１2ア3"));  // what an input method commits is filtered too
+  EXPECT_EQ(box.text(), QStringLiteral("1023"));
+  // Keys that type nothing pass: the cursor moves.
+  type(&box, Qt::Key_Home, QString());
+  EXPECT_EQ(box.cursorPosition(), 0);
+}
+
+TEST(KeyPressFilter, MasksChooseTheClasses) {
+  QLineEdit box;
+  InstallKeyPressFilter(&box, QStringLiteral("1"), QStringLiteral("00001"));
+  type(&box, Qt::Key_1, QStringLiteral("1"));
+  type(&box, 0, QStringLiteral("ヲ"));
+  type(&box, 0, QStringLiteral("ヴ"));
+  EXPECT_EQ(box.text(), QStringLiteral("ヲ"));
+}
+
+TEST(SelectAllText, TextAndComboBoxesOnly) {
+  QLineEdit line(QStringLiteral("12345"));
+  line.setCursorPosition(2);
+  EXPECT_TRUE(SelectAllText(&line));
+  EXPECT_EQ(line.selectedText(), QStringLiteral("12345"));
+  QLineEdit empty;
+  EXPECT_TRUE(SelectAllText(&empty));
+  EXPECT_TRUE(empty.selectedText().isEmpty());
+  QComboBox combo;
+  combo.setEditable(true);
+  combo.setEditText(QStringLiteral("10000"));
+  EXPECT_TRUE(SelectAllText(&combo));
+  EXPECT_EQ(combo.lineEdit()->selectedText(), QStringLiteral("10000"));
+  QLabel label(QStringLiteral("abc"));
+  EXPECT_FALSE(SelectAllText(&label));
+  EXPECT_EQ(label.text(), QStringLiteral("abc"));
+}
+
+TEST(WindowTopmost, ChangesTheBandWithoutMovingOrHiding) {
+  QWidget shown;
+  shown.setGeometry(40, 50, 300, 200);
+  shown.show();
+  const QRect before = shown.geometry();
+  SetWindowTopmost(&shown);
+  EXPECT_TRUE(IsWindowTopmost(&shown));
+  EXPECT_TRUE(shown.isVisible());
+  EXPECT_EQ(shown.geometry(), before);
+  ClearWindowTopmost(&shown);
+  EXPECT_FALSE(IsWindowTopmost(&shown));
+  EXPECT_TRUE(shown.isVisible());
+  EXPECT_EQ(shown.geometry(), before);
+  QWidget hidden;
+  SetWindowTopmost(&hidden);
+  EXPECT_TRUE(IsWindowTopmost(&hidden));
+  EXPECT_FALSE(hidden.isVisible());
+}
