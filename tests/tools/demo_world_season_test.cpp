@@ -83,7 +83,6 @@ TEST(DemoSeason, FavouritesAndOutsidersWinAsOftenAsTheirOddsSay) {
 TEST(DemoSeason, PayoutsAreTheFinalOddsOfTheWinningCombinations) {
   namespace hr = layout::hr;
   const QDate date(2024, 3, 10);
-  int deadHeats = 0;
   for (const Race& race : test::demoSeason()) {
     const RaceMarket market(race);
     const int last = market.steps() - 1;
@@ -94,15 +93,15 @@ TEST(DemoSeason, PayoutsAreTheFinalOddsOfTheWinningCombinations) {
     const RecordReader o6(trifectaOddsRecord(race, market, last));
     const QList<int>& order = race.result.order;
     const bool level = race.result.deadHeat > 0;
-    deadHeats += level ? 1 : 0;
     const std::string key = race.raceKey().toStdString();
 
     // The final odds of a combination: the odds record's entry whose combination it is.
     const auto finalOdds = [](const RecordReader& r, layout::Block block, int combinationWidth,
                               int oddsWidth, const QString& combination) -> qint64 {
+      const QByteArray wanted = combination.toLatin1();
       for (int i = 1; i <= block.count; ++i)
-        if (r.text(block.at(i), combinationWidth) == combination)
-          return r.text(block.at(i) + combinationWidth, oddsWidth).toLongLong();
+        if (r.raw(block.at(i), combinationWidth) == wanted)
+          return r.raw(block.at(i) + combinationWidth, oddsWidth).toLongLong();
       return -1;
     };
     const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
@@ -163,5 +162,4 @@ TEST(DemoSeason, PayoutsAreTheFinalOddsOfTheWinningCombinations) {
               finalOdds(o6, layout::o6::kTrifecta, 6, 7, two(order[0]) + two(order[1]) + two(order[2])) * 10)
         << key;
   }
-  Q_UNUSED(deadHeats);
 }
