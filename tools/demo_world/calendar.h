@@ -22,6 +22,11 @@ struct MeetingDay {
   QString dayKey() const;
 };
 
+// A date as the service's records write it: yyyymmdd.
+QString dateKey(const QDate& date);
+// A minute of the day as hhmm.
+QString clockText(int minute);
+
 // The venues racing on a date, in slot order; empty when the date is no race day.
 QList<MeetingDay> meetingDaysOn(const QDate& date);
 // Every meeting day from first to last (both included), by date, then slot.

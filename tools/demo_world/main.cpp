@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include "demo_world/calendar.h"
 #include "demo_world/prepare_home.h"
 #include "demo_world/world_writer.h"
 #include "platform/clock.h"
@@ -75,7 +76,7 @@ int main(int argc, char* argv[]) {
   if (parser.isSet(home)) {
     timer.restart();
     const bv::demo::HomeSummary prepared = bv::demo::prepareHome(
-        parser.value(home), parser.value(store), span.last.toString(QStringLiteral("yyyyMMdd")));
+        parser.value(home), parser.value(store), bv::demo::dateKey(span.last));
     if (!prepared.error.isEmpty()) {
       err << "demo_world: " << prepared.error << "\n";
       return 1;

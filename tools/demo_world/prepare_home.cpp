@@ -4,6 +4,7 @@
 #include <QDir>
 #include <memory>
 
+#include "demo_world/calendar.h"
 #include "intake/converter_context.h"
 #include "intake/record_dispatch.h"
 #include "platform/app_paths.h"
@@ -87,8 +88,7 @@ void downloadDay(LinkStore& link, ConverterContext& ctx, DayStore& days, const S
   days.StartDayAnew(date);
   DayFileOutput out(days, date);
   ctx.output = &out;
-  const QString dayBefore =
-      QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+  const QString dayBefore = dateKey(QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(-1));
   if (openStored(link, linkdata::kRace, dayBefore + QStringLiteral("073000")))
     readAll(link, [&](const QByteArray& r) { DispatchJVRecord(ctx, r, converter_kind::kRase, date); });
 

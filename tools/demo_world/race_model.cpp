@@ -317,7 +317,7 @@ QString Race::raceKey() const {
 }
 
 QString Race::shortRaceKey() const {
-  return day.date.toString(QStringLiteral("yyyyMMdd")) + day.venue +
+  return dateKey(day.date) + day.venue +
          QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 

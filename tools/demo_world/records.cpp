@@ -37,14 +37,8 @@ qint64 codeOf(const QString& name, qint64 modulo) {
   return code;
 }
 
-QString dateKey(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
-
-QString hhmm(int minute) {
-  return QStringLiteral("%1%2").arg(minute / 60, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10,
-                                                                              QLatin1Char('0'));
-}
-
-QString mmddhhmm(const QDate& d, int minute) { return d.toString(QStringLiteral("MMdd")) + hhmm(minute); }
+// An announcement time: month, day, hours and minutes (MMDDhhmm).
+QString announcementText(const QDate& d, int minute) { return d.toString(QStringLiteral("MMdd")) + clockText(minute); }
 
 // The head every record begins with; raceNumber 0 for the records of a whole day.
 RecordBuilder withHead(int length, const QString& type, QChar kind, const QDate& created,
@@ -93,7 +87,7 @@ RecordBuilder oddsHead(int length, const QString& type, const Race& race, const 
   const bool final = market.isFinal(step);
   RecordBuilder b = withHead(length, type, final ? QLatin1Char('3') : QLatin1Char('1'),
                              race.day.date, race.day, race.number);
-  text(b, layout::odds::kAnnouncedAt, mmddhhmm(race.day.date, market.minuteOf(step)));
+  text(b, layout::odds::kAnnouncedAt, announcementText(race.day.date, market.minuteOf(step)));
   number(b, layout::odds::kRegistered, race.registered());
   number(b, layout::odds::kStarters, race.startersAt(market.minuteOf(step)));
   text(b, fields::odds::kSaleFlag, QStringLiteral("7"));
@@ -159,7 +153,7 @@ QByteArray raceRecord(const Race& race, RaceStage stage, const QDate& created) {
   for (int i = 1; i <= ra::kPrizes.count; ++i)
     number(b, ra::kPrizes.field(i, ra::kPrize), i <= 5 ? race.prizes[i - 1] : 0);
   zeros(b, fr::kOtherPrizes);
-  text(b, ra::kPostTime, hhmm(race.postMinute));
+  text(b, ra::kPostTime, clockText(race.postMinute));
   zeros(b, ra::kPostTimeBefore);
   number(b, ra::kRegistered, race.registered());
   number(b, ra::kStarters, result ? race.starters() : 0);
@@ -368,7 +362,7 @@ QByteArray horseWeightRecord(const Race& race) {
   namespace fw = fields::wh;
   RecordBuilder b = withHead(layout::wh::kLength, QStringLiteral("WH"), QLatin1Char('1'),
                              race.day.date, race.day, race.number);
-  text(b, fw::kAnnouncedAt, mmddhhmm(race.day.date, race.weightMinute()));
+  text(b, fw::kAnnouncedAt, announcementText(race.day.date, race.weightMinute()));
   for (int i = 1; i <= fw::kHorses.count; ++i) {
     if (i > race.registered()) {
       zeros(b, fw::kHorses.field(i, fw::kNumber));
@@ -392,7 +386,7 @@ QByteArray weatherRecord(const MeetingDay& day, const VenueWeather& weather, boo
   namespace we = layout::we;
   RecordBuilder b = withHead(we::kLength, QStringLiteral("WE"), QLatin1Char('1'), day.date, day, 0);
   const int minute = change ? weather.changeMinute : weather.firstMinute;
-  text(b, we::kAnnouncedAt, mmddhhmm(day.date, minute));
+  text(b, we::kAnnouncedAt, announcementText(day.date, minute));
   number(b, we::kChangeKind, change ? 2 : 1);
   const Going now = change ? weather.changed : weather.first;
   number(b, we::kWeather, now.weather);

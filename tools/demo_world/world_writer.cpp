@@ -15,12 +15,7 @@ namespace bv::demo {
 
 namespace {
 
-QString dateKey(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
-
-QString stampOf(const QDate& d, int minute) {
-  return dateKey(d) + QStringLiteral("%1%2").arg(minute / 60, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10, QLatin1Char('0')) +
-         QStringLiteral("00");
-}
+QString stampOf(const QDate& d, int minute) { return dateKey(d) + clockText(minute) + QStringLiteral("00"); }
 
 // Card files: published at 10:00 the day before the race day.
 constexpr int kCardMinute = 10 * 60;
