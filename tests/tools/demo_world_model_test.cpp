@@ -21,7 +21,7 @@ TEST(DemoCalendar, MeetingDaysAdvanceAsARealMeetingDoes) {
   const QList<MeetingDay> days = meetingDaysBetween(QDate(2024, 1, 1), QDate(2024, 12, 31));
   ASSERT_FALSE(days.isEmpty());
   EXPECT_EQ(days.first().date, QDate(2024, 1, 6));  // the first Saturday from the 5th
-  QMap<QString, MeetingDay> previous;  // per venue, its last race day
+  QMap<QString, MeetingDay> previous;               // per venue, its last race day
   QMap<QDate, int> venuesOfDate;
   for (const MeetingDay& d : days) {
     EXPECT_TRUE(d.date.dayOfWeek() == Qt::Saturday || d.date.dayOfWeek() == Qt::Sunday);
@@ -47,7 +47,7 @@ TEST(DemoCalendar, MeetingDaysAdvanceAsARealMeetingDoes) {
     EXPECT_GE(count, 2);
     EXPECT_LE(count, 3);
   }
-  EXPECT_TRUE(meetingDaysOn(QDate(2024, 1, 3)).isEmpty());   // a Wednesday
+  EXPECT_TRUE(meetingDaysOn(QDate(2024, 1, 3)).isEmpty());    // a Wednesday
   EXPECT_TRUE(meetingDaysOn(QDate(2024, 12, 29)).isEmpty());  // after the season
 }
 
@@ -56,11 +56,10 @@ TEST(DemoRace, BracketsFollowTheRuleForTheRegisteredCount) {
     int registered, number, bracket;
   };
   const Case cases[] = {
-      {8, 1, 1},   {8, 8, 8},                                    // one horse a bracket
-      {9, 7, 7},   {9, 8, 8},   {9, 9, 8},                       // bracket 8 doubles first
-      {12, 4, 4},  {12, 5, 5},  {12, 6, 5},  {12, 12, 8},
-      {16, 1, 1},  {16, 2, 1},  {16, 16, 8},
-      {17, 14, 7}, {17, 15, 8}, {17, 17, 8},                     // bracket 8 takes three
+      {8, 1, 1},   {8, 8, 8},               // one horse a bracket
+      {9, 7, 7},   {9, 8, 8},   {9, 9, 8},  // bracket 8 doubles first
+      {12, 4, 4},  {12, 5, 5},  {12, 6, 5},  {12, 12, 8}, {16, 1, 1},
+      {16, 2, 1},  {16, 16, 8}, {17, 14, 7}, {17, 15, 8}, {17, 17, 8},  // bracket 8 takes three
       {18, 12, 6}, {18, 13, 7}, {18, 15, 7}, {18, 16, 8}, {18, 18, 8},
   };
   for (const Case& c : cases)
@@ -105,7 +104,8 @@ const Race* findRace(const std::function<bool(const Race&)>& wanted) {
 TEST(DemoRace, HorsesScratchedBeforeOrAfterSalesCarryTheServiceMarks) {
   for (Scratch kind : {Scratch::BeforeSales, Scratch::AfterSales}) {
     const Race* race = findRace([&](const Race& r) {
-      return std::any_of(r.runners.begin(), r.runners.end(), [&](const Runner& h) { return h.scratch == kind; });
+      return std::any_of(r.runners.begin(), r.runners.end(),
+                         [&](const Runner& h) { return h.scratch == kind; });
     });
     ASSERT_NE(race, nullptr);
     const Runner& horse = *std::find_if(race->runners.begin(), race->runners.end(),
@@ -114,7 +114,8 @@ TEST(DemoRace, HorsesScratchedBeforeOrAfterSalesCarryTheServiceMarks) {
     for (int step = 0; step < market.steps(); ++step) {
       const QByteArray o1 = winPlaceBracketOddsRecord(*race, market, step);
       const bool out = !horse.inBettingAt(market.minuteOf(step));
-      const QString mark = kind == Scratch::BeforeSales ? QStringLiteral("----") : QStringLiteral("****");
+      const QString mark =
+          kind == Scratch::BeforeSales ? QStringLiteral("----") : QStringLiteral("****");
       if (out)
         EXPECT_EQ(winOddsField(o1, horse.number), mark) << step;
       else
@@ -133,7 +134,8 @@ TEST(DemoRace, HorsesScratchedBeforeOrAfterSalesCarryTheServiceMarks) {
     // The result: scratched (1) or excluded at the start (2); stakes returned after sales.
     const PoolBook finalWin = market.book(market.steps() - 1, Pool::Win);
     const RecordReader se(runnerRecord(*race, horse, race->day.date, &finalWin));
-    EXPECT_EQ(se.text(fields::se::kAbnormal.pos, 1), kind == Scratch::BeforeSales ? QStringLiteral("1") : QStringLiteral("2"));
+    EXPECT_EQ(se.text(fields::se::kAbnormal.pos, 1),
+              kind == Scratch::BeforeSales ? QStringLiteral("1") : QStringLiteral("2"));
     const RecordReader hr(payoutRecord(*race, payoutsOf(*race, market), race->day.date));
     EXPECT_EQ(hr.text(fields::hr::kReturnedHorses.pos + horse.number - 1, 1),
               kind == Scratch::AfterSales ? QStringLiteral("1") : QStringLiteral("0"));

@@ -23,7 +23,9 @@ double impliedTakeout(const PoolBook& book) {
   return 1 - 1 / sum;
 }
 
-qint64 numberAt(const RecordReader& r, layout::Field f) { return r.text(f.pos, f.width).toLongLong(); }
+qint64 numberAt(const RecordReader& r, layout::Field f) {
+  return r.text(f.pos, f.width).toLongLong();
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ TEST(DemoSeason, OddsOfEveryPoolImplyThePoolsTakeout) {
         if (pool == Pool::BracketQuinella && !race.sellsBracketQuinella()) continue;
         const double takeout = takeoutPermille(pool) / 1000.0;
         const double implied = impliedTakeout(market.book(step, pool));
-        EXPECT_GE(implied, takeout - 0.0005) << race.raceKey().toStdString() << " pool " << int(pool);
+        EXPECT_GE(implied, takeout - 0.0005)
+            << race.raceKey().toStdString() << " pool " << int(pool);
         EXPECT_LE(implied, takeout + 0.04) << race.raceKey().toStdString() << " pool " << int(pool);
       }
     }
@@ -145,8 +148,10 @@ TEST(DemoSeason, PayoutsAreTheFinalOddsOfTheWinningCombinations) {
       const int b = qMax(bracket(order[0]), bracket(order[1]));
       EXPECT_EQ(numberAt(payout, hr::kBracketQuinella.field(1, hr::kBracket1)), a) << key;
       EXPECT_EQ(numberAt(payout, hr::kBracketQuinella.field(1, hr::kBracket2)), b) << key;
-      EXPECT_EQ(numberAt(payout, hr::kBracketQuinella.field(1, hr::kBracketPayout)),
-                finalOdds(o1, layout::o1::kBracketQuinella, 2, 5, QStringLiteral("%1%2").arg(a).arg(b)) * 10)
+      EXPECT_EQ(
+          numberAt(payout, hr::kBracketQuinella.field(1, hr::kBracketPayout)),
+          finalOdds(o1, layout::o1::kBracketQuinella, 2, 5, QStringLiteral("%1%2").arg(a).arg(b)) *
+              10)
           << key;
     }
     QList<int> top2 = order.mid(0, 2), top3 = order.mid(0, 3);
@@ -155,11 +160,14 @@ TEST(DemoSeason, PayoutsAreTheFinalOddsOfTheWinningCombinations) {
     EXPECT_EQ(numberAt(payout, hr::kQuinella.field(1, hr::kPairPayout)),
               finalOdds(o2, layout::o2::kQuinella, 4, 6, two(top2[0]) + two(top2[1])) * 10)
         << key;
-    EXPECT_EQ(numberAt(payout, hr::kTrio.field(1, hr::kTriplePayout)),
-              finalOdds(o5, layout::o5::kTrio, 6, 6, two(top3[0]) + two(top3[1]) + two(top3[2])) * 10)
+    EXPECT_EQ(
+        numberAt(payout, hr::kTrio.field(1, hr::kTriplePayout)),
+        finalOdds(o5, layout::o5::kTrio, 6, 6, two(top3[0]) + two(top3[1]) + two(top3[2])) * 10)
         << key;
-    EXPECT_EQ(numberAt(payout, hr::kTrifecta.field(1, hr::kTriplePayout)),
-              finalOdds(o6, layout::o6::kTrifecta, 6, 7, two(order[0]) + two(order[1]) + two(order[2])) * 10)
+    EXPECT_EQ(
+        numberAt(payout, hr::kTrifecta.field(1, hr::kTriplePayout)),
+        finalOdds(o6, layout::o6::kTrifecta, 6, 7, two(order[0]) + two(order[1]) + two(order[2])) *
+            10)
         << key;
   }
 }

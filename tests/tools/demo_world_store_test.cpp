@@ -30,7 +30,9 @@ namespace {
 
 constexpr std::uint64_t kSeed = 77;
 
-WorldSpan weekend(const QDateTime& now) { return {QDate(2024, 3, 9), QDate(2024, 3, 10), kSeed, now}; }
+WorldSpan weekend(const QDateTime& now) {
+  return {QDate(2024, 3, 9), QDate(2024, 3, 10), kSeed, now};
+}
 
 // Every .jvd file of the store by its path inside the store.
 QMap<QString, QByteArray> storeFiles(const QString& store) {
@@ -56,13 +58,15 @@ QList<Race> racesOf(const QDate& date) {
 TEST(DemoStore, EveryRecordHasTheServicesLengthAndItsFilesType) {
   QTemporaryDir dir;
   const QString store = dir.filePath(QStringLiteral("store"));
-  ASSERT_TRUE(writeWorld(store, weekend(QDateTime(QDate(2024, 3, 11), QTime(9, 0)))).error.isEmpty());
-  const QMap<QString, int> lengths = {{"RA", 1272}, {"SE", 555}, {"HR", 719}, {"O1", 962},
+  ASSERT_TRUE(
+      writeWorld(store, weekend(QDateTime(QDate(2024, 3, 11), QTime(9, 0)))).error.isEmpty());
+  const QMap<QString, int> lengths = {{"RA", 1272}, {"SE", 555},   {"HR", 719},   {"O1", 962},
                                       {"O2", 2042}, {"O5", 12293}, {"O6", 83285}, {"WH", 847},
-                                      {"WE", 42}, {"YS", 382}};
-  const QMap<QString, QStringList> realtimeTypes = {
-      {"0B11", {"WH"}}, {"0B12", {"RA", "SE", "HR"}}, {"0B14", {"WE"}}, {"0B35", {"O5"}},
-      {"0B36", {"O6"}}, {"0B41", {"O1"}}, {"0B42", {"O2"}}};
+                                      {"WE", 42},   {"YS", 382}};
+  const QMap<QString, QStringList> realtimeTypes = {{"0B11", {"WH"}}, {"0B12", {"RA", "SE", "HR"}},
+                                                    {"0B14", {"WE"}}, {"0B35", {"O5"}},
+                                                    {"0B36", {"O6"}}, {"0B41", {"O1"}},
+                                                    {"0B42", {"O2"}}};
   QSet<QString> typesSeen;
   const QMap<QString, QByteArray> files = storeFiles(store);
   for (auto it = files.begin(); it != files.end(); ++it) {
@@ -106,7 +110,8 @@ TEST(DemoStore, AFolderHoldingOtherThingsIsNeverWrittenInto) {
   QFile other(dir.filePath(QStringLiteral("notes.txt")));
   ASSERT_TRUE(other.open(QIODevice::WriteOnly));
   other.close();
-  const WorldSummary s = writeWorld(dir.path(), weekend(QDateTime(QDate(2024, 3, 11), QTime(9, 0))));
+  const WorldSummary s =
+      writeWorld(dir.path(), weekend(QDateTime(QDate(2024, 3, 11), QTime(9, 0))));
   EXPECT_FALSE(s.error.isEmpty());
   EXPECT_TRUE(storeFiles(dir.path()).isEmpty());
   EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("notes.txt"))));
@@ -135,7 +140,8 @@ TEST(DemoStore, NothingIsWrittenThatTheServiceWouldNotHaveAnnouncedYet) {
   QFile day(linkstore::realtimeFilePath(store, QStringLiteral("0B12"), QStringLiteral("20240310")));
   ASSERT_TRUE(day.open(QIODevice::ReadOnly));
   int payouts = 0;
-  for (const QByteArray& r : linkstore::splitRecords(day.readAll())) payouts += r.startsWith("HR") ? 1 : 0;
+  for (const QByteArray& r : linkstore::splitRecords(day.readAll()))
+    payouts += r.startsWith("HR") ? 1 : 0;
   EXPECT_EQ(payouts, finished);
   // Saturday is complete; Sunday's stored results are stamped before now.
   for (const QString& name : QDir(linkstore::storedFolder(store)).entryList(QDir::Files)) {
@@ -152,11 +158,14 @@ QString padded(const QString& name, int bytes) {
   return name + QString((bytes - cp932Length(name)) / 2, QChar(0x3000));
 }
 
-QString digits(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
+QString digits(qint64 v, int width) {
+  return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0'));
+}
 
 // A slot of an O1 or O2 line as the converters write it from the record's entry.
 QString expectedSlot(const PoolBook& book, int slot, int width) {
-  if (slot >= book.states.size() || book.states[slot] == SlotState::Absent) return QString(width, QLatin1Char(' '));
+  if (slot >= book.states.size() || book.states[slot] == SlotState::Absent)
+    return QString(width, QLatin1Char(' '));
   const SlotState state = book.states[slot];
   const qint64 odds = book.oddsTenths(slot);
   if (book.pool == Pool::Win) {
@@ -181,7 +190,8 @@ TEST(DemoStore, RecordsReachTheDayFilesThroughTheProgramsConvertersUnchanged) {
   test::TempHome home;
   QTemporaryDir dir;
   const QString store = dir.filePath(QStringLiteral("store"));
-  ASSERT_TRUE(writeWorld(store, weekend(QDateTime(QDate(2024, 3, 11), QTime(9, 0)))).error.isEmpty());
+  ASSERT_TRUE(
+      writeWorld(store, weekend(QDateTime(QDate(2024, 3, 11), QTime(9, 0)))).error.isEmpty());
   const HomeSummary prepared = prepareHome(home.path(), store, QStringLiteral("20240310"));
   ASSERT_TRUE(prepared.error.isEmpty()) << prepared.error.toStdString();
   EXPECT_EQ(prepared.dates, 2);
@@ -189,12 +199,15 @@ TEST(DemoStore, RecordsReachTheDayFilesThroughTheProgramsConvertersUnchanged) {
 
   QStringList calendar;
   for (const MeetingDay& d : meetingDaysBetween(QDate(2024, 3, 9), QDate(2024, 3, 10)))
-    calendar << QStringLiteral("%1,%2,%3,%4,").arg(d.date.toString(QStringLiteral("yyyyMMdd")), d.venue).arg(d.kai).arg(d.nichi);
+    calendar << QStringLiteral("%1,%2,%3,%4,")
+                    .arg(d.date.toString(QStringLiteral("yyyyMMdd")), d.venue)
+                    .arg(d.kai)
+                    .arg(d.nichi);
   EXPECT_EQ(test::readCp932Lines(home.file(QStringLiteral("Race.scH"))), calendar);
 
   for (const QDate& date : {QDate(2024, 3, 9), QDate(2024, 3, 10)}) {
-    const QStringList lines =
-        test::readCp932Lines(home.file(QStringLiteral("Data/%1.data").arg(date.toString(QStringLiteral("yyyyMMdd")))));
+    const QStringList lines = test::readCp932Lines(
+        home.file(QStringLiteral("Data/%1.data").arg(date.toString(QStringLiteral("yyyyMMdd")))));
     ASSERT_FALSE(lines.isEmpty());
     for (const Race& race : racesOf(date)) {
       const std::string key = race.raceKey().toStdString();
@@ -202,13 +215,17 @@ TEST(DemoStore, RecordsReachTheDayFilesThroughTheProgramsConvertersUnchanged) {
       const int last = market.steps() - 1;
 
       // The race line: the result's, the last of the race's lines.
-      const QStringList ra = linesWithHead(lines, QStringLiteral("RA,%1,%2,").arg(race.day.venue).arg(race.number));
+      const QStringList ra =
+          linesWithHead(lines, QStringLiteral("RA,%1,%2,").arg(race.day.venue).arg(race.number));
       ASSERT_EQ(ra.size(), 2) << key;  // card and result
       const QStringList f = ra.last().split(QLatin1Char(','));
       EXPECT_EQ(f[5], padded(race.name, 60)) << key;
       EXPECT_EQ(f[9], race.grade == QLatin1Char(' ') ? QString() : QString(race.grade)) << key;
       EXPECT_EQ(f[18].toInt(), race.distance) << key;
-      EXPECT_EQ(f[28], QStringLiteral("%1:%2:00").arg(race.postMinute / 60).arg(race.postMinute % 60, 2, 10, QLatin1Char('0'))) << key;
+      EXPECT_EQ(f[28], QStringLiteral("%1:%2:00")
+                           .arg(race.postMinute / 60)
+                           .arg(race.postMinute % 60, 2, 10, QLatin1Char('0')))
+          << key;
       EXPECT_EQ(f[30].toInt(), race.registered()) << key;
       EXPECT_EQ(f[31].toInt(), race.starters()) << key;
       EXPECT_EQ(f[33].toInt(), race.weather.at(race.postMinute).weather) << key;
@@ -217,10 +234,12 @@ TEST(DemoStore, RecordsReachTheDayFilesThroughTheProgramsConvertersUnchanged) {
       const PoolBook finalWin = market.book(last, Pool::Win);
       for (const Runner& r : race.runners) {
         QStringList se;
-        for (const QString& l : linesWithHead(lines, QStringLiteral("SE,%1%2,").arg(race.day.venue).arg(race.number)))
+        for (const QString& l :
+             linesWithHead(lines, QStringLiteral("SE,%1%2,").arg(race.day.venue).arg(race.number)))
           if (l.split(QLatin1Char(','))[3].toInt() == r.number) se << l;
         // Card and result (one line when they agree: a horse scratched before the day).
-        ASSERT_EQ(se.size(), r.scratch == Scratch::BeforeSales ? 1 : 2) << key << " horse " << r.number;
+        ASSERT_EQ(se.size(), r.scratch == Scratch::BeforeSales ? 1 : 2)
+            << key << " horse " << r.number;
         const QStringList s = se.last().split(QLatin1Char(','));
         EXPECT_EQ(s[2].toInt(), r.bracket) << key;
         EXPECT_EQ(s[4], padded(r.name, 36)) << key;
@@ -231,29 +250,39 @@ TEST(DemoStore, RecordsReachTheDayFilesThroughTheProgramsConvertersUnchanged) {
       }
 
       // The odds series: one line per announcement, every odds of every announcement.
-      const QStringList o1 = linesWithHead(lines, QStringLiteral("O1,") + race.raceKey() + QLatin1Char(','));
-      const QStringList o2 = linesWithHead(lines, QStringLiteral("O2,") + race.raceKey() + QLatin1Char(','));
+      const QStringList o1 =
+          linesWithHead(lines, QStringLiteral("O1,") + race.raceKey() + QLatin1Char(','));
+      const QStringList o2 =
+          linesWithHead(lines, QStringLiteral("O2,") + race.raceKey() + QLatin1Char(','));
       ASSERT_EQ(o1.size(), market.steps()) << key;
       ASSERT_EQ(o2.size(), market.steps()) << key;
       for (int step = 0; step < market.steps(); ++step) {
         const QString entry = o1[step].mid(20);
         const int minute = market.minuteOf(step);
-        EXPECT_EQ(entry.mid(28, 6), QStringLiteral("%1%2").arg(digits(minute / 60, 2), digits(minute % 60, 2)) + QStringLiteral("00")) << key;
+        EXPECT_EQ(entry.mid(28, 6),
+                  QStringLiteral("%1%2").arg(digits(minute / 60, 2), digits(minute % 60, 2)) +
+                      QStringLiteral("00"))
+            << key;
         const PoolBook win = market.book(step, Pool::Win);
         for (int h = 0; h < kMaxHorses; ++h)
-          EXPECT_EQ(entry.mid(68 + 4 * h, 4), expectedSlot(win, h, 4)) << key << " step " << step << " horse " << h + 1;
+          EXPECT_EQ(entry.mid(68 + 4 * h, 4), expectedSlot(win, h, 4))
+              << key << " step " << step << " horse " << h + 1;
         const PoolBook bracket = market.book(step, Pool::BracketQuinella);
         for (int p = 0; p < kBracketPairSlots; ++p)
-          EXPECT_EQ(entry.mid(248 + 4 * p, 4), race.sellsBracketQuinella() ? expectedSlot(bracket, p, 4) : QStringLiteral("    "))
+          EXPECT_EQ(entry.mid(248 + 4 * p, 4), race.sellsBracketQuinella()
+                                                   ? expectedSlot(bracket, p, 4)
+                                                   : QStringLiteral("    "))
               << key << " step " << step << " pair " << p + 1;
         const QString quinellaEntry = o2[step].mid(20);
         const PoolBook quinella = market.book(step, Pool::Quinella);
         for (int p = 0; p < kPairSlots; ++p)
-          EXPECT_EQ(quinellaEntry.mid(46 + 5 * p, 5), expectedSlot(quinella, p, 5)) << key << " step " << step << " pair " << p + 1;
+          EXPECT_EQ(quinellaEntry.mid(46 + 5 * p, 5), expectedSlot(quinella, p, 5))
+              << key << " step " << step << " pair " << p + 1;
       }
 
       // The payout line.
-      const QStringList hr = linesWithHead(lines, QStringLiteral("HR,") + race.raceKey() + QLatin1Char(','));
+      const QStringList hr =
+          linesWithHead(lines, QStringLiteral("HR,") + race.raceKey() + QLatin1Char(','));
       ASSERT_EQ(hr.size(), 1) << key;
       const QStringList h = hr.first().split(QLatin1Char(','));
       const RacePayouts p = payoutsOf(race, market);
@@ -261,11 +290,15 @@ TEST(DemoStore, RecordsReachTheDayFilesThroughTheProgramsConvertersUnchanged) {
       EXPECT_EQ(h[2].toInt(), win.combination.first) << key;
       EXPECT_EQ(h[3].toLongLong(), win.yen) << key;
       const PayoutEntry& quinellaPaid = p.entries[int(Pool::Quinella)].first();
-      EXPECT_EQ(h[18], digits(quinellaPaid.combination.first, 2) + QLatin1Char('-') + digits(quinellaPaid.combination.second, 2)) << key;
+      EXPECT_EQ(h[18], digits(quinellaPaid.combination.first, 2) + QLatin1Char('-') +
+                           digits(quinellaPaid.combination.second, 2))
+          << key;
       EXPECT_EQ(h[19].toLongLong(), quinellaPaid.yen) << key;
       const PayoutEntry& trifecta = p.entries[int(Pool::Trifecta)].first();
-      EXPECT_EQ(h[34], digits(trifecta.combination.first, 2) + QLatin1Char('-') + digits(trifecta.combination.second, 2) +
-                           QLatin1Char('-') + digits(trifecta.combination.third, 2)) << key;
+      EXPECT_EQ(h[34], digits(trifecta.combination.first, 2) + QLatin1Char('-') +
+                           digits(trifecta.combination.second, 2) + QLatin1Char('-') +
+                           digits(trifecta.combination.third, 2))
+          << key;
       EXPECT_EQ(h[35].toLongLong(), trifecta.yen) << key;
     }
   }
@@ -283,7 +316,8 @@ TEST(DemoStore, TrioTrifectaAndWeatherRecordsReachTheirConverters) {
     ASSERT_EQ(link.OpenRealtimeData(dataId, key), linkcode::kOk) << dataId.toStdString();
     QByteArray record;
     QString fileName;
-    while (link.ReadRecord(record, kLinkReadBufferSize, fileName) > 0) DispatchJVRecord(f.ctx, record, kind, key);
+    while (link.ReadRecord(record, kLinkReadBufferSize, fileName) > 0)
+      DispatchJVRecord(f.ctx, record, kind, key);
     link.CloseData();
   };
   // A race run before now (final odds) and one still to come (the latest announcement).
@@ -300,16 +334,20 @@ TEST(DemoStore, TrioTrifectaAndWeatherRecordsReachTheirConverters) {
     const PoolBook trifecta = market.book(step, Pool::Trifecta);
     // From character 17: entries of 15 (trio) and 17 (trifecta) characters, then the votes.
     const QString trioLine = f.out.dayLines[0], trifectaLine = f.out.dayLines[1];
-    EXPECT_TRUE(trioLine.startsWith(QStringLiteral("3H,") + race.shortRaceKey() + QLatin1Char(',')));
-    EXPECT_TRUE(trifectaLine.startsWith(QStringLiteral("3T,") + race.shortRaceKey() + QLatin1Char(',')));
+    EXPECT_TRUE(
+        trioLine.startsWith(QStringLiteral("3H,") + race.shortRaceKey() + QLatin1Char(',')));
+    EXPECT_TRUE(
+        trifectaLine.startsWith(QStringLiteral("3T,") + race.shortRaceKey() + QLatin1Char(',')));
     for (const Runner& a : race.runners) {
-      const int first = a.number, second = first % race.registered() + 1, third = second % race.registered() + 1;
+      const int first = a.number, second = first % race.registered() + 1,
+                third = second % race.registered() + 1;
       const int t = trioSlot(first, second, third), o = tripleSlot(first, second, third);
       if (trio.states[t] == SlotState::Live) {
         EXPECT_EQ(trioLine.mid(16 + 15 * t + 6, 6).toLongLong(), trio.oddsTenths(t)) << number;
       }
       if (trifecta.states[o] == SlotState::Live) {
-        EXPECT_EQ(trifectaLine.mid(16 + 17 * o + 6, 7).toLongLong(), trifecta.oddsTenths(o)) << number;
+        EXPECT_EQ(trifectaLine.mid(16 + 17 * o + 6, 7).toLongLong(), trifecta.oddsTenths(o))
+            << number;
       }
     }
     EXPECT_EQ(trioLine.mid(16 + 15 * kTrioSlots, 11).toLongLong(), trio.total());
@@ -319,8 +357,11 @@ TEST(DemoStore, TrioTrifectaAndWeatherRecordsReachTheirConverters) {
   readInto(QStringLiteral("0B14"), QStringLiteral("20240310"), QStringLiteral("WE"));
   for (const MeetingDay& d : meetingDaysOn(QDate(2024, 3, 10))) {
     const Going going = buildWeather(kSeed, d).at(14 * 60);
-    EXPECT_EQ(f.weather.code(d.venue.toInt(), WeatherTable::Weather), QString::number(going.weather));
-    EXPECT_EQ(f.weather.code(d.venue.toInt(), WeatherTable::TurfGoing), QString::number(going.turf));
-    EXPECT_EQ(f.weather.code(d.venue.toInt(), WeatherTable::DirtGoing), QString::number(going.dirt));
+    EXPECT_EQ(f.weather.code(d.venue.toInt(), WeatherTable::Weather),
+              QString::number(going.weather));
+    EXPECT_EQ(f.weather.code(d.venue.toInt(), WeatherTable::TurfGoing),
+              QString::number(going.turf));
+    EXPECT_EQ(f.weather.code(d.venue.toInt(), WeatherTable::DirtGoing),
+              QString::number(going.dirt));
   }
 }

@@ -44,12 +44,16 @@ QDate seasonSaturday(const QDate& date) {
 QString dateKey(const QDate& date) { return date.toString(QStringLiteral("yyyyMMdd")); }
 
 QString clockText(int minute) {
-  return QStringLiteral("%1%2").arg(minute / 60, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("%1%2")
+      .arg(minute / 60, 2, 10, QLatin1Char('0'))
+      .arg(minute % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString MeetingDay::dayKey() const {
   return dateKey(date) + venue +
-         QStringLiteral("%1%2").arg(kai, 2, 10, QLatin1Char('0')).arg(nichi, 2, 10, QLatin1Char('0'));
+         QStringLiteral("%1%2")
+             .arg(kai, 2, 10, QLatin1Char('0'))
+             .arg(nichi, 2, 10, QLatin1Char('0'));
 }
 
 QList<MeetingDay> meetingDaysOn(const QDate& date) {

@@ -33,11 +33,13 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("w"), QStringLiteral("8"));
   const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("First date yyyymmdd."),
                                 QStringLiteral("date"));
-  const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("Last date yyyymmdd (default today)."),
+  const QCommandLineOption to(QStringLiteral("to"),
+                              QStringLiteral("Last date yyyymmdd (default today)."),
                               QStringLiteral("date"));
-  const QCommandLineOption now(QStringLiteral("now"),
-                               QStringLiteral("The moment of the world, yyyy-MM-ddThh:mm (default now)."),
-                               QStringLiteral("time"));
+  const QCommandLineOption now(
+      QStringLiteral("now"),
+      QStringLiteral("The moment of the world, yyyy-MM-ddThh:mm (default now)."),
+      QStringLiteral("time"));
   const QCommandLineOption home(QStringLiteral("prepare-home"),
                                 QStringLiteral("Program folder to prepare from the store."),
                                 QStringLiteral("folder"));
@@ -52,12 +54,13 @@ int main(int argc, char* argv[]) {
   bv::demo::WorldSpan span;
   bool ok = true;
   span.seed = parser.value(seed).toULongLong(&ok);
-  span.now = parser.isSet(now) ? QDateTime::fromString(parser.value(now), Qt::ISODate)
-                               : bv::clock::now();
+  span.now =
+      parser.isSet(now) ? QDateTime::fromString(parser.value(now), Qt::ISODate) : bv::clock::now();
   span.last = parser.isSet(to) ? QDate::fromString(parser.value(to), QStringLiteral("yyyyMMdd"))
                                : span.now.date();
-  span.first = parser.isSet(from) ? QDate::fromString(parser.value(from), QStringLiteral("yyyyMMdd"))
-                                  : span.last.addDays(1 - 7 * parser.value(weeks).toInt());
+  span.first = parser.isSet(from)
+                   ? QDate::fromString(parser.value(from), QStringLiteral("yyyyMMdd"))
+                   : span.last.addDays(1 - 7 * parser.value(weeks).toInt());
   if (!ok || !span.now.isValid() || !span.first.isValid() || !span.last.isValid() ||
       span.first > span.last) {
     err << "demo_world: invalid seed, dates or time\n";

@@ -22,8 +22,7 @@ SlotState horsesState(const Race& race, const Combination& c, int minute) {
     if (n > race.registered()) return SlotState::Absent;
     const Runner& r = race.runners[n - 1];
     if (r.scratch == Scratch::BeforeSales) state = SlotState::CancelledBeforeSales;
-    if (r.scratch == Scratch::AfterSales && minute >= r.scratchMinute &&
-        state == SlotState::Live)
+    if (r.scratch == Scratch::AfterSales && minute >= r.scratchMinute && state == SlotState::Live)
       state = SlotState::CancelledAfterSales;
   }
   return state;
@@ -70,9 +69,9 @@ struct PoolTraits {
 
 // Win, place, bracket quinella, quinella, wide, exacta, trio, trifecta.
 constexpr PoolTraits kTraits[kPoolCount] = {
-    {kMaxHorses, 200, 4},       {kMaxHorses, 200, 4}, {kBracketPairSlots, 225, 5},
-    {kPairSlots, 225, 6},       {kPairSlots, 225, 5}, {kOrderedPairSlots, 250, 6},
-    {kTrioSlots, 250, 6},       {kTripleSlots, 275, 7},
+    {kMaxHorses, 200, 4}, {kMaxHorses, 200, 4},   {kBracketPairSlots, 225, 5},
+    {kPairSlots, 225, 6}, {kPairSlots, 225, 5},   {kOrderedPairSlots, 250, 6},
+    {kTrioSlots, 250, 6}, {kTripleSlots, 275, 7},
 };
 
 const PoolTraits& traits(Pool pool) { return kTraits[static_cast<int>(pool)]; }
@@ -136,7 +135,8 @@ qint64 PoolBook::payout(int slot, int winners, qint64 winningVotes) const {
 }
 
 double RaceMarket::progress(int step) const {
-  return std::clamp(double(minuteOf(step) - kSalesOpen) / double(race_.postMinute - kSalesOpen), 0.0, 1.0);
+  return std::clamp(double(minuteOf(step) - kSalesOpen) / double(race_.postMinute - kSalesOpen),
+                    0.0, 1.0);
 }
 
 QVector<double> RaceMarket::chances(int step) const {
@@ -254,7 +254,8 @@ PoolBook RaceMarket::votesAt(int step, Pool pool) const {
       b.ranks[s] = b.liveSlots;
       continue;
     }
-    const auto first = std::lower_bound(sorted.begin(), sorted.end(), b.votes[s], std::greater<qint64>());
+    const auto first =
+        std::lower_bound(sorted.begin(), sorted.end(), b.votes[s], std::greater<qint64>());
     b.ranks[s] = static_cast<int>(first - sorted.begin()) + 1;
   }
   return b;

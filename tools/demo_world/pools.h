@@ -34,9 +34,9 @@ struct PoolBook {
   Pool pool = Pool::Win;
   QVector<qint64> votes;
   QVector<SlotState> states;
-  QVector<int> ranks;    // popularity of each live slot
-  qint64 live = 0;       // votes on live slots: the pool the odds come from
-  qint64 refunded = 0;   // votes returned on slots cancelled after sales
+  QVector<int> ranks;   // popularity of each live slot
+  qint64 live = 0;      // votes on live slots: the pool the odds come from
+  qint64 refunded = 0;  // votes returned on slots cancelled after sales
   int liveSlots = 0;
   qint64 total() const { return live + refunded; }
 
@@ -76,7 +76,8 @@ class RaceMarket {
   double progress(int step) const;
   PoolBook votesAt(int step, Pool pool) const;
   QVector<SlotState> statesAt(Pool pool, int minute) const;
-  QVector<double> shares(Pool pool, const QVector<double>& q, const QVector<SlotState>& states) const;
+  QVector<double> shares(Pool pool, const QVector<double>& q,
+                         const QVector<SlotState>& states) const;
 
   const Race& race_;
 };

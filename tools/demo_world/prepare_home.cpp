@@ -37,7 +37,9 @@ class DayFileOutput : public ConverterOutput {
   bool addLine(const QString& line) override {
     return store_.AppendDayLine(dateKey_, line, true) == DayAppend::Written;
   }
-  void writeLine(const QString& line, bool pause) override { store_.WriteDayLine(dateKey_, line, pause); }
+  void writeLine(const QString& line, bool pause) override {
+    store_.WriteDayLine(dateKey_, line, pause);
+  }
 
  private:
   DayStore& store_;
@@ -62,8 +64,8 @@ bool openStored(LinkStore& link, const QString& dataId, const QString& fromTime)
   int readCount = 0, downloadCount = 0;
   QString last;
   link.InitialiseLink(QStringLiteral("UNKNOWN"));
-  const bool ok = link.OpenStoredData(dataId, fromTime, linkoption::kStored, readCount, downloadCount,
-                                      last) == linkcode::kOk;
+  const bool ok = link.OpenStoredData(dataId, fromTime, linkoption::kStored, readCount,
+                                      downloadCount, last) == linkcode::kOk;
   if (!ok) link.CloseData();
   return ok;
 }
@@ -83,23 +85,27 @@ QStringList calendarLines(LinkStore& link, ConverterContext& ctx) {
 }
 
 // The day's race data, then the odds series of every race of the date's venues.
-void downloadDay(LinkStore& link, ConverterContext& ctx, DayStore& days, const ScheduleEntry& entry) {
+void downloadDay(LinkStore& link, ConverterContext& ctx, DayStore& days,
+                 const ScheduleEntry& entry) {
   const QString& date = entry.dateKey;
   days.StartDayAnew(date);
   DayFileOutput out(days, date);
   ctx.output = &out;
-  const QString dayBefore = dateKey(QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(-1));
+  const QString dayBefore =
+      dateKey(QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(-1));
   if (openStored(link, linkdata::kRace, dayBefore + QStringLiteral("073000")))
-    readAll(link, [&](const QByteArray& r) { DispatchJVRecord(ctx, r, converter_kind::kRase, date); });
+    readAll(link,
+            [&](const QByteArray& r) { DispatchJVRecord(ctx, r, converter_kind::kRase, date); });
 
   QStringList keys;
   for (const ScheduleVenue& v : entry.venues) {
     if (v.isFree()) continue;
     for (int race = 1; race <= 12; ++race)
-      keys << date + v.venueCode + QStringLiteral("%1%2%3")
-                                       .arg(v.kai.toInt(), 2, 10, QLatin1Char('0'))
-                                       .arg(v.nichi.toInt(), 2, 10, QLatin1Char('0'))
-                                       .arg(race, 2, 10, QLatin1Char('0'));
+      keys << date + v.venueCode +
+                  QStringLiteral("%1%2%3")
+                      .arg(v.kai.toInt(), 2, 10, QLatin1Char('0'))
+                      .arg(v.nichi.toInt(), 2, 10, QLatin1Char('0'))
+                      .arg(race, 2, 10, QLatin1Char('0'));
   }
   const auto series = [&](const QString& dataId, const QString& kind) {
     for (const QString& key : keys) {

@@ -9,9 +9,9 @@
 namespace bv::demo {
 
 struct HomeSummary {
-  int dates = 0;   // day files written
-  int lines = 0;   // lines in them
-  QString error;   // empty on success
+  int dates = 0;  // day files written
+  int lines = 0;  // lines in them
+  QString error;  // empty on success
 };
 
 // lastDateKey (yyyymmdd): the newest date that gets a day file (the computer's date when

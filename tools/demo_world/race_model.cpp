@@ -19,7 +19,8 @@ constexpr std::array<int, 12> kPostOffset = {0, 30, 60, 90, 140, 170, 200, 230, 
 constexpr std::array<int, 11> kRegisteredWeights = {2, 3, 4, 5, 6, 7, 10, 9, 22, 6, 26};  // 8..18
 
 bool leftHanded(const QString& venue) {
-  return venue == QLatin1String("04") || venue == QLatin1String("05") || venue == QLatin1String("07");
+  return venue == QLatin1String("04") || venue == QLatin1String("05") ||
+         venue == QLatin1String("07");
 }
 
 // Class of the race (condition code) and the ages that run, by race number and season.
@@ -81,7 +82,9 @@ void drawCard(Rng& rng, Race& race) {
     const double gradedChance = sunday && race.day.slot < 2 ? 0.6 : 0.25;
     if (rng.chance(gradedChance)) {
       const double g = rng.uniform();
-      race.grade = g < 0.05 && sunday ? QLatin1Char('A') : g < 0.3 ? QLatin1Char('B') : QLatin1Char('C');
+      race.grade = g < 0.05 && sunday ? QLatin1Char('A')
+                   : g < 0.3          ? QLatin1Char('B')
+                                      : QLatin1Char('C');
       race.name = gradedRaceName(rng, race.day.venue);
       if (rng.chance(0.5)) race.subTitle = sponsorTitle(rng);
       race.edition = rng.between(20, 75);
@@ -121,7 +124,8 @@ void drawCard(Rng& rng, Race& race) {
   const bool fillies = rng.chance(0.12);
   const QChar kind = graded ? QLatin1Char('N') : QLatin1Char('A');
   const QChar sex = fillies ? QLatin1Char('2') : QLatin1Char('0');
-  const QChar weight = graded || race.grade == QLatin1Char('L') ? QLatin1Char('4') : QLatin1Char('3');
+  const QChar weight =
+      graded || race.grade == QLatin1Char('L') ? QLatin1Char('4') : QLatin1Char('3');
   race.symbol = QString(kind) + sex + weight;
   if (c.code == QLatin1String("701") || c.code == QLatin1String("703"))
     race.weightType = 3;
@@ -233,14 +237,15 @@ void drawPools(Rng& rng, Race& race) {
   if (race.number >= 9 && race.number <= 10) importance = 1.3;
   if (race.number == 12) importance = 1.2;
   if (race.number == 11)
-    importance = race.grade == QLatin1Char('A') ? 12.0
+    importance = race.grade == QLatin1Char('A')                                     ? 12.0
                  : race.grade == QLatin1Char('B') || race.grade == QLatin1Char('C') ? 4.0
-                                                                                   : 2.2;
+                                                                                    : 2.2;
   const QString& v = race.day.venue;
   const bool main = v == QLatin1String("05") || v == QLatin1String("06") ||
                     v == QLatin1String("08") || v == QLatin1String("09");
   importance *= (main ? 1.2 : 0.8) * std::exp(0.2 * rng.normal());
-  static const std::array<double, 8> base = {1.2e6, 1.3e6, 0.5e6, 2.5e6, 1.5e6, 1.8e6, 3.5e6, 8.0e6};
+  static const std::array<double, 8> base = {1.2e6, 1.3e6, 0.5e6, 2.5e6,
+                                             1.5e6, 1.8e6, 3.5e6, 8.0e6};
   for (int p = 0; p < 8; ++p) race.finalPools[p] = base[p] * importance;
   // The bettors' liking of each combination of the exotic pools: up to a quarter above or
   // below what the horses' chances give.
@@ -317,8 +322,7 @@ QString Race::raceKey() const {
 }
 
 QString Race::shortRaceKey() const {
-  return dateKey(day.date) + day.venue +
-         QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+  return dateKey(day.date) + day.venue + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 int bracketOf(int number, int registered) {

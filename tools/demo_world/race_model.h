@@ -75,24 +75,24 @@ struct Race {
   int edition = 0;        // nth running of a graded race (0 for the others)
   int specialNumber = 0;  // the service's number of a graded race (0 for the others)
   QChar grade = QLatin1Char(' ');
-  QString raceType;                // 2 digits
-  QString symbol;                  // 3 characters
-  int weightType = 3;              // 1 handicap, 2 allowance, 3 age, 4 set weights
+  QString raceType;                   // 2 digits
+  QString symbol;                     // 3 characters
+  int weightType = 3;                 // 1 handicap, 2 allowance, 3 age, 4 set weights
   std::array<QString, 5> conditions;  // 2-year-olds, 3, 4, 5 and older, youngest group
   int distance = 1600;
-  int trackCode = 17;  // service's track code: below 20 turf, 20 to 29 dirt
-  QString course;  // course division, 2 characters
+  int trackCode = 17;           // service's track code: below 20 turf, 20 to 29 dirt
+  QString course;               // course division, 2 characters
   std::array<int, 5> prizes{};  // places 1 to 5, in hundreds of yen
   int postMinute = 600;         // minute of the day
   QList<Runner> runners;        // horse numbers 1 to registered, in order
   VenueWeather weather;
   // The world behind the card.
-  QVector<double> weight;       // per horse number - 1: its weight in the race and the market
-  QVector<double> winChance;    // true chance of winning, per horse number - 1 (0: scratched)
-  QVector<double> marketError;  // the market's lasting error about each horse
-  QVector<int> announcements;   // minutes of the day of the odds announcements, post time last
+  QVector<double> weight;          // per horse number - 1: its weight in the race and the market
+  QVector<double> winChance;       // true chance of winning, per horse number - 1 (0: scratched)
+  QVector<double> marketError;     // the market's lasting error about each horse
+  QVector<int> announcements;      // minutes of the day of the odds announcements, post time last
   QVector<QVector<double>> drift;  // per announcement, per horse: the market's passing mood
-  std::array<double, 8> finalPools{};  // final votes of each pool (hundreds of yen)
+  std::array<double, 8> finalPools{};         // final votes of each pool (hundreds of yen)
   std::array<QVector<double>, 8> comboTaste;  // per pool and slot: the bettors' liking
   RaceResult result;
 

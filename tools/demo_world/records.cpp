@@ -38,7 +38,9 @@ qint64 codeOf(const QString& name, qint64 modulo) {
 }
 
 // An announcement time: month, day, hours and minutes (MMDDhhmm).
-QString announcementText(const QDate& d, int minute) { return d.toString(QStringLiteral("MMdd")) + clockText(minute); }
+QString announcementText(const QDate& d, int minute) {
+  return d.toString(QStringLiteral("MMdd")) + clockText(minute);
+}
 
 // The head every record begins with; raceNumber 0 for the records of a whole day.
 RecordBuilder withHead(int length, const QString& type, QChar kind, const QDate& created,
@@ -76,7 +78,9 @@ QString oddsText(qint64 value, SlotState state, int width) {
 
 // A change of body weight: sign ("+", "-", or a blank for none) and three digits.
 QString weightChangeText(int change) {
-  const QString sign = change > 0 ? QStringLiteral("+") : change < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+  const QString sign = change > 0   ? QStringLiteral("+")
+                       : change < 0 ? QStringLiteral("-")
+                                    : QStringLiteral(" ");
   return sign + QStringLiteral("%1").arg(qAbs(change), 3, 10, QLatin1Char('0'));
 }
 
@@ -120,9 +124,9 @@ QByteArray raceRecord(const Race& race, RaceStage stage, const QDate& created) {
   namespace ra = layout::ra;
   namespace fr = fields::ra;
   const bool result = stage == RaceStage::Result;
-  RecordBuilder b = withHead(ra::kLength, QStringLiteral("RA"),
-                             result ? QLatin1Char('5') : QLatin1Char('2'), created, race.day,
-                             race.number);
+  RecordBuilder b =
+      withHead(ra::kLength, QStringLiteral("RA"), result ? QLatin1Char('5') : QLatin1Char('2'),
+               created, race.day, race.number);
   number(b, fr::kWeekday, race.day.weekdayCode());
   const bool graded = race.edition > 0;
   number(b, fr::kSpecialNumber, race.specialNumber);
@@ -173,9 +177,9 @@ QByteArray runnerRecord(const Race& race, const Runner& r, const QDate& created,
   namespace se = layout::se;
   namespace fs = fields::se;
   const bool result = finalWin != nullptr;
-  RecordBuilder b = withHead(se::kLength, QStringLiteral("SE"),
-                             result ? QLatin1Char('5') : QLatin1Char('2'), created, race.day,
-                             race.number);
+  RecordBuilder b =
+      withHead(se::kLength, QStringLiteral("SE"), result ? QLatin1Char('5') : QLatin1Char('2'),
+               created, race.day, race.number);
   number(b, se::kBracket, r.bracket);
   number(b, se::kHorseNumber, r.number);
   text(b, fs::kRegistration, r.registration);
@@ -205,7 +209,9 @@ QByteArray runnerRecord(const Race& race, const Runner& r, const QDate& created,
     number(b, se::kBodyWeight, r.bodyWeight);
     if (!r.firstStart) text(b, se::kWeightChange, weightChangeText(r.weightChange));
   }
-  const int abnormal = r.scratch == Scratch::BeforeSales ? 1 : r.scratch == Scratch::AfterSales ? 2 : 0;
+  const int abnormal = r.scratch == Scratch::BeforeSales  ? 1
+                       : r.scratch == Scratch::AfterSales ? 2
+                                                          : 0;
   number(b, fs::kAbnormal, result ? abnormal : 0);
   zeros(b, fs::kArrival);
   zeros(b, fs::kPlace);
@@ -242,16 +248,16 @@ QByteArray runnerRecord(const Race& race, const Runner& r, const QDate& created,
 QByteArray payoutRecord(const Race& race, const RacePayouts& p, const QDate& created) {
   namespace hr = layout::hr;
   namespace fh = fields::hr;
-  RecordBuilder b = withHead(hr::kLength, QStringLiteral("HR"), QLatin1Char('1'), created, race.day,
-                             race.number);
+  RecordBuilder b =
+      withHead(hr::kLength, QStringLiteral("HR"), QLatin1Char('1'), created, race.day, race.number);
   number(b, fh::kRegistered, race.registered());
   number(b, fh::kStarters, race.starters());
   zeros(b, fh::kNotSold);
   zeros(b, fh::kSpecialPayout);
   const QChar horses = p.anyHorseReturned() ? QLatin1Char('1') : QLatin1Char('0');
   const QChar brackets = p.anyBracketReturned() ? QLatin1Char('1') : QLatin1Char('0');
-  text(b, fh::kReturned, QString(2, horses) + brackets + QString(2, horses) + QLatin1Char('0') +
-                             QString(3, horses));
+  text(b, fh::kReturned,
+       QString(2, horses) + brackets + QString(2, horses) + QLatin1Char('0') + QString(3, horses));
   const auto flags = [](const auto& set, int width) {
     QString s(width, QLatin1Char('0'));
     for (int i = 0; i < static_cast<int>(set.size()); ++i)
@@ -274,23 +280,49 @@ QByteArray payoutRecord(const Race& race, const RacePayouts& p, const QDate& cre
   const PayoutBlock blocks[] = {
       {Pool::Win, hr::kWin, {hr::kHorse}, 1, hr::kHorsePayout, fh::kHorsePopularity},
       {Pool::Place, hr::kPlace, {hr::kHorse}, 1, hr::kHorsePayout, fh::kHorsePopularity},
-      {Pool::BracketQuinella, hr::kBracketQuinella, {hr::kBracket1, hr::kBracket2}, 2,
-       hr::kBracketPayout, fh::kBracketPopularity},
-      {Pool::Quinella, hr::kQuinella, {hr::kPairHorse1, hr::kPairHorse2}, 2, hr::kPairPayout,
+      {Pool::BracketQuinella,
+       hr::kBracketQuinella,
+       {hr::kBracket1, hr::kBracket2},
+       2,
+       hr::kBracketPayout,
+       fh::kBracketPopularity},
+      {Pool::Quinella,
+       hr::kQuinella,
+       {hr::kPairHorse1, hr::kPairHorse2},
+       2,
+       hr::kPairPayout,
        fh::kPairPopularity},
-      {Pool::Wide, hr::kWide, {hr::kPairHorse1, hr::kPairHorse2}, 2, hr::kPairPayout, fh::kPairPopularity},
-      {Pool::Exacta, hr::kExacta, {hr::kPairHorse1, hr::kPairHorse2}, 2, hr::kPairPayout,
+      {Pool::Wide,
+       hr::kWide,
+       {hr::kPairHorse1, hr::kPairHorse2},
+       2,
+       hr::kPairPayout,
        fh::kPairPopularity},
-      {Pool::Trio, hr::kTrio, {hr::kTripleHorse1, hr::kTripleHorse2, hr::kTripleHorse3}, 3,
-       hr::kTriplePayout, fh::kTrioPopularity},
-      {Pool::Trifecta, hr::kTrifecta, {hr::kTripleHorse1, hr::kTripleHorse2, hr::kTripleHorse3}, 3,
-       hr::kTriplePayout, fh::kTrifectaPopularity},
+      {Pool::Exacta,
+       hr::kExacta,
+       {hr::kPairHorse1, hr::kPairHorse2},
+       2,
+       hr::kPairPayout,
+       fh::kPairPopularity},
+      {Pool::Trio,
+       hr::kTrio,
+       {hr::kTripleHorse1, hr::kTripleHorse2, hr::kTripleHorse3},
+       3,
+       hr::kTriplePayout,
+       fh::kTrioPopularity},
+      {Pool::Trifecta,
+       hr::kTrifecta,
+       {hr::kTripleHorse1, hr::kTripleHorse2, hr::kTripleHorse3},
+       3,
+       hr::kTriplePayout,
+       fh::kTrifectaPopularity},
   };
   for (const PayoutBlock& pb : blocks) {
     int k = 1;
     for (const PayoutEntry& e : p.entries[static_cast<int>(pb.pool)]) {
       const int numbers[3] = {e.combination.first, e.combination.second, e.combination.third};
-      for (int n = 0; n < pb.numberCount; ++n) number(b, pb.block.field(k, pb.numbers[n]), numbers[n]);
+      for (int n = 0; n < pb.numberCount; ++n)
+        number(b, pb.block.field(k, pb.numbers[n]), numbers[n]);
       number(b, pb.block.field(k, pb.payout), e.yen);
       number(b, pb.block.field(k, pb.popularity), e.popularity);
       ++k;
@@ -304,7 +336,8 @@ QByteArray winPlaceBracketOddsRecord(const Race& race, const RaceMarket& market,
   namespace fo = fields::odds;
   RecordBuilder b = oddsHead(o1::kLength, QStringLiteral("O1"), race, market, step);
   text(b, fo::kPlaceSaleFlag, QStringLiteral("7"));
-  text(b, fo::kBracketSaleFlag, race.sellsBracketQuinella() ? QStringLiteral("7") : QStringLiteral("0"));
+  text(b, fo::kBracketSaleFlag,
+       race.sellsBracketQuinella() ? QStringLiteral("7") : QStringLiteral("0"));
   number(b, fo::kPlacesPaid, 3);
   const PoolBook win = market.book(step, Pool::Win);
   oddsEntries(b, win, o1::kWin, o1::kWinHorse, o1::kWinOdds, o1::kWinPopularity);
@@ -401,7 +434,8 @@ QByteArray weatherRecord(const MeetingDay& day, const VenueWeather& weather, boo
 
 QByteArray scheduleRecord(const MeetingDay& day, const QList<Race>& races, const QDate& created) {
   namespace fy = fields::ys;
-  RecordBuilder b = withHead(layout::ys::kLength, QStringLiteral("YS"), QLatin1Char('1'), created, day, 0);
+  RecordBuilder b =
+      withHead(layout::ys::kLength, QStringLiteral("YS"), QLatin1Char('1'), created, day, 0);
   number(b, fy::kWeekday, day.weekdayCode());
   QList<const Race*> graded;
   for (const Race& r : races)

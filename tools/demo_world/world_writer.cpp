@@ -15,7 +15,9 @@ namespace bv::demo {
 
 namespace {
 
-QString stampOf(const QDate& d, int minute) { return dateKey(d) + clockText(minute) + QStringLiteral("00"); }
+QString stampOf(const QDate& d, int minute) {
+  return dateKey(d) + clockText(minute) + QStringLiteral("00");
+}
 
 // Card files: published at 10:00 the day before the race day.
 constexpr int kCardMinute = 10 * 60;
@@ -91,9 +93,11 @@ void Writer::writeDay(const QDate& date, const QList<MeetingDay>& venues) {
     realtime(QStringLiteral("0B42"), race.raceKey(), o2);
     if (latest >= 0) {
       realtime(QStringLiteral("0B35"), race.shortRaceKey(), {trioOddsRecord(race, market, latest)});
-      realtime(QStringLiteral("0B36"), race.shortRaceKey(), {trifectaOddsRecord(race, market, latest)});
+      realtime(QStringLiteral("0B36"), race.shortRaceKey(),
+               {trifectaOddsRecord(race, market, latest)});
     }
-    if (published(date, race.weightMinute())) weights.append({race.weightMinute(), horseWeightRecord(race)});
+    if (published(date, race.weightMinute()))
+      weights.append({race.weightMinute(), horseWeightRecord(race)});
     if (!published(date, race.resultMinute())) continue;
     const PoolBook finalWin = market.book(market.steps() - 1, Pool::Win);
     const QByteArray raceResult = raceRecord(race, RaceStage::Result, date);
@@ -126,7 +130,8 @@ void Writer::writeDay(const QDate& date, const QList<MeetingDay>& venues) {
   QList<std::pair<int, QByteArray>> reports;
   for (const MeetingDay& d : venues) {
     const VenueWeather weather = buildWeather(span_.seed, d);
-    if (published(date, weather.firstMinute)) reports.append({weather.firstMinute, weatherRecord(d, weather, false)});
+    if (published(date, weather.firstMinute))
+      reports.append({weather.firstMinute, weatherRecord(d, weather, false)});
     if (weather.changeMinute >= 0 && published(date, weather.changeMinute))
       reports.append({weather.changeMinute, weatherRecord(d, weather, true)});
   }
