@@ -10,6 +10,21 @@ namespace bv {
 std::optional<qint32> readWholeNumber(const QString& text) {
   const QString trimmed = vb::Trim(text);
   if (trimmed.isEmpty()) return std::nullopt;
+  // Most fields are plain digits: read them without the general converter.
+  {
+    qsizetype i = (trimmed[0] == QLatin1Char('-') || trimmed[0] == QLatin1Char('+')) ? 1 : 0;
+    const qsizetype digits = trimmed.size() - i;
+    if (digits > 0 && digits <= 9) {
+      qint32 v = 0;
+      bool plain = true;
+      for (; i < trimmed.size() && plain; ++i) {
+        const char16_t c = trimmed[i].unicode();
+        plain = c >= u'0' && c <= u'9';
+        v = v * 10 + (c - u'0');
+      }
+      if (plain) return trimmed[0] == QLatin1Char('-') ? -v : v;
+    }
+  }
   // Only signs, digits, one point and an exponent may appear: this keeps out the
   // "inf", "nan" and hexadecimal forms that the general converter would accept.
   for (QChar c : trimmed) {

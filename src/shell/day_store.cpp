@@ -40,15 +40,25 @@ DayStore::LoadStatus DayStore::load(const QString& dateKey) {
   linefile::ReadResult read = linefile::readLines(path);
   if (read.status == linefile::ReadStatus::Failed) return LoadStatus::Failed;
   dateKey_ = dateKey;
-  lines_ = std::move(read.lines);
+  setLines(std::move(read.lines));
   return read.status == linefile::ReadStatus::Ok ? LoadStatus::Loaded : LoadStatus::Missing;
 }
 
 void DayStore::forget() {
   dateKey_.clear();
-  lines_.clear();
+  setLines({});
   purchases_.clear();
   fileStamp_.clear();
+}
+
+void DayStore::setLines(QStringList lines) {
+  lines_ = std::move(lines);
+  index_ = QSet<QString>(lines_.cbegin(), lines_.cend());
+}
+
+void DayStore::holdLine(const QString& line) {
+  lines_.append(line);
+  index_.insert(line);
 }
 
 void DayStore::pauseLines(int count) const {
@@ -60,13 +70,22 @@ DayAppend DayStore::appendUnless(const QString& dateKey, const QString& line,
                                  bool pause) {
   const QString path = paths::dayFilePath(dateKey);
   if (path.isEmpty()) return DayAppend::Failed;
-  const QStringList held =
-      isLoaded(dateKey) ? lines_ : linefile::readLines(path).lines;
-  if (std::any_of(held.begin(), held.end(), isDuplicate)) return DayAppend::Held;
+  if (isLoaded(dateKey)) {
+    if (std::any_of(lines_.cbegin(), lines_.cend(), isDuplicate)) return DayAppend::Held;
+  } else {
+    const QStringList held = linefile::readLines(path).lines;
+    if (std::any_of(held.cbegin(), held.cend(), isDuplicate)) return DayAppend::Held;
+  }
   return write(dateKey, line, pause, true) ? DayAppend::Written : DayAppend::Failed;
 }
 
 DayAppend DayStore::AppendDayLine(const QString& dateKey, const QString& line, bool pause) {
+  // The equality test of the loaded date goes through the index of held lines, so that a
+  // download of thousands of lines does not compare each new line with every held one.
+  if (isLoaded(dateKey)) {
+    if (holds(line)) return DayAppend::Held;
+    return write(dateKey, line, pause, true) ? DayAppend::Written : DayAppend::Failed;
+  }
   return appendUnless(dateKey, line, [&](const QString& l) { return l == line; }, pause);
 }
 
@@ -79,7 +98,7 @@ DayAppend DayStore::AppendDayLineUnlessKeyHeld(const QString& dateKey, const QSt
 bool DayStore::write(const QString& dateKey, const QString& line, bool pause, bool hold) {
   if (!linefile::appendLine(paths::dayFilePath(dateKey), line)) return false;
   if (pause) pauseLines(1);
-  if (hold && isLoaded(dateKey)) lines_.append(line);
+  if (hold && isLoaded(dateKey)) holdLine(line);
   return true;
 }
 
@@ -95,13 +114,13 @@ bool DayStore::RewriteDayFile(const DayFileChange& change, bool pause) {
   const QString path = filePath();
   if (path.isEmpty()) return false;
   if (!QFileInfo::exists(path) && withoutEmptyLines(change({})).isEmpty()) {
-    lines_.clear();  // nothing to write: a missing file stays missing
+    setLines({});  // nothing to write: a missing file stays missing
     return true;
   }
   const auto written = linefile::rewrite(
       path, [&](const QStringList& current) { return withoutEmptyLines(change(current)); });
   if (!written) return false;
-  lines_ = *written;
+  setLines(*written);
   if (pause) pauseLines(lineCount());
   return true;
 }
@@ -121,7 +140,7 @@ bool DayStore::StartDayAnew(const QString& dateKey) {
     forget();
     dateKey_ = dateKey;
   }
-  lines_ = *kept;
+  setLines(*kept);
   return true;
 }
 
@@ -133,7 +152,7 @@ bool DayStore::AppendPurchaseLines() {
   }
   if (fresh.isEmpty()) return true;
   if (!linefile::appendLines(filePath(), fresh)) return false;
-  lines_ += fresh;
+  for (const QString& l : fresh) holdLine(l);
   return true;
 }
 

@@ -9,6 +9,7 @@
 // DayLines, such as the purchase log or the lines of the automatic run's analysis child,
 // are part of it), apply their change to those lines, write a temporary file, rename it
 // into place and reload DayLines from what was written.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -42,7 +43,7 @@ class DayStore {
   // An entry may be empty (an empty line of the file); readers skip it.
   const QStringList& lines() const { return lines_; }
   int lineCount() const { return static_cast<int>(lines_.size()); }
-  bool holds(const QString& line) const { return lines_.contains(line); }
+  bool holds(const QString& line) const { return index_.contains(line); }
 
   // The planners' purchases, rebuilt from the "KL" lines when a date is loaded.
   PurchaseList& purchases() { return purchases_; }
@@ -106,9 +107,12 @@ class DayStore {
     return !dateKey_.isEmpty() && dateKey == dateKey_;
   }
   void pauseLines(int count) const;
+  void setLines(QStringList lines);
+  void holdLine(const QString& line);
 
   QString dateKey_;
   QStringList lines_;
+  QSet<QString> index_;  // the lines of lines_, for the equality test
   PurchaseList purchases_;
   QString fileStamp_;
   int lineSaveDelayMs_ = 0;
