@@ -1,7 +1,7 @@
 #pragma once
 // What the record converters share while a download runs: where their lines go, the line
-// under construction, the found flag of the download, the first error text of the link,
-// the calendar lines of a schedule download and the weather table.
+// under construction, the found flag of the download, the calendar lines of a schedule
+// download and the weather table.
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +33,6 @@ struct ConverterContext {
   QString line;                       // the line under construction
   // Set when a converter accepts a record; the download driver clears it when it starts.
   bool dataFoundFlag = false;
-  // The first error text of the link in this run (empty until an error is described).
-  QString firstJVLinkError;
   // The calendar lines of a schedule download: the calendar file's old lines first, then
   // the lines added by the schedule records.
   QStringList scheduleLines;

@@ -1,5 +1,7 @@
 #include "intake/jv_link_errors.h"
 
+#include "shell/run_state.h"
+
 namespace bv {
 
 namespace {
@@ -51,9 +53,10 @@ QString JVLinkErrorMessage(int code) {
   return lead + QString::number(code) + CodeText(code);
 }
 
-QString DescribeJVLinkError(ConverterContext& ctx, int code, const QString& key) {
+QString DescribeJVLinkError(int code, const QString& key) {
   const QString message = JVLinkErrorMessage(code);
-  if (ctx.firstJVLinkError.isEmpty() && code != 0) ctx.firstJVLinkError = message;
+  QString& first = runState().firstJVLinkError;
+  if (first.isEmpty() && code != 0) first = message;
   return message + QStringLiteral(" Key:") + key;
 }
 

@@ -3,7 +3,6 @@
 // a failed step: " ErrCode:", the code, a Japanese text, " Key:" and the key of the step.
 #include <QString>
 
-#include "intake/converter_context.h"
 
 namespace bv {
 
@@ -11,7 +10,8 @@ namespace bv {
 // for -1), the code in decimal and the code's text (which begins with a blank).
 QString JVLinkErrorMessage(int code);
 // The message part followed by " Key:" and the key. The first message part other than
-// "正常" of the run is kept in ctx.firstJVLinkError.
-QString DescribeJVLinkError(ConverterContext& ctx, int code, const QString& key);
+// "正常" of the run is kept in runState().firstJVLinkError, where the automatic run's bet
+// list finds it.
+QString DescribeJVLinkError(int code, const QString& key);
 
 }  // namespace bv

@@ -1,7 +1,7 @@
 #pragma once
 // The run-time state that the start-up sets and every part of the program reads: version,
 // the quiet automatic-run flag, the busy flag of the main window, the two pauses, the first
-// racing-data error of an automatic run, the bracket colours and the online status of the
+// racing-data error of the run, the bracket colours and the online status of the
 // update check. One instance per process (runState()); tests reset it.
 #include <QString>
 #include <array>
@@ -19,7 +19,9 @@ struct RunState {
   // Pause between the download steps and after each line written to a day file (ms).
   int downloadStepDelay = 800;
   int lineSaveDelay = 2;
-  // The first racing-data error text of an automatic run (empty: none).
+  // The first racing-data error text of this run (empty: none), kept by
+  // DescribeJVLinkError; the automatic run empties it at its start and records it in an
+  // ERR line of the day file.
   QString firstJVLinkError;
   // Colours of brackets 1 to 8 as colour values with red in the low byte
   // (red | green << 8 | blue << 16).

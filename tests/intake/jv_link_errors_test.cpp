@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "intake/jv_link_errors.h"
+#include "shell/run_state.h"
 
 using namespace bv;
 
@@ -35,21 +36,27 @@ TEST(JVLinkErrors, TextOfEveryCodeGroup) {
       {7, " ErrCode:7 不明なエラーが発生しました。"},
   };
   for (const auto& [code, text] : cases) {
-    ConverterContext ctx;
-    EXPECT_EQ(DescribeJVLinkError(ctx, code, QStringLiteral("RACE20240525000000")),
+    EXPECT_EQ(DescribeJVLinkError(code, QStringLiteral("RACE20240525000000")),
               QString::fromUtf8(text) + QStringLiteral(" Key:RACE20240525000000"))
         << code;
   }
+  resetRunState();
 }
 
-TEST(JVLinkErrors, TheFirstErrorOfTheRunIsKept) {
-  ConverterContext ctx;
-  EXPECT_EQ(DescribeJVLinkError(ctx, 0, QStringLiteral("YS")), QStringLiteral("正常 Key:YS"));
-  EXPECT_TRUE(ctx.firstJVLinkError.isEmpty());
-  DescribeJVLinkError(ctx, -502, QStringLiteral("WH"));
-  DescribeJVLinkError(ctx, -1, QStringLiteral("WE"));
-  DescribeJVLinkError(ctx, 0, QStringLiteral("YS"));
-  EXPECT_EQ(ctx.firstJVLinkError,
+TEST(JVLinkErrors, TheFirstErrorOfTheRunIsKeptInTheRunState) {
+  // The text lives in the run state, which the automatic run empties at its start and
+  // whose bet list writes it into the ERR line: one download's errors reach the next step.
+  resetRunState();
+  EXPECT_EQ(DescribeJVLinkError(0, QStringLiteral("YS")), QStringLiteral("正常 Key:YS"));
+  EXPECT_TRUE(runState().firstJVLinkError.isEmpty());
+  DescribeJVLinkError(-502, QStringLiteral("WH"));
+  DescribeJVLinkError(-1, QStringLiteral("WE"));
+  DescribeJVLinkError(0, QStringLiteral("YS"));
+  EXPECT_EQ(runState().firstJVLinkError,
             QStringLiteral(" ErrCode:-502 JVLinkサーバーが混雑してダウンロードに失敗しました。"
                            "時間を置いてから再度行って下さい。"));
+  runState().firstJVLinkError.clear();
+  DescribeJVLinkError(-1, QStringLiteral("20240526"));
+  EXPECT_EQ(runState().firstJVLinkError, QStringLiteral(" Err ErrCode:-1 該当データなし"));
+  resetRunState();
 }
