@@ -59,7 +59,7 @@ double Val(const QString& text) {
       if (!ok) break;
       v = v * (hex ? 16 : 8) + d;
     }
-    // The original reads "&H" numbers of four digits or fewer as 16-bit signed values.
+    // "&H" numbers of four digits or fewer are read as 16-bit signed values.
     if (hex && v >= 0x8000 && v <= 0xFFFF) v -= 0x10000;
     return static_cast<double>(v);
   }

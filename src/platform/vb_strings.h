@@ -1,5 +1,5 @@
 #pragma once
-// Bounds-safe string and number helpers with the semantics of the original language:
+// Bounds-safe string and number helpers with the semantics of the classic BASIC functions:
 // 1-based positions, reads past the end give the shorter (or empty) text, never a fault.
 // Every fixed-position read of a line or record goes through these.
 #include <QString>
@@ -23,7 +23,7 @@ QString RTrim(const QString& s);
 // "&H" and "&O" prefixes are read as hexadecimal and octal. No number gives 0.
 double Val(const QString& s);
 // Val of the text, truncated to an integer the way callers assign it to a whole number
-// variable: rounded half to even, as the original's conversion to Integer/Long does.
+// variable: rounded half to even, as a conversion to Integer/Long does.
 long long ValInt(const QString& s);
 
 // Roundings.
@@ -38,19 +38,19 @@ float CSng(double v);      // to single precision
 
 // Format of a number with a picture such as "0", "00", "0.0", "0.00", "#,##0", "0000000".
 // The value is first written with the significant digits of its type (15 for a double,
-// 7 for a single) and that decimal text is rounded half away from zero, as the original's
+// 7 for a single) and that decimal text is rounded half away from zero, as BASIC's
 // Format does; so Format(2.675, "0.00") is "2.68" and Format(0.05f, "0.0") is "0.1".
 QString Format(double value, const QString& picture);
 QString Format(float value, const QString& picture);
 QString Format(int value, const QString& picture);
 QString Format(long long value, const QString& picture);
 
-// Str: a number as the original writes it, a leading blank for non-negative values.
+// Str: a number as BASIC's Str writes it, a leading blank for non-negative values.
 QString Str(double value);
 // CStr of a whole number: plain digits, a minus sign when negative.
 QString CStr(long long value);
 
-// Split at every separator; like the original, "" gives one empty field.
+// Split at every separator; like BASIC's Split, "" gives one empty field.
 QStringList Split(const QString& s, const QString& sep);
 
 }  // namespace bv::vb

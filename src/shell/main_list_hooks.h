@@ -37,7 +37,8 @@ class DayLoadHooks : public MainListHooks {
   // A download of the racing-data service into the date's day file (mode 0: the day's
   // race data, mode 19: the odds of every race of the day).
   virtual void download(int mode, const QString& dateKey, const QString& key) = 0;
-  // Deletes the racing-data link's cache.
+  // Deletes the racing-data link's cache: the link is initialised, told to drop its cache
+  // and closed again.
   virtual void deleteLinkCache() = 0;
   // The odds-loading button's action with the venue list empty: offers to read the whole
   // day anew and then loads the date again.

@@ -4,6 +4,9 @@
 #include <QSignalBlocker>
 
 #include "planners/planner_services.h"
+#include "platform/app_paths.h"
+#include "platform/link_store.h"
+#include "shell/gui/main_window_handlers.h"
 #include "shell/gui/twips.h"
 #include "shell/gui/window_topmost.h"
 #include "shell_window_fixture.h"
@@ -189,4 +192,24 @@ TEST_F(MainWindowTest, ResultPanelIsEmptiedWhenCleared) {
   EXPECT_TRUE(main.L_Fuku(3)->text().isEmpty());
   EXPECT_TRUE(main.L_3RenTH(1)->text().isEmpty());
   EXPECT_EQ(main.L_Wide.indices(), (QList<int>{0, 1, 2, 3}));
+}
+
+TEST_F(MainWindowTest, RebuildingADamagedDayFileInitialisesClearsAndClosesTheLink) {
+  auto owned = std::make_unique<LinkStore>(home.file(QStringLiteral("link")));
+  LinkStore& link = *owned;
+  link.recordCalls(true);
+  link::setCurrent(std::move(owned));
+  test::writeCp932Lines(paths::dayFilePath(QStringLiteral("20240526")),
+                        {QStringLiteral("RA,05,1,")});
+  RP1010& main = MainWindow();
+  LoadMainSchedule(main);
+  {
+    const QSignalBlocker quiet(main.List1);
+    main.List1->setCurrentRow(0);
+  }
+  messages.answer(MsgAnswer::Yes);
+  List1_Click(main);
+  EXPECT_EQ(link.calls(),
+            (QStringList{"InitialiseLink(UNKNOWN)", "DeleteLinkCache(0)", "CloseData"}));
+  link::setCurrent(nullptr);
 }

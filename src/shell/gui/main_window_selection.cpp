@@ -63,7 +63,12 @@ class MainWindowHooks : public DayLoadHooks {
   void download(int mode, const QString& dateKey, const QString& key) override {
     RP9000_DStart(mode, paths::dayFilePath(dateKey), dateKey, key);
   }
-  void deleteLinkCache() override { link::current().DeleteLinkCache(0); }
+  void deleteLinkCache() override {
+    RacingLink& l = link::current();
+    l.InitialiseLink(QStringLiteral("UNKNOWN"));
+    l.DeleteLinkCache(0);
+    l.CloseData();
+  }
   void runOddsLoadingAction() override { Image1_Click(main_, 26); }
   void showOddsLoadingButton() override { main_.Image1(26)->show(); }
   void unloadDayWindows() override {
