@@ -1,6 +1,6 @@
 #pragma once
-// The program folder and the paths of the files in it. The original names the folder of
-// the day files "\Data\", "\data\" and "\DATA\" in different places; they are one folder,
+// The program folder and the paths of the files in it. The folder of the day files is
+// written "\Data\", "\data\" and "\DATA\" in different places; they are one folder,
 // `Data`, and every path is resolved here.
 #include <QString>
 
@@ -27,7 +27,7 @@ QString statisticsFilePath();
 // user's configuration folder.
 QString settingsFilePath();
 
-// A path of the original's form relative to the program folder ("\Data\x.data",
+// A path in the Windows form relative to the program folder ("\Data\x.data",
 // "\data\Bv2.dat", "\race.sch") resolved to the file of this installation.
 QString resolve(const QString& windowsPath);
 

@@ -8,7 +8,7 @@ namespace bv::pauser {
 
 // Waits ms milliseconds, processing pending events meanwhile.
 void pause(int ms);
-// Processes the pending events once (the original's message pumping).
+// Processes the pending events once (between the steps of a long loop).
 void pumpEvents();
 // Instant mode: pause() returns at once (still pumping once). For tests.
 void setInstant(bool instant);
