@@ -1,6 +1,9 @@
 // The main window frame: the 2-second timer, the window state that the docked windows
 // follow, the menu bar's items and the print selection.
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include "planners/planner_services.h"
@@ -212,4 +215,30 @@ TEST_F(MainWindowTest, RebuildingADamagedDayFileInitialisesClearsAndClosesTheLin
   EXPECT_EQ(link.calls(),
             (QStringList{"InitialiseLink(UNKNOWN)", "DeleteLinkCache(0)", "CloseData"}));
   link::setCurrent(nullptr);
+}
+
+TEST_F(MainWindowTest, ListsTakingTheFocusSelectNoRow) {
+  RP1010& main = MainWindow();
+  LoadMainSchedule(main);
+  main.show();
+  main.List2->addItem(QStringLiteral("東京(3回12日)"));
+  main.List3->addItem(QStringLiteral("1R"));
+  int handled = 0;
+  for (QListWidget* list : {main.List1, main.List2, main.List3})
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [&handled] { ++handled; });
+  for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason,
+                                 Qt::OtherFocusReason}) {
+    for (QListWidget* list : {main.List1, main.List2, main.List3}) {
+      QFocusEvent in(QEvent::FocusIn, reason);
+      QApplication::sendEvent(list, &in);
+      EXPECT_EQ(list->currentRow(), -1) << list->objectName().toStdString() << " " << reason;
+    }
+  }
+  EXPECT_EQ(handled, 0);
+  EXPECT_TRUE(shellState().dayStore.dateKey().isEmpty());  // no date was loaded
+  // The user's arrow key still picks the first date.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(main.List1, &down);
+  EXPECT_EQ(main.List1->currentRow(), 0);
+  EXPECT_EQ(shellState().dayStore.dateKey(), QStringLiteral("20240526"));
 }

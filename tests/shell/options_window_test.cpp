@@ -1,5 +1,8 @@
 // The options window: OK saves and recomputes the pauses, a PIN mismatch saves nothing,
 // Cancel restores, the close box keeps the edits live.
+#include <QApplication>
+#include <QLabel>
+
 #include "shell/gui/options_window.h"
 #include "shell_window_fixture.h"
 
@@ -117,4 +120,17 @@ TEST_F(OptionsWindowTest, PinBoxesShowNoCharacters) {
   EXPECT_FALSE(w.P2_Check1(8)->isEnabled());
   EXPECT_TRUE(w.P2_Check1(9)->isChecked());
   EXPECT_EQ(w.P0_TXT1->text(), QStringLiteral("2005/01/05"));
+}
+
+TEST_F(OptionsWindowTest, EveryNoteShowsAllItsLines) {
+  HzCom024& w = openOptions();
+  for (int tab = 0; tab < w.F_Tab->count(); ++tab) {
+    w.F_Tab->setCurrentIndex(tab);
+    QApplication::processEvents();
+    for (const QLabel* note : w.F_Tab->widget(tab)->findChildren<QLabel*>()) {
+      if (!note->wordWrap()) continue;
+      EXPECT_GE(note->height(), note->heightForWidth(note->width()))
+          << note->text().toStdString();
+    }
+  }
 }

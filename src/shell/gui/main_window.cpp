@@ -6,6 +6,7 @@
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
+#include "shell/gui/selection_list.h"
 #include "shell/gui/twips.h"
 
 namespace bv {
@@ -80,7 +81,7 @@ void RP1010::buildCalendarFrame() {
     Label2.add(c.headIndex,
                label(QStringLiteral("Label2"), c.headIndex, QString::fromUtf8(c.heading), Frame3));
     placeTwips(Label2(c.headIndex), c.left, 270, c.width, 240);
-    auto* list = new QListWidget(Frame3);
+    auto* list = new SelectionList(Frame3);
     list->setObjectName(QString::fromLatin1(listNames[i]));
     placeTwips(list, c.left, 525, c.width, 1470);
     *lists[i] = list;

@@ -73,6 +73,12 @@ HzCom024::HzCom024(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Command3, &QPushButton::clicked, this, [] { DLabsOLD(); });
   connectEdits();
   showLiveOptions();
+  // The wrapped notes need the height that belongs to the window's width, more than the
+  // plain size hint gives: the window is never made smaller than that.
+  const int width = sizeHint().width();
+  const QSize whole(width, layout->totalHeightForWidth(width));
+  setMinimumSize(whole);
+  resize(whole);
 }
 
 QWidget* HzCom024::buildAcquisitionTab() {
