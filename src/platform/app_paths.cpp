@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QHash>
 #include <QStandardPaths>
 
 namespace bv::paths {
@@ -12,9 +13,16 @@ QString& overrideFolder() {
   return folder;
 }
 
+// The folder's absolute path, the folder created on its first use in this run. Paths are
+// asked for on every line written, so a folder is made (and its path resolved) once.
 QString ensured(const QString& folder) {
+  static QHash<QString, QString> made;
+  const auto it = made.constFind(folder);
+  if (it != made.constEnd()) return *it;
   QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
+  const QString absolute = QDir(folder).absolutePath();
+  made.insert(folder, absolute);
+  return absolute;
 }
 }  // namespace
 

@@ -57,9 +57,7 @@ void LoadDayFile(const ScheduleEntry& entry, DayStore& store, WeatherTable& weat
       }
       break;
     case DayStore::LoadStatus::Failed:
-      if (!hooks.autoRun())
-        messages::show(QStringLiteral("データファイルを読み込めませんでした。"), MsgButtons::Ok,
-                       MsgIcon::Exclamation);
+      hooks.reportFailure(QStringLiteral("データファイルを読み込めませんでした。"));
       break;
   }
 

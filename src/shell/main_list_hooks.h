@@ -15,6 +15,8 @@ class MainListHooks {
   virtual void setBusy(bool busy) = 0;
   // The quiet automatic run of one race: the loaders' own failure messages stay unshown.
   virtual bool autoRun() const = 0;
+  // Tells the user of a failure, unless in the automatic run.
+  void reportFailure(const QString& text) const;
   virtual void setDateRows(const QStringList& rows) = 0;
   virtual void setVenueRows(const QStringList& rows) = 0;
   virtual void clearRaceRows() = 0;

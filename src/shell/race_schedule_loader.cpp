@@ -3,7 +3,6 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/line_file.h"
-#include "platform/messages.h"
 
 namespace bv {
 
@@ -24,9 +23,7 @@ void LoadRaceSchedule(ScheduleTable& table, MainListHooks& hooks) {
       table.clear();
       break;
     case linefile::ReadStatus::Failed:
-      if (!hooks.autoRun())
-        messages::show(QStringLiteral("開催日程ファイルを読み込めませんでした。"), MsgButtons::Ok,
-                       MsgIcon::Exclamation);
+      hooks.reportFailure(QStringLiteral("開催日程ファイルを読み込めませんでした。"));
       break;
   }
 

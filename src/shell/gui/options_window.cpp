@@ -39,6 +39,18 @@ T* named(T* control, const QString& name, int index) {
   return control;
 }
 
+// A control array of captioned buttons (check boxes, option buttons), indices 0 upward,
+// one under the other.
+template <class T, std::size_t N>
+void addCaptioned(ControlArray<T>& array, const QString& name, const char* const (&captions)[N],
+                  QWidget* parent, QVBoxLayout* layout) {
+  for (int i = 0; i < static_cast<int>(N); ++i) {
+    auto* control = named(new T(QString::fromUtf8(captions[i]), parent), name, i);
+    array.add(i, control);
+    layout->addWidget(control);
+  }
+}
+
 // The main window's part when the options window gives way to it.
 void backToMainWindow(bool timerOn) {
   RP1010& main = MainWindow();
@@ -91,7 +103,7 @@ QWidget* HzCom024::buildAcquisitionTab() {
 
   auto* data = frame("P2_Frame1", QStringLiteral("読込データ選択"), page);
   auto* dataLayout = new QVBoxLayout(data);
-  const char* captions[] = {"速報オッズ（3連単・3連複）", "速報馬体重（馬柱修正情報）",
+  const char* const captions[] = {"速報オッズ（3連単・3連複）", "速報馬体重（馬柱修正情報）",
                             "速報変更情報",               "速報・未定",
                             "速報・未定",                 "速報・未定",
                             "速報・未定",                 "速報・未定",
@@ -99,13 +111,8 @@ QWidget* HzCom024::buildAcquisitionTab() {
   dataLayout->addWidget(note(QStringLiteral("オッズ読み込みで以下のデータを取得します。馬柱・時系列"
                                             "オッズに関しては取得しないと買目の算出が出来ない為、必須です。"),
                              data));
-  for (int i = 0; i < 10; ++i) {
-    auto* box = named(new QCheckBox(QString::fromUtf8(captions[i]), data),
-                      QStringLiteral("P2_Check1"), i);
-    if (i >= 8) box->setEnabled(false);  // always read, never stored
-    P2_Check1.add(i, box);
-    dataLayout->addWidget(box);
-  }
+  addCaptioned(P2_Check1, QStringLiteral("P2_Check1"), captions, data, dataLayout);
+  for (int i = 8; i < 10; ++i) P2_Check1(i)->setEnabled(false);  // always read, never stored
   dataLayout->addStretch();
   grid->addWidget(data, 1, 0, 3, 1);
 
@@ -135,16 +142,11 @@ QWidget* HzCom024::buildAcquisitionTab() {
   readingLayout->addWidget(note(QStringLiteral("最初の予想オッズデータの取得について、取得の方法は"
                                                "以下の４種類より選べます。"),
                                 reading));
-  const char* readingOptions[] = {"自動読込は行わない。",
+  const char* const readingOptions[] = {"自動読込は行わない。",
                                   "選択されたレースごとに、オッズデータを自動的に読込む。",
                                   "会場名ごとにまとめてオッズデータを自動的に読み込む",
                                   "開催日ごとにまとめてオッズデータを自動的に読み込む"};
-  for (int i = 0; i < 4; ++i) {
-    auto* opt = named(new QRadioButton(QString::fromUtf8(readingOptions[i]), reading),
-                      QStringLiteral("Option1"), i);
-    Option1.add(i, opt);
-    readingLayout->addWidget(opt);
-  }
+  addCaptioned(Option1, QStringLiteral("Option1"), readingOptions, reading, readingLayout);
   readingLayout->addWidget(note(QStringLiteral("※注意"), reading));
   readingLayout->addWidget(note(QStringLiteral("エアエッジ等のブロードバンドを利用していない方はオート"
                                                "機能を使わずに開催日毎まとめて読み込む方法をお勧め致しますが、"
@@ -170,15 +172,10 @@ QWidget* HzCom024::buildCommunicationTab() {
   auto* errors = frame("Frame8_1",
                        QStringLiteral("BrevantⅡ　馬券購入ソフト「B-Pat」の自動実行エラー処理"), page);
   auto* errorsLayout = new QVBoxLayout(errors);
-  const char* errorOptions[] = {"自動実行時にエラーが発生してもそのまま自動実行する",
+  const char* const errorOptions[] = {"自動実行時にエラーが発生してもそのまま自動実行する",
                                 "自動実行時にエラーが発生したら未購入として自動実行する",
                                 "自動実行時にエラーが発生したら自動実行を停止する"};
-  for (int i = 0; i < 3; ++i) {
-    auto* opt = named(new QRadioButton(QString::fromUtf8(errorOptions[i]), errors),
-                      QStringLiteral("P_Opt2"), i);
-    P_Opt2.add(i, opt);
-    errorsLayout->addWidget(opt);
-  }
+  addCaptioned(P_Opt2, QStringLiteral("P_Opt2"), errorOptions, errors, errorsLayout);
   layout->addWidget(errors);
 
   auto* pat = frame("Frame2",
