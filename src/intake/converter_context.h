@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/weather_table.h"
+#include "racedata/weather_table.h"
 
 namespace bv {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The shell's tables that live for the whole run: the race calendar, the selected date's
 // day store, the weather of its venues and the day's trio and trifecta purchases.
-#include "shell/day_store.h"
-#include "shell/schedule_table.h"
-#include "shell/weather_table.h"
-#include "views/trio_purchase_list.h"
+#include "racedata/day_store.h"
+#include "racedata/schedule_table.h"
+#include "racedata/weather_table.h"
+#include "racedata/trio_purchase_list.h"
 
 namespace bv {
 

@@ -12,7 +12,7 @@
 #include "platform/settings_store.h"
 #include "platform/vb_strings.h"
 #include "shell/run_state.h"
-#include "shell/update_server.h"
+#include "platform/update_server.h"
 #include "shell/updater_signature.h"
 
 namespace bv {

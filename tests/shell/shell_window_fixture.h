@@ -17,7 +17,7 @@
 #include "shell/options_state.h"
 #include "shell/progress_display.h"
 #include "shell/run_state.h"
-#include "shell/selected_race.h"
+#include "racedata/selected_race.h"
 #include "shell/settings_keys.h"
 #include "shell/shell_state.h"
 #include "config_helpers.h"

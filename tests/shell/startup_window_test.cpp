@@ -74,7 +74,7 @@ TEST_F(StartUp, DatabaseThatCannotBeOpenedEndsTheStart) {
 }
 
 TEST_F(StartUp, AutomaticRunSelectsTheDateAndVenueWithoutAnyWindow) {
-  ASSERT_TRUE(QFile::copy(test::fixture(QStringLiteral("shell/two_venues.data")),
+  ASSERT_TRUE(QFile::copy(test::fixture(QStringLiteral("racedata/two_venues.data")),
                           paths::dayFilePath(QStringLiteral("20240526"))));
   test::writeCp932Lines(paths::databasePath(), {QStringLiteral("not a database")});
   PrepareRunState();

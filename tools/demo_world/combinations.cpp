@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/pair_indices.h"
+#include "racedata/pair_indices.h"
 
 namespace bv::demo {
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "shell/code_tables.h"
+#include "racedata/code_tables.h"
 
 namespace bv::demo {
 

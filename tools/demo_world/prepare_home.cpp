@@ -12,8 +12,8 @@
 #include "platform/line_file.h"
 #include "platform/link_store.h"
 #include "platform/settings_store.h"
-#include "shell/day_store.h"
-#include "shell/schedule_table.h"
+#include "racedata/day_store.h"
+#include "racedata/schedule_table.h"
 
 namespace bv::demo {
 

@@ -4,7 +4,7 @@
 // do the least: nothing, and LoadOddsSnapshots reports that no snapshot could be built.
 #include <QtGlobal>
 
-#include "analysis/snapshots/analysed_race.h"
+#include "racedata/analysed_race.h"
 
 namespace bv {
 

@@ -17,7 +17,7 @@
 #include "shell/gui/window_topmost.h"
 #include "shell/main_caption.h"
 #include "shell/run_state.h"
-#include "shell/selected_race.h"
+#include "racedata/selected_race.h"
 #include "shell/shell_state.h"
 
 namespace bv {

@@ -20,7 +20,7 @@
 #include "shell/options_state.h"
 #include "shell/run_state.h"
 #include "shell/single_instance.h"
-#include "shell/statistics_table.h"
+#include "racedata/statistics_table.h"
 #include "shell/update_check.h"
 
 namespace bv {

@@ -1,8 +1,8 @@
 #pragma once
 // Reading the race calendar file into the ScheduleTable and filling the main window's
 // date list.
-#include "shell/main_list_hooks.h"
-#include "shell/schedule_table.h"
+#include "racedata/main_list_hooks.h"
+#include "racedata/schedule_table.h"
 
 namespace bv {
 

@@ -1,4 +1,4 @@
-#include "shell/update_server.h"
+#include "platform/update_server.h"
 
 #include "platform/http_client.h"
 #include "platform/settings_store.h"

@@ -1,4 +1,4 @@
-#include "shell/code_tables.h"
+#include "racedata/code_tables.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/pair_indices.h"
+#include "racedata/pair_indices.h"
 
 using namespace bv;
 

@@ -1,4 +1,4 @@
-#include "shell/day_store.h"
+#include "racedata/day_store.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
 #include "platform/pauser.h"
-#include "shell/day_file.h"
+#include "racedata/day_file.h"
 
 namespace bv {
 

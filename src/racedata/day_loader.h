@@ -3,11 +3,11 @@
 // date's results.
 #include <QStringList>
 
-#include "shell/day_store.h"
-#include "shell/main_list_hooks.h"
-#include "shell/schedule_table.h"
-#include "shell/weather_table.h"
-#include "views/trio_purchase_list.h"
+#include "racedata/day_store.h"
+#include "racedata/main_list_hooks.h"
+#include "racedata/schedule_table.h"
+#include "racedata/weather_table.h"
+#include "racedata/trio_purchase_list.h"
 
 namespace bv {
 

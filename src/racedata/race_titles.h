@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "analysis/snapshots/analysed_race.h"
+#include "racedata/analysed_race.h"
 
 namespace bv {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/main_list_hooks.h"
+#include "racedata/main_list_hooks.h"
 
 namespace bv::test {
 

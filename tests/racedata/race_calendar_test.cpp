@@ -8,9 +8,9 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
-#include "shell/day_file.h"
-#include "shell/race_schedule_loader.h"
-#include "shell/schedule_table.h"
+#include "racedata/day_file.h"
+#include "racedata/race_schedule_loader.h"
+#include "racedata/schedule_table.h"
 #include "support/temp_home.h"
 
 using namespace bv;
@@ -31,7 +31,7 @@ QStringList venueCodes(const ScheduleEntry& e) {
 
 void useCalendarFixture() {
   QFile::remove(paths::scheduleFilePath());
-  ASSERT_TRUE(QFile::copy(test::fixture(QStringLiteral("shell/Race.scH")),
+  ASSERT_TRUE(QFile::copy(test::fixture(QStringLiteral("racedata/Race.scH")),
                           paths::scheduleFilePath()));
 }
 

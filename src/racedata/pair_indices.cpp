@@ -1,4 +1,4 @@
-#include "shell/pair_indices.h"
+#include "racedata/pair_indices.h"
 
 namespace bv {
 

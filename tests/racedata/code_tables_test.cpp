@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/code_tables.h"
+#include "racedata/code_tables.h"
 
 using namespace bv;
 

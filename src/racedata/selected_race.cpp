@@ -1,4 +1,4 @@
-#include "shell/selected_race.h"
+#include "racedata/selected_race.h"
 
 namespace bv {
 

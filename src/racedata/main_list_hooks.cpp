@@ -1,4 +1,4 @@
-#include "shell/main_list_hooks.h"
+#include "racedata/main_list_hooks.h"
 
 #include "platform/messages.h"
 

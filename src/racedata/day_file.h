@@ -12,7 +12,7 @@
 //     "NGH", "NGM").
 #include <QString>
 
-#include "shell/schedule_table.h"
+#include "racedata/schedule_table.h"
 
 namespace bv {
 

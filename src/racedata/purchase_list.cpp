@@ -1,4 +1,4 @@
-#include "shell/purchase_list.h"
+#include "racedata/purchase_list.h"
 
 namespace bv {
 

@@ -1,4 +1,4 @@
-#include "shell/race_schedule_loader.h"
+#include "racedata/race_schedule_loader.h"
 
 #include "platform/app_paths.h"
 #include "platform/clock.h"

@@ -1,4 +1,4 @@
-#include "shell/day_loader.h"
+#include "racedata/day_loader.h"
 
 #include "platform/app_paths.h"
 #include "platform/line_file.h"

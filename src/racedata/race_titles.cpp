@@ -1,7 +1,7 @@
-#include "shell/race_titles.h"
+#include "racedata/race_titles.h"
 
 #include "platform/vb_strings.h"
-#include "shell/code_tables.h"
+#include "racedata/code_tables.h"
 
 namespace bv {
 

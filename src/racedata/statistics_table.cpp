@@ -1,4 +1,4 @@
-#include "shell/statistics_table.h"
+#include "racedata/statistics_table.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "platform/line_file.h"
 #include "platform/number_text.h"
 #include "platform/vb_strings.h"
-#include "shell/update_server.h"
+#include "platform/update_server.h"
 
 namespace bv {
 

@@ -4,7 +4,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
-#include "shell/statistics_table.h"
+#include "racedata/statistics_table.h"
 #include "support/loopback_http_server.h"
 #include "support/temp_home.h"
 

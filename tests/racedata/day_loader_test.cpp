@@ -8,7 +8,7 @@
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
 #include "platform/messages.h"
-#include "shell/day_loader.h"
+#include "racedata/day_loader.h"
 #include "support/temp_home.h"
 
 using namespace bv;
@@ -28,7 +28,7 @@ QString dayPath() { return paths::dayFilePath(kDay); }
 
 void useDayFixture() {
   QFile::remove(dayPath());
-  ASSERT_TRUE(QFile::copy(test::fixture(QStringLiteral("shell/two_venues.data")), dayPath()));
+  ASSERT_TRUE(QFile::copy(test::fixture(QStringLiteral("racedata/two_venues.data")), dayPath()));
   QFile(dayPath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 

@@ -1,4 +1,4 @@
-#include "shell/schedule_table.h"
+#include "racedata/schedule_table.h"
 
 #include <QHash>
 #include <algorithm>
@@ -6,7 +6,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/vb_strings.h"
-#include "shell/code_tables.h"
+#include "racedata/code_tables.h"
 
 namespace bv {
 

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/purchase_list.h"
+#include "racedata/purchase_list.h"
 
 namespace bv {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/race_titles.h"
+#include "racedata/race_titles.h"
 
 using namespace bv;
 

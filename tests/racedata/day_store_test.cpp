@@ -8,8 +8,8 @@
 #include "platform/clock.h"
 #include "platform/line_file.h"
 #include "platform/pauser.h"
-#include "shell/day_file.h"
-#include "shell/day_store.h"
+#include "racedata/day_file.h"
+#include "racedata/day_store.h"
 #include "support/temp_home.h"
 
 using namespace bv;

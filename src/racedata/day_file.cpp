@@ -1,4 +1,4 @@
-#include "shell/day_file.h"
+#include "racedata/day_file.h"
 
 #include <array>
 
