@@ -130,10 +130,13 @@ void OpenAutoSetup(const ScheduleTable& schedule, const QString& todayKey) {
   if (AutoRunWindows* w = autorun::windows()) w->setMenuButtonVisible(false);
 }
 
-void ChooseAutoDate(int listIndex) {
+namespace {
+
+// One choice of the date; true when the day file proved damaged (fewer than 3 "RA" lines
+// when the first shown venue had been read).
+bool chooseDateOnce(int listIndex, QString& path, QString& dateKey) {
   AutoSetupState& s = autoRun().setup;
   AutoRunnerState& r = autoRun().runner;
-  if (listIndex < 0 || listIndex >= s.List1.size()) return;
   s.ListIndex = listIndex;
   for (RaceSlotState& slot : s.raceSlots) {
     const QString course = slot.Combo2;
@@ -146,8 +149,6 @@ void ChooseAutoDate(int listIndex) {
 
   std::array<bool, kAutoVenues> built{};
   bool damaged = false;
-  QString path;
-  QString dateKey;
   if (const ScheduleEntry* entry = chosenEntry(s)) {
     dateKey = entry->dateKey;
     path = paths::dayFilePath(dateKey);
@@ -189,17 +190,25 @@ void ChooseAutoDate(int listIndex) {
   s.Option1PurchaseEnabled =
       s.dateText() == clock::today().toString(QStringLiteral("yyyy年MM月dd日"));
   refreshWindows();
+  return damaged;
+}
 
-  if (!damaged) return;
+}  // namespace
+
+void ChooseAutoDate(int listIndex) {
+  if (listIndex < 0 || listIndex >= autoRun().setup.List1.size()) return;
+  QString path;
+  QString dateKey;
   const QString question = QStringLiteral("データが破損しています。\r\n読み込みなおしますか？\r\n");
-  if (messages::show(question, MsgButtons::YesNo, MsgIcon::Question, messages::defaultCaption()) !=
-      MsgAnswer::Yes) {
-    return;
+  while (chooseDateOnce(listIndex, path, dateKey)) {
+    if (messages::show(question, MsgButtons::YesNo, MsgIcon::Question, messages::defaultCaption()) !=
+        MsgAnswer::Yes) {
+      return;
+    }
+    // The day is downloaded anew over the file, whose own lines (courses, purchases,
+    // deposits) the download keeps, and chosen again.
+    autorun::downloadDay(path, dateKey);
   }
-  // The day is downloaded anew over the file, whose own lines (courses, purchases,
-  // deposits) the download keeps, and chosen again.
-  autorun::downloadDay(path, dateKey);
-  ChooseAutoDate(listIndex);
 }
 
 void BuildRunnerTable(int venue) {
