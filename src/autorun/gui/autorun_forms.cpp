@@ -33,9 +33,9 @@ class AutoRunWindowEffects : public AutoRunWindows {
     if (session.runner.loaded) {
       if (auto* runner = forms::loadAs<RP7200>(QStringLiteral("RP7200"))) {
         runner->showState();
+        follow(runner, session.runner.visible);
         const QSize extra = runner->frameGeometry().size() - runner->geometry().size();
         runner->resize(runner->width(), px(session.runner.heightTwips) - extra.height());
-        follow(runner, session.runner.visible);
       }
     }
   }

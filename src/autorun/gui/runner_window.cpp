@@ -88,11 +88,11 @@ void RP7200::buildMenu() {
   NKLabel->setObjectName(QStringLiteral("NKLabel"));
 
   const char* const heads[] = {"ﾄｰﾀﾙ", "投資金額", "払戻金額", "収　支", "回収％"};
-  for (int i = 0; i < 5; ++i) label(Frame2, QString::fromUtf8(heads[i]), 6000 + i * 1260, 240, 1200, 300);
+  for (int i = 0; i < 5; ++i) label(Frame2, QString::fromUtf8(heads[i]), 6000 + i * 1140, 240, 1080, 300);
   QLabel** totals[] = {&L_AT_Tousi, &L_AT_Harai, &L_AT_Balance, &L_AT_KRitu};
   const char* const totalNames[] = {"L_AT_Tousi", "L_AT_Harai", "L_AT_Balance", "L_AT_KRitu"};
   for (int i = 0; i < 4; ++i) {
-    *totals[i] = label(Frame2, QString(), 7260 + i * 1260, 540, 1200, 330);
+    *totals[i] = label(Frame2, QString(), 7140 + i * 1140, 540, 1080, 330);
     (*totals[i])->setObjectName(QString::fromLatin1(totalNames[i]));
     (*totals[i])->setFrameShape(QFrame::Panel);
     (*totals[i])->setFrameShadow(QFrame::Sunken);
@@ -101,13 +101,13 @@ void RP7200::buildMenu() {
 
   Frame3 = new QGroupBox(QStringLiteral("損金計算係数"), Frame2);
   Frame3->setObjectName(QStringLiteral("Frame3"));
-  placeTwips(Frame3, 12360, 150, 2760, 1020);
-  Check1 = new QCheckBox(QStringLiteral("損金計算の際に目標金額を損金だけではなく損金＋初期金額にする"), Frame3);
+  placeTwips(Frame3, 11700, 0, 3420, 1170);
+  Check1 = new QCheckBox(QStringLiteral("損金計算の際に目標金額を損金だけではなく\n損金＋初期金額にする"), Frame3);
   Check1->setObjectName(QStringLiteral("Check1"));
-  placeTwips(Check1, 60, 210, 2640, 300);
+  placeTwips(Check1, 60, 210, 3300, 420);
   Check1->setStyleSheet(QStringLiteral("font-size: 9px;"));
-  SK = moneyBox(Frame3, QStringLiteral("SK"), 60, 540, 900);
-  auto* note = label(Frame3, QStringLiteral("損金目標金額、後に１００倍になるので0.012=1.2です"), 1000, 480, 1740, 480);
+  SK = moneyBox(Frame3, QStringLiteral("SK"), 60, 720, 900);
+  auto* note = label(Frame3, QStringLiteral("損金目標金額、後に１００倍になるので0.012=1.2です"), 1000, 660, 2360, 450);
   note->setWordWrap(true);
   note->setStyleSheet(QStringLiteral("font-size: 9px;"));
   connect(Check1, &QCheckBox::clicked, this, [this](bool on) { if (!filling_) autoRun().runner.Check1 = on; });
@@ -158,8 +158,9 @@ void RP7200::buildVenue(int v) {
     boxes[i].array->add(v, box);
   }
   Ruison(v)->installEventFilter(this);
-  Text2(v)->installEventFilter(this);
+  // Installed after the digit filter, so that Enter reaches this window's handling first.
   InstallNumericKeyFilter(Text2(v));
+  Text2(v)->installEventFilter(this);
   connect(Ruison(v), &QLineEdit::textEdited, this, [v](const QString& t) { autoRun().runner.venues[v].Ruison = t; });
   connect(Text2(v), &QLineEdit::textEdited, this, [v](const QString& t) { autoRun().runner.venues[v].Text2 = t; });
 }

@@ -1,7 +1,7 @@
 #include "autorun/gui/setup_window.h"
 
 #include <QCloseEvent>
-#include <QSignalBlocker>
+#include <QLineEdit>
 
 #include "autorun/auto_setup_procedures.h"
 #include "autorun/autorun_session.h"
@@ -34,7 +34,10 @@ void setText(QLineEdit* box, const QString& text) {
 }
 
 void setComboText(QComboBox* box, const QString& text) {
-  if (box->currentText() != text) box->setEditText(text);
+  if (box->currentText() == text) return;
+  box->setEditText(text);
+  // A narrow box shows the beginning of its course text (the bet kind).
+  if (box->lineEdit()) box->lineEdit()->setCursorPosition(0);
 }
 
 }  // namespace
@@ -133,17 +136,17 @@ void RP7100::buildVenue(int v) {
     const int left = 120 + k * 2940;
     auto* check = new QCheckBox(StopConditionCaption(k), frame);
     check->setObjectName(QStringLiteral("Check1_%1").arg(i));
-    placeTwips(check, left, 700, 1900, 330);
+    placeTwips(check, left, 700, 2070, 330);
     Check1.add(i, check);
     auto* value = new QComboBox(frame);
     value->setEditable(true);
     value->setInsertPolicy(QComboBox::NoInsert);
     value->addItems(StopConditionList(k));
     value->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    placeTwips(value, left + 1920, 670, 960, 360);
+    placeTwips(value, left + 2070, 670, 840, 360);
     Combo1.add(i, value);
   }
-  auto* note = label(frame, QStringLiteral("的中回数・回収率の停止条件を適用するレース数"), 11880, 1020, 2880, 240);
+  auto* note = label(frame, QStringLiteral("的中回数・回収率の停止条件を適用するレース数"), 10800, 1020, 3900, 240);
   note->setStyleSheet(QStringLiteral("font-size: 9px;"));
 
   for (int race = 1; race <= kRacesPerVenue; ++race) {
