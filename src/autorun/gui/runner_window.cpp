@@ -6,6 +6,7 @@
 
 #include "autorun/auto_runner_controls.h"
 #include "autorun/autorun_session.h"
+#include "autorun/gui/control_helpers.h"
 #include "shell/gui/key_press_filter.h"
 #include "shell/gui/twips.h"
 
@@ -21,12 +22,6 @@ std::function<void(int)>& tickHandler() {
   return h;
 }
 
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height) {
-  auto* l = new QLabel(text, parent);
-  placeTwips(l, left, top, width, height);
-  return l;
-}
-
 QLineEdit* moneyBox(QWidget* parent, const QString& name, int left, int top, int width) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
@@ -36,10 +31,6 @@ QLineEdit* moneyBox(QWidget* parent, const QString& name, int left, int top, int
 }
 
 QColor colour(quint32 rgb) { return QColor::fromRgb(rgb); }
-
-void setText(QLineEdit* box, const QString& text) {
-  if (box->text() != text) box->setText(text);
-}
 
 }  // namespace
 
@@ -79,20 +70,20 @@ void RP7200::buildMenu() {
   Command2->setObjectName(QStringLiteral("Command2"));
   placeTwips(Command2, 3960, 270, 1860, 420);
   connect(Command2, &QPushButton::clicked, this, [] { RunnerEndClick(); });
-  label(Frame2, QStringLiteral("損失分割機能"), 120, 780, 1300, 300);
+  PlacedLabel(Frame2, QStringLiteral("損失分割機能"), 120, 780, 1300, 300);
   Text1 = moneyBox(Frame2, QStringLiteral("Text1"), 1440, 760, 1200);
   Text1->installEventFilter(this);
   connect(Text1, &QLineEdit::textEdited, this, [](const QString& t) { autoRun().runner.Text1 = t; });
-  label(Frame2, QStringLiteral("入金処理状況："), 2880, 780, 1500, 300);
-  NKLabel = label(Frame2, QString(), 4380, 780, 1500, 300);
+  PlacedLabel(Frame2, QStringLiteral("入金処理状況："), 2880, 780, 1500, 300);
+  NKLabel = PlacedLabel(Frame2, QString(), 4380, 780, 1500, 300);
   NKLabel->setObjectName(QStringLiteral("NKLabel"));
 
   const char* const heads[] = {"ﾄｰﾀﾙ", "投資金額", "払戻金額", "収　支", "回収％"};
-  for (int i = 0; i < 5; ++i) label(Frame2, QString::fromUtf8(heads[i]), 6000 + i * 1140, 240, 1080, 300);
+  for (int i = 0; i < 5; ++i) PlacedLabel(Frame2, QString::fromUtf8(heads[i]), 6000 + i * 1140, 240, 1080, 300);
   QLabel** totals[] = {&L_AT_Tousi, &L_AT_Harai, &L_AT_Balance, &L_AT_KRitu};
   const char* const totalNames[] = {"L_AT_Tousi", "L_AT_Harai", "L_AT_Balance", "L_AT_KRitu"};
   for (int i = 0; i < 4; ++i) {
-    *totals[i] = label(Frame2, QString(), 7140 + i * 1140, 540, 1080, 330);
+    *totals[i] = PlacedLabel(Frame2, QString(), 7140 + i * 1140, 540, 1080, 330);
     (*totals[i])->setObjectName(QString::fromLatin1(totalNames[i]));
     (*totals[i])->setFrameShape(QFrame::Panel);
     (*totals[i])->setFrameShadow(QFrame::Sunken);
@@ -107,7 +98,7 @@ void RP7200::buildMenu() {
   placeTwips(Check1, 60, 210, 3300, 420);
   Check1->setStyleSheet(QStringLiteral("font-size: 9px;"));
   SK = moneyBox(Frame3, QStringLiteral("SK"), 60, 720, 900);
-  auto* note = label(Frame3, QStringLiteral("損金目標金額、後に１００倍になるので0.012=1.2です"), 1000, 660, 2360, 450);
+  auto* note = PlacedLabel(Frame3, QStringLiteral("損金目標金額、後に１００倍になるので0.012=1.2です"), 1000, 660, 2360, 450);
   note->setWordWrap(true);
   note->setStyleSheet(QStringLiteral("font-size: 9px;"));
   connect(Check1, &QCheckBox::clicked, this, [this](bool on) { if (!filling_) autoRun().runner.Check1 = on; });
@@ -138,7 +129,7 @@ void RP7200::buildVenue(int v) {
   connect(grid, &QTableWidget::cellClicked, this, [v](int row, int column) { RunnerTableClick(v, row, column); });
   MSHFG.add(v, grid);
 
-  auto* note = label(frame, QString(), 10680, 240, 4440, 300);
+  auto* note = PlacedLabel(frame, QString(), 10680, 240, 4440, 300);
   note->setObjectName(QStringLiteral("C_D_%1").arg(v));
   C_D.add(v, note);
   struct Box {
@@ -152,7 +143,7 @@ void RP7200::buildVenue(int v) {
   for (int i = 0; i < 6; ++i) {
     const int left = 10680 + (i % 2) * 2220;
     const int top = 570 + (i / 2) * 420;
-    label(frame, QString::fromUtf8(boxes[i].caption), left, top, 1080, 300);
+    PlacedLabel(frame, QString::fromUtf8(boxes[i].caption), left, top, 1080, 300);
     auto* box = moneyBox(frame, QStringLiteral("%1_%2").arg(QString::fromLatin1(boxes[i].name)).arg(v),
                          left + 1080, top, 1080);
     boxes[i].array->add(v, box);
@@ -207,14 +198,14 @@ void RP7200::showState() {
   setWindowTitle(r.caption);
   Frame2->setTitle(r.Frame2Caption);
   for (int i = 0; i < 2; ++i) Command1(i)->setEnabled(r.Command1Enabled[i]);
-  setText(Text1, r.Text1);
+  ShowText(Text1, r.Text1);
   L_AT_Tousi->setText(r.L_AT_Tousi);
   L_AT_Harai->setText(r.L_AT_Harai);
   L_AT_Balance->setText(r.L_AT_Balance);
   L_AT_KRitu->setText(r.L_AT_KRitu);
   NKLabel->setText(r.NKLabel);
   Check1->setChecked(r.Check1);
-  setText(SK, r.SK);
+  ShowText(SK, r.SK);
   int shown = 0;
   for (int v = 0; v < 3; ++v) {
     const RunnerVenue& venue = r.venues[v];
@@ -224,12 +215,12 @@ void RP7200::showState() {
     if (venue.frameShown) ++shown;
     Frame1(v)->setTitle(venue.frameCaption);
     C_D(v)->setText(venue.C_D);
-    setText(Text2(v), venue.Text2);
-    setText(TRuison(v), venue.TRuison);
-    setText(Ruison(v), venue.Ruison);
-    setText(Harai(v), venue.Harai);
-    setText(KRitsu(v), venue.KRitsu);
-    setText(S_Shi(v), venue.S_Shi);
+    ShowText(Text2(v), venue.Text2);
+    ShowText(TRuison(v), venue.TRuison);
+    ShowText(Ruison(v), venue.Ruison);
+    ShowText(Harai(v), venue.Harai);
+    ShowText(KRitsu(v), venue.KRitsu);
+    ShowText(S_Shi(v), venue.S_Shi);
     showTable(v);
   }
   for (int i = 0; i < 4; ++i) {

@@ -5,6 +5,7 @@
 
 #include "autorun/auto_setup_procedures.h"
 #include "autorun/autorun_session.h"
+#include "autorun/gui/control_helpers.h"
 #include "shell/gui/key_press_filter.h"
 #include "shell/gui/twips.h"
 
@@ -15,22 +16,12 @@ namespace {
 constexpr int kVenueFrameHeight = 2700;  // twips
 constexpr int kRaceFrameWidth = 1230;
 
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height) {
-  auto* l = new QLabel(text, parent);
-  placeTwips(l, left, top, width, height);
-  return l;
-}
-
 QComboBox* courseBox(QWidget* parent, const QStringList& items) {
   auto* box = new QComboBox(parent);
   box->setEditable(true);
   box->addItems(items);
   box->setInsertPolicy(QComboBox::NoInsert);
   return box;
-}
-
-void setText(QLineEdit* box, const QString& text) {
-  if (box->text() != text) box->setText(text);
 }
 
 void setComboText(QComboBox* box, const QString& text) {
@@ -88,8 +79,8 @@ void RP7100::buildTop() {
     placeTwips(o, 120, 300 + i * 360, 3600, 330);
     Option1.add(i, o);
   }
-  label(Frame1, QStringLiteral("購入モードの場合、残高に"), 120, 1080, 3600, 300);
-  label(Frame1, QStringLiteral("注意して下さい。"), 120, 1380, 3600, 300);
+  PlacedLabel(Frame1, QStringLiteral("購入モードの場合、残高に"), 120, 1080, 3600, 300);
+  PlacedLabel(Frame1, QStringLiteral("注意して下さい。"), 120, 1380, 3600, 300);
 
   Frame5 = new QGroupBox(QStringLiteral("投資元金額"), this);
   placeTwips(Frame5, 10740, 0, 4500, 1860);
@@ -97,9 +88,9 @@ void RP7100::buildTop() {
   Text1->setObjectName(QStringLiteral("Text1"));
   placeTwips(Text1, 120, 300, 1800, 330);
   InstallNumericKeyFilter(Text1);
-  label(Frame5, QStringLiteral("円"), 1980, 300, 300, 330);
-  label(Frame5, QStringLiteral("投資に利用できる金額です。"), 120, 690, 4260, 300);
-  label(Frame5, QStringLiteral("ｼﾐｭﾚｰｼｮﾝﾓｰﾄﾞでも利用します。"), 120, 990, 4260, 300);
+  PlacedLabel(Frame5, QStringLiteral("円"), 1980, 300, 300, 330);
+  PlacedLabel(Frame5, QStringLiteral("投資に利用できる金額です。"), 120, 690, 4260, 300);
+  PlacedLabel(Frame5, QStringLiteral("ｼﾐｭﾚｰｼｮﾝﾓｰﾄﾞでも利用します。"), 120, 990, 4260, 300);
   Check4 = new QCheckBox(QStringLiteral("JapanNetBankから入金を行う"), Frame5);
   Check4->setObjectName(QStringLiteral("Check4"));
   placeTwips(Check4, 120, 1380, 4260, 330);
@@ -115,12 +106,12 @@ void RP7100::buildVenue(int v) {
   venueBox->setObjectName(QStringLiteral("Check3_%1").arg(v));
   placeTwips(venueBox, 120, 300, 2100, 330);
   Check3.add(v, venueBox);
-  label(frame, QStringLiteral("基本コース"), 2280, 300, 1000, 330);
+  PlacedLabel(frame, QStringLiteral("基本コース"), 2280, 300, 1000, 330);
   auto* base = courseBox(frame, BaseCourseList());
   base->setObjectName(QStringLiteral("Combo3_%1").arg(v));
   placeTwips(base, 3300, 270, 2700, 360);
   Combo3.add(v, base);
-  label(frame, QStringLiteral("購入開始金額"), 6120, 300, 1260, 330);
+  PlacedLabel(frame, QStringLiteral("購入開始金額"), 6120, 300, 1260, 330);
   auto* start = new QLineEdit(frame);
   start->setObjectName(QStringLiteral("Text2_%1").arg(v));
   placeTwips(start, 7380, 270, 1100, 360);
@@ -146,7 +137,7 @@ void RP7100::buildVenue(int v) {
     placeTwips(value, left + 2070, 670, 840, 360);
     Combo1.add(i, value);
   }
-  auto* note = label(frame, QStringLiteral("的中回数・回収率の停止条件を適用するレース数"), 10800, 1020, 3900, 240);
+  auto* note = PlacedLabel(frame, QStringLiteral("的中回数・回収率の停止条件を適用するレース数"), 10800, 1020, 3900, 240);
   note->setStyleSheet(QStringLiteral("font-size: 9px;"));
 
   for (int race = 1; race <= kRacesPerVenue; ++race) {
@@ -159,10 +150,10 @@ void RP7100::buildVenue(int v) {
     chosen->setObjectName(QStringLiteral("Check2_%1").arg(s));
     placeTwips(chosen, 60, 240, 1100, 270);
     Check2.add(s, chosen);
-    auto* bet = label(raceFrame, QString(), 60, 510, 1140, 240);
+    auto* bet = PlacedLabel(raceFrame, QString(), 60, 510, 1140, 240);
     bet->setObjectName(QStringLiteral("Label3_%1").arg(s));
     Label3.add(s, bet);
-    auto* confirm = label(raceFrame, QString(), 60, 750, 1140, 240);
+    auto* confirm = PlacedLabel(raceFrame, QString(), 60, 750, 1140, 240);
     confirm->setObjectName(QStringLiteral("Label5_%1").arg(s));
     Label5.add(s, confirm);
     auto* course = courseBox(raceFrame, RaceCourseList());
@@ -237,7 +228,7 @@ void RP7100::showState() {
   Option1(st.Option1)->setChecked(true);
   Option1(1)->setEnabled(st.Option1PurchaseEnabled);
   Option2(st.Option2)->setChecked(true);
-  setText(Text1, st.Text1);
+  ShowText(Text1, st.Text1);
   Check4->setChecked(st.Check4);
   Check4->setEnabled(st.Check4Enabled);
   for (int v = 0; v < 3; ++v) {
@@ -246,7 +237,7 @@ void RP7100::showState() {
     Frame3(v)->setTitle(venue.caption);
     Check3(v)->setChecked(venue.Check3);
     setComboText(Combo3(v), venue.Combo3);
-    setText(Text2(v), venue.Text2);
+    ShowText(Text2(v), venue.Text2);
     Check5(v)->setChecked(venue.Check5);
   }
   for (int i = 0; i < 3 * kStopConditions; ++i) {
