@@ -18,27 +18,28 @@ const QColor kHit(128, 255, 128);
 RP7300::RP7300(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP7300"));
   setWindowTitle(detail_.caption);
-  resize(px(5400), px(6900));
+  resize(px(6600), px(6900));
 
   Frame3 = new QGroupBox(QStringLiteral("レース出走情報"), this);
-  placeTwips(Frame3, 60, 0, 5280, 1140);
+  placeTwips(Frame3, 60, 0, 6480, 1140);
   for (int i = 0; i < 3; ++i) {
     auto* l = PlacedLabel(Frame3, QString(), 120, 240 + i * 280, 5040, 270);
     l->setObjectName(QStringLiteral("Label2_%1").arg(i));
     Label2.add(i, l);
   }
   Frame2 = new QGroupBox(QStringLiteral("購入予定もしくは購入された馬券"), this);
-  placeTwips(Frame2, 60, 1200, 5280, 3900);
+  placeTwips(Frame2, 60, 1200, 6480, 3900);
   MSFx = new QTableWidget(Frame2);
   MSFx->setObjectName(QStringLiteral("MSFx"));
-  placeTwips(MSFx, 60, 240, 5160, 3600);
+  placeTwips(MSFx, 60, 240, 6360, 3600);
+  MSFx->horizontalHeader()->setStretchLastSection(true);
   MSFx->horizontalHeader()->hide();
   MSFx->verticalHeader()->hide();
   MSFx->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFx->verticalHeader()->setDefaultSectionSize(px(240));
 
   Frame1 = new QGroupBox(detail_.Frame1Caption, this);
-  placeTwips(Frame1, 60, 5160, 5280, 1020);
+  placeTwips(Frame1, 60, 5160, 6480, 1020);
   auto* course = new QComboBox(Frame1);
   course->setObjectName(QStringLiteral("Combo3_1"));
   course->setEditable(true);
@@ -51,7 +52,7 @@ RP7300::RP7300(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < 2; ++i) {
     auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
     b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-    placeTwips(b, 60 + i * 2670, 6240, 2610, 420);
+    placeTwips(b, 60 + i * 3270, 6240, 3210, 420);
     connect(b, &QPushButton::clicked, this, [this, i] {
       if (i == 0) ApplyRaceDetailCourse(Combo3(1)->currentText());
       hide();
