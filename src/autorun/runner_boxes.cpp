@@ -52,24 +52,28 @@ bool ReadNumber(const QString& text, double& value) {
   return ok && std::isfinite(value);
 }
 
-void WriteInvested(int venue, qint64 yen) {
+namespace {
+
+// Writes a venue's amount box and runs its change handling: the box's total, the day's
+// recovery rate and the venue's balance.
+void writeVenueAmount(int venue, qint64 yen, QString RunnerVenue::*box, QString AutoRunnerState::*total) {
   AutoRunnerState& r = autoRun().runner;
-  r.venues[venue].TRuison = yenText(yen);
+  r.venues[venue].*box = yenText(yen);
   qint64 sum = 0;
-  for (const RunnerVenue& each : r.venues) sum += WholeYen(each.TRuison);
-  r.L_AT_Tousi = yenText(sum);
+  for (const RunnerVenue& each : r.venues) sum += WholeYen(each.*box);
+  r.*total = yenText(sum);
   updateDayRecoveryRate();
   updateBalance(venue);
 }
 
+}  // namespace
+
+void WriteInvested(int venue, qint64 yen) {
+  writeVenueAmount(venue, yen, &RunnerVenue::TRuison, &AutoRunnerState::L_AT_Tousi);
+}
+
 void WritePaidOut(int venue, qint64 yen) {
-  AutoRunnerState& r = autoRun().runner;
-  r.venues[venue].Harai = yenText(yen);
-  qint64 sum = 0;
-  for (const RunnerVenue& each : r.venues) sum += WholeYen(each.Harai);
-  r.L_AT_Harai = yenText(sum);
-  updateDayRecoveryRate();
-  updateBalance(venue);
+  writeVenueAmount(venue, yen, &RunnerVenue::Harai, &AutoRunnerState::L_AT_Harai);
 }
 
 QString RecoveryRateText(qint64 paid, qint64 invested) {
