@@ -23,4 +23,11 @@ qint16& OddsRetryCount() {
   return n;
 }
 
+std::array<quint8, 8>& BracketPresent() {
+  static std::array<quint8, 8> flags{};
+  return flags;
+}
+
+QString BracketSnapshotTime(int) { return QString(); }
+
 }  // namespace bv

@@ -2,7 +2,9 @@
 // What the shell calls of the odds snapshots and bracket statistics: the start-up's
 // bracket-pair table and the per-race analysis steps. Until the analyses are built these
 // do the least: nothing, and LoadOddsSnapshots reports that no snapshot could be built.
+#include <QString>
 #include <QtGlobal>
+#include <array>
 
 #include "racedata/analysed_race.h"
 
@@ -24,5 +26,9 @@ void ShowOddsMatrix(int snapshot);
 // The analysed race and the odds loader's restart counter.
 AnalysedRace& CurrentRace();
 qint16& OddsRetryCount();
+// Brackets in play (one flag per bracket); the driver sets all eight before the shares.
+std::array<quint8, 8>& BracketPresent();
+// The capture time of a bracket snapshot (0 to 4), a text beginning hhmm.
+QString BracketSnapshotTime(int snapshot);
 
 }  // namespace bv
