@@ -26,6 +26,8 @@ void AnalyseRacePattern(int snapshot) {
                      referenceTables(), BracketSnapshots()[snapshot]);
 }
 
+QString BracketSnapshotTime(int snapshot) { return BracketSnapshots()[snapshot].CaptureTime; }
+
 void SetupBracketAnalysisWindow() {}
 void EncodePatternLabels() { EncodePatternLabels(patternLabels()); }
 void RunBracketPatternPasses() {}

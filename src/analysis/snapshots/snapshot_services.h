@@ -3,6 +3,7 @@
 // bracket-pair table and the per-race analysis steps, working on the run's shared state
 // (the selected race's odds entries in, the snapshots, the bracket statistics, the
 // analysed race and the pattern labels out).
+#include <QString>
 #include <QtGlobal>
 
 #include "analysis/snapshots/bracket_snapshots.h"
@@ -29,6 +30,10 @@ void RunBracketPatternPasses();
 void SetupOddsMatrixWindow();
 void ShowBracketSnapshot(int snapshot);
 void ShowOddsMatrix(int snapshot);
+
+// The capture time of a bracket snapshot (0 to 4), a text beginning hhmm ("999999" for
+// Thru).
+QString BracketSnapshotTime(int snapshot);
 
 // The analysed race and the odds loader's restart counter.
 AnalysedRace& CurrentRace();
