@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "analysis/snapshots/pattern_labels.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
@@ -125,6 +126,16 @@ void RP1010::buildSnapshotFrame() {
       placeTwips(L_Time(i - 1), 1680, top, 720, 240);
     }
   }
+  // The pattern labels show the texts that the analyses keep in patternLabels().
+  const auto showPatternLabels = [this] {
+    const PatternLabels& texts = patternLabels();
+    for (int i = 0; i < PatternLabels::kCount; ++i) {
+      L_PTN(i)->setText(texts.caption(i));
+      L_PTN(i)->setVisible(texts.visible(i));
+    }
+  };
+  connect(&patternLabels(), &PatternLabels::changed, this, showPatternLabels);
+  showPatternLabels();
 }
 
 void RP1010::buildResultsPanel() {
