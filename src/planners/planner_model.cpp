@@ -193,28 +193,33 @@ void PlannerModel::ClearDesignations() {
 // ---- buttons ----
 
 void PlannerModel::Option1Click(int course) {
+  Display.Option1.chosen = course;
   if (ButtonsHeld()) return;
   if (config_->option1HonoursSetupBusy && SetupBusy == 1) return;
   RunPlannerCourse(course);
 }
 
 void PlannerModel::Option2Click(int view) {
+  Display.Option2.chosen = view;
   if (!config_->switchesKinds || ButtonsHeld() || SetupBusy == 1) return;
   SwitchFilterKind(view);
 }
 
 void PlannerModel::Option3Click(int filter) {
+  Display.Option3.chosen = filter;
   if (ButtonsHeld() || SetupBusy == 1) return;
   FilterCandidates(filter);
   if (config_->bracketPainter) BracketGraphDrawn() = 0;
 }
 
-void PlannerModel::Option4Click(int) {
+void PlannerModel::Option4Click(int order) {
+  Display.Option4 = order;
   if (ButtonsHeld()) return;
   ShowAccountRows();
 }
 
 void PlannerModel::Option5Click(int order) {
+  Display.Option5 = order;
   if (SortBusy == 1) return;
   SortCandidates(order);
 }

@@ -63,7 +63,8 @@ class PlannerModel {
   // stores the text, recomputes and redraws. True when the focus goes back into the box.
   bool ValidatePrincipal();
 
-  // Click handlers of the window's buttons, with their guards.
+  // Click handlers of the window's buttons: the clicked button becomes the chosen one of
+  // its group, then the handler acts unless its guards hold it.
   void Option1Click(int course);
   void Option2Click(int view);
   void Option3Click(int filter);
