@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "planners/gui/planner_main_window_inputs.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
@@ -45,6 +46,7 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   // The window's load: the results panel is emptied, then the colours are set.
   ClearResultPanel(*this);
   setColours();
+  ConnectPlannerInputs(*this);
 }
 
 void RP1010::buildMenuFrame() {
