@@ -130,7 +130,13 @@ void PlannerModel::ResetCourseButtons() {
     Display.Label4Back = {kWinColour, kBracketColour, kQuinellaColour};
     Display.Option2Back = Display.Label4Back;
   }
-  for (CandidateLine& line : Display.Candidates) line.Caption.clear();
+  // A blanked line is an empty line: no tick box and no drag source, so nothing of the
+  // previous race's list can be ticked or dragged from it.
+  for (CandidateLine& line : Display.Candidates) {
+    line.Caption.clear();
+    line.Tick.clear();
+    line.Draggable = false;
+  }
   if (config_->resetColoursKinds) {
     Display.VScroll1.Enabled = false;
     Display.VScroll1.Max = 0;

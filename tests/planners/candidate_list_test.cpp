@@ -206,3 +206,20 @@ TEST_F(CandidateList, WinListComesFromTheOddsOfTheChosenAnnouncement) {
   win.Option3Click(7);  // every filter gives the same list
   EXPECT_EQ(shown(win), QStringList({"01", "02", "03"}));
 }
+
+TEST_F(CandidateList, TheBracketSetUpOfTheNextRaceLeavesNoLineToTickOrDrag) {
+  race.Odds.Bracket.fill(5.0f);
+  PlannerModel bracket(BracketPlannerConfig(), &race.Sources);
+  bracket.Setup();
+  bracket.FilterCandidates(0);
+  ASSERT_TRUE(bracket.Display.Candidates[0].Draggable);
+  bracket.BlankTables();  // the next race is chosen
+  bracket.Setup();
+  bracket.L_KaimeSiteiClick(0);
+  EXPECT_EQ(bracket.Candidates.CheckMarkCount, 0);
+  for (const CandidateLine& line : bracket.Display.Candidates) {
+    EXPECT_TRUE(line.Caption.isEmpty());
+    EXPECT_TRUE(line.Tick.isEmpty());
+    EXPECT_FALSE(line.Draggable);
+  }
+}
