@@ -11,10 +11,7 @@ namespace {
 class CoursePublication : public ::testing::Test {
  protected:
   void SetUp() override {
-    BlankCourseTables();
-    SteadyBracketPairs() = SteadyPairs();
-    race.Odds.Bracket.fill(-3.0f);
-    race.Odds.Quinella.fill(-3.0f);
+    ResetSharedPlannerState();
     race.PostTime.clear();
   }
   static QStringList cells(int bet, int course) {

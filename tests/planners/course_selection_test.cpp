@@ -12,11 +12,7 @@ namespace {
 class CourseSelection : public ::testing::Test {
  protected:
   void SetUp() override {
-    BlankCourseTables();
-    SteadyBracketPairs() = SteadyPairs();
-    race.Odds.Bracket.fill(-3.0f);
-    race.Odds.Quinella.fill(-3.0f);
-    race.Odds.Win.fill(-3.0f);
+    ResetSharedPlannerState();
   }
   QStringList taken(const PlannerModel& m) {
     QStringList out;

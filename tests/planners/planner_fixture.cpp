@@ -46,6 +46,11 @@ void PlannerRace::StarRows(const QStringList& pairs) {
     }
 }
 
+void ResetSharedPlannerState() {
+  BlankCourseTables();
+  SteadyBracketPairs() = SteadyPairs();
+}
+
 int BracketIndex(int a, int b) { return (19 * a - a * a - 18) / 2 + (b - a); }
 int HorseIndex(int i, int j) { return (37 * i - i * i - 36) / 2 + (j - i) - 1; }
 

@@ -55,6 +55,9 @@ struct PlannerRace {
   void StarRows(const QStringList& pairs);
 };
 
+// The course tables of a newly chosen race and no ステディ pairs taken yet.
+void ResetSharedPlannerState();
+
 // The index of a bracket pair a-b (a <= b) and of a horse pair i-j (i < j).
 int BracketIndex(int a, int b);
 int HorseIndex(int i, int j);
