@@ -17,7 +17,7 @@ PlannerSources& plannerSources() {
     s.starterCount = [] { return CurrentRace().StarterCount; };
     s.raceKey = [] {
       const AnalysedRace& r = CurrentRace();
-      return r.Date + r.VenueCode + QString::number(r.RaceNumber);
+      return r.Date + r.VenueCode + QStringLiteral("%1").arg(r.RaceNumber, 2, 10, QLatin1Char('0'));
     };
     s.postTime = [] { return selectedRace().SelectedRaceFields[28]; };
     s.registeredField = [] { return selectedRace().SelectedRaceFields[30]; };
