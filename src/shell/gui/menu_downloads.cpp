@@ -1,6 +1,6 @@
 #include "shell/gui/menu_downloads.h"
 
-#include "intake/download_modes.h"
+#include "shell/download_starter.h"
 #include "platform/app_paths.h"
 #include "platform/messages.h"
 #include "racedata/day_file.h"
@@ -50,7 +50,7 @@ QString selectedRaceText(const RP1010& main) {
 }
 
 void download(int mode, const QString& dateKey, const QString& key) {
-  RP9000_DStart(mode, paths::dayFilePath(dateKey), dateKey, key);
+  StartDayDownload(mode, dateKey, key);
 }
 
 bool ask(const QString& text) {
@@ -102,7 +102,7 @@ void refreshDate(RP1010& main, const QString& dateKey) {
 }  // namespace
 
 void DownloadRaceCalendar(RP1010& main) {
-  RP9000_DStart(99, paths::appFolder() + QStringLiteral("/Race.scH"), QStringLiteral("20050105"),
+  StartDownload(99, paths::appFolder() + QStringLiteral("/Race.scH"), QStringLiteral("20050105"),
                 QString());
   LoadMainSchedule(main);
   putProgressAway();
