@@ -18,10 +18,10 @@
 namespace bv::test {
 
 
-const QString kDate = QStringLiteral("20240526");
+inline const QString kDate = QStringLiteral("20240526");
 
 // An "RA" line of venue 05 (meeting 3, day 12) with the post time in field 28.
-QString raceLine(int race, const QString& postTime) {
+inline QString raceLine(int race, const QString& postTime) {
   QStringList f(37);
   f[0] = QStringLiteral("RA");
   f[1] = QStringLiteral("05");
@@ -41,9 +41,9 @@ QString raceLine(int race, const QString& postTime) {
   return f.join(QLatin1Char(',')) + QLatin1Char(',');
 }
 
-QString raceKey(int race) { return QStringLiteral("20240526050312%1").arg(race, 2, 10, QLatin1Char('0')); }
+inline QString raceKey(int race) { return QStringLiteral("20240526050312%1").arg(race, 2, 10, QLatin1Char('0')); }
 
-QStringList runners(int race) {
+inline QStringList runners(int race) {
   QStringList out;
   for (int h = 1; h <= 16; ++h)
     out << QStringLiteral("SE,05%1,%2,%3,ウマ,").arg(race).arg((h + 1) / 2).arg(h);
@@ -51,7 +51,7 @@ QStringList runners(int race) {
 }
 
 // Races 1 (with payouts), 11 (post 15:45, two odds announcements) and 2 (no odds).
-QStringList dayLines(const QStringList& extra = {}) {
+inline QStringList dayLines(const QStringList& extra = {}) {
   QStringList lines;
   lines << raceLine(1, QStringLiteral("10:05:00")) << runners(1)
         << QStringLiteral("O1,%1,entry1,").arg(raceKey(1))
