@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "analysis/snapshots/pattern_labels.h"
+#include "planners/gui/planner_main_window_inputs.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
@@ -47,6 +49,7 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   // The window's load: the results panel is emptied, then the colours are set.
   ClearResultPanel(*this);
   setColours();
+  ConnectPlannerInputs(*this);
 }
 
 void RP1010::buildMenuFrame() {
@@ -126,6 +129,16 @@ void RP1010::buildSnapshotFrame() {
       placeTwips(L_Time(i - 1), 1680, top, 720, 240);
     }
   }
+  // The pattern labels show the texts that the analyses keep in patternLabels().
+  const auto showPatternLabels = [this] {
+    const PatternLabels& texts = patternLabels();
+    for (int i = 0; i < PatternLabels::kCount; ++i) {
+      L_PTN(i)->setText(texts.caption(i));
+      L_PTN(i)->setVisible(texts.visible(i));
+    }
+  };
+  connect(&patternLabels(), &PatternLabels::changed, this, showPatternLabels);
+  showPatternLabels();
 }
 
 void RP1010::buildResultsPanel() {
