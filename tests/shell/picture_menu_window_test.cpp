@@ -203,8 +203,12 @@ TEST_F(PictureMenu, OddsButtonAsksByWhatIsSelected) {
     EXPECT_EQ(messages.shown().size(), c.questions) << c.name;
     EXPECT_EQ(forms::loaded(QStringLiteral("RP4999")), nullptr) << c.name;
     EXPECT_FALSE(runState().busyFlag) << c.name;
-    if (c.venue < 0) EXPECT_FALSE(main.List3->isEnabled()) << c.name;
-    if (c.race) EXPECT_TRUE(steps.log.contains(QStringLiteral("load"))) << c.name;
+    if (c.venue < 0) {
+      EXPECT_FALSE(main.List3->isEnabled()) << c.name;
+    }
+    if (c.race) {
+      EXPECT_TRUE(steps.log.contains(QStringLiteral("load"))) << c.name;
+    }
     TearDown();
   }
 }

@@ -93,7 +93,7 @@ class RecordedSteps : public RaceAnalysisSteps {
   QString snapshotTime(int s) override { return QStringLiteral("15%1000").arg(s); }
   void setUpAnalysisWindows() override {
     log << QStringLiteral("windows");
-    MainWindow().L_PTN(5)->setText(QStringLiteral("出走パターン AABB"));
+    patternLabels().setCaption(PatternLabels::kAdjusted, QStringLiteral("出走パターン AABB"));
     publishOddsTimes();
     if (duringSetUp) duringSetUp();
   }
