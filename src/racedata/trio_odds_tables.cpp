@@ -40,41 +40,49 @@ QString TrioOddsText(const QString& digits) {
 
 void TrioOddsTables::clear() { std::fill(cells_.begin(), cells_.end(), QString()); }
 
+namespace {
+
+// The usable entries of a "3H" or "3T" line: `count` entries of horses (2 + 2 + 2), odds
+// (oddsWidth) and rank, starting right after the comma behind the key; an entry whose
+// horses are not all 1 to 18 is passed over; blank or starred odds and ranks come empty.
+template <class Use>
+void forEachEntry(const QString& line, int count, int oddsWidth, int rankWidth, Use use) {
+  const int width = 6 + oddsWidth + rankWidth;
+  const QString text = line.mid(15);  // the comma behind the key, then the entries
+  for (int n = 1; n <= count; ++n) {
+    const QString e = vb::Mid(text, width * n - (width - 2), width);
+    if (e.size() < width) break;
+    const int a = horse(e.mid(0, 2)), b = horse(e.mid(2, 2)), c = horse(e.mid(4, 2));
+    if (!a || !b || !c) continue;
+    auto value = [](const QString& s) {
+      return allOf(s, QLatin1Char(' ')) || allOf(s, QLatin1Char('*')) ? QString() : s;
+    };
+    const QString odds = value(e.mid(6, oddsWidth));
+    use(a, b, c, odds.isEmpty() ? QString() : TrioOddsText(odds), value(e.mid(6 + oddsWidth, rankWidth)));
+  }
+}
+
+}  // namespace
+
 void TrioOddsTables::fillFromDayLines(const QStringList& lines, const QString& shortRaceKey) {
   clear();
-  const QString trio = newestLine(lines, QStringLiteral("3H"), shortRaceKey);
-  if (!trio.isEmpty()) {
-    const QString text = trio.mid(15);  // the comma behind the key, then the entries
-    for (int n = 1; n <= 816; ++n) {
-      const QString e = vb::Mid(text, 15 * n - 13, 15);
-      if (e.size() < 15) break;
-      const int a = horse(e.mid(0, 2)), b = horse(e.mid(2, 2)), c = horse(e.mid(4, 2));
-      if (!a || !b || !c) continue;
-      const QString odds = e.mid(6, 6), rank = e.mid(12, 3);
-      const int order[6][3] = {{a, b, c}, {a, c, b}, {b, c, a}, {b, a, c}, {c, b, a}, {c, a, b}};
-      for (const auto& o : order) {
-        if (!allOf(odds, QLatin1Char(' ')) && !allOf(odds, QLatin1Char('*')))
-          setCell(o[0], o[1], o[2], TrioOdds, TrioOddsText(odds));
-        if (!allOf(rank, QLatin1Char(' ')) && !allOf(rank, QLatin1Char('*')))
-          setCell(o[0], o[1], o[2], TrioRank, rank);
-      }
-    }
-  }
-  const QString trifecta = newestLine(lines, QStringLiteral("3T"), shortRaceKey);
-  if (!trifecta.isEmpty()) {
-    const QString text = trifecta.mid(15);
-    for (int n = 1; n <= 4896; ++n) {
-      const QString e = vb::Mid(text, 17 * n - 15, 17);
-      if (e.size() < 17) break;
-      const int a = horse(e.mid(0, 2)), b = horse(e.mid(2, 2)), c = horse(e.mid(4, 2));
-      if (!a || !b || !c) continue;
-      const QString odds = e.mid(6, 7), rank = e.mid(13, 4);
-      if (!allOf(odds, QLatin1Char(' ')) && !allOf(odds, QLatin1Char('*')))
-        setCell(a, b, c, TrifectaOdds, TrioOddsText(odds));
-      if (!allOf(rank, QLatin1Char(' ')) && !allOf(rank, QLatin1Char('*')))
-        setCell(a, b, c, TrifectaRank, rank);
-    }
-  }
+  auto set = [this](int a, int b, int c, Kind kind, const QString& value) {
+    if (!value.isEmpty()) setCell(a, b, c, kind, value);
+  };
+  forEachEntry(newestLine(lines, QStringLiteral("3H"), shortRaceKey), 816, 6, 3,
+               [&](int a, int b, int c, const QString& odds, const QString& rank) {
+                 const int orders[6][3] = {{a, b, c}, {a, c, b}, {b, c, a},
+                                           {b, a, c}, {c, b, a}, {c, a, b}};
+                 for (const auto& o : orders) {
+                   set(o[0], o[1], o[2], TrioOdds, odds);
+                   set(o[0], o[1], o[2], TrioRank, rank);
+                 }
+               });
+  forEachEntry(newestLine(lines, QStringLiteral("3T"), shortRaceKey), 4896, 7, 4,
+               [&](int a, int b, int c, const QString& odds, const QString& rank) {
+                 set(a, b, c, TrifectaOdds, odds);
+                 set(a, b, c, TrifectaRank, rank);
+               });
 }
 
 }  // namespace bv
