@@ -20,11 +20,14 @@
 // horse 12 (1.9, bracket 8).
 #include <gtest/gtest.h>
 
+#include "analysis/snapshots/bracket_analysis.h"
 #include "analysis/snapshots/reference_tables.h"
+#include "analysis/snapshots/result_pairs.h"
 #include "analysis/snapshots/snapshot_services.h"
 #include "platform/app_paths.h"
 #include "racedata/day_store.h"
 #include "racedata/selected_race.h"
+#include "shell/bracket_colours.h"
 #include "snapshots/odds_entries.h"
 #include "support/temp_home.h"
 
@@ -187,7 +190,6 @@ TEST(FixtureRace, FromTheDayFileToThePattern) {
   for (int n = 0; n < 5; ++n) ComputeBracketShares(n);
   EXPECT_EQ(BracketPresent(), (BracketPresence{1, 1, 1, 1, 1, 1, 1, 0}));
   for (int n = 0; n < 5; ++n) AnalyseRacePattern(n);
-  setReferenceTables(nullptr);
 
   Expected thru[8];
   std::copy(std::begin(kB), std::end(kB), thru);
@@ -197,6 +199,69 @@ TEST(FixtureRace, FromTheDayFileToThePattern) {
   for (int n = 1; n <= 3; ++n) ExpectSnapshot(s[n], kA, kPairRanksA, "093000", n);
   ExpectSnapshot(s[4], kB, kPairRanksB, "093500", 4);
   EXPECT_TRUE(s[0].AdjPatternCode.isEmpty());
+
+  // The bracket analysis over the five snapshots. Judgement ranks 1, 2, 3, 4, 5, 7, 6 in
+  // every snapshot give Consolid.B 1.1, 9.6, 35.1, 89.6, 187.5, 583.1, 345.6 (bracket 7,
+  // popularity 7 in 12HiHi: "×"). Bracket 1: four win favourites, five shares of 40 % or
+  // more (L 3), net 5 x 9 + 3 = 48, Consolid.A 50 - 9 - 48 = -7. Nets of brackets 2 to 7:
+  // 26, 20, 10, -5, -10, 5. Final ranks: 1 to 5, then 6 for brackets 6 and 7 (Consolid.B
+  // rank 6 of bracket 7), bracket 6 first by its popularity in the 4th capture.
+  InitBracketColours();
+  setResultPairSource([] { return ResultPairCaptions{QStringLiteral("2-7"), QString()}; });
+  patternLabels().reset();
+  SetupBracketAnalysisWindow();
+  setResultPairSource(nullptr);
+  setReferenceTables(nullptr);
+  const BracketAnalysis& a = bracketAnalysis();
+  auto captions = [](const BracketLabels& l) {
+    QStringList out;
+    for (const ResultLabel& r : l) out << r.Caption;
+    return out;
+  };
+  EXPECT_EQ(a.Caption, QStringLiteral("枠分析"));
+  EXPECT_EQ(s[0].AdjPatternCode, QStringLiteral("12HiHi"));
+  EXPECT_EQ(patternLabels().caption(5), QStringLiteral("出走パターン 12HiHi"));
+  const BracketAnalysisSummary summary = SummaryOf(a);
+  EXPECT_EQ(captions(summary.L_TC_Tan), QStringList({"**", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(captions(summary.L_TC_TrituM),
+            QStringList({"40.9", "26.4", "18.3", "8.2", "3.1", "2.2", "1.7", ""}));
+  EXPECT_EQ(captions(summary.L_TC_Kubun), QStringList({"Ｈ", "Ｍ", "Ｌ", "Ｌ", "Ｌ", "Ｌ", "Ｌ", ""}));
+  const QStringList oneToSeven = {"1", "2", "3", "4", "5", "6", "7", ""};
+  EXPECT_EQ(captions(summary.L_PTYMin), oneToSeven);
+  EXPECT_EQ(captions(summary.L_TC_EPTY), oneToSeven);
+  EXPECT_EQ(captions(summary.L_TC_ADJPTY), oneToSeven);
+  EXPECT_EQ(captions(summary.L_TC_EJun), QStringList({"1", "2", "3", "4", "5", "6", "6", ""}));
+  EXPECT_EQ(captions(summary.L_TC_HJun), oneToSeven);
+  EXPECT_EQ(captions(summary.L_TC_HKesi), QStringList({"", "", "", "", "×", "×", "×", ""}));
+  EXPECT_EQ(captions(summary.L_TC_Mark), QStringList({"●", "○", "△", "△", "", "", "", ""}));
+  EXPECT_EQ(captions(a.L_HanteiMarkS), QStringList({"●", "○", "△", "△", "", "", "×", ""}));
+  EXPECT_EQ(captions(a.L_CA_Asu3), QStringList({"48", "26", "20", "10", "-5", "-10", "5", ""}));
+  EXPECT_EQ(captions(a.L_CA_Hantei), QStringList({"-7", "24", "30", "40", "55", "60", "45", ""}));
+  EXPECT_EQ(captions(a.L_CA_Asu4), QStringList({"○", "", "", "", "×", "×", "", ""}));
+  EXPECT_EQ(captions(a.L_JuniS), QStringList({"1", "2", "3", "4", "5", "7", "6", ""}));
+  EXPECT_EQ(a.L_TekicyuColor2[1].BackColor, colour::kLightGreen);
+  EXPECT_EQ(a.L_TekicyuColor2[6].BackColor, colour::kLightGreen);
+  EXPECT_EQ(a.L_TekicyuColor2[0].BackColor, colour::kWhite);
+  EXPECT_EQ(a.L_SD5.Caption, QStringLiteral("3.8"));
+  EncodePatternLabels();
+  EXPECT_EQ(patternLabels().caption(5), QStringLiteral("出走パターン 12AA"));
+
+  // Choosing a snapshot rewrites the per-snapshot panel only.
+  ShowBracketSnapshot(4);
+  EXPECT_EQ(a.L_TRitu[0].Caption, QStringLiteral("40.9"));
+  EXPECT_EQ(a.L_Tan[0].Caption, QString());
+  const QStringList totals = captions(a.L_TC_HJun) + captions(a.L_CA_Asu3) +
+                             captions(a.L_TRitu1) + captions(a.L_PTYMin);
+  ShowBracketSnapshot(1);
+  EXPECT_EQ(a.L_TRitu[0].Caption, QStringLiteral("40.3"));
+  EXPECT_EQ(a.L_Tan[0].Caption, QStringLiteral("*"));
+  EXPECT_EQ(a.L_HRitu[0].Caption, QStringLiteral("162.2"));
+  EXPECT_TRUE(a.L_PTY[7].Caption.isEmpty());
+  EXPECT_EQ(a.L_SD.Caption, QStringLiteral("3.8"));
+  EXPECT_EQ(captions(a.L_TC_HJun) + captions(a.L_CA_Asu3) + captions(a.L_TRitu1) +
+                captions(a.L_PTYMin),
+            totals);
+  patternLabels().reset();
 }
 
 }  // namespace
