@@ -7,6 +7,7 @@
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
+#include "shell/gui/race_analysis_driver.h"
 #include "shell/gui/selection_list.h"
 #include "shell/gui/twips.h"
 
@@ -114,6 +115,7 @@ void RP1010::buildSnapshotFrame() {
       opt->setObjectName(QStringLiteral("Opt_Kai_%1").arg(i));
       placeTwips(opt, 90, top, 390, 240);
       Opt_Kai.add(i, opt);
+      connect(opt, &QRadioButton::clicked, this, [this, i] { Opt_Kai_Click(*this, i); });
     }
     L_PTN.add(i, label(QStringLiteral("L_PTN"), i,
                        i == 5 ? QStringLiteral("ADJ-PTN : 99HiHi") : QStringLiteral("99HiHi"),
