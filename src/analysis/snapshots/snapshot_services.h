@@ -41,7 +41,5 @@ QString BracketSnapshotTime(int snapshot);
 // The analysed race and the odds loader's restart counter.
 AnalysedRace& CurrentRace();
 qint16& OddsRetryCount();
-// Brackets in play (one flag per bracket); the driver sets all eight before the shares.
-BracketPresence& BracketPresent();
 
 }  // namespace bv
