@@ -1,12 +1,11 @@
 #include "betting/betting_exchange.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 
 #include "betting/page_text.h"
 #include "platform/app_paths.h"
 #include "platform/codec.h"
-#include "platform/http_client.h"
+#include "platform/http_single_request.h"
 
 namespace bv {
 
@@ -32,17 +31,16 @@ bool BettingExchange::OpenBettingSession() {
   CloseBettingSession();
   endpoints_ = ReadBettingEndpoints();
   if (!endpoints_.valid()) return false;
-  manager_ = std::make_unique<QNetworkAccessManager>();
-  manager_->setCookieJar(new QNetworkCookieJar(manager_.get()));
+  cookies_ = std::make_unique<QNetworkCookieJar>();
   return true;
 }
 
-void BettingExchange::CloseBettingSession() { manager_.reset(); }
+void BettingExchange::CloseBettingSession() { cookies_.reset(); }
 
 bool BettingExchange::exchange(const QUrl& host, const QString& path, const QByteArray& method,
                                const QString& body, http::Response* response) {
   neverReached_ = true;
-  if (!manager_) return false;
+  if (!cookies_) return false;
   http::Request request;
   request.url = host;
   request.url.setPath(QLatin1Char('/') + path);
@@ -52,11 +50,8 @@ bool BettingExchange::exchange(const QUrl& host, const QString& path, const QByt
   if (method == "POST")
     request.headers.append(std::make_pair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
   request.timeoutMs = defaultTimeoutMs;
-  request.manager = manager_.get();
-  request.redirectPolicy = QNetworkRequest::SameOriginRedirectPolicy;
-  request.extraCaCertificates = endpoints_.extraCertificates;
-  *response = http::fetch(request);
-  neverReached_ = http::neverReachedServer(*response);
+  *response = http::fetchOnce(request, {cookies_.get(), endpoints_.extraCertificates});
+  neverReached_ = response->neverReached;
   if (response->status == 0 || response->tooLarge) return false;
   ReadResponse(*response);
   return true;
@@ -71,14 +66,14 @@ void BettingExchange::ReadResponse(const http::Response& response) {
 }
 
 bool BettingExchange::GetTopPage() {
-  if (!manager_) {
+  if (!cookies_) {
     neverReached_ = true;
     setStatus(failureLine(kNotConnected, 0));
     return false;
   }
   http::Response r;
   if (!exchange(endpoints_.voteHost, QString(), "GET", QString(), &r)) {
-    setStatus(failureLine(neverReached_ ? kNotConnected : kNotSent, r.networkError));
+    setStatus(failureLine(neverReached_ ? kNotConnected : kNotSent, r.status));
     return false;
   }
   if (!r.ok || !decoded_ || !pageText_.contains(QStringLiteral("ログイン"), Qt::CaseInsensitive)) {

@@ -4,8 +4,9 @@
 // vote site and the deposit site, and the text of the last page received (PageText).
 //
 // Every request goes over HTTPS with the certificate verified; there is no way to skip
-// the check. Redirections are followed only to the same host and scheme. Answers are
-// read by the HTTP client (events pumped while waiting, its size cap and time limit).
+// the check. Each request is sent exactly once (http::fetchOnce): a form post is never
+// repeated behind the caller's back. Redirections are followed only to the same host and
+// scheme. Events are pumped while an answer is read, within the size cap and time limit.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,7 +14,7 @@
 
 #include "betting/betting_settings.h"
 
-class QNetworkAccessManager;
+class QNetworkCookieJar;
 
 namespace bv {
 
@@ -35,7 +36,7 @@ class BettingExchange {
   // vote or the deposit host is not "https://host[:port]".
   bool OpenBettingSession();
   void CloseBettingSession();
-  bool hasSession() const { return manager_ != nullptr; }
+  bool hasSession() const { return cookies_ != nullptr; }
 
   // GET of the vote site's top page; true when it was read and holds "ログイン". On
   // failure the status line gets the reason.
@@ -68,7 +69,7 @@ class BettingExchange {
   }
 
   StatusSink status_;
-  std::unique_ptr<QNetworkAccessManager> manager_;
+  std::unique_ptr<QNetworkCookieJar> cookies_;
   BettingEndpoints endpoints_;
   QString pageText_;
   bool decoded_ = false;

@@ -7,7 +7,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
-#include <QSslConfiguration>
 #include <QTimer>
 
 namespace bv::http {
@@ -32,15 +31,11 @@ Response fetch(const Request& request) {
     return out;
   }
   QNetworkRequest nreq(request.url);
-  nreq.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.redirectPolicy);
+  nreq.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                    QNetworkRequest::NoLessSafeRedirectPolicy);
   for (const auto& [name, value] : request.headers) nreq.setRawHeader(name, value);
-  if (!request.extraCaCertificates.isEmpty()) {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(request.extraCaCertificates);
-    nreq.setSslConfiguration(tls);
-  }
-  QNetworkAccessManager& nam = request.manager ? *request.manager : manager();
-  QNetworkReply* reply = nam.sendCustomRequest(nreq, request.method, request.body);
+  QNetworkReply* reply =
+      manager().sendCustomRequest(nreq, request.method, request.body);
   QEventLoop loop;
   QTimer timer;
   timer.setSingleShot(true);
@@ -64,7 +59,6 @@ Response fetch(const Request& request) {
     out.tooLarge = out.body.size() > request.maxBytes;
   }
   out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  out.networkError = reply->error();
   out.contentType = reply->rawHeader("Content-Type");
   if (out.tooLarge) {
     out.error = QStringLiteral("answer larger than %1 bytes").arg(request.maxBytes);
@@ -80,17 +74,6 @@ Response fetch(const Request& request) {
   }
   reply->deleteLater();
   return out;
-}
-
-bool neverReachedServer(const Response& response) {
-  switch (response.networkError) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
-      return response.status == 0;
-    default:
-      return false;
-  }
 }
 
 Response get(const QUrl& url, qint64 maxBytes) {

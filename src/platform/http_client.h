@@ -5,14 +5,9 @@
 // with a cap; an answer past the cap fails.
 #include <QByteArray>
 #include <QList>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <utility>
-
-class QNetworkAccessManager;
 
 namespace bv::http {
 
@@ -25,11 +20,6 @@ struct Request {
   QList<std::pair<QByteArray, QByteArray>> headers;
   qint64 maxBytes = kDefaultMaxBytes;
   int timeoutMs = 30000;
-  // The exchange's own manager (its own cookies), else the program's shared one.
-  QNetworkAccessManager* manager = nullptr;
-  QNetworkRequest::RedirectPolicy redirectPolicy = QNetworkRequest::NoLessSafeRedirectPolicy;
-  // Certificates trusted for this request besides the system's authorities.
-  QList<QSslCertificate> extraCaCertificates;
 };
 
 struct Response {
@@ -38,13 +28,11 @@ struct Response {
   QByteArray body;
   bool tooLarge = false;  // the answer went past the cap
   QString error;          // why it failed
-  QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
   QByteArray contentType;  // the answer's Content-Type header
+  // The request failed before any of it was sent (refused, unknown host, failed TLS
+  // handshake, no connection in time); set by fetchOnce.
+  bool neverReached = false;
 };
-
-// True when the request failed before it could reach the server: refused, unknown host,
-// failed TLS handshake (nothing of the request was sent).
-bool neverReachedServer(const Response& response);
 
 Response fetch(const Request& request);
 Response get(const QUrl& url, qint64 maxBytes = kDefaultMaxBytes);

@@ -11,7 +11,11 @@ LoopbackHttpServer::LoopbackHttpServer(std::optional<QSslConfiguration> tls)
     : site_(std::make_unique<standin::HttpSite>(std::move(tls), [this](const Seen& request) {
         seen_.append(request);
         const Answer a = answers_.value(request.path, Answer{404, "not found"});
-        return standin::HttpReply{a.status, a.body, a.contentType};
+        standin::HttpReply reply;
+        reply.status = a.status;
+        reply.body = a.body;
+        reply.contentType = a.contentType;
+        return reply;
       })) {
   site_->listen();
 }

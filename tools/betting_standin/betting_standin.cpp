@@ -118,7 +118,7 @@ HttpReply BettingStandin::record(const QString& site, const HttpRequest& request
   if (log_)
     log_(QStringLiteral("%1 %2 %3 %4")
              .arg(site, QString::fromLatin1(request.method),
-                  QString::fromLatin1(request.path.left(request.path.indexOf('?'))),
+                  QString::fromLatin1(request.path.split('?').first()),
                   reply.drop ? QStringLiteral("(no answer)") : QString::number(reply.status)));
   return reply;
 }
@@ -128,7 +128,9 @@ HttpReply BettingStandin::withFault(Fault fault, HttpReply normal) const {
     case Fault::NoAnswer: normal.drop = true; return normal;
     case Fault::MissingWords:
       return page(QStringLiteral("お待ちください"), QStringLiteral("しばらくお待ちください。\n"));
-    case Fault::Empty: return HttpReply{200, QByteArray(), "text/html; charset=Shift_JIS"};
+    case Fault::Empty:
+      normal.body.clear();
+      return normal;
     case Fault::Oversized: {
       HttpReply r = normal;
       r.body += QByteArray(kOversized, ' ');
@@ -163,6 +165,7 @@ HttpReply BettingStandin::voteRequest(const HttpRequest& request) {
   } else {
     return notFound();
   }
+  if (closeAfter_ == static_cast<int>(step)) vote_->close();
   const std::optional<Fault> fault = takeFault(step);
   if (fault && (*fault == Fault::NoAnswer || *fault == Fault::MissingWords ||
                 *fault == Fault::Empty))

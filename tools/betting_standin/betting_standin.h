@@ -64,6 +64,9 @@ class BettingStandin {
   void failAt(Step step, Fault fault, int times = 1000);
   void clearFaults() { faults_.clear(); }
   void setLateMs(int ms) { lateMs_ = ms; }
+  // The vote site stops listening once it has answered the step (later connections are
+  // refused: the requests cannot reach it).
+  void closeAfter(Step step) { closeAfter_ = static_cast<int>(step); }
 
   long long balance() const { return balance_; }
   const QList<AcceptedVote>& votes() const { return votes_; }
@@ -87,6 +90,7 @@ class BettingStandin {
   long long balance_;
   int lateMs_ = 3000;
   int nextReceipt_ = 1;
+  int closeAfter_ = -1;
   std::unique_ptr<HttpSite> vote_;
   std::unique_ptr<HttpSite> deposit_;
   QHash<QString, std::shared_ptr<Session>> sessions_;  // by uh token

@@ -40,9 +40,19 @@ void answer(QTcpSocket* s, const HttpReply& r) {
     s->abort();
     return;
   }
-  s->write("HTTP/1.1 " + QByteArray::number(r.status) + ' ' + statusText(r.status) +
-           "\r\nContent-Type: " + r.contentType + "\r\nContent-Length: " +
-           QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n" + r.body);
+  QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + statusText(r.status) +
+                    "\r\nContent-Type: " + r.contentType + "\r\nConnection: close\r\n";
+  for (const auto& [name, value] : r.headers) head += name + ": " + value + "\r\n";
+  if (!r.chunked) {
+    s->write(head + "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n\r\n" + r.body);
+  } else {
+    QByteArray body;
+    for (qsizetype at = 0; at < r.body.size(); at += 7) {
+      const QByteArray chunk = r.body.mid(at, 7);
+      body += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    s->write(head + "Transfer-Encoding: chunked\r\n\r\n" + body + "0\r\n\r\n");
+  }
   s->disconnectFromHost();
 }
 

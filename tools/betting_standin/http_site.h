@@ -26,6 +26,8 @@ struct HttpReply {
   QByteArray contentType = "text/html";
   int delayMs = 0;      // wait before answering
   bool drop = false;    // close the connection without an answer
+  QList<std::pair<QByteArray, QByteArray>> headers;  // further header lines
+  bool chunked = false;  // the body in chunks instead of with its length
 };
 
 class HttpSite : public QObject {
@@ -37,6 +39,8 @@ class HttpSite : public QObject {
   ~HttpSite() override;
   // Listens on 127.0.0.1:port (0: any free port); false when the port is taken.
   bool listen(quint16 port = 0);
+  // Stops listening: new connections are refused.
+  void close() { server_->close(); }
   quint16 port() const { return server_->serverPort(); }
   bool tls() const { return tls_; }
   // "https://127.0.0.1:port" ("127.0.0.1:port" without TLS), the form of a host setting.
