@@ -25,6 +25,15 @@ FormInputs inputs(const QString& page) {
   return in;
 }
 
+// A deposit page with the fields nbc, nbf, i, mpnf, m and NYUKIN.
+QString depositPage(const QString& amount) {
+  return QStringLiteral(
+             "<INPUT NAME=nbc VALUE=\"%1\"><INPUT NAME=nbf VALUE=\"1\">"
+             "<INPUT NAME=i VALUE=\"ABCDEFGH\"><INPUT NAME=mpnf VALUE=\"q1\">"
+             "<input name=\"m\" value=\"%2\"><input name=\"NYUKIN\" value=\"%3\">")
+      .arg(QString(32, QLatin1Char('c')), QString(32, QLatin1Char('m')), amount);
+}
+
 }  // namespace
 
 TEST(PageFields, ReadTheTokensCaseInsensitively) {
@@ -48,11 +57,7 @@ TEST(PageFields, CollectTheNoticeFormAndStopAtTheFirstBrokenField) {
 }
 
 TEST(PageFields, ReadTheDepositFields) {
-  const QString page = QStringLiteral(
-      "<INPUT NAME=nbc VALUE=\"%1\"><INPUT NAME=nbf VALUE=\"1\">"
-      "<INPUT NAME=i VALUE=\"ABCDEFGH\"><INPUT NAME=mpnf VALUE=\"q1\">"
-      "<input name=\"m\" value=\"%2\"><input name=\"NYUKIN\" value=\"5,000円\">")
-                           .arg(QString(32, QLatin1Char('c')), QString(32, QLatin1Char('m')));
+  const QString page = depositPage(QStringLiteral("5,000円"));
   EXPECT_EQ(ReadDepositField(page, "nbc"), "nbc=" + QString(32, QLatin1Char('c')));
   EXPECT_EQ(ReadDepositField(page, "nbf"), "nbf=1");
   EXPECT_EQ(ReadDepositField(page, "i"), "i=ABCDEFGH");
@@ -60,6 +65,7 @@ TEST(PageFields, ReadTheDepositFields) {
   EXPECT_EQ(ReadDepositField(page, "mpnf"), "mpnf=q1");
   EXPECT_EQ(ReadDepositField(page, "NYUKIN"), "NYUKIN=5%2C000%89%7E");
   EXPECT_EQ(ReadDepositField(page, "uh"), QString());
+  EXPECT_EQ(ReadDepositField(page, "u"), QString());
   EXPECT_EQ(ReadDepositField(QStringLiteral("<input name=\"NYUKIN\" value"), "NYUKIN"), QString());
 }
 
@@ -88,12 +94,8 @@ TEST(FormBodies, EncodeLoginValuesAndPageFields) {
 }
 
 TEST(FormBodies, BuildTheDepositBodies) {
-  const QString page = QStringLiteral(
-      "<INPUT NAME=nbc VALUE=\"%1\"><INPUT NAME=nbf VALUE=\"1\"><INPUT NAME=i VALUE=\"ABCDEFGH\">"
-      "<INPUT NAME=mpnf VALUE=\"q1\"><INPUT NAME=uh VALUE=\"ab12cd\"><INPUT NAME=u VALUE=\"x\">"
-      "<input name=\"m\" value=\"%2\"><input name=\"NYUKIN\" value=\"5000\">")
-                           .arg(QString(32, QLatin1Char('c')), QString(32, QLatin1Char('m')));
-  const FormInputs in = inputs(page);
+  const FormInputs in =
+      inputs(depositPage("5000") + "<INPUT NAME=uh VALUE=\"ab12cd\"><INPUT NAME=u VALUE=\"x\">");
   const QString m = "m=" + QString(32, QLatin1Char('m'));
   EXPECT_EQ(BuildFormBody("menu", in),
             "nbc=" + QString(32, QLatin1Char('c')) + "&nbf=1&i=ABCDEFGH&mpnf=q1&uh=ab12cd&u=x");
