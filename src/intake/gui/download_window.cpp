@@ -1,5 +1,8 @@
 #include "intake/gui/download_window.h"
 
+#include "intake/download_state.h"
+#include "intake/download_window_hooks.h"
+#include "intake/setup_download.h"
 #include "platform/pauser.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/main_window.h"
@@ -7,6 +10,7 @@
 #include "shell/gui/shell_forms.h"
 #include "shell/gui/twips.h"
 #include "shell/gui/window_topmost.h"
+#include "shell/run_state.h"
 
 namespace bv {
 
@@ -35,6 +39,24 @@ class View : public ProgressView {
   }
   void hide() override {
     if (QWidget* w = forms::loaded(QStringLiteral("RP9000"))) w->hide();
+    download::KeepFollowingSetup();
+  }
+};
+
+class WindowHooks : public DownloadWindowHooks {
+ public:
+  void raiseMainWindowForMultiWindow() override {
+    auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")));
+    if (main && main->Image1(73)->isVisible()) SetWindowTopmost(main);
+  }
+  void setOptionsWindowVisible(bool visible) override {
+    if (QWidget* options = forms::loaded(QStringLiteral("HzCom024"))) options->setVisible(visible);
+  }
+  void setCancelVisible(bool visible) override {
+    if (runState().autoRunFlag) return;
+    RP9000& w = downloadWindow();
+    w.Cancel->setVisible(visible);
+    if (visible) pauser::pumpEvents();
   }
 };
 
@@ -43,7 +65,7 @@ class View : public ProgressView {
 RP9000::RP9000(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("RP9000"));
   setWindowTitle(QStringLiteral("データ取得"));
-  resize(px(5400), px(1500));
+  resize(px(5400), px(1890));
   ProgressBar = new QProgressBar(this);
   ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
   ProgressBar->setTextVisible(false);
@@ -55,6 +77,11 @@ RP9000::RP9000(QWidget* parent) : QWidget(parent, Qt::Tool) {
   placeTwips(Label1, 120, 90, 5160, 270);
   placeTwips(Label2, 120, 390, 5160, 570);
   placeTwips(ProgressBar, 120, 1020, 5160, 300);
+  Cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+  Cancel->setObjectName(QStringLiteral("Cancel"));
+  placeTwips(Cancel, 3960, 1410, 1320, 360);
+  Cancel->hide();
+  connect(Cancel, &QPushButton::clicked, this, [] { download::requestCancel(); });
   showState(progress::state());
 }
 
@@ -68,6 +95,8 @@ void RP9000::showState(const ProgressState& state) {
 
 ProgressView& DownloadWindowView() {
   static View view;
+  static WindowHooks hooks;
+  download::setWindowHooks(&hooks);
   return view;
 }
 
