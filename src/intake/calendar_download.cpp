@@ -23,9 +23,7 @@ const QString kYs = QStringLiteral("YS");
 QString CorrectionsPath() { return paths::appFolder() + QStringLiteral("/upscr.xml"); }
 
 void TellDownloadError(int code) {
-  if (!runState().autoRunFlag)
-    messages::show(QStringLiteral("ダウンロードエラー:") +
-                   DescribeJVLinkError(code, linkdata::kSchedule));
+  download::TellFailure(QStringLiteral("ダウンロードエラー:"), code, linkdata::kSchedule);
 }
 
 // The file's lines, each once, empty lines left out, in file order.

@@ -5,6 +5,7 @@
 
 #include "intake/download_state.h"
 #include "intake/download_window_hooks.h"
+#include "intake/jv_link_errors.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/pauser.h"
@@ -139,6 +140,11 @@ void GetJVData(RacingLink& link, DownloadTarget& target, const QString& converte
   }
   target.noteReadPass(r == linkcode::kEndOfData);
   link.CloseData();
+}
+
+void TellFailure(const QString& prefix, int code, const QString& key) {
+  const QString text = prefix + DescribeJVLinkError(code, key);
+  if (!runState().autoRunFlag) messages::show(text);
 }
 
 bool RefusedWhileSetupRuns() {

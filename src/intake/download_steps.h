@@ -59,6 +59,11 @@ bool ReadRealtime(RacingLink& link,
 void GetJVData(RacingLink& link, DownloadTarget& target, const QString& converterKind,
                const QString& key);
 
+// Tells a failed step as prefix, the error text of the code and " Key:" key; in the
+// automatic run nothing is shown, but the text still becomes the run's first error when
+// it is the first.
+void TellFailure(const QString& prefix, int code, const QString& key);
+
 // True (after telling the user, outside the automatic run) while the set-up download
 // holds the link: no other download may open it meanwhile.
 bool RefusedWhileSetupRuns();

@@ -48,8 +48,7 @@ class SeriesFetch {
   // Writes the stored records to the date's day file; "読込失敗" when nothing was stored.
   void write(DownloadTarget& target, const QString& dateKey, const QString& failureKey) {
     if (rows_.isEmpty()) {
-      if (!runState().autoRunFlag)
-        messages::show(QStringLiteral("読込失敗") + DescribeJVLinkError(status_, failureKey));
+      download::TellFailure(QStringLiteral("読込失敗"), status_, failureKey);
       return;
     }
     const int n = static_cast<int>(rows_.size());

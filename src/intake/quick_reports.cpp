@@ -28,8 +28,7 @@ bool ReadReports(RacingLink& link, DownloadTarget& target, const QString& dataId
                  const QString& kind, const QString& dateKey) {
   const int status = download::OpenRealtime(link, dataId, dateKey, false);
   if (status != linkcode::kOk) {
-    if (!runState().autoRunFlag)
-      messages::show(QStringLiteral("読み込みに失敗しました。") + DescribeJVLinkError(status, kind));
+    download::TellFailure(QStringLiteral("読み込みに失敗しました。"), status, kind);
     link.CloseData();
     return false;
   }

@@ -49,9 +49,8 @@ void DLabsOLD() {
                           s.downloadCount, lastFile);
   if (status != linkcode::kOk) {
     link.CloseData();
-    if (!runState().autoRunFlag)
-      messages::show(QStringLiteral("読み込みに失敗しました。") +
-                     DescribeJVLinkError(status, linkdata::kSetup + kFromTime));
+    download::TellFailure(QStringLiteral("読み込みに失敗しました。"), status,
+                          linkdata::kSetup + kFromTime);
     return;
   }
   ShowProgress(s.downloadCount * 2,
@@ -81,8 +80,7 @@ void Timer1_Timer() {
     EndSetup();
     download::ShowEndTexts();
   } else if (p < 0) {
-    if (!runState().autoRunFlag)
-      messages::show(QStringLiteral("ダウンロードエラー:") + DescribeJVLinkError(p, QStringLiteral("Timer")));
+    download::TellFailure(QStringLiteral("ダウンロードエラー:"), p, QStringLiteral("Timer"));
     EndSetup();
   }
 }

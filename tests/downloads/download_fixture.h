@@ -25,6 +25,9 @@
 #include "shell/shell_state.h"
 #include "support/temp_home.h"
 
+// Texts in failure messages as UTF-8.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace bv::test {
 
 inline const QString kDate = QStringLiteral("20240526");
