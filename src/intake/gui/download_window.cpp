@@ -1,5 +1,7 @@
 #include "intake/gui/download_window.h"
 
+#include <QElapsedTimer>
+
 #include "intake/download_state.h"
 #include "intake/download_window_hooks.h"
 #include "intake/setup_download.h"
@@ -25,10 +27,17 @@ class View : public ProgressView {
  public:
   void moveToTwips(int top, int left) override { downloadWindow().move(px(left), px(top)); }
   void showState(const ProgressState& state) override { downloadWindow().showState(state); }
+  // Shows the window and lets pending events run. A download shows a step per record, so
+  // the window is painted at once only when it has just appeared or a paint is due (at
+  // most every 40 ms); the other steps are painted with the next one.
   void present() override {
     RP9000& w = downloadWindow();
+    const bool appearing = !w.isVisible();
     w.show();
-    w.repaint();
+    if (appearing || !painted_.isValid() || painted_.elapsed() >= 40) {
+      w.repaint();
+      painted_.start();
+    }
     pauser::pumpEvents();
   }
   void clearTopmost() override {
@@ -41,6 +50,9 @@ class View : public ProgressView {
     if (QWidget* w = forms::loaded(QStringLiteral("RP9000"))) w->hide();
     download::KeepFollowingSetup();
   }
+
+ private:
+  QElapsedTimer painted_;
 };
 
 class WindowHooks : public DownloadWindowHooks {
