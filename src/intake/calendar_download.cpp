@@ -4,15 +4,12 @@
 
 #include "intake/calendar_lines.h"
 #include "intake/download_steps.h"
-#include "intake/jv_link_errors.h"
 #include "platform/app_paths.h"
 #include "platform/http_client.h"
 #include "platform/line_file.h"
-#include "platform/messages.h"
 #include "platform/pauser.h"
 #include "platform/update_server.h"
 #include "shell/progress_display.h"
-#include "shell/run_state.h"
 
 namespace bv {
 

@@ -3,8 +3,6 @@
 #include <QList>
 
 #include "intake/download_steps.h"
-#include "intake/jv_link_errors.h"
-#include "platform/messages.h"
 #include "platform/pauser.h"
 #include "shell/options_state.h"
 #include "shell/progress_display.h"

@@ -1,14 +1,10 @@
 #include "intake/quick_reports.h"
 
-#include "intake/download_state.h"
 #include "intake/download_steps.h"
 #include "intake/download_target.h"
-#include "intake/jv_link_errors.h"
-#include "platform/messages.h"
 #include "platform/pauser.h"
 #include "racedata/selected_race.h"
 #include "shell/progress_display.h"
-#include "shell/run_state.h"
 #include "shell/shell_state.h"
 
 namespace bv {

@@ -6,11 +6,8 @@
 #include "intake/download_state.h"
 #include "intake/download_steps.h"
 #include "intake/download_window_hooks.h"
-#include "intake/jv_link_errors.h"
-#include "platform/messages.h"
 #include "platform/racing_link.h"
 #include "shell/progress_display.h"
-#include "shell/run_state.h"
 
 namespace bv {
 

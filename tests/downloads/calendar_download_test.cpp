@@ -13,12 +13,7 @@ namespace {
 
 QByteArray schedule(const QString& date, const QString& venue, const QString& kai,
                     const QString& nichi) {
-  RecordHead h;
-  h.date = date;
-  h.venue = venue;
-  h.meetingNumber = kai;
-  h.meetingDay = nichi;
-  return ScheduleRecord(h);
+  return ScheduleRecord(MeetingHead(date, venue, kai, nichi));
 }
 
 class CalendarDownload : public DownloadTest {

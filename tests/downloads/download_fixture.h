@@ -97,6 +97,18 @@ class DownloadTest : public ::testing::Test {
   }
 };
 
+// The head of a record of the date, venue, meeting number and day, and race.
+inline RecordHead MeetingHead(const QString& date, const QString& venue, const QString& kai,
+                              const QString& nichi, const QString& race = QStringLiteral("11")) {
+  RecordHead h;
+  h.date = date;
+  h.venue = venue;
+  h.meetingNumber = kai;
+  h.meetingDay = nichi;
+  h.raceNumber = race;
+  return h;
+}
+
 // The lines the converters make of the records by themselves (the adding rule against the
 // lines made so far), the standard the downloads are measured against.
 inline QStringList Converted(const QList<QByteArray>& records, const QString& kind,

@@ -11,12 +11,7 @@ namespace {
 
 RecordHead raceHead(const QString& venue, const QString& kai, const QString& nichi,
                     const QString& race) {
-  RecordHead h;
-  h.venue = venue;
-  h.meetingNumber = kai;
-  h.meetingDay = nichi;
-  h.raceNumber = race;
-  return h;
+  return MeetingHead(kDate, venue, kai, nichi, race);
 }
 
 QByteArray winOdds(const RecordHead& h, const QString& at) {

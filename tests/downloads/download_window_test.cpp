@@ -1,9 +1,11 @@
 // The running program: a date chosen without a day file, with the whole-day reading set,
 // is downloaded through modes 0 and 19 into the same lines that the demo folder's
-// preparation makes; the download window's Cancel button ends a wait.
+// preparation makes; the download window's Cancel button ends a wait; the quick reports
+// take the race shown in the main window.
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "demo_world/prepare_home.h"
 #include "demo_world/world_writer.h"
@@ -20,7 +22,7 @@ using namespace bv::test;
 
 namespace {
 
-class WholeDayWindow : public DownloadTest {
+class DownloadWindows : public DownloadTest {
  protected:
   void SetUp() override {
     DownloadTest::SetUp();
@@ -34,7 +36,7 @@ class WholeDayWindow : public DownloadTest {
   }
 };
 
-TEST_F(WholeDayWindow, ChoosingADateWithoutItsFileRebuildsItAsThePreparedFolderHasIt) {
+TEST_F(DownloadWindows, ChoosingADateWithoutItsFileRebuildsItAsThePreparedFolderHasIt) {
   // The prepared demo folder of a weekend.
   QTemporaryDir prepared;
   const QString world = storeDir.filePath(QStringLiteral("world"));
@@ -79,7 +81,7 @@ TEST_F(WholeDayWindow, ChoosingADateWithoutItsFileRebuildsItAsThePreparedFolderH
   EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST_F(WholeDayWindow, TheCancelButtonShowsWhileAWaitRunsAndEndsIt) {
+TEST_F(DownloadWindows, TheCancelButtonShowsWhileAWaitRunsAndEndsIt) {
   auto scripted = std::make_unique<ScriptedProgressLink>(store());
   ScriptedProgressLink* l = scripted.get();
   l->progress = {1};
@@ -101,6 +103,35 @@ TEST_F(WholeDayWindow, TheCancelButtonShowsWhileAWaitRunsAndEndsIt) {
   EXPECT_FALSE(w->Cancel->isVisible());
   ASSERT_EQ(messages.texts().size(), 1);
   EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("-902")));
+}
+
+TEST_F(DownloadWindows, TodayReadTakesTheRaceShownInTheMainWindow) {
+  writeCp932Lines(home.file(QStringLiteral("Race.scH")), {QStringLiteral("20240526,05,2,12,")});
+  RaceFields ra;
+  ra.weather = QStringLiteral("1");
+  const QString line = Converted({RaceRecord(ra)}, QStringLiteral("RA"), kDate).value(0);
+  writeDayFile({line});
+  days().load(kDate);
+  WeatherFields we;
+  we.now = QStringLiteral("311");
+  realtime(QStringLiteral("0B11"), kDate, {});
+  realtime(QStringLiteral("0B14"), kDate, {WeatherRecord(we)});
+
+  RP1010& main = MainWindow();
+  LoadMainSchedule(main);
+  {
+    const QSignalBlocker q1(main.List1), q2(main.List2), q3(main.List3);
+    main.List1->setCurrentRow(0);
+    main.List2->addItems({QStringLiteral("東京(2回12日)")});
+    main.List2->setCurrentRow(0);
+    main.List3->addItems({QStringLiteral("10R"), QStringLiteral("11R")});
+    main.List3->setCurrentRow(1);
+  }
+  TodayRead();
+  ASSERT_EQ(dayFile().size(), 1);
+  EXPECT_EQ(dayFile()[0].split(QLatin1Char(','))[33], QStringLiteral("3"));
+  EXPECT_EQ(shellState().weather.code(5, WeatherTable::Weather), QStringLiteral("3"));
+  EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 }  // namespace
