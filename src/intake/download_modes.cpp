@@ -40,9 +40,10 @@ const QSet<QString>& SetupDayTags() {
 
 // Opens stored data, waits for the fetch and reads it with the kind; the status of the
 // open, or of the wait when the open succeeded. An open that fails is neither waited for
-// nor read.
+// nor read. The last step of a download notes its failure as the run's first error.
+enum class Step { First, Last };
 int FetchAndRead(RacingLink& link, DownloadTarget& target, const QString& fromTime, int option,
-                 const QString& kind, const QString& key,
+                 const QString& kind, const QString& key, Step step,
                  const std::function<void()>& beforeRead = {}) {
   int count = 0;
   int status = OpenStored(link, linkdata::kRace, fromTime, option, count);
@@ -55,6 +56,7 @@ int FetchAndRead(RacingLink& link, DownloadTarget& target, const QString& fromTi
     }
   }
   link.CloseData();
+  if (step == Step::Last) NoteFailure(status, linkdata::kRace);
   return status;
 }
 
@@ -88,7 +90,7 @@ void DayRaceData(RacingLink& link, DownloadTarget& target, const QString& dateKe
   }
   ShowFallbackTexts(25);
   FetchAndRead(link, target, before + QStringLiteral("000000"), linkoption::kStored,
-               converter_kind::kRase, dateKey, [&] { ShowSearchingTexts(dateKey); });
+               converter_kind::kRase, dateKey, Step::Last, [&] { ShowSearchingTexts(dateKey); });
   target.finishDay();
 }
 
@@ -97,7 +99,8 @@ void SetupDayRaceData(RacingLink& link, DownloadTarget& target, const QString& d
   const QString from = DayBefore(dateKey) + QStringLiteral("000000");
   target.startDayAnew(dateKey, SetupDayTags());
   const int status =
-      FetchAndRead(link, target, from, linkoption::kThisWeek, converter_kind::kRase2, dateKey);
+      FetchAndRead(link, target, from, linkoption::kThisWeek, converter_kind::kRase2, dateKey,
+                   Step::First);
   if (status == linkcode::kOk && target.dataFound()) {
     target.finishDay();
     return;
@@ -105,33 +108,43 @@ void SetupDayRaceData(RacingLink& link, DownloadTarget& target, const QString& d
   int count = 0;
   const int fallback = OpenStored(link, linkdata::kRace, from, linkoption::kStored, count);
   ShowFallbackTexts(count * 100);
+  int last = fallback;
   if (fallback == linkcode::kOk) {
     const WaitResult wait = WaitForFetch(link, count);
+    last = wait.status;
     if (wait.complete) GetJVData(link, target, converter_kind::kRase2, dateKey);
   }
   link.CloseData();
+  NoteFailure(last, linkdata::kRace);
   target.finishDay();
 }
 
 // Mode 1: the day's data fetched into the link's store; nothing is read.
 void FetchDay(RacingLink& link, const QString& dateKey) {
-  if (OpenRealtime(link, linkdata::kRaceDay, dateKey) == linkcode::kOk) {
+  const int realtime = OpenRealtime(link, linkdata::kRaceDay, dateKey);
+  if (realtime == linkcode::kOk) {
     if (WaitForFetch(link, 0).complete) ShowFetchDoneTexts();
   }
   link.CloseData();
+  NoteFailure(realtime, linkdata::kRaceDay);
   int count = 0;
-  if (OpenStored(link, linkdata::kRace, dateKey + QStringLiteral("000000"), linkoption::kStored,
-                 count) == linkcode::kOk)
-    WaitForFetch(link, count, {.showTexts = true, .endAtZeroOrLess = true});
+  int status = OpenStored(link, linkdata::kRace, dateKey + QStringLiteral("000000"),
+                          linkoption::kStored, count);
+  if (status == linkcode::kOk)
+    status = WaitForFetch(link, count, {.showTexts = true, .endAtZeroOrLess = true}).status;
   link.CloseData();
+  NoteFailure(status, linkdata::kRace);
 }
 
-// A real-time open and its read loop, each record handed to handle.
+// A real-time open and its read loop, each record handed to handle. A failed open of the
+// last step is noted as the run's first error.
 int ReadRealtimeData(RacingLink& link, const QString& dataId, const QString& key,
-                     const std::function<DispatchResult(const QByteArray&)>& handle) {
+                     const std::function<DispatchResult(const QByteArray&)>& handle,
+                     Step step = Step::Last) {
   const int status = OpenRealtime(link, dataId, key);
   if (status == linkcode::kOk) ReadRealtime(link, handle);
   link.CloseData();
+  if (step == Step::Last) NoteFailure(status, dataId);
   return status;
 }
 
@@ -172,11 +185,11 @@ void DayPayouts(RacingLink& link, DownloadTarget& target, const QString& dateKey
     if (type == kTypeSe) ShowRecordTexts();
     return DispatchResult::Continue;
   };
-  const int status = ReadRealtimeData(link, linkdata::kRaceDay, dateKey, handle);
+  const int status = ReadRealtimeData(link, linkdata::kRaceDay, dateKey, handle, Step::First);
   if (status == linkcode::kOk && target.dataFound()) return;
   ShowFallbackTexts(25);
   FetchAndRead(link, target, dateKey + QStringLiteral("000000"), linkoption::kStored, kind,
-               dateKey);
+               dateKey, Step::Last);
 }
 
 // Mode 6: payouts and race records of the current day.

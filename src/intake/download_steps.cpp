@@ -147,6 +147,10 @@ void TellFailure(const QString& prefix, int code, const QString& key) {
   if (!runState().autoRunFlag) messages::show(text);
 }
 
+void NoteFailure(int code, const QString& key) {
+  if (code < 0) DescribeJVLinkError(code, key);
+}
+
 bool RefusedWhileSetupRuns() {
   if (!downloadState().setupRunning) return false;
   if (!runState().autoRunFlag)

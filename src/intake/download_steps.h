@@ -64,6 +64,11 @@ void GetJVData(RacingLink& link, DownloadTarget& target, const QString& converte
 // it is the first.
 void TellFailure(const QString& prefix, int code, const QString& key);
 
+// A failed step that the download tells nobody (the day downloads, the odds and payouts of
+// a race): its error text still becomes the run's first error, which the automatic run
+// records. A status of 0 notes nothing.
+void NoteFailure(int code, const QString& key);
+
 // True (after telling the user, outside the automatic run) while the set-up download
 // holds the link: no other download may open it meanwhile.
 bool RefusedWhileSetupRuns();

@@ -2,6 +2,7 @@
 // 6 and 7), trio and trifecta odds (mode 8), the odds series of a day or a venue (modes 19
 // and 29).
 #include "download_fixture.h"
+#include "intake/jv_link_errors.h"
 #include "racedata/schedule_table.h"
 
 using namespace bv;
@@ -200,6 +201,21 @@ TEST_F(RaceDownload, OddsSeriesWithNothingStoredTellTheLastOpensResult) {
             (QStringList{QStringLiteral("読込失敗 Err ErrCode:-1 該当データなし Key:0B41"),
                          QStringLiteral("読込失敗 Err ErrCode:-1 該当データなし Key:0B42")}));
   EXPECT_FALSE(QFileInfo::exists(dayPath()));
+}
+
+TEST_F(RaceDownload, AFailedLastStepBecomesTheRunsFirstErrorWithoutAMessage) {
+  runState().autoRunFlag = true;
+  link->planOpen({.dataId = QStringLiteral("0B41"), .openError = -504});
+  start(2, tokyo11Key);
+  EXPECT_EQ(runState().firstJVLinkError, JVLinkErrorMessage(-504));
+
+  // A current-day open that finds nothing is no error when the stored data has the payout.
+  runState().firstJVLinkError.clear();
+  stored(QStringLiteral("HR"), QStringLiteral("20240526170000"), {payout()});
+  start(5);
+  EXPECT_TRUE(runState().firstJVLinkError.isEmpty());
+  EXPECT_EQ(dayFile(), Converted({payout()}, QStringLiteral("HR"), kDate));
+  EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 }  // namespace
