@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "analysis/snapshots/pattern_labels.h"
+#include "planners/gui/planner_main_window_inputs.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
@@ -47,6 +48,7 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   // The window's load: the results panel is emptied, then the colours are set.
   ClearResultPanel(*this);
   setColours();
+  ConnectPlannerInputs(*this);
 }
 
 void RP1010::buildMenuFrame() {
