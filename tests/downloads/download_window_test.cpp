@@ -11,6 +11,7 @@
 #include "demo_world/world_writer.h"
 #include "download_fixture.h"
 #include "intake/gui/download_window.h"
+#include "intake/setup_download.h"
 #include "platform/settings_store.h"
 #include "scripted_link.h"
 #include "shell/gui/form_registry.h"
@@ -103,6 +104,18 @@ TEST_F(DownloadWindows, TheCancelButtonShowsWhileAWaitRunsAndEndsIt) {
   EXPECT_FALSE(w->Cancel->isVisible());
   ASSERT_EQ(messages.texts().size(), 1);
   EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("-902")));
+}
+
+TEST_F(DownloadWindows, TheSetupDownloadKeepsTimer1WhenAnotherTaskPutsTheWindowAway) {
+  stored(QStringLiteral("YS"), QStringLiteral("20240101000000"), {ScheduleRecord({})});
+  link->planOpen({.dataId = QStringLiteral("RACEYSCH"), .downloadCount = 3});
+  DLabsOLD();
+  ASSERT_TRUE(progress::pollTimer().isActive());
+  ShowProgress(0, QString(), QString(), -1, -1);  // a date chosen meanwhile
+  EXPECT_TRUE(progress::pollTimer().isActive());
+  for (int tick = 0; tick < 3; ++tick) Timer1_Timer();
+  EXPECT_FALSE(progress::pollTimer().isActive());
+  EXPECT_FALSE(forms::loaded(QStringLiteral("RP9000"))->isVisible());
 }
 
 TEST_F(DownloadWindows, TodayReadTakesTheRaceShownInTheMainWindow) {
