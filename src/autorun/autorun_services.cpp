@@ -7,4 +7,9 @@ MultiDayTotals& multiDayTotals() {
   return t;
 }
 
+AutoDepositControls& autoDepositControls() {
+  static AutoDepositControls c;
+  return c;
+}
+
 }  // namespace bv

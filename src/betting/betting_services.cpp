@@ -3,6 +3,5 @@
 namespace bv {
 
 void BuildBetList() {}
-void IPAT_HP() {}
 
 }  // namespace bv

@@ -3,6 +3,7 @@
 // two switches, open the options and about windows and end the program.
 #include "shell/gui/main_window_handlers.h"
 
+#include "betting/betting_services.h"
 #include "shell/gui/about_window.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/main_window.h"
@@ -21,6 +22,9 @@ void Image1_Click(RP1010& main, int index) {
   if ((purchase && purchase->isVisible()) || runState().busyFlag) return;
   if (!main.Timer->isActive()) main.Timer->start();
   switch (index) {
+    case 6:
+      IPAT_HP();
+      break;
     case 7:
       M_Settei_Click(main);
       break;
