@@ -1,6 +1,7 @@
 #include "betting/gui/purchase_window.h"
 
 #include <QDesktopServices>
+#include <QScreen>
 #include <QUrl>
 
 #include "betting/betting_settings.h"
@@ -72,6 +73,11 @@ void IPAT_D::showDepositDialog(const QString& status, bool depositEnabled) {
   NSet(0)->setEnabled(depositEnabled);
   show();
   setOuterHeight(this, kDialogHeight);
+  if (const QScreen* screen = this->screen()) {
+    QRect place = frameGeometry();
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
+  }
   raise();
   activateWindow();
 }
