@@ -7,9 +7,4 @@ MultiDayTotals& multiDayTotals() {
   return t;
 }
 
-AutoDepositControls& autoDepositControls() {
-  static AutoDepositControls c;
-  return c;
-}
-
 }  // namespace bv

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "autorun/autorun_services.h"
+#include "autorun/autorun_session.h"
 #include "betting/betting_account.h"
 #include "betting/betting_busy.h"
 #include "betting/betting_exchange.h"
@@ -34,11 +34,13 @@ void closeWindow() {
 // The report of a deposit: a message, or while the automatic deposit box is ticked the
 // runner's status text (when its window is shown) and nothing else.
 void report(const QString& message, const QString& quietText) {
-  AutoDepositControls& c = autoDepositControls();
-  if (!c.Check4)
+  AutoRunSession& run = autoRun();
+  if (!run.setup.Check4) {
     messages::show(message);
-  else if (c.RunnerVisible)
-    c.NKLabel = quietText;
+  } else if (run.runner.visible) {
+    run.runner.NKLabel = quietText;
+    if (AutoRunWindows* windows = autorun::windows()) windows->refresh();
+  }
 }
 
 // One step of the deposit site: the body from the latest page, posted to the site's path

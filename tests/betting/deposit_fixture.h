@@ -1,6 +1,6 @@
 #pragma once
 // A deposit against the stand-in: the race calendar's newest date is the clock's day.
-#include "autorun/autorun_services.h"
+#include "autorun/autorun_session.h"
 #include "betting/deposit.h"
 #include "standin_fixture.h"
 
@@ -12,11 +12,11 @@ class DepositFixture : public StandinFixture {
     shellState().schedule = ScheduleTable::fromLines(
         {QStringLiteral("20260503,05,2,4,"), QStringLiteral("20260510,05,2,6,"),
          QStringLiteral("20260516,05,2,7,")});
-    autoDepositControls() = AutoDepositControls{};
+    resetAutoRun();
     CUlsURL().clear();
   }
   ~DepositFixture() override {
-    autoDepositControls() = AutoDepositControls{};
+    resetAutoRun();
     CUlsURL().clear();
   }
   // Requests of the deposit site, as paths.

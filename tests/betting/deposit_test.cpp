@@ -71,13 +71,15 @@ TEST_F(Deposit, EachFailingStepRecordsItsLineAndReportsIt) {
       standin.clearFaults();
       standin.failAt(c.step, c.fault);
       messages.clear();
-      autoDepositControls() = AutoDepositControls{mode > 0, mode == 1, QStringLiteral("未処理")};
+      resetAutoRun();
+      autoRun().setup.Check4 = mode > 0;
+      autoRun().runner.visible = mode == 1;
       const int before = todaysLines().size();
       IPAT_NyuKin(QStringLiteral("5000"));
       const QStringList lines = todaysLines().mid(before);
       EXPECT_EQ(lines, c.line.isEmpty() ? QStringList() : QStringList{c.line});
       EXPECT_EQ(messages.texts(), mode == 0 ? QStringList{c.message} : QStringList());
-      EXPECT_EQ(autoDepositControls().NKLabel, mode == 1 ? c.quiet : QStringLiteral("未処理"));
+      EXPECT_EQ(autoRun().runner.NKLabel, mode == 1 ? c.quiet : QStringLiteral("未処理"));
     }
   }
   EXPECT_EQ(standin.balance(), 100000);
