@@ -6,6 +6,7 @@
 
 #include "betting/betting_settings.h"
 #include "betting/deposit.h"
+#include "betting/gui/bet_list_window.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/key_press_filter.h"
 #include "shell/gui/twips.h"
@@ -99,6 +100,7 @@ void IPAT_D::NSet_Click(int index) {
 }
 
 void RegisterBettingForms() {
+  RegisterBetListForms();
   forms::registerForm(kName, [] { return new IPAT_D; });
   purchase_window::setProvider([]() -> PurchaseWindow* { return forms::loadAs<IPAT_D>(kName); });
 }

@@ -38,7 +38,8 @@ class IPAT_D : public QWidget, public PurchaseWindow {
   void NSet_Click(int index);
 };
 
-// Registers IPAT_D with the form registry and makes it the purchase's window.
+// Registers the betting client's windows (IPAT_D, the purchase's and the deposit's
+// window; RP4999, the bet list) with the form registry.
 void RegisterBettingForms();
 
 }  // namespace bv

@@ -1,7 +1,0 @@
-#include "betting/betting_services.h"
-
-namespace bv {
-
-void BuildBetList() {}
-
-}  // namespace bv
