@@ -117,12 +117,15 @@ TEST_F(Deposit, TheSitePathIsFoundOnceAndKeptForTheRun) {
   EXPECT_EQ(standin.deposits(), (QList<long long>{5000, 1000}));
 }
 
-TEST_F(Deposit, WithoutALinkTheDefaultPathServes) {
-  standin.setDepositLinkPath(QString());
-  IPAT_NyuKin(QStringLiteral("5000"));
-  EXPECT_EQ(CUlsURL(), "jraaccount2033");
-  EXPECT_EQ(depositPaths().first(), "/jraaccount2033/menu");
-  EXPECT_EQ(todaysLines(), QStringList{"NK,5000"});
+TEST_F(Deposit, WithoutALinkOrWithAHostileOneTheDefaultPathServes) {
+  for (const QString& link : {QString(), QStringLiteral(".."), QStringLiteral("x?next=/evil")}) {
+    CUlsURL().clear();
+    standin.setDepositLinkPath(link);
+    IPAT_NyuKin(QStringLiteral("5000"));
+    EXPECT_EQ(CUlsURL(), "jraaccount2033");
+    EXPECT_EQ(depositPaths().last(), "/jraaccount2033/nyukin");
+    EXPECT_EQ(todaysLines().last(), "NK,5000");
+  }
 }
 
 TEST_F(Deposit, TheSitePathIsTakenOnlyWhenItIsAPlainName) {

@@ -130,7 +130,7 @@ void RP4999::Command1_Click() {
 
 void RegisterBetListForms() {
   static MainWindowSource source;
-  forms::registerForm(kName, [] { return new RP4999; });
+  if (!forms::isRegistered(kName)) forms::registerForm(kName, [] { return new RP4999; });
   bet_list::setWindows(&source);
 }
 

@@ -5,7 +5,10 @@
 #include <QUrl>
 
 #include "betting/betting_settings.h"
+#include "autorun/runner_services.h"
 #include "betting/deposit.h"
+#include "betting/ticket_orders.h"
+#include "betting/vote_purchase.h"
 #include "betting/gui/bet_list_window.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/key_press_filter.h"
@@ -99,9 +102,30 @@ void IPAT_D::NSet_Click(int index) {
   unloadWindow();
 }
 
+// The automatic runner buys a race's tickets through the purchase.
+namespace {
+bool BuyRunnerTickets(const TicketOrders& in) {
+  TicketOrderList& o = ticketOrders();
+  o.clear();
+  for (int i = 0; i <= in.lastIndex && i < kMaxOrders; ++i) {
+    o.OrderBetTypes[static_cast<size_t>(i)] = in.betTypes[static_cast<size_t>(i)];
+    o.OrderRaceNumbers[static_cast<size_t>(i)] = in.raceNumbers[static_cast<size_t>(i)];
+    o.OrderCombinations[static_cast<size_t>(i)] = in.combinations[static_cast<size_t>(i)];
+    o.OrderAmounts[static_cast<size_t>(i)] = in.amounts[static_cast<size_t>(i)];
+  }
+  o.OrderLastIndex = in.lastIndex;
+  o.OrderVenueCode = in.venueCode;
+  o.OrderWeekday = in.weekday;
+  BetAutos();
+  return purchaseResults().PurchaseResult == -1;
+}
+
+}  // namespace
+
 void RegisterBettingForms() {
   RegisterBetListForms();
-  forms::registerForm(kName, [] { return new IPAT_D; });
+  autorun::setTicketBuyer(BuyRunnerTickets);
+  if (!forms::isRegistered(kName)) forms::registerForm(kName, [] { return new IPAT_D; });
   purchase_window::setProvider([]() -> PurchaseWindow* { return forms::loadAs<IPAT_D>(kName); });
 }
 
