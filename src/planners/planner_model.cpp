@@ -27,6 +27,11 @@ void PlannerModel::Setup() {
   if (config_->setupRebuildsCandidates) FilterCandidates(0);
   RefreshPlanner();
   fillStatistics();
+  notifyDisplay();
+}
+
+void PlannerModel::notifyDisplay() {
+  if (DisplayChanged) DisplayChanged();
 }
 
 void PlannerModel::applySetupChoices() {
