@@ -27,6 +27,7 @@ void PlannerModel::Setup() {
   if (config_->setupRebuildsCandidates) FilterCandidates(0);
   RefreshPlanner();
   fillStatistics();
+  ++SetupCount;
   notifyDisplay();
 }
 

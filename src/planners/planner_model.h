@@ -39,6 +39,8 @@ class PlannerModel {
   quint8 SortBusy = 0;
   qint16 WinOddsSnapshotIndex = 0;  // win planner: the announcement of the last course run
   PlannerDisplay Display;
+  // Counts the set-ups, so that a window runs its own set-up steps once per set-up.
+  int SetupCount = 0;
 
   // Per-race set-up and its steps.
   void Setup();

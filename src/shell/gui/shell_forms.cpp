@@ -1,6 +1,7 @@
 #include "shell/gui/shell_forms.h"
 
 #include "intake/gui/download_window.h"
+#include "planners/gui/planner_window.h"
 #include "shell/gui/about_window.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/main_window.h"
@@ -14,6 +15,7 @@ void RegisterShellForms() {
   forms::registerForm(QStringLiteral("HzCom024"), [] { return new HzCom024; });
   forms::registerForm(QStringLiteral("RP0100"), [] { return new RP0100; });
   forms::registerForm(QStringLiteral("RP9000"), [] { return new RP9000; });
+  RegisterPlannerForms();
 }
 
 }  // namespace bv
