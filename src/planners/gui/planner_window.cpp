@@ -35,6 +35,7 @@ QLabel* makeLabel(const QString& name, int index, const QString& text, QWidget* 
   auto* l = named(new QLabel(text, parent), name, index);
   placeTwips(l, x, y, w, h);
   l->setAlignment(align);
+  if (align & Qt::AlignRight) l->setContentsMargins(0, 0, 4, 0);
   return l;
 }
 
@@ -56,11 +57,11 @@ const Column kColumns[] = {
     {&PlannerWindow::L_Kbn, "L_Kbn", 300, 240, Qt::AlignCenter},
     {&PlannerWindow::L_Kaime, "L_Kaime", 540, 660, Qt::AlignCenter},
     {&PlannerWindow::L_Odds1, "L_Odds1", 1200, 540, Qt::AlignRight | Qt::AlignVCenter},
-    {&PlannerWindow::L_Odds2, "L_Odds2", 1740, 540, Qt::AlignRight | Qt::AlignVCenter},
-    {&PlannerWindow::L_Tousi, "L_Tousi", 2280, 720, Qt::AlignRight | Qt::AlignVCenter},
-    {&PlannerWindow::L_KRitu, "L_KRitu", 3000, 600, Qt::AlignRight | Qt::AlignVCenter},
-    {&PlannerWindow::L_Odds3, "L_Odds3", 3600, 540, Qt::AlignRight | Qt::AlignVCenter},
-    {&PlannerWindow::L_KGaku, "L_KGaku", 4140, 720, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_Odds2, "L_Odds2", 1740, 510, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_Tousi, "L_Tousi", 2250, 780, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_KRitu, "L_KRitu", 3030, 720, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_Odds3, "L_Odds3", 3750, 480, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_KGaku, "L_KGaku", 4230, 630, Qt::AlignRight | Qt::AlignVCenter},
 };
 
 const char* const kCourseCaptions[] = {"ビクトリーコース", "ベーシックコース", "マネージメントコース",
@@ -108,12 +109,13 @@ void PlannerWindow::buildAccount() {
   Option4.add(1, makeOption("Option4", 1, "オッズ順", panel, 3600, 0, 1200, kLine));
   Label2.add(0, makeLabel("Label2", 0, QString(), panel, 0, kLine, 4860, kLine));
   const char* heads[] = {"No", "買い目", "オッズ", "見込", "投資額", "回収率", "確定"};
-  const int headLeft[] = {0, 300, 1200, 1740, 2280, 3000, 3600};
-  const int headWidth[] = {300, 900, 540, 540, 720, 600, 540};
+  const int headLeft[] = {0, 300, 1200, 1740, 2250, 3030, 3750};
+  const int headWidth[] = {300, 900, 540, 510, 780, 720, 480};
   for (int i = 0; i < 7; ++i)
     Label1.add(i, makeLabel("Label1", i, QString::fromUtf8(heads[i]), panel, headLeft[i], kLine,
                             headWidth[i], kLine));
-  Label1.add(26, makeLabel("Label1", 26, "払戻額", panel, 4140, kLine, 720, kLine));
+  Label1.add(26, makeLabel("Label1", 26, "払戻額", panel, 4230, kLine, 630, kLine));
+  Label2.add(5, makeLabel("Label2", 5, QString(), panel, 0, 2 * kLine, 300, 18 * kLine));
   for (int r = 0; r < 18; ++r) {
     const int y = 2 * kLine + r * kLine;
     Label1.add(8 + r, makeLabel("Label1", 8 + r, QString::number(r + 1), panel, 0, y, 300, kLine));
@@ -130,12 +132,12 @@ void PlannerWindow::buildAccount() {
   const int totals = 2 * kLine + 18 * kLine;
   Label2.add(4, makeLabel("Label2", 4, QString(), panel, 0, totals, 4860, 2 * kLine));
   Label1.add(27, makeLabel("Label1", 27, "合計", panel, 0, totals, 1200, kLine));
-  Label1.add(28, makeLabel("Label1", 28, "回収率", panel, 3000, totals + kLine, 1140, kLine));
+  Label1.add(28, makeLabel("Label1", 28, "回収率", panel, 3030, totals + kLine, 1200, kLine));
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  L_TousiT.add(0, makeLabel("L_TousiT", 0, QString(), panel, 2280, totals, 720, kLine, right));
-  L_KRituT.add(0, makeLabel("L_KRituT", 0, QString(), panel, 3000, totals, 600, kLine, right));
-  L_KGakuT.add(0, makeLabel("L_KGakuT", 0, QString(), panel, 4140, totals, 720, kLine, right));
-  L_KRituT2.add(0, makeLabel("L_KRituT2", 0, QString(), panel, 4140, totals + kLine, 720, kLine, right));
+  L_TousiT.add(0, makeLabel("L_TousiT", 0, QString(), panel, 2250, totals, 780, kLine, right));
+  L_KRituT.add(0, makeLabel("L_KRituT", 0, QString(), panel, 3030, totals, 720, kLine, right));
+  L_KGakuT.add(0, makeLabel("L_KGakuT", 0, QString(), panel, 4230, totals, 630, kLine, right));
+  L_KRituT2.add(0, makeLabel("L_KRituT2", 0, QString(), panel, 4230, totals + kLine, 630, kLine, right));
 }
 
 void PlannerWindow::buildCandidates() {
@@ -145,13 +147,13 @@ void PlannerWindow::buildCandidates() {
   auto head = [this](int index, const char* text, int x, int y, int w) {
     return makeLabel("Label8", index, QString::fromUtf8(text), Picture2, x, y, w, kLine);
   };
-  head(0, "買目", 0, kLine, 300);
-  head(1, "買い目", 300, kLine, 600);
-  head(2, "オッズ", 900, kLine, 540);
-  head(3, "見込", 1440, kLine, 540);
-  head(4, "Guide", 1980, 0, 960);
-  L_InfoTitle.add(0, makeLabel("L_InfoTitle", 0, "DB", Picture2, 1980, kLine, 300, kLine));
-  L_InfoTitle.add(1, makeLabel("L_InfoTitle", 1, "Anal", Picture2, 2280, kLine, 660, kLine));
+  head(0, "買目", 0, kLine, 330);
+  head(1, "買い目", 330, kLine, 600);
+  head(2, "オッズ", 930, kLine, 540);
+  head(3, "見込", 1470, kLine, 540);
+  head(4, "Guide", 2010, 0, 960);
+  L_InfoTitle.add(0, makeLabel("L_InfoTitle", 0, "DB", Picture2, 2010, kLine, 300, kLine));
+  L_InfoTitle.add(1, makeLabel("L_InfoTitle", 1, "Anal", Picture2, 2310, kLine, 660, kLine));
   Option5.add(0, makeOption("Option5", 0, QString(), Picture2, 60, 0, 300, kLine));
   Option5.add(1, makeOption("Option5", 1, QString(), Picture2, 900, 0, 300, kLine));
   Option5(0)->setToolTip(QStringLiteral("買い目順"));
@@ -166,10 +168,10 @@ void PlannerWindow::buildCandidates() {
   mono.setPixelSize(11);
   for (int i = 0; i < 18; ++i) {
     const int y = 2 * kLine + i * kLine;
-    QLabel* tick = makeLabel("L_KaimeSitei", i, QString(), Picture2, 0, y, 240, kLine);
+    QLabel* tick = makeLabel("L_KaimeSitei", i, QString(), Picture2, 0, y, 300, kLine);
     tick->installEventFilter(this);
     L_KaimeSitei.add(i, tick);
-    QLabel* line = makeLabel("L_KaimeMoto", i, QString(), Picture2, 240, y, 3240, kLine,
+    QLabel* line = makeLabel("L_KaimeMoto", i, QString(), Picture2, 300, y, 3180, kLine,
                              Qt::AlignLeft | Qt::AlignVCenter);
     line->setFont(mono);
     line->setAutoFillBackground(true);
@@ -190,7 +192,10 @@ void PlannerWindow::buildChoices() {
     Label4(k)->setVisible(c.resetColoursKinds);
     Option2.add(k, makeOption("Option2", k, QString::fromUtf8(kinds[k]), this, 270 + k * 1020, 5520,
                               720, kLine));
-    Option2(k)->setAutoFillBackground(true);
+    // The kind buttons carry the kinds' colours from their design on.
+    const Rgb kindColours[] = {kWinColour, kBracketColour, kQuinellaColour};
+    Option2(k)->setStyleSheet(
+        QStringLiteral("background:%1;").arg(QColor::fromRgb(kindColours[k]).name()));
   }
   Label10.add(2, makeLabel("Label10", 2, "投資元金", this, 3300, 5520, 900, kLine));
   auto* box = named(new QLineEdit(this), QStringLiteral("T_Tousi"), 0);
@@ -238,6 +243,9 @@ void PlannerWindow::buildPurchaseList() {
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setShowGrid(true);
     g->verticalHeader()->setMinimumSectionSize(1);
+    QFont small = g->font();
+    small.setPixelSize(11);
+    g->setFont(small);
     g->horizontalHeader()->setMinimumSectionSize(1);
     return g;
   };
@@ -291,13 +299,14 @@ void PlannerWindow::buildPurchaseList() {
 
 void PlannerWindow::applyHeadingColours() {
   const QString band = QStringLiteral("background:rgb(157,123,29);color:white;");
-  for (QLabel* l : {Label2(0), Label2(2), Label2(3), Label2(4), Label3(0)}) l->setStyleSheet(band);
+  for (QLabel* l : {Label2(0), Label2(2), Label2(3), Label2(4), Label2(5), Label3(0)})
+    l->setStyleSheet(band);
   for (int i : {0, 1}) Option4(i)->setStyleSheet(band);
   for (QLabel* l : Label1.controls()) l->setStyleSheet(QStringLiteral("color:white;"));
   for (QLabel* l : Label9.controls()) l->setStyleSheet(QStringLiteral("color:white;"));
   Label11->setStyleSheet(band + QStringLiteral("font-weight:bold;"));
   // The bands lie below the headings that stand on them.
-  for (QLabel* l : {Label2(0), Label2(4), Label3(0), Label2(2), Label2(3)}) l->lower();
+  for (QLabel* l : {Label2(0), Label2(4), Label2(5), Label3(0), Label2(2), Label2(3)}) l->lower();
 }
 
 void PlannerWindow::closeEvent(QCloseEvent* event) {

@@ -64,7 +64,8 @@ void PlannerWindow::Redraw() {
   drawChoice(Option5, groups_[4], d.Option5);
   for (int k = 0; k < 3; ++k) {
     const Rgb back = d.Option2Back[static_cast<size_t>(k)];
-    if (back != 0) paint(Option2(k), back, kBlack);
+    const QString style = QStringLiteral("background:%1;").arg(QColor::fromRgb(back).name());
+    if (back != 0 && Option2(k)->styleSheet() != style) Option2(k)->setStyleSheet(style);
     if (d.Label4Back[static_cast<size_t>(k)] != 0) paint(Label4(k), d.Label4Back[static_cast<size_t>(k)], kBlack);
   }
   Frame3->setVisible(d.Frame3Visible);
