@@ -31,4 +31,6 @@ void ResetPlannersForRace() {
 
 void EnableWinCourseButtons() { WinPlanner().Display.Option1.enabled.fill(true); }
 
+void ClearPlannerCandidates() { BracketPlanner().BlankTables(); }
+
 }  // namespace bv

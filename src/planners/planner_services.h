@@ -25,5 +25,8 @@ void KekkaT();
 void ResetPlannersForRace();
 // The race analysis's first step: the win planner's eight course buttons enabled.
 void EnableWinCourseButtons();
+// Empties the bracket-quinella planner's candidate list and combination table (every
+// entry the empty entry).
+void ClearPlannerCandidates();
 
 }  // namespace bv
