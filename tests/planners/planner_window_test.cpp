@@ -19,6 +19,7 @@
 #include "platform/settings_store.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/picture_button.h"
+#include "shell/gui/shell_forms.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -273,4 +274,30 @@ TEST_F(PlannerWindows, ClosingHidesTheBracketWindowAndUnloadsTheOthers) {
   EXPECT_EQ(forms::loaded("RP4100"), b);
   EXPECT_FALSE(b->isVisible());
   EXPECT_EQ(forms::loaded("RP4200"), nullptr);
+}
+
+TEST_F(PlannerWindows, TheBracketBoxFiltersNoKeyWhileBettingAndSetUpsDockTheWindow) {
+  auto* betting = new QWidget;
+  forms::registerForm("IPAT_D", [betting] { return betting; });
+  bracket.Setup();
+  PlannerWindow b(bracket);
+  b.show();
+  QLineEdit* box = b.T_Tousi(0);
+  box->clear();
+  type(box, 'a', "a");
+  EXPECT_TRUE(box->text().isEmpty());
+  forms::load("IPAT_D")->show();
+  type(box, 'a', "a");
+  EXPECT_EQ(box->text(), "a");
+  forms::load("IPAT_D")->hide();
+
+  RegisterShellForms();
+  QWidget* main = forms::load("RP1010");
+  ASSERT_NE(main, nullptr);
+  main->move(0, 0);
+  main->show();
+  b.move(300, 700);
+  bracket.Setup();
+  EXPECT_EQ(b.pos().y(), main->frameGeometry().bottom() + 1);
+  EXPECT_EQ(b.pos().x(), 0);
 }
