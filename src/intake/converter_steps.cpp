@@ -9,9 +9,11 @@ QString MeetingDate(const RecordReader& record) {
   return DateDigits(ReadDateField(record, layout::head::kMeetingDate.pos, DateLayout::Date));
 }
 
-bool MeetingDateIs(const RecordReader& record, const QString& date) {
-  const QString meeting = MeetingDate(record);
-  return !meeting.isEmpty() && meeting == date;
+bool MeetingDateIs(const RecordReader& record, QStringView date) {
+  // A valid date's digits are the field's bytes, so the bytes are compared first.
+  const FieldText field(record, layout::head::kMeetingDate);
+  if (field.view() != date) return false;
+  return ReadDateField(record, layout::head::kMeetingDate.pos, DateLayout::Date).isValid();
 }
 
 void Accept(ConverterContext& ctx) { ctx.dataFoundFlag = true; }

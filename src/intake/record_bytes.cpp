@@ -4,9 +4,17 @@
 
 namespace bv {
 
-QByteArray RecordReader::raw(int pos, int width) const {
-  if (pos < 1 || width <= 0 || pos > bytes_.size()) return QByteArray();
-  return bytes_.mid(pos - 1, width);
+QByteArray RecordReader::raw(int pos, int width) const { return view(pos, width).toByteArray(); }
+
+QByteArrayView RecordReader::view(int pos, int width) const {
+  if (pos < 1 || width <= 0 || pos > bytes_.size()) return QByteArrayView();
+  return QByteArrayView(bytes_).sliced(pos - 1, qMin<qsizetype>(width, bytes_.size() - (pos - 1)));
+}
+
+const QString* RecordReader::plainText() const {
+  if (!plain()) return nullptr;
+  if (plain_.size() != bytes_.size()) plain_ = QString::fromLatin1(bytes_);
+  return &plain_;
 }
 
 QString RecordReader::text(int pos, int width) const { return fromCp932(raw(pos, width)); }

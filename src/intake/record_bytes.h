@@ -4,7 +4,10 @@
 // writers of records (the converters, the link store, the demo data generator and the
 // tests) address fields only through these two classes.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include "platform/codec.h"
 
 namespace bv {
 
@@ -14,15 +17,28 @@ class RecordReader {
   explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
   // Bytes at 1-based position pos, width bytes; what lies past the end is left out.
   QByteArray raw(int pos, int width) const;
+  // The same bytes, without a copy.
+  QByteArrayView view(int pos, int width) const;
   // The same bytes as text (code page 932).
   QString text(int pos, int width) const;
   // The record type: bytes 1-2.
   QString type() const { return text(1, 2); }
   int length() const { return static_cast<int>(bytes_.size()); }
   const QByteArray& bytes() const { return bytes_; }
+  // The whole record as text when every byte stands for itself (ASCII, as the records of
+  // odds, payouts and the calendar are), so that its fields are slices of it; nullptr
+  // when it holds other bytes. Made once, on the first call.
+  const QString* plainText() const;
+  // Whether every byte stands for itself (looked at once, on the first call).
+  bool plain() const {
+    if (plainState_ < 0) plainState_ = isPlainCp932(bytes_) ? 1 : 0;
+    return plainState_ == 1;
+  }
 
  private:
   QByteArray bytes_;
+  mutable QString plain_;
+  mutable signed char plainState_ = -1;  // -1 not looked at, 0 no, 1 yes
 };
 
 class RecordBuilder {

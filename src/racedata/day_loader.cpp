@@ -6,11 +6,12 @@
 
 namespace bv {
 
-int DamageCount(const QStringList& lines) {
+int DamageCount(const QStringList& lines, int stopAt) {
   int count = 0;
   for (const QString& l : lines) {
-    if (l.contains(QStringLiteral("RA,"))) ++count;
-    if (l.contains(QStringLiteral("SE,"))) ++count;
+    if (count >= stopAt) break;
+    if (l.contains(QLatin1StringView("RA,"))) ++count;
+    if (l.contains(QLatin1StringView("SE,"))) ++count;
   }
   return count;
 }
@@ -42,7 +43,7 @@ void LoadDayFile(const ScheduleEntry& entry, DayStore& store, WeatherTable& weat
   bool haveLines = false;
   switch (store.load(dateKey)) {
     case DayStore::LoadStatus::Loaded:
-      if (DamageCount(store.lines()) < kDamageThreshold && userWantsRebuild()) {
+      if (DamageCount(store.lines(), kDamageThreshold) < kDamageThreshold && userWantsRebuild()) {
         hooks.deleteLinkCache();
         hooks.runOddsLoadingAction();  // reads the day anew and loads the date again
         return;
