@@ -28,23 +28,36 @@ int digitsValue(QStringView text, qsizetype from, qsizetype count) {
 
 FieldText::FieldText(const RecordReader& record, int pos, int width) {
   const QByteArrayView bytes = record.view(pos, width);
-  if (record.plain() && bytes.size() <= static_cast<qsizetype>(small_.size())) {
+  if (bytes.size() <= static_cast<qsizetype>(small_.size()) && isPlainCp932(bytes)) {
     for (qsizetype i = 0; i < bytes.size(); ++i) small_[i] = static_cast<unsigned char>(bytes[i]);
     view_ = QStringView(small_.data(), bytes.size());
-  } else if (const QString* plain = record.plainText()) {
-    view_ = bytes.isEmpty() ? QStringView() : QStringView(*plain).sliced(pos - 1, bytes.size());
   } else {
     decoded_ = fromCp932(bytes.toByteArray());
     view_ = decoded_;
   }
 }
 
-void AppendRecordText(QString& line, QStringView text) {
-  const qsizetype from = line.size();
-  line.append(text);
+namespace {
+
+void blankLineEnds(QString& line, qsizetype from) {
   for (qsizetype i = from; i < line.size(); ++i) {
     if (line[i] == u'\r' || line[i] == u'\n') line[i] = u' ';
   }
+}
+
+}  // namespace
+
+void AppendRecordText(QString& line, QStringView text) {
+  const qsizetype from = line.size();
+  line.append(text);
+  blankLineEnds(line, from);
+}
+
+void AppendRecordBytes(QString& line, QByteArrayView bytes) {
+  const qsizetype from = line.size();
+  if (isPlainCp932(bytes)) line.append(QLatin1StringView(bytes.data(), bytes.size()));
+  else line.append(fromCp932(bytes.toByteArray()));
+  blankLineEnds(line, from);
 }
 
 QString ReadRawField(const RecordReader& r, layout::Field f) {
@@ -54,16 +67,7 @@ QString ReadRawField(const RecordReader& r, layout::Field f) {
 }
 
 void AppendRawField(QString& line, const RecordReader& r, layout::Field f) {
-  if (r.plain()) {
-    const QByteArrayView bytes = r.view(f.pos, f.width);
-    const qsizetype from = line.size();
-    line.append(QLatin1StringView(bytes.data(), bytes.size()));
-    for (qsizetype i = from; i < line.size(); ++i) {
-      if (line[i] == u'\r' || line[i] == u'\n') line[i] = u' ';
-    }
-    return;
-  }
-  AppendRecordText(line, FieldText(r, f).view());
+  AppendRecordBytes(line, r.view(f.pos, f.width));
 }
 
 int ReadDecimalFieldGeneral(const RecordReader& record, int pos, int width) {
@@ -92,9 +96,15 @@ int ReadHexField(const RecordReader& record, int pos, int width) {
 
 QString ReadTextField(const RecordReader& record, int pos, int width) {
   if (width <= 0 || pos < 1 || pos - 1 + width > record.length()) return QString();
-  QString text;
-  AppendRecordText(text, FieldText(record, pos, width).view());
-  return vb::Trim(text);
+  // A CR or LF byte reads as a blank, and blanks at both ends go.
+  const FieldText field(record, pos, width);
+  QStringView text = field.view();
+  const auto blank = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; };
+  while (!text.isEmpty() && blank(text.front())) text = text.sliced(1);
+  while (!text.isEmpty() && blank(text.back())) text.chop(1);
+  QString trimmed;
+  AppendRecordText(trimmed, text);
+  return trimmed;
 }
 
 QDateTime ReadDateField(const RecordReader& record, int pos, DateLayout layout) {

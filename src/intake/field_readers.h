@@ -13,9 +13,9 @@
 
 namespace bv {
 
-// The text of a field, read in place: the bytes of a plain ASCII record (RecordReader::
-// plain) widened into a buffer of the reader (a long field: a slice of the record's
-// text), any other field decoded. The view lives as long as the reader and the record.
+// The text of a field, read in place: a short field of bytes that stand for themselves
+// (ASCII, as nearly every field is) widened into a buffer of the reader, any other field
+// decoded. The view lives as long as the reader.
 class FieldText {
  public:
   FieldText(const RecordReader& record, int pos, int width);
@@ -33,16 +33,26 @@ class FieldText {
 // Appends text copied from a record to a line. A CR or LF byte (only a damaged record has
 // one) is written as a blank, so that a line never carries a line end.
 void AppendRecordText(QString& line, QStringView text);
+// The same for the record's bytes, decoded.
+void AppendRecordBytes(QString& line, QByteArrayView bytes);
 
 // The value of a field of one to nine ASCII digits (the form of nearly every number field),
-// read in place; -1 for any other field.
+// read in place; kBlankField for a field of blanks only (the service's unused entries),
+// kOtherField for any other field.
+inline constexpr int kBlankField = -1;
+inline constexpr int kOtherField = -2;
 inline int PlainDigitsField(const RecordReader& record, int pos, int width) {
-  if (width < 1 || width > 9 || pos < 1 || pos - 1 + width > record.length()) return -1;
+  if (width < 1 || width > 9 || pos < 1 || pos - 1 + width > record.length()) return kOtherField;
   const char* p = record.bytes().constData() + (pos - 1);
+  if (p[0] == ' ') {
+    for (int i = 1; i < width; ++i)
+      if (p[i] != ' ') return kOtherField;
+    return kBlankField;
+  }
   int v = 0;
   for (int i = 0; i < width; ++i) {
     const unsigned d = static_cast<unsigned char>(p[i]) - '0';
-    if (d > 9) return -1;
+    if (d > 9) return kOtherField;
     v = v * 10 + static_cast<int>(d);
   }
   return v;
@@ -55,12 +65,14 @@ int ReadMaskedNumberFieldGeneral(const RecordReader& record, int pos, int width)
 // anything else gives 0.
 inline int ReadDecimalField(const RecordReader& record, int pos, int width) {
   const int v = PlainDigitsField(record, pos, width);
+  if (v == kBlankField) return 0;
   return v >= 0 ? v : ReadDecimalFieldGeneral(record, pos, width);
 }
 // As ReadDecimalField for a number; a field without a number gives -2 when it holds "**" or
 // "--" (the service's marks for odds that do not stand), -1 otherwise (blanks, for example).
 inline int ReadMaskedNumberField(const RecordReader& record, int pos, int width) {
   const int v = PlainDigitsField(record, pos, width);
+  if (v == kBlankField) return -1;
   return v >= 0 ? v : ReadMaskedNumberFieldGeneral(record, pos, width);
 }
 // The field read as a hexadecimal number up to its first character that is not a

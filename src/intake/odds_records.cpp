@@ -63,7 +63,8 @@ void AppendOddsEntryHead(QString& line, const RecordReader& r) {
   AppendRawField(line, r, head::kCreated);
   AppendRawField(line, r, odds::kAnnouncedTime);
   line += QLatin1String("00");
-  line += OddsStatusCharacter(ReadRawField(r, head::kDataKind));
+  const FieldText dataKind(r, head::kDataKind);
+  line += OddsStatusCharacter(dataKind.view());
 }
 
 // A slot of an odds line: up to 12 characters (a slot is shorter or longer than its width
@@ -144,9 +145,9 @@ void PairSlot(Slot& slot, QStringView field, int width, int largest) {
 // 1-2, 1-3 .. 1-n, 2-3 .. (not sameAllowed).
 int PairSlotIndex(int a, int b, int n, bool sameAllowed) {
   const int perRow = sameAllowed ? n + 1 : n;
-  int index = 0;
-  for (int j = 1; j < a; ++j) index += perRow - j;
-  return index + b - a + (sameAllowed ? 1 : 0);
+  // The rows before a hold (perRow - 1) + (perRow - 2) + .. + (perRow - (a - 1)) slots.
+  const int before = (a - 1) * perRow - (a - 1) * a / 2;
+  return before + b - a + (sameAllowed ? 1 : 0);
 }
 
 void AppendWinSlots(QString& line, const RecordReader& r) {
@@ -180,7 +181,7 @@ void AppendPlaceSlots(QString& line, const RecordReader& r) {
 // the field readers.
 void SetPairSlot(Slot& slot, const RecordReader& r, layout::Field odds, int width, int largest) {
   const int plain = PlainDigitsField(r, odds.pos, odds.width);
-  if (plain >= 0 && plain <= largest) {
+  if ((plain >= 0 && plain <= largest) || plain == kBlankField) {
     slot.n = width;
     const char* p = r.bytes().constData() + odds.pos - 1 + (odds.width - width);
     for (int i = 0; i < width; ++i) slot.c[i] = static_cast<unsigned char>(p[i]);
@@ -196,6 +197,7 @@ void AppendBracketQuinellaSlots(QString& line, const RecordReader& r) {
   for (int i = 1; i <= o1::kBracketQuinella.count; ++i) {
     const layout::Field pair = o1::kBracketQuinella.field(i, o1::kBracketPair);
     std::optional<int> code = PlainDigitsField(r, pair.pos, pair.width);
+    if (*code == kBlankField) continue;
     if (*code < 0) code = readWholeNumber(FieldText(r, pair).view());
     if (!code) continue;
     const int a = *code / 10;
@@ -214,6 +216,7 @@ void AppendQuinellaSlots(QString& line, const RecordReader& r) {
     const layout::Field pair = o2::kQuinella.field(i, o2::kPair);
     std::optional<int> first = PlainDigitsField(r, pair.pos, 2);
     std::optional<int> second = PlainDigitsField(r, pair.pos + 2, 2);
+    if (*first == kBlankField || *second == kBlankField) continue;  // no number: no pair
     if (*first < 0 || *second < 0) {
       const FieldText text(r, pair);
       const QStringView v = text.view();
@@ -235,7 +238,7 @@ void AppendQuinellaSlots(QString& line, const RecordReader& r) {
 void AppendOddsBody(QString& line, const RecordReader& r, int from) {
   int end = r.length();
   while (end >= from && (r.bytes()[end - 1] == '\n' || r.bytes()[end - 1] == '\r')) --end;
-  AppendRecordText(line, r.text(from, end - from + 1));
+  AppendRecordBytes(line, r.view(from, end - from + 1));
 }
 
 void AddTripleOddsLine(ConverterContext& ctx, const RecordReader& r, const QString& key,
@@ -258,7 +261,7 @@ void AddTripleOddsLine(ConverterContext& ctx, const RecordReader& r, const QStri
 
 }  // namespace
 
-QChar OddsStatusCharacter(const QString& dataKind) {
+QChar OddsStatusCharacter(QStringView dataKind) {
   static const char* const kinds = "1234590";
   static const char* const status = "0142789";
   for (int i = 0; kinds[i]; ++i)

@@ -11,12 +11,6 @@ QByteArrayView RecordReader::view(int pos, int width) const {
   return QByteArrayView(bytes_).sliced(pos - 1, qMin<qsizetype>(width, bytes_.size() - (pos - 1)));
 }
 
-const QString* RecordReader::plainText() const {
-  if (!plain()) return nullptr;
-  if (plain_.size() != bytes_.size()) plain_ = QString::fromLatin1(bytes_);
-  return &plain_;
-}
-
 QString RecordReader::text(int pos, int width) const { return fromCp932(raw(pos, width)); }
 
 RecordBuilder::RecordBuilder(int length, bool withCrLf) : bytes_(qMax(0, length), ' ') {

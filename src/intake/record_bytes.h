@@ -7,8 +7,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "platform/codec.h"
-
 namespace bv {
 
 class RecordReader {
@@ -25,20 +23,9 @@ class RecordReader {
   QString type() const { return text(1, 2); }
   int length() const { return static_cast<int>(bytes_.size()); }
   const QByteArray& bytes() const { return bytes_; }
-  // The whole record as text when every byte stands for itself (ASCII, as the records of
-  // odds, payouts and the calendar are), so that its fields are slices of it; nullptr
-  // when it holds other bytes. Made once, on the first call.
-  const QString* plainText() const;
-  // Whether every byte stands for itself (looked at once, on the first call).
-  bool plain() const {
-    if (plainState_ < 0) plainState_ = isPlainCp932(bytes_) ? 1 : 0;
-    return plainState_ == 1;
-  }
 
  private:
   QByteArray bytes_;
-  mutable QString plain_;
-  mutable signed char plainState_ = -1;  // -1 not looked at, 0 no, 1 yes
 };
 
 class RecordBuilder {

@@ -179,36 +179,56 @@ bool appendLines(const QString& path, const QStringList& lines) {
 
 struct Appender::Private {
   QString path;
-  FolderLock lock;
+  std::optional<FolderLock> lock;
   int fd = -1;
   qint64 endSize = -1;  // the size after this appender's last write: the file ends there
-  explicit Private(const QString& p) : path(p), lock(p) {}
+  explicit Private(const QString& p) : path(p) { lock.emplace(p); }
+  bool open() {
+    const QByteArray name = QFile::encodeName(path);
+    return withRetry([&] {
+      fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+      return fd >= 0;
+    });
+  }
 };
 
 Appender::Appender(const QString& path) : d_(std::make_unique<Private>(path)) {
-  if (path.isEmpty()) return;
-  const QByteArray name = QFile::encodeName(path);
-  withRetry([&] {
-    d_->fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    return d_->fd >= 0;
-  });
+  if (!path.isEmpty()) d_->open();
 }
 
 Appender::~Appender() {
   if (d_->fd < 0) return;
-  if (d_->endSize >= 0) endedFiles().insert(d_->path, state());
+  if (d_->endSize >= 0 && d_->lock) endedFiles().insert(d_->path, state());
   ::close(d_->fd);
 }
 
 bool Appender::isOpen() const { return d_->fd >= 0; }
 
+void Appender::releaseLock() { d_->lock.reset(); }
+
+bool Appender::lockAndCheck() const {
+  if (!d_->lock) {
+    d_->lock.emplace(d_->path);
+    // Written by another writer meanwhile: this appender no longer knows how the file ends.
+    d_->endSize = -1;
+    struct stat st;
+    if (d_->fd >= 0 && ::fstat(d_->fd, &st) == 0 && st.st_nlink == 0) {
+      ::close(d_->fd);  // renamed away by a rewrite: the day's file is the new one
+      d_->fd = -1;
+      d_->open();
+    }
+  }
+  return d_->fd >= 0;
+}
+
 FileState Appender::state() const {
   struct stat st;
-  if (d_->fd < 0 || ::fstat(d_->fd, &st) != 0) return FileState();
+  if (!lockAndCheck() || ::fstat(d_->fd, &st) != 0) return FileState();
   return stateOf(st);
 }
 
 std::optional<QStringList> Appender::readLines() const {
+  if (!lockAndCheck()) return std::nullopt;
   std::optional<QByteArray> bytes;
   if (!withRetry([&] {
         bytes = readBytesOnce(d_->path);
@@ -227,7 +247,7 @@ bool Appender::append(const QString& line) {
 }
 
 bool Appender::appendBytes(const QByteArray& body) {
-  if (d_->fd < 0) return false;
+  if (!lockAndCheck()) return false;
   return withRetry([&] {
     struct stat st;
     if (::fstat(d_->fd, &st) != 0) return false;

@@ -75,9 +75,14 @@ class Appender {
   // one first. A failed write is retried and leaves no half line behind.
   bool append(const QStringList& lines);
   bool append(const QString& line);
+  // Lets other writers in while a pause lasts: the lock is released, the file stays open.
+  // The lock is taken again by the next call; a file renamed away meanwhile (a rewrite) is
+  // opened anew, so no line goes to a file that is no longer the day's.
+  void releaseLock();
 
  private:
   bool appendBytes(const QByteArray& body);
+  bool lockAndCheck() const;
   struct Private;
   std::unique_ptr<Private> d_;
 };

@@ -156,7 +156,7 @@ DayAppend DayAppendBatch::put(const QString& line, Test test, const QString& key
     }
   }
   if (pause) {
-    appender_.reset();  // lock and file are free while the pause lasts
+    appender_->releaseLock();  // other writers may write while the pause lasts
     store_.pauseLines(1);
   }
   if (hold && store_.isLoaded(dateKey_)) store_.holdLine(line);

@@ -141,10 +141,11 @@ class DayStore {
 // once (a download): the folder lock is taken and the file opened once for the run instead
 // of once per line. Each call follows the rule of the DayStore writer of the same name
 // (duplicate test, DayLines, pause). A pause, where one is asked for, releases the lock
-// and the file while it lasts, so that other writers (the analysis child, an event handler
-// of this program) are not held up by a download; the next line takes them again and first
-// checks that the file is still as it was left (else the index is read anew). No lock is
-// held between runs: destroy the batch when the run ends.
+// while it lasts (the file stays open), so that other writers (the analysis child, an event
+// handler of this program) are not held up by a download; the next line takes the lock
+// again, opens the file anew if a rewrite replaced it, and trusts an index only while the
+// file is as it was left (else the index is read anew). The lock is held from the first
+// line to the next pause or to the end of the batch: destroy the batch when the run ends.
 class DayAppendBatch {
  public:
   DayAppendBatch(DayStore& store, QString dateKey);

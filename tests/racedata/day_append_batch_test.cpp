@@ -121,6 +121,25 @@ TEST(DayAppendBatch, KeyTestsOfEveryLengthAndTheEmptyKey) {
             DayAppend::Written);  // nothing held in a new file
 }
 
+TEST(DayAppendBatch, ALineAfterAPauseInWhichTheFileWasRewrittenGoesToTheNewFile) {
+  test::TempHome home;
+  test::writeCp932Lines(paths::dayFilePath(kDay), {QStringLiteral("HR,1,"), QStringLiteral("RA,1,")});
+  DayStore store;
+  store.load(kOther);
+  DayStore clearing;  // the clearing of results, run by an event during the pause
+  clearing.load(kDay);
+  DayAppendBatch batch(store, kDay);
+  EXPECT_EQ(batch.AppendDayLine(QStringLiteral("SE,1,"), false), DayAppend::Written);
+  QMetaObject::invokeMethod(
+      qApp, [&] { clearing.RewriteDayFile(DropLinesStartingWith(QStringLiteral("HR")), false); },
+      Qt::QueuedConnection);
+  EXPECT_EQ(batch.AppendDayLine(QStringLiteral("SE,2,"), true), DayAppend::Written);
+  EXPECT_EQ(batch.AppendDayLine(QStringLiteral("SE,3,"), false), DayAppend::Written);
+  EXPECT_EQ(batch.AppendDayLine(QStringLiteral("HR,1,"), false), DayAppend::Written);
+  EXPECT_EQ(batch.AppendDayLine(QStringLiteral("SE,1,"), false), DayAppend::Held);
+  EXPECT_EQ(fileLines(kDay), (QStringList{"RA,1,", "SE,1,", "SE,2,", "SE,3,", "HR,1,"}));
+}
+
 namespace {
 
 constexpr int kWriterLines = 1500;

@@ -13,12 +13,12 @@
 // benchmark works in a temporary folder and changes neither.
 #include <fcntl.h>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -48,15 +48,22 @@ QTextStream& out() {
   return s;
 }
 
-// Median of the times (ms) of reps runs of f.
+// The processor time of this thread (user and system, ms): unlike the wall clock it does
+// not count the time other programs of a busy machine take the processor away.
+double threadMs() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Median of the processor times (ms) of reps runs of f.
 double medianMs(int reps, const std::function<void()>& f) {
   std::vector<double> times;
   f();  // warm-up: caches and allocator
   for (int i = 0; i < reps; ++i) {
-    QElapsedTimer t;
-    t.start();
+    const double start = threadMs();
     f();
-    times.push_back(t.nsecsElapsed() / 1e6);
+    times.push_back(threadMs() - start);
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
@@ -327,19 +334,18 @@ QString growthTable(const Context& c, const QList<QStringList>& days, bool loade
   int course = 0;
   qint64 totalLines = 0;
   for (int d = 0; d < days.size(); ++d) {
-    QElapsedTimer timer;
-    qint64 plainNs = 0, keyNs = 0;
+    double plainMs = 0, keyMs = 0;
     int plainCount = 0, keyCount = 0;
     for (int i = 0; i < days[d].size(); ++i) {
-      timer.start();
+      double start = threadMs();
       store.AppendDayLine(date, days[d][i], false);
-      plainNs += timer.nsecsElapsed();
+      plainMs += threadMs() - start;
       ++plainCount;
       if (i % 50 == 0) {
         const QString key = QStringLiteral("KT,%1,").arg(course++, 4, 10, QLatin1Char('0'));
-        timer.start();
+        start = threadMs();
         store.AppendDayLineUnlessKeyHeld(date, key + QStringLiteral("1-2,"), key, false);
-        keyNs += timer.nsecsElapsed();
+        keyMs += threadMs() - start;
         ++keyCount;
       }
     }
@@ -349,8 +355,8 @@ QString growthTable(const Context& c, const QList<QStringList>& days, bool loade
       t += QStringLiteral("| %1 | %2 | %3 | %4 |\n")
                .arg(worth)
                .arg(totalLines)
-               .arg(plainNs / 1e3 / plainCount, 0, 'f', 1)
-               .arg(keyNs / 1e3 / qMax(1, keyCount), 0, 'f', 1);
+               .arg(plainMs * 1e3 / plainCount, 0, 'f', 1)
+               .arg(keyMs * 1e3 / qMax(1, keyCount), 0, 'f', 1);
   }
   Q_UNUSED(c);
   return t;
@@ -442,7 +448,7 @@ int main(int argc, char* argv[]) {
 
   QString report;
   QTextStream r(&report);
-  r << "Machine: " << QThread::idealThreadCount() << " cores; medians of " << c.reps
+  r << "Machine: " << QThread::idealThreadCount() << " cores; processor time of the measuring thread (user and system), medians of " << c.reps
     <<  " repetitions after a warm-up run (the preparation: " << qMin(c.reps, 2) << ").\n\n";
   r << table(rows) << "\n";
   r << "Appends to the file of a date that is not loaded, as the file grows (one run; after "

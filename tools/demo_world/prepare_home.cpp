@@ -30,20 +30,17 @@ class CalendarOutput : public ConverterOutput {
   QStringList lines;
 };
 
-// A day download's target: the date's day file through the day store.
+// A day download's target: the date's day file through one batch of the day store.
 class DayFileOutput : public ConverterOutput {
  public:
-  DayFileOutput(DayStore& store, QString dateKey) : store_(store), dateKey_(std::move(dateKey)) {}
+  DayFileOutput(DayStore& store, const QString& dateKey) : batch_(store, dateKey) {}
   bool addLine(const QString& line) override {
-    return store_.AppendDayLine(dateKey_, line, true) == DayAppend::Written;
+    return batch_.AppendDayLine(line, true) == DayAppend::Written;
   }
-  void writeLine(const QString& line, bool pause) override {
-    store_.WriteDayLine(dateKey_, line, pause);
-  }
+  void writeLine(const QString& line, bool pause) override { batch_.WriteDayLine(line, pause); }
 
  private:
-  DayStore& store_;
-  QString dateKey_;
+  DayAppendBatch batch_;
 };
 
 // Reads every record of the open data and hands it on.
