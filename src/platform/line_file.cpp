@@ -28,9 +28,16 @@ RetryPolicy& policy() {
 // process holds each folder's lock once: a lock taken again while it is held (a writer run
 // from an event handler during another writer's pause) shares it. The process keeps the
 // folders it has locked open, so that a lock costs no path lookup.
+QString folderOf(const QString& filePath) {
+  const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
+  if (slash > 0 && filePath.startsWith(QLatin1Char('/')) && !filePath.contains(QLatin1String("/.")))
+    return filePath.left(slash);
+  return QFileInfo(filePath).absolutePath();
+}
+
 class FolderLock {
  public:
-  explicit FolderLock(const QString& filePath) : dir_(QFileInfo(filePath).absolutePath()) {
+  explicit FolderLock(const QString& filePath) : dir_(folderOf(filePath)) {
     QMutexLocker guard(&mutex());
     Held& h = held()[dir_];
     if (h.depth++ > 0) return;
@@ -83,10 +90,19 @@ FileState stateOf(const struct stat& st) {
   return s;
 }
 
-// The states in which this process last left a file it appended to or rewrote: such a
-// file ends with a line end, so the next append need not read its last byte back.
-QHash<QString, FileState>& endedFiles() {
-  static QHash<QString, FileState> h;
+// Where this process last left a file it appended to or rewrote: the file (device and
+// inode) and its size then. Such a file ends with a line end, so that the next append need
+// not read its last byte back while it is that file at that size (a rewrite of another
+// writer renames a new file into place, an append makes it longer).
+struct EndMark {
+  quint64 device = 0;
+  quint64 inode = 0;
+  qint64 size = -1;
+  bool operator==(const EndMark&) const = default;
+};
+EndMark endMarkOf(const FileState& s) { return {s.device, s.inode, s.size}; }
+QHash<QString, EndMark>& endedFiles() {
+  static QHash<QString, EndMark> h;
   return h;
 }
 
@@ -182,6 +198,7 @@ struct Appender::Private {
   std::optional<FolderLock> lock;
   int fd = -1;
   qint64 endSize = -1;  // the size after this appender's last write: the file ends there
+  EndMark endMark;      // the same with the file's identity
   explicit Private(const QString& p) : path(p) { lock.emplace(p); }
   bool open() {
     const QByteArray name = QFile::encodeName(path);
@@ -198,7 +215,7 @@ Appender::Appender(const QString& path) : d_(std::make_unique<Private>(path)) {
 
 Appender::~Appender() {
   if (d_->fd < 0) return;
-  if (d_->endSize >= 0 && d_->lock) endedFiles().insert(d_->path, state());
+  if (d_->endSize >= 0 && d_->lock) endedFiles().insert(d_->path, d_->endMark);
   ::close(d_->fd);
 }
 
@@ -257,7 +274,7 @@ bool Appender::appendBytes(const QByteArray& body) {
     bool ended = size == 0 || size == d_->endSize;
     if (!ended && d_->endSize < 0) {
       const auto known = endedFiles().constFind(d_->path);
-      ended = known != endedFiles().constEnd() && *known == stateOf(st);
+      ended = known != endedFiles().constEnd() && *known == endMarkOf(stateOf(st));
     }
     QByteArray bytes;
     if (!ended) {
@@ -278,6 +295,7 @@ bool Appender::appendBytes(const QByteArray& body) {
       done += n;
     }
     d_->endSize = size + out.size();
+    d_->endMark = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), d_->endSize};
     return true;
   });
 }
@@ -304,7 +322,7 @@ std::optional<QStringList> rewrite(const QString& path,
   }
   QStringList next = change(current);
   if (!writeAllUnlocked(path, next)) return std::nullopt;
-  endedFiles().insert(path, fileState(path));
+  endedFiles().insert(path, endMarkOf(fileState(path)));
   return next;
 }
 
@@ -312,7 +330,7 @@ bool writeAll(const QString& path, const QStringList& lines) {
   if (path.isEmpty()) return false;
   FolderLock lock(path);
   if (!writeAllUnlocked(path, lines)) return false;
-  endedFiles().insert(path, fileState(path));
+  endedFiles().insert(path, endMarkOf(fileState(path)));
   return true;
 }
 

@@ -31,11 +31,15 @@ std::optional<qint32> readWholeNumberGeneral(QStringView text) {
   }
   // Only signs, digits, one point and an exponent may appear: this keeps out the
   // "inf", "nan" and hexadecimal forms that the general converter would accept.
+  // A text without a digit (a mark such as "----") is no number either.
+  bool digit = false;
   for (QChar c : trimmed) {
-    const bool allowed = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' ||
-                         c == u'e' || c == u'E';
+    const bool isDigit = c >= u'0' && c <= u'9';
+    digit = digit || isDigit;
+    const bool allowed = isDigit || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E';
     if (!allowed) return std::nullopt;
   }
+  if (!digit) return std::nullopt;
   bool ok = false;
   const double value = trimmed.toDouble(&ok);
   if (!ok || !std::isfinite(value)) return std::nullopt;

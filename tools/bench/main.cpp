@@ -69,6 +69,36 @@ double medianMs(int reps, const std::function<void()>& f) {
   return times[times.size() / 2];
 }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Paired {
+  double measured = 0;  // median ms
+  double baseline = 0;  // median ms
+  double ratio = 0;     // median of the ratios of the runs made side by side
+};
+
+// Runs the measured work and its baseline one after the other reps times, so that both
+// meet the same state of a busy machine, and takes the medians.
+Paired pairedMs(int reps, const std::function<void()>& measured,
+                const std::function<void()>& baseline) {
+  std::vector<double> m, b, r;
+  measured();
+  baseline();
+  for (int i = 0; i < reps; ++i) {
+    double start = threadMs();
+    baseline();
+    b.push_back(threadMs() - start);
+    start = threadMs();
+    measured();
+    m.push_back(threadMs() - start);
+    r.push_back(m.back() / qMax(1e-6, b.back()));
+  }
+  return {median(m), median(b), median(r)};
+}
+
 QByteArray readFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
@@ -150,7 +180,12 @@ struct Row {
   QString baselineWhat;
   double baseline = 0;  // ms
   double target = 0;    // largest ratio allowed; 0: no target
+  double ratio = 0;     // median of the paired ratios
 };
+
+Row row(const QString& what, const QString& against, const Paired& p, double target) {
+  return {what, p.measured, against, p.baseline, target, p.ratio};
+}
 
 QString ms(double v) { return QString::number(v, 'f', v < 10 ? 3 : 1); }
 
@@ -158,7 +193,7 @@ QString table(const QList<Row>& rows) {
   QString t = QStringLiteral(
       "| measured | ms | against | ms | ratio | target |\n|---|---:|---|---:|---:|---:|\n");
   for (const Row& r : rows) {
-    const double ratio = r.baseline > 0 ? r.measured / r.baseline : 0;
+    const double ratio = r.ratio;
     t += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |\n")
              .arg(r.what, ms(r.measured), r.baselineWhat, ms(r.baseline),
                   QString::number(ratio, 'f', 2),
@@ -219,7 +254,7 @@ QList<Row> conversionRows(const Context& c, const QString& date) {
   qint64 bytes = 0;
   int records = 0;
   // Read and decode: the files' bytes, cut into records, each decoded as text.
-  const double read = medianMs(c.reps, [&] {
+  const auto read = [&] {
     bytes = 0;
     records = 0;
     for (const RecordFile& f : files) {
@@ -229,13 +264,13 @@ QList<Row> conversionRows(const Context& c, const QString& date) {
         records += fromCp932(r).isEmpty() ? 0 : 1;
       }
     }
-  });
+  };
   // The records in memory, as the link hands them to the read loop.
   QList<QPair<const RecordFile*, QByteArray>> held;
   for (const RecordFile& f : files)
     for (const QByteArray& r : splitRecords(readFile(f.path))) held.append({&f, r});
   int lines = 0;
-  const double convert = medianMs(c.reps, [&] {
+  const auto convert = [&] {
     KeptLines kept;
     ConverterContext ctx;
     WeatherTable weather;
@@ -243,34 +278,36 @@ QList<Row> conversionRows(const Context& c, const QString& date) {
     ctx.output = &kept;
     for (const auto& [file, record] : held) DispatchJVRecord(ctx, record, file->kind, file->key);
     lines = static_cast<int>(kept.lines.size());
-  });
+  };
+  const Paired p = pairedMs(c.reps, convert, read);
   out() << "conversion: " << date << ", " << files.size() << " files, " << records << " records, "
         << bytes << " bytes, " << lines << " lines\n";
-  return {{QStringLiteral("converting the records of race day %1 (%2 records, %3 MB, %4 lines)")
-               .arg(date)
-               .arg(records)
-               .arg(bytes / 1e6, 0, 'f', 2)
-               .arg(lines),
-           convert, QStringLiteral("reading and decoding its record files"), read, 2}};
+  return {row(QStringLiteral("converting the records of race day %1 (%2 records, %3 MB, %4 lines)")
+                  .arg(date)
+                  .arg(records)
+                  .arg(bytes / 1e6, 0, 'f', 2)
+                  .arg(lines),
+              QStringLiteral("reading and decoding its record files"), p, 2)};
 }
 
 Row loadRow(const Context& c, const QString& what, const QString& dateKey) {
   const QString path = paths::dayFilePath(dateKey);
-  const double read = medianMs(c.reps, [&] {
+  const auto read = [&] {
     const QStringList l = linefile::splitLines(readFile(path));
     Q_UNUSED(l);
-  });
+  };
   ScheduleEntry entry;
   entry.dateKey = dateKey;
-  const double load = medianMs(c.reps, [&] {
+  const auto load = [&] {
     DayStore store;
     WeatherTable weather;
     TrioPurchaseList trio;
     QuietHooks hooks;
     LoadDayFile(entry, store, weather, trio, hooks);
-  });
-  return {QStringLiteral("LoadDayFile of %1 (%2 MB)").arg(what).arg(QFileInfo(path).size() / 1e6, 0, 'f', 2),
-          load, QStringLiteral("reading, decoding and splitting the file"), read, 1.5};
+  };
+  return row(QStringLiteral("LoadDayFile of %1 (%2 MB)").arg(what).arg(QFileInfo(path).size() / 1e6, 0, 'f', 2),
+             QStringLiteral("reading, decoding and splitting the file"), pairedMs(c.reps, load, read),
+             1.5);
 }
 
 QList<Row> appendRows(const Context& c, const QStringList& dayLines) {
@@ -280,7 +317,7 @@ QList<Row> appendRows(const Context& c, const QStringList& dayLines) {
   const QString path = paths::dayFilePath(date);
   int k = 0;
   // Plain appends, one open, write and close per line.
-  const double plainEach = medianMs(c.reps, [&] {
+  const auto plainEach = [&] {
     QFile::remove(path);
     for (const QString& l : lines) {
       const QByteArray b = toCp932(l) + "\r\n";
@@ -288,9 +325,9 @@ QList<Row> appendRows(const Context& c, const QStringList& dayLines) {
       k += ::write(fd, b.constData(), b.size()) > 0 ? 1 : 0;
       ::close(fd);
     }
-  });
+  };
   // Plain appends to a file held open.
-  const double plainRun = medianMs(c.reps, [&] {
+  const auto plainRun = [&] {
     QFile::remove(path);
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     for (const QString& l : lines) {
@@ -298,26 +335,28 @@ QList<Row> appendRows(const Context& c, const QStringList& dayLines) {
       k += ::write(fd, b.constData(), b.size()) > 0 ? 1 : 0;
     }
     ::close(fd);
-  });
-  const double storeEach = medianMs(c.reps, [&] {
+  };
+  const auto storeEach = [&] {
     QFile::remove(path);
     DayStore store;
     store.load(date);
     for (const QString& l : lines) store.AppendDayLine(date, l, false);
-  });
-  const double storeBatch = medianMs(c.reps, [&] {
+  };
+  const auto storeBatch = [&] {
     QFile::remove(path);
     DayStore store;
     store.load(date);
     DayAppendBatch batch(store, date);
     for (const QString& l : lines) batch.AppendDayLine(l, false);
-  });
+  };
   Q_UNUSED(k);
   return {
-      {QStringLiteral("%1 lines, each through AppendDayLine").arg(n), storeEach,
-       QStringLiteral("plain appends, an open, write and close per line"), plainEach, 3},
-      {QStringLiteral("%1 lines through one DayAppendBatch").arg(n), storeBatch,
-       QStringLiteral("plain appends to a file held open"), plainRun, 3},
+      row(QStringLiteral("%1 lines, each through AppendDayLine").arg(n),
+          QStringLiteral("plain appends, an open, write and close per line"),
+          pairedMs(c.reps, storeEach, plainEach), 3),
+      row(QStringLiteral("%1 lines through one DayAppendBatch").arg(n),
+          QStringLiteral("plain appends to a file held open"), pairedMs(c.reps, storeBatch, plainRun),
+          3),
   };
 }
 
@@ -449,7 +488,7 @@ int main(int argc, char* argv[]) {
   QString report;
   QTextStream r(&report);
   r << "Machine: " << QThread::idealThreadCount() << " cores; processor time of the measuring thread (user and system), medians of " << c.reps
-    <<  " repetitions after a warm-up run (the preparation: " << qMin(c.reps, 2) << ").\n\n";
+    <<  " repetitions after a warm-up run, each measured run right after its baseline, the ratio the median of the runs' ratios (the preparation: " << qMin(c.reps, 2) << ").\n\n";
   r << table(rows) << "\n";
   r << "Appends to the file of a date that is not loaded, as the file grows (one run; after "
        "every 50th line a course line with the key-held test):\n\n"
