@@ -3,9 +3,12 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "analysis/snapshots/pattern_labels.h"
+#include "planners/gui/planner_main_window_inputs.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
+#include "shell/gui/race_analysis_driver.h"
 #include "shell/gui/selection_list.h"
 #include "shell/gui/twips.h"
 
@@ -45,6 +48,7 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   // The window's load: the results panel is emptied, then the colours are set.
   ClearResultPanel(*this);
   setColours();
+  ConnectPlannerInputs(*this);
 }
 
 void RP1010::buildMenuFrame() {
@@ -113,6 +117,7 @@ void RP1010::buildSnapshotFrame() {
       opt->setObjectName(QStringLiteral("Opt_Kai_%1").arg(i));
       placeTwips(opt, 90, top, 390, 240);
       Opt_Kai.add(i, opt);
+      connect(opt, &QRadioButton::clicked, this, [this, i] { Opt_Kai_Click(*this, i); });
     }
     L_PTN.add(i, label(QStringLiteral("L_PTN"), i,
                        i == 5 ? QStringLiteral("ADJ-PTN : 99HiHi") : QStringLiteral("99HiHi"),
@@ -123,6 +128,16 @@ void RP1010::buildSnapshotFrame() {
       placeTwips(L_Time(i - 1), 1680, top, 720, 240);
     }
   }
+  // The pattern labels show the texts that the analyses keep in patternLabels().
+  const auto showPatternLabels = [this] {
+    const PatternLabels& texts = patternLabels();
+    for (int i = 0; i < PatternLabels::kCount; ++i) {
+      L_PTN(i)->setText(texts.caption(i));
+      L_PTN(i)->setVisible(texts.visible(i));
+    }
+  };
+  connect(&patternLabels(), &PatternLabels::changed, this, showPatternLabels);
+  showPatternLabels();
 }
 
 void RP1010::buildResultsPanel() {

@@ -52,6 +52,7 @@ class MainWindowHooks : public DayLoadHooks {
     ClearResultPanel(main_);
   }
   void clearWeatherCaption() override {
+    shellState().raceHeader.weather.clear();
     if (QWidget* card = forms::loaded(QStringLiteral("RP1011"))) {
       if (auto* weather = card->findChild<QLabel*>(QStringLiteral("TenkiB1"))) weather->clear();
     }

@@ -157,7 +157,7 @@ class QuietHooks : public DayLoadHooks {
  public:
   bool busy() const override { return false; }
   void setBusy(bool) override {}
-  bool autoRun() const override { return true; }
+  bool autoRun() const override { return false; }  // the damage count is part of the load
   void setDateRows(const QStringList&) override {}
   void setVenueRows(const QStringList&) override {}
   void clearRaceRows() override {}
