@@ -1,6 +1,5 @@
 #include "intake/converter_steps.h"
 
-#include <QDate>
 #include <cstdio>
 
 #include "intake/field_readers.h"
@@ -15,18 +14,7 @@ QString MeetingDate(const RecordReader& record) {
 bool MeetingDateIs(const RecordReader& record, QStringView date) {
   // A valid date's digits are the field's bytes, so the bytes are compared first.
   const FieldText field(record, layout::head::kMeetingDate);
-  if (field.view() != date || date.size() != 8) return false;
-  const auto digits = [&date](int from, int count) {
-    int v = 0;
-    for (int i = from; i < from + count; ++i) {
-      const char16_t c = date[i].unicode();
-      if (c < u'0' || c > u'9') return -1;
-      v = v * 10 + (c - u'0');
-    }
-    return v;
-  };
-  const int y = digits(0, 4), m = digits(4, 2), d = digits(6, 2);
-  return y >= 0 && m >= 0 && d >= 0 && QDate::isValid(y, m, d);
+  return field.view() == date && IsDateDigits(date);
 }
 
 void Accept(ConverterContext& ctx) { ctx.dataFoundFlag = true; }

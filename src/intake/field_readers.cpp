@@ -111,10 +111,9 @@ QDateTime ReadDateField(const RecordReader& record, int pos, DateLayout layout) 
   if (layout == DateLayout::Date) {
     const FieldText field(record, pos, 8);
     const QStringView s = field.view();
-    if (s.size() != 8) return QDateTime();
-    const int y = digitsValue(s, 0, 4), m = digitsValue(s, 4, 2), d = digitsValue(s, 6, 2);
-    if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d)) return QDateTime();
-    return QDateTime(QDate(y, m, d), QTime(0, 0), Qt::UTC);
+    if (!IsDateDigits(s)) return QDateTime();
+    const QDate date(digitsValue(s, 0, 4), digitsValue(s, 4, 2), digitsValue(s, 6, 2));
+    return QDateTime(date, QTime(0, 0), Qt::UTC);
   }
   const FieldText field(record, pos, 4);
   const QStringView s = field.view();
@@ -122,6 +121,12 @@ QDateTime ReadDateField(const RecordReader& record, int pos, DateLayout layout) 
   const int h = digitsValue(s, 0, 2), m = digitsValue(s, 2, 2);
   if (h < 0 || m < 0 || !QTime::isValid(h, m, 0)) return QDateTime();
   return QDateTime(kZeroDate, QTime(h, m), Qt::UTC);
+}
+
+bool IsDateDigits(QStringView text) {
+  if (text.size() != 8) return false;
+  const int y = digitsValue(text, 0, 4), m = digitsValue(text, 4, 2), d = digitsValue(text, 6, 2);
+  return y >= 0 && m >= 0 && d >= 0 && QDate::isValid(y, m, d);
 }
 
 QString DateDigits(const QDateTime& value) {

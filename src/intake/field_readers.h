@@ -109,6 +109,9 @@ QString ReadRawField(const RecordReader& r, layout::Field f);
 // The same, appended to a line.
 void AppendRawField(QString& line, const RecordReader& r, layout::Field f);
 
+// Whether the text is eight digits yyyymmdd of a valid date.
+bool IsDateDigits(QStringView text);
+
 // A date as yyyymmdd; empty for the zero date-time.
 QString DateDigits(const QDateTime& value);
 // A time of day as hours without a leading zero, minutes and seconds ("9:50:00"); the zero

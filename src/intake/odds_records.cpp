@@ -54,9 +54,15 @@ bool IsRaceOf(const RecordReader& r, const char* type, const QString& key) {
   return true;
 }
 
-// The entry head shared by O1 and O2 lines: race key, runner counts, creation date,
+// The start shared by O1 and O2 lines, in a text reserved at the line's length: the tag
+// and the race key, then the entry head: race key, runner counts, creation date,
 // announcement time with seconds, status character.
-void AppendOddsEntryHead(QString& line, const RecordReader& r) {
+void StartOddsLine(QString& line, const RecordReader& r, const char* tag, int length) {
+  line.clear();
+  line.reserve(length);
+  line += QLatin1StringView(tag);
+  AppendRawField(line, r, head::kRaceKey);
+  line += QLatin1Char(',');
   AppendRawField(line, r, head::kRaceKey);
   AppendRawField(line, r, odds::kRegistered);
   AppendRawField(line, r, odds::kStarters);
@@ -274,12 +280,7 @@ void AddOddsLine(ConverterContext& ctx, const RecordReader& record, const QStrin
   if (!IsRaceOf(record, "O1", key)) return;
   converter::Accept(ctx);
   QString& line = ctx.line;
-  line.clear();
-  line.reserve(kO1LineLength);
-  line += QLatin1String("O1,");
-  AppendRawField(line, record, head::kRaceKey);
-  line += QLatin1Char(',');
-  AppendOddsEntryHead(line, record);
+  StartOddsLine(line, record, "O1,", kO1LineLength);
   AppendRawField(line, record, o1::kWinVotes);
   AppendRawField(line, record, o1::kPlaceVotes);
   AppendRawField(line, record, o1::kBracketQuinellaVotes);
@@ -293,12 +294,7 @@ void AddQuinellaOddsLine(ConverterContext& ctx, const RecordReader& record, cons
   if (!IsRaceOf(record, "O2", key)) return;
   converter::Accept(ctx);
   QString& line = ctx.line;
-  line.clear();
-  line.reserve(kO2LineLength);
-  line += QLatin1String("O2,");
-  AppendRawField(line, record, head::kRaceKey);
-  line += QLatin1Char(',');
-  AppendOddsEntryHead(line, record);
+  StartOddsLine(line, record, "O2,", kO2LineLength);
   AppendRawField(line, record, layout::o2::kVotes);
   AppendQuinellaSlots(line, record);
   converter::AddLine(ctx);

@@ -34,6 +34,7 @@
 #include "platform/app_paths.h"
 #include "platform/codec.h"
 #include "platform/line_file.h"
+#include "platform/link_store_layout.h"
 #include "platform/pauser.h"
 #include "racedata/day_loader.h"
 #include "racedata/day_store.h"
@@ -105,19 +106,6 @@ QByteArray readFile(const QString& path) {
   return f.readAll();
 }
 
-// The records of a record file: each line of the file, its CR LF kept.
-QList<QByteArray> splitRecords(const QByteArray& bytes) {
-  QList<QByteArray> records;
-  qsizetype start = 0;
-  while (start < bytes.size()) {
-    qsizetype end = bytes.indexOf('\n', start);
-    end = end < 0 ? bytes.size() : end + 1;
-    if (end - start > 2) records.append(bytes.mid(start, end - start));
-    start = end;
-  }
-  return records;
-}
-
 struct RecordFile {
   QString path;
   QString kind;
@@ -141,17 +129,6 @@ QList<RecordFile> recordFilesOf(const QString& store, const QString& date) {
   series(QStringLiteral("0B42"), QStringLiteral("O2"));
   return files;
 }
-
-// The converters' target in the conversion figure: the lines kept in order, nothing written.
-class KeptLines : public ConverterOutput {
- public:
-  bool addLine(const QString& line) override {
-    lines.append(line);
-    return true;
-  }
-  void writeLine(const QString& line, bool) override { lines.append(line); }
-  QStringList lines;
-};
 
 class QuietHooks : public DayLoadHooks {
  public:
@@ -260,7 +237,7 @@ QList<Row> conversionRows(const Context& c, const QString& date) {
     for (const RecordFile& f : files) {
       const QByteArray b = readFile(f.path);
       bytes += b.size();
-      for (const QByteArray& r : splitRecords(b)) {
+      for (const QByteArray& r : linkstore::splitRecords(b)) {
         records += fromCp932(r).isEmpty() ? 0 : 1;
       }
     }
@@ -268,10 +245,10 @@ QList<Row> conversionRows(const Context& c, const QString& date) {
   // The records in memory, as the link hands them to the read loop.
   QList<QPair<const RecordFile*, QByteArray>> held;
   for (const RecordFile& f : files)
-    for (const QByteArray& r : splitRecords(readFile(f.path))) held.append({&f, r});
+    for (const QByteArray& r : linkstore::splitRecords(readFile(f.path))) held.append({&f, r});
   int lines = 0;
   const auto convert = [&] {
-    KeptLines kept;
+    demo::KeptLines kept;
     ConverterContext ctx;
     WeatherTable weather;
     ctx.weather = &weather;

@@ -19,17 +19,6 @@ namespace bv::demo {
 
 namespace {
 
-// The calendar download's target: the lines it writes, in order.
-class CalendarOutput : public ConverterOutput {
- public:
-  bool addLine(const QString& line) override {
-    lines.append(line);
-    return true;
-  }
-  void writeLine(const QString& line, bool) override { lines.append(line); }
-  QStringList lines;
-};
-
 // A day download's target: the date's day file through one batch of the day store.
 class DayFileOutput : public ConverterOutput {
  public:
@@ -69,7 +58,7 @@ bool openStored(LinkStore& link, const QString& dataId, const QString& fromTime)
 
 // The calendar lines from the store's schedule records, in date order.
 QStringList calendarLines(LinkStore& link, ConverterContext& ctx) {
-  CalendarOutput out;
+  KeptLines out;
   ctx.output = &out;
   ctx.scheduleLines.clear();
   if (openStored(link, linkdata::kSchedule, QStringLiteral("20050105000000")))
