@@ -140,6 +140,20 @@ TEST(DayAppendBatch, ALineAfterAPauseInWhichTheFileWasRewrittenGoesToTheNewFile)
   EXPECT_EQ(fileLines(kDay), (QStringList{"RA,1,", "SE,1,", "SE,2,", "SE,3,", "HR,1,"}));
 }
 
+TEST(DayAppendBatch, AWriterOfThisProgramRunWhileABatchHoldsTheLockSharesIt) {
+  test::TempHome home;
+  DayStore store;
+  store.load(kOther);
+  DayStore handler;  // an event handler's writer, run while the batch holds the lock
+  handler.load(kOther);
+  DayAppendBatch batch(store, kDay);
+  EXPECT_EQ(batch.AppendDayLine(QStringLiteral("O1,1,"), false), DayAppend::Written);
+  EXPECT_EQ(handler.AppendDayLine(kDay, QStringLiteral("PAT,x"), false), DayAppend::Written);
+  EXPECT_EQ(batch.AppendDayLine(QStringLiteral("PAT,x"), false), DayAppend::Held);
+  EXPECT_EQ(batch.AppendDayLine(QStringLiteral("O1,2,"), false), DayAppend::Written);
+  EXPECT_EQ(fileLines(kDay), (QStringList{"O1,1,", "PAT,x", "O1,2,"}));
+}
+
 namespace {
 
 constexpr int kWriterLines = 1500;
