@@ -59,6 +59,9 @@ struct AutoRunnerState {
   quint8 DetailVenue = 0;
   quint8 DetailColumn = 0;
   HitMissCounters hitMiss;
+  // Payout downloads made for a race of a past date that has no payout line yet
+  // ([venue][column]); the race is closed after three.
+  std::array<std::array<quint8, kTableColumns>, 3> payoutDownloads{};
 
   bool anyTimerOn() const { return timerOn[0] || timerOn[1] || timerOn[2] || timerOn[3]; }
 };

@@ -360,6 +360,7 @@ void StartAutoPurchase() {
   AutoRunnerState& r = autoRun().runner;
   if (!s.dateChosen()) return;
   r.hitMiss = HitMissCounters{};
+  r.payoutDownloads = {};
   r.caption = s.Option1 == 0 ? QStringLiteral("BrevantⅡ 自動プログラム　シミュレーションモード作動中")
                              : QStringLiteral("BrevantⅡ 自動プログラム　購入モード作動中");
   bool anyVenue = false;

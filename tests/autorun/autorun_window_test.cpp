@@ -197,6 +197,15 @@ TEST_F(AutorunWindows, Screenshots) {
   r->Command1(0)->click();
   QApplication::processEvents();
   r->grab().save(QDir(out).filePath(QStringLiteral("RP7200.png")));
+  AutoRaceTable& t = autoRun().runner.venues[0].table;
+  t.setText(8, 5, QStringLiteral("3-5:4.2:1200"));
+  t.setText(9, 5, QStringLiteral("3-6:9.8:500"));
+  t.setText(30, 5, QStringLiteral("3-5:4.5"));
+  RunnerTableClick(0, 8, 5);
+  if (QWidget* detail = forms::loaded(QStringLiteral("RP7300"))) {
+    QApplication::processEvents();
+    detail->grab().save(QDir(out).filePath(QStringLiteral("RP7300.png")));
+  }
 }
 
 }  // namespace

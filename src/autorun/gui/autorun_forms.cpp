@@ -4,6 +4,7 @@
 
 #include "autorun/auto_setup_procedures.h"
 #include "autorun/autorun_session.h"
+#include "autorun/gui/race_detail_window.h"
 #include "autorun/gui/runner_window.h"
 #include "autorun/gui/setup_window.h"
 #include "platform/clock.h"
@@ -91,6 +92,7 @@ void RegisterAutorunForms() {
   if (forms::isRegistered(QStringLiteral("RP7100"))) return;
   forms::registerForm(QStringLiteral("RP7100"), [] { return new RP7100; });
   forms::registerForm(QStringLiteral("RP7200"), [] { return new RP7200; });
+  forms::registerForm(QStringLiteral("RP7300"), [] { return new RP7300; });
 }
 
 void OpenAutoPurchaseSetup() {

@@ -1,11 +1,11 @@
 #pragma once
-// The windows of the automatic purchase: the setup window RP7100 and the runner window
-// RP7200 join the form registry, and the session's effects on windows are carried out
+// The windows of the automatic purchase: the setup window RP7100, the runner window RP7200
+// and the race detail window RP7300 join the form registry, and the session's effects on windows are carried out
 // on them (showing, docking under the main window, unloading, the main window's button 13
 // and lists, the race detail).
 namespace bv {
 
-// Registers RP7100 and RP7200 and installs the windows' effects. Registering twice
+// Registers RP7100, RP7200 and RP7300 and installs the windows' effects. Registering twice
 // changes nothing.
 void RegisterAutorunForms();
 
