@@ -1,12 +1,72 @@
 #include "views/view_services.h"
 
+#include "racedata/result_panel.h"
+#include "racedata/selected_race.h"
+#include "shell/shell_state.h"
+#include "views/payout_panel.h"
+
 namespace bv {
 
-void SetupOddsDisplay() {}
-void LoadOddsDisplayTables() {}
-void ResetTrioWindow() {}
-void ParseRaceCardEntry(const QString&) {}
-void ShowPayouts(const QString&) {}
-void FillRaceCard(const QString&) {}
+namespace {
+ViewWindows*& windowsSlot() {
+  static ViewWindows* w = nullptr;
+  return w;
+}
+}  // namespace
+
+ViewsState& viewsState() {
+  static ViewsState s;
+  return s;
+}
+
+void resetViewsState() { viewsState() = ViewsState{}; }
+
+void setViewWindows(ViewWindows* windows) { windowsSlot() = windows; }
+ViewWindows* viewWindows() { return windowsSlot(); }
+
+RaceSelection CurrentRaceSelection() {
+  return viewWindows() ? viewWindows()->selection() : RaceSelection{};
+}
+
+void LoadOddsDisplayTables() {
+  const RaceSelection sel = CurrentRaceSelection();
+  const SelectedRace& race = selectedRace();
+  LoadOddsDisplayTables(viewsState().odds, race.OddsLines, race.QuinellaOddsLines, sel.dateKey,
+                        sel.valid() ? sel.shortRaceKey() : QString());
+}
+
+void SetupOddsDisplay() {
+  LoadOddsDisplayTables();
+  if (viewWindows()) viewWindows()->oddsDisplaySetUp();
+}
+
+void ResetTrioWindow() {
+  if (viewWindows()) viewWindows()->resetTrioWindow();
+}
+
+void ClearRaceCardTable() { viewsState().raceCard.clear(); }
+
+void ParseRaceCardEntry(const QString& seLine) { ParseRaceCardEntry(viewsState().raceCard, seLine); }
+
+void ShowPayouts(const QString& hrLine) {
+  ShowPayouts(resultPanel(), hrLine);
+  resultPanelChanged();
+}
+
+void FillRaceCard(const QString&) {
+  ViewsState& s = viewsState();
+  const RaceSelection sel = CurrentRaceSelection();
+  s.raceCardGrid = BuildRaceCardGrid(s.raceCard, s.odds, sel.valid() ? sel.shortRaceKey() : QString(),
+                                     s.winOddsSnapshotIndex);
+  if (s.captions.TenkiB1.isEmpty())
+    s.captions.TenkiB1 = WeatherLine(shellState().weather, sel.venueCode);
+  if (viewWindows()) viewWindows()->showRaceCard();
+}
+
+void LoadTrioOddsTables() {
+  const RaceSelection sel = CurrentRaceSelection();
+  LoadTrioOddsTables(viewsState().trio, shellState().dayStore.lines(),
+                     sel.valid() ? sel.shortRaceKey() : QString());
+}
 
 }  // namespace bv

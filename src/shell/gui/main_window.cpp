@@ -2,6 +2,9 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPointer>
+
+#include "racedata/result_panel.h"
 
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
@@ -45,6 +48,10 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   // The window's load: the results panel is emptied, then the colours are set.
   ClearResultPanel(*this);
   setColours();
+  QPointer<RP1010> self(this);
+  setResultPanelListener([self] {
+    if (self) ShowResultPanel(*self);
+  });
 }
 
 void RP1010::buildMenuFrame() {
