@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <ostream>
 
 namespace bv::test {
 
@@ -69,3 +70,7 @@ inline QString seLine(const QString& bracket, const QString& horse, const QStrin
 }
 
 }  // namespace bv::test
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE

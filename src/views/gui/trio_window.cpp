@@ -311,8 +311,12 @@ void ResetTrioWindow(RP3300& w) {
 }
 
 void FillRankRanges(RP3300& w) {
-  w.Combo1->clear();
-  w.Combo1->setEditText(kShowAllItem);
+  {
+    const QSignalBlocker quiet(w.Combo1);
+    w.Combo1->clear();
+    w.Combo1->clearEditText();
+  }
+  w.Combo1->setEditText(kShowAllItem);  // lists every combination
   const QSignalBlocker quiet(w.Combo1);
   w.Combo1->addItems(RankRangeItems(viewsState().trio));
   w.Combo1->setCurrentIndex(-1);
