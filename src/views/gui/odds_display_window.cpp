@@ -92,7 +92,8 @@ RP3100::RP3100(QWidget* parent) : QWidget(parent, Qt::Window) {
   Picture2 = new QFrame(this);
   Picture2->setObjectName(QStringLiteral("Picture2"));
   Picture2->setGeometry(188, top, 8 * (kNum + kOdds) + kNum + 4, kRow * 18 + 4);
-  makeLabel(QStringLiteral("Label1"), 107, QStringLiteral("枠　連"), Picture2, 2, 2, 120, kRow, &Label1);
+  setBack(makeLabel(QStringLiteral("Label1"), 107, QStringLiteral("枠　連"), Picture2, 2, 2, 120, kRow, &Label1),
+          kHeadingBrown);
   for (int b = 1; b <= 8; ++b) {
     const int y = 2 + kRow * (2 * b - 1);
     setBack(makeLabel(QStringLiteral("L_WakuBan1Color"), b - 1, QString(), Picture2, 2, y, kNum, kRow * 2, &L_WakuBan1Color),
@@ -114,7 +115,8 @@ RP3100::RP3100(QWidget* parent) : QWidget(parent, Qt::Window) {
   Picture3->setObjectName(QStringLiteral("Picture3"));
   const int left3 = Picture2->geometry().right() + 6;
   Picture3->setGeometry(left3, top, kNum + 17 * (kNum + kOdds) + 4, kRow * 19 + 4);
-  makeLabel(QStringLiteral("Label1"), 108, QStringLiteral("馬　連"), Picture3, 2, 2, 120, kRow, &Label1);
+  setBack(makeLabel(QStringLiteral("Label1"), 108, QStringLiteral("馬　連"), Picture3, 2, 2, 120, kRow, &Label1),
+          kHeadingBrown);
   for (int a = 1; a <= 17; ++a) {
     const int y = 2 + kRow * a;
     setBack(makeLabel(QStringLiteral("L_UmaColor2"), a - 1, QString(), Picture3, 2, y, kNum, kRow, &L_UmaColor2), kWhite);

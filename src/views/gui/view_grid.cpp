@@ -15,6 +15,14 @@ QTableWidget* makeViewGrid(const QString& objectName, int rows, int cols, QWidge
   g->verticalHeader()->setDefaultSectionSize(px(255));
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The grids' widths are given in twips for the small grid font of the views.
+  g->setStyleSheet(QStringLiteral("QTableView { font-size: 10px; } QTableView::item { padding: 0px; }"));
+  g->setTextElideMode(Qt::ElideNone);
+  // The current cell is drawn in the selection colour that the painters set, with the
+  // cell's text in black.
+  QPalette p = g->palette();
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  g->setPalette(p);
   g->setColumnHidden(0, true);
   g->setColumnHidden(1, true);
   setViewGridRows(g, rows);
