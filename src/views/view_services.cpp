@@ -70,3 +70,11 @@ void LoadTrioOddsTables() {
 }
 
 }  // namespace bv
+
+namespace bv {
+
+void ListTrioAxisHorses() {
+  if (viewWindows()) viewWindows()->listTrioAxisHorses();
+}
+
+}  // namespace bv

@@ -61,6 +61,8 @@ class ViewWindows {
   // The odds display tables are loaded: refill the time lists, caption, hide and dock.
   virtual void oddsDisplaySetUp() = 0;
   virtual void resetTrioWindow() = 0;
+  // Lists the race card's runners in both axis horse lists of the loaded trio window.
+  virtual void listTrioAxisHorses() = 0;
 };
 void setViewWindows(ViewWindows* windows);
 ViewWindows* viewWindows();
@@ -80,5 +82,8 @@ void ShowPayouts(const QString& hrLine);
 void FillRaceCard(const QString& unused);
 // Loads TrioOddsTables for the selected race from the day's lines.
 void LoadTrioOddsTables();
+// After the trio/trifecta odds download: the runners listed in the trio window's axis
+// horse lists as its set-up lists them.
+void ListTrioAxisHorses();
 
 }  // namespace bv

@@ -89,6 +89,8 @@ void layOutBetGrid(QTableWidget* g, int index) {
 RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RP3300"));
   setWindowTitle(QStringLiteral("枠分析"));
+  // The window is unloaded when it is closed.
+  setAttribute(Qt::WA_DeleteOnClose);
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   SSTab1->setGeometry(4, 4, 1010, 540);
@@ -221,12 +223,7 @@ void RP3300_Activate(RP3300& w) {
     setViewHeading(w.MSFs(0), 2, c, QStringList{QStringLiteral("種類"), QStringLiteral("買目"),
                                                 QStringLiteral("オッズ")}[c - 2]);
   LoadTrioOddsTables();
-  const QStringList items = AxisHorseItems(viewsState().raceCard);
-  for (int i = 0; i < 2; ++i) {
-    w.Combo2(i)->addItems(items);
-    w.Combo2(i)->setCurrentIndex(-1);
-    w.Combo2(i)->setEditText(kAxisPrompt);
-  }
+  ListAxisHorses(w);
   viewsState().pending.clear();
   ColourAxisGrid(w);
   const bool betGridsBuilt = !viewCellText(w.K_MSHF(0), 0, 0).isEmpty();
@@ -297,6 +294,16 @@ void MSFx_Click(RP3300& w, int i) {
                                                                                      : QStringLiteral("0");
   pending.add({kind, AxisCellCombination(w.axis[i], r, c), odds, w.Text1->text()});
   ColourAxisGrid(w);
+}
+
+void ListAxisHorses(RP3300& w) {
+  const QStringList items = AxisHorseItems(viewsState().raceCard);
+  for (int i = 0; i < 2; ++i) {
+    w.Combo2(i)->clear();
+    w.Combo2(i)->addItems(items);
+    w.Combo2(i)->setCurrentIndex(-1);
+    w.Combo2(i)->setEditText(kAxisPrompt);
+  }
 }
 
 void ResetTrioWindow(RP3300& w) {

@@ -58,6 +58,8 @@ void SSTab1_Click(RP3300& w, int previousTab);
 void MSFx_Click(RP3300& w, int index);
 // ResetTrioWindow's work on a loaded window.
 void ResetTrioWindow(RP3300& w);
+// Fills both axis horse lists with the race card's runners, the prompt shown.
+void ListAxisHorses(RP3300& w);
 void FillRankRanges(RP3300& w);
 void ListRanks(RP3300& w);
 void MSFs_Click(RP3300& w);

@@ -40,6 +40,10 @@ class ViewWindowLayer : public ViewWindows {
   void resetTrioWindow() override {
     if (auto* trio = forms::loadAs<RP3300>(QStringLiteral("RP3300"))) ResetTrioWindow(*trio);
   }
+  void listTrioAxisHorses() override {
+    if (auto* trio = qobject_cast<RP3300*>(forms::loaded(QStringLiteral("RP3300"))))
+      ListAxisHorses(*trio);
+  }
 };
 
 }  // namespace
