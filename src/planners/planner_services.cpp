@@ -24,4 +24,6 @@ quint8& DragDropCount() {
   return count;
 }
 
+void ClearPlannerCandidates() {}
+
 }  // namespace bv

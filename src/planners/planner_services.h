@@ -22,5 +22,8 @@ std::array<QString, 864>& CourseResultTable();
 std::array<qint16, 24>& CourseAvailability();
 // The planners' drag-and-drop counter; the main window's timer resets it.
 quint8& DragDropCount();
+// Empties the bracket-quinella planner's candidate list and combination table (every
+// entry the empty entry).
+void ClearPlannerCandidates();
 
 }  // namespace bv

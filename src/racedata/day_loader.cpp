@@ -42,7 +42,9 @@ void LoadDayFile(const ScheduleEntry& entry, DayStore& store, WeatherTable& weat
   bool haveLines = false;
   switch (store.load(dateKey)) {
     case DayStore::LoadStatus::Loaded:
-      if (DamageCount(store.lines()) < kDamageThreshold && userWantsRebuild()) {
+      // Nobody answers in the automatic run: it goes on with the lines as read.
+      if (!hooks.autoRun() && DamageCount(store.lines()) < kDamageThreshold &&
+          userWantsRebuild()) {
         hooks.deleteLinkCache();
         hooks.runOddsLoadingAction();  // reads the day anew and loads the date again
         return;

@@ -16,8 +16,8 @@ struct RunState {
   bool autoRunFlag = false;
   // True while the main window loads, downloads or analyses; its handlers return at once.
   bool busyFlag = false;
-  // NoRefreshFlag: true while the race analysis sets up its windows; the odds display's
-  // time lists then do not refresh the odds shown.
+  // True while the per-race driver sets up the analysis windows: the snapshot options,
+  // the bet-judgement list and the odds display do not refresh meanwhile.
   bool noRefreshFlag = false;
   // Pause between the download steps and after each line written to a day file (ms).
   int downloadStepDelay = 800;

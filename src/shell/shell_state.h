@@ -1,10 +1,12 @@
 #pragma once
 // The shell's tables that live for the whole run: the race calendar, the selected date's
-// day store, the weather of its venues and the day's trio and trifecta purchases.
+// day store, the weather of its venues, the day's trio and trifecta purchases and the
+// selected race's header.
 #include "racedata/day_store.h"
 #include "racedata/schedule_table.h"
 #include "racedata/weather_table.h"
 #include "racedata/trio_purchase_list.h"
+#include "shell/race_header.h"
 
 namespace bv {
 
@@ -13,6 +15,8 @@ struct ShellState {
   DayStore dayStore;
   WeatherTable weather;
   TrioPurchaseList trioPurchases;
+  // The race card window's header lines and weather line of the selected race.
+  RaceHeaderTexts raceHeader;
 };
 
 ShellState& shellState();

@@ -10,18 +10,19 @@ using vb::Mid;
 
 void OddsDisplayTables::clear() {
   raceKey.clear();
-  for (auto* v : {&OddsTimes, &WinOddsByTime, &PlaceOddsByTime, &BracketOddsByTime,
-                  &QuinellaOddsTimes, &QuinellaOddsByTime})
+  OddsTimes.fill(QString());
+  QuinellaOddsTimes.fill(QString());
+  for (auto* v : {&WinOddsByTime, &PlaceOddsByTime, &BracketOddsByTime, &QuinellaOddsByTime})
     std::fill(v->begin(), v->end(), QString());
 }
 
-int OddsDisplayTables::findTime(const std::vector<QString>& times, const QString& key) {
+int OddsDisplayTables::findTime(const std::array<QString, kTimes>& times, const QString& key) {
   for (int t = 0; t < kTimes; ++t)
     if (times[t] == key) return t;
   return -1;
 }
 
-QStringList OddsDisplayTables::timeItems(const std::vector<QString>& times) {
+QStringList OddsDisplayTables::timeItems(const std::array<QString, kTimes>& times) {
   QStringList items;
   for (const QString& time : times) {
     if (time.isEmpty()) break;

@@ -5,6 +5,7 @@
 // analysis and the win planner. The tables remember the race they were loaded for.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -18,11 +19,11 @@ struct OddsDisplayTables {
 
   // The race the tables were loaded for: its RaceKey, empty before the first load.
   QString raceKey;
-  std::vector<QString> OddsTimes = std::vector<QString>(kTimes);
+  std::array<QString, kTimes> OddsTimes;
   std::vector<QString> WinOddsByTime = std::vector<QString>(kTimes * kHorses);
   std::vector<QString> PlaceOddsByTime = std::vector<QString>(kTimes * kHorses * 2);
   std::vector<QString> BracketOddsByTime = std::vector<QString>(kTimes * kBracketPairs);
-  std::vector<QString> QuinellaOddsTimes = std::vector<QString>(kTimes);
+  std::array<QString, kTimes> QuinellaOddsTimes;
   std::vector<QString> QuinellaOddsByTime = std::vector<QString>(kTimes * kQuinellaPairs);
 
   QString& win(int t, int horse) { return WinOddsByTime[t * kHorses + horse]; }
@@ -42,9 +43,9 @@ struct OddsDisplayTables {
   // Every entry empty, no race.
   void clear();
   // The first time index whose time equals the key (hhmmss); -1 when none.
-  static int findTime(const std::vector<QString>& times, const QString& key);
+  static int findTime(const std::array<QString, kTimes>& times, const QString& key);
   // The items of a time list: "hh:mm" for each time from index 0 up to the first empty one.
-  static QStringList timeItems(const std::vector<QString>& times);
+  static QStringList timeItems(const std::array<QString, kTimes>& times);
 };
 
 // LoadOddsDisplayTables: empties the tables and fills them from the race's "O1" entries

@@ -144,13 +144,4 @@ QString WeatherLine(const WeatherTable& weather, int venueCode) {
          GetGoingName(codeText(weather.code(venueCode, WeatherTable::DirtGoing)));
 }
 
-QString RaceLineWeatherText(const QString& weather, const QString& turf, const QString& dirt) {
-  if (weather.isEmpty()) return QString();
-  QString text;
-  if (weather != QLatin1String("0")) text = QStringLiteral("天気：") + GetWeatherName(weather);
-  if (turf != QLatin1String("0")) text += QStringLiteral("　芝：") + GetGoingName(turf);
-  if (dirt != QLatin1String("0")) text += QStringLiteral("　ﾀﾞｰﾄ：") + GetGoingName(dirt);
-  return text;
-}
-
 }  // namespace bv

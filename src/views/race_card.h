@@ -68,8 +68,6 @@ RaceCardGrid BuildRaceCardGrid(const RaceCardTable& table, const OddsDisplayTabl
 // The weather line of a venue code from the weather table: empty when its weather code is
 // empty or "0".
 QString WeatherLine(const WeatherTable& weather, int venueCode);
-// The weather line written from a race's "RA" fields 33 to 35 (weather, turf, dirt).
-QString RaceLineWeatherText(const QString& weather, const QString& turf, const QString& dirt);
 
 QString GetGoingName(const QString& code);
 QString GetWeatherName(const QString& code);

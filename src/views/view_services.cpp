@@ -24,12 +24,12 @@ void resetViewsState() { viewsState() = ViewsState{}; }
 void setViewWindows(ViewWindows* windows) { windowsSlot() = windows; }
 ViewWindows* viewWindows() { return windowsSlot(); }
 
-RaceSelection CurrentRaceSelection() {
-  return viewWindows() ? viewWindows()->selection() : RaceSelection{};
+ChosenRace CurrentRaceSelection() {
+  return viewWindows() ? viewWindows()->selection() : ChosenRace{};
 }
 
 void LoadOddsDisplayTables() {
-  const RaceSelection sel = CurrentRaceSelection();
+  const ChosenRace sel = CurrentRaceSelection();
   const SelectedRace& race = selectedRace();
   LoadOddsDisplayTables(viewsState().odds, race.OddsLines, race.QuinellaOddsLines, sel.dateKey,
                         sel.valid() ? sel.shortRaceKey() : QString());
@@ -55,16 +55,16 @@ void ShowPayouts(const QString& hrLine) {
 
 void FillRaceCard(const QString&) {
   ViewsState& s = viewsState();
-  const RaceSelection sel = CurrentRaceSelection();
+  const ChosenRace sel = CurrentRaceSelection();
   s.raceCardGrid = BuildRaceCardGrid(s.raceCard, s.odds, sel.valid() ? sel.shortRaceKey() : QString(),
                                      s.winOddsSnapshotIndex);
-  if (s.captions.TenkiB1.isEmpty())
-    s.captions.TenkiB1 = WeatherLine(shellState().weather, sel.venueCode);
+  QString& weatherLine = shellState().raceHeader.weather;
+  if (weatherLine.isEmpty()) weatherLine = WeatherLine(shellState().weather, sel.venueCode);
   if (viewWindows()) viewWindows()->showRaceCard();
 }
 
 void LoadTrioOddsTables() {
-  const RaceSelection sel = CurrentRaceSelection();
+  const ChosenRace sel = CurrentRaceSelection();
   LoadTrioOddsTables(viewsState().trio, shellState().dayStore.lines(),
                      sel.valid() ? sel.shortRaceKey() : QString());
 }
@@ -76,5 +76,9 @@ namespace bv {
 void ListTrioAxisHorses() {
   if (viewWindows()) viewWindows()->listTrioAxisHorses();
 }
+
+std::array<QString, 501>& OddsTimes() { return viewsState().odds.OddsTimes; }
+
+qint32& TrioPendingRow() { return viewsState().pending.TrioPendingRow; }
 
 }  // namespace bv

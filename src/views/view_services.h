@@ -1,5 +1,5 @@
 #pragma once
-// What the shell calls and reads of the race views: the race card table and its captions,
+// What the shell calls and reads of the race views: the race card table,
 // the payout panel, the odds display's set-up and tables, the trio window's reset and its
 // bet lists. The procedures below keep the views' state (ViewsState); what must reach a
 // window goes through the views' window layer (ViewWindows), which the views' windows
@@ -16,7 +16,7 @@
 namespace bv {
 
 // The race chosen in the main window's lists (date, venue block, race).
-struct RaceSelection {
+struct ChosenRace {
   QString dateKey;    // yyyymmdd
   int venueCode = 0;  // 1 to 10
   QString venueText;  // the venue list's text: 東京(2回3日)
@@ -27,16 +27,8 @@ struct RaceSelection {
   QString racePrefix() const { return TrioRacePrefix(venueText, raceNumber); }
 };
 
-// The captions of the race card window that the shell writes when a race is chosen: the
-// weather line TenkiB1 and the race header Label1(0..2).
-struct RaceCardCaptions {
-  QString TenkiB1;
-  std::array<QString, 3> Label1;
-};
-
 struct ViewsState {
   RaceCardTable raceCard;
-  RaceCardCaptions captions;
   // The race card grid as the last FillRaceCard built it.
   RaceCardGrid raceCardGrid;
   OddsDisplayTables odds;
@@ -55,8 +47,8 @@ void resetViewsState();
 class ViewWindows {
  public:
   virtual ~ViewWindows() = default;
-  virtual RaceSelection selection() const = 0;
-  // The race card grid and captions are ready: show the race card under the main window.
+  virtual ChosenRace selection() const = 0;
+  // The race card grid is ready: show the race card under the main window.
   virtual void showRaceCard() = 0;
   // The odds display tables are loaded: refill the time lists, caption, hide and dock.
   virtual void oddsDisplaySetUp() = 0;
@@ -67,23 +59,31 @@ class ViewWindows {
 void setViewWindows(ViewWindows* windows);
 ViewWindows* viewWindows();
 // The selection of the main window; empty without windows.
-RaceSelection CurrentRaceSelection();
+ChosenRace CurrentRaceSelection();
 
 void SetupOddsDisplay();
 void LoadOddsDisplayTables();
 void ResetTrioWindow();
-// Empties all 19 rows of RaceCardTable (a race is chosen).
-void ClearRaceCardTable();
 // Fills the race card row of an "SE" line.
 void ParseRaceCardEntry(const QString& seLine);
 // Writes the payouts of an "HR" line into the main window's results panel.
 void ShowPayouts(const QString& hrLine);
-// Rebuilds the race card grid and shows the race card window.
+// Rebuilds the race card grid, writes the weather line of the shell's race header while it
+// is empty, and shows the race card window.
 void FillRaceCard(const QString& unused);
 // Loads TrioOddsTables for the selected race from the day's lines.
 void LoadTrioOddsTables();
 // After the trio/trifecta odds download: the runners listed in the trio window's axis
 // horse lists as its set-up lists them.
 void ListTrioAxisHorses();
+
+// The announcement times (hhmmss) of the race's kept odds lines, from index 0 upward,
+// empty after the last; filled by LoadOddsDisplayTables (OddsDisplayTables::OddsTimes).
+std::array<QString, 501>& OddsTimes();
+// The next free row of the trio window's pending-bet grid (2: no pending bet).
+qint32& TrioPendingRow();
+// Empties every text of the race card table (19 rows of 11 texts).
+void ClearRaceCardTable();
+// GetWeatherName and GetGoingName: views/race_card.h.
 
 }  // namespace bv

@@ -96,17 +96,21 @@ TEST(LoadDayFile, FewerThan37RaceAndRunnerLinesAsksToRebuild) {
     const char* name;
     QStringList lines;
     bool asked;
+    bool quiet = false;
   };
   const Case cases[] = {
       {"12 RA + 24 SE = 36", damageFile(12, 24), true},
       {"12 RA + 25 SE = 37", damageFile(12, 25), false},
       {"12 RA + 23 SE + a line with both = 37", damageFile(12, 23, 1), false},
       {"empty file", {}, true},
+      // Nobody is there to answer in the automatic run: it goes on with the lines as read.
+      {"36 in the automatic run", damageFile(12, 24), false, true},
   };
   for (const Case& c : cases) {
     test::TempHome home;
     test::writeCp932Lines(dayPath(), c.lines);
     Day day;
+    day.hooks.quiet = c.quiet;
     ScriptedMessages msgs;
     msgs.answer(MsgAnswer::No);
     day.load();
@@ -123,11 +127,10 @@ TEST(LoadDayFile, FewerThan37RaceAndRunnerLinesAsksToRebuild) {
 }
 
 TEST(LoadDayFile, RebuildingADamagedFileHandsOverToTheOddsLoadingAction) {
-  for (bool quiet : {false, true}) {  // the question is asked in the automatic run too
+  {
     test::TempHome home;
     test::writeCp932Lines(dayPath(), damageFile(1, 1));
     Day day;
-    day.hooks.quiet = quiet;
     ScriptedMessages msgs;
     msgs.answer(MsgAnswer::Yes);
     day.load();

@@ -167,8 +167,6 @@ TEST(RaceCardWeather, LineFromTheWeatherTableAndTheCodeNames) {
   EXPECT_EQ(GetGoingName(QStringLiteral("4")), QStringLiteral("不良"));
   EXPECT_EQ(GetGoingName(QStringLiteral("0")), QStringLiteral("未設定"));
   EXPECT_EQ(GetGoingName(QStringLiteral("5")), QString());
-  EXPECT_EQ(RaceLineWeatherText(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")),
-            QStringLiteral("天気：晴　芝：良"));
 }
 
 namespace {

@@ -1,11 +1,11 @@
-// The race views' windows on a fixture day: the race card with the payout panel, the odds
-// display after a change of time, and the trio/trifecta window's set-up, re-activation and
-// reset. The race is chosen in the main window's lists and handed to the views the way the
-// shell's race choice does (the day's entry lines, the payout line, the odds set-up, the
-// trio reset, the race card).
+// The race views' windows on a fixture day, the race chosen through the main window's
+// lists: the race card with the payout panel, the odds display after a change of time, and
+// the trio/trifecta window's set-up, re-activation and reset.
 #include <QSignalBlocker>
 
 #include "../shell/shell_window_fixture.h"
+#include "analysis/snapshots/snapshot_services.h"
+#include "shell/race_analysis_steps.h"
 #include "view_lines.h"
 #include "views/gui/odds_display_window.h"
 #include "views/gui/race_card_window.h"
@@ -61,47 +61,59 @@ QStringList dayLines() {
   return lines;
 }
 
+// The driver's steps: the odds snapshots stand for a race of 12 registered horses; of the
+// analyses only the views' own set-ups run.
+class ViewSteps : public RaceAnalysisSteps {
+ public:
+  int loadOddsSnapshots() override {
+    AnalysedRace& r = CurrentRace();
+    r.Date = QStringLiteral("20240526");
+    r.VenueCode = QStringLiteral("05");
+    r.RaceNumber = 11;
+    r.RegisteredCount = 12;
+    r.StarterCount = 12;
+    return 0;
+  }
+  void computeBracketShares(int) override {}
+  void analyseRacePattern(int) override {}
+  QString snapshotTime(int) override { return QStringLiteral("120000"); }
+  void setUpAnalysisWindows() override { SetupOddsDisplay(); }
+  void showSnapshot(int) override {}
+  void setUpPlanners() override { ResetTrioWindow(); }
+  void runCourses() override {}
+  void runWinOnly() override { SetupOddsDisplay(); }
+  void setUpBracketPlanner() override {}
+  void buildBetList() override {}
+};
+
 class ViewsWindowTest : public test::ShellWindows {
  protected:
+  ViewSteps steps;
+
   void SetUp() override {
     test::ShellWindows::SetUp();
     resetViewsState();
+    CurrentRace() = AnalysedRace{};
+    setAnalysisSteps(&steps);
     test::writeCp932Lines(home.file(QStringLiteral("Data/20240526.data")), dayLines());
   }
+  void TearDown() override {
+    setAnalysisSteps(nullptr);
+    test::ShellWindows::TearDown();
+  }
 
-  // Chooses 2024-05-26, 東京, 11R in the main window and hands the race to the views.
+  // Chooses 2024-05-26, 東京, 11R in the main window's lists; the shell's race choice runs
+  // the race analysis and hands the race to the views.
   RP1010& chooseRace() {
     RP1010& main = MainWindow();
     LoadMainSchedule(main);
     messages.answer(MsgAnswer::No);  // a day of one race is no damaged day file
     main.List1->setCurrentRow(0);    // loads the day
+    main.List2->setCurrentRow(0);    // lists the venue's races
+    for (int i = 0; i < main.List3->count(); ++i)
+      if (main.List3->item(i)->text() == QStringLiteral("11R")) main.List3->setCurrentRow(i);
     messages.clear();
-    {
-      const QSignalBlocker q2(main.List2), q3(main.List3);
-      main.List2->addItems({QStringLiteral("東京(3回12日)")});
-      main.List2->setCurrentRow(0);
-      main.List3->addItems({QStringLiteral("10R"), QStringLiteral("11R")});
-      main.List3->setCurrentRow(1);
-    }
-    handRaceToViews(main);
     return main;
-  }
-
-  void handRaceToViews(RP1010& main) {
-    SelectedRace& race = selectedRace();
-    race = SelectedRace{};
-    ClearRaceCardTable();
-    ClearResultPanel(main);
-    for (const QString& line : shellState().dayStore.lines()) {
-      if (line.startsWith(QStringLiteral("SE,0511,"))) ParseRaceCardEntry(line);
-      if (line.startsWith(QStringLiteral("HR,2024052605031211,"))) ShowPayouts(line);
-      if (line.startsWith(QStringLiteral("O1,2024052605031211,"))) race.OddsLines << line.mid(20);
-      if (line.startsWith(QStringLiteral("O2,2024052605031211,"))) race.QuinellaOddsLines << line.mid(20);
-    }
-    viewsState().trio.clear();
-    SetupOddsDisplay();
-    ResetTrioWindow();
-    FillRaceCard(QStringLiteral("1"));
   }
 
   static RP3300& trioWindow() { return *forms::loadAs<RP3300>(QStringLiteral("RP3300")); }
@@ -111,10 +123,6 @@ class ViewsWindowTest : public test::ShellWindows {
 
 TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
   RP1010& main = chooseRace();
-  shellState().weather.setCode(5, WeatherTable::Weather, QStringLiteral("1"));
-  shellState().weather.setCode(5, WeatherTable::TurfGoing, QStringLiteral("2"));
-  shellState().weather.setCode(5, WeatherTable::DirtGoing, QStringLiteral("3"));
-  FillRaceCard(QStringLiteral("1"));
   auto* card = qobject_cast<RP1011*>(forms::loaded(QStringLiteral("RP1011")));
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(card->isVisible());
@@ -129,6 +137,14 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
   EXPECT_EQ(card->MSFx->item(5, 10)->text(), QStringLiteral("3"));
   EXPECT_EQ(viewCellBack(card->MSFx, 5, 2), rgb(173, 173, 173));
   EXPECT_TRUE(card->MSFx->item(20, 4) == nullptr || card->MSFx->item(20, 4)->text().isEmpty());
+  // The shell's weather line from the race line.
+  EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：晴　芝：稍重　ﾀﾞｰﾄ：重"));
+  // Without one, the race card writes it from the weather table.
+  shellState().raceHeader.weather.clear();
+  shellState().weather.setCode(5, WeatherTable::Weather, QStringLiteral("1"));
+  shellState().weather.setCode(5, WeatherTable::TurfGoing, QStringLiteral("2"));
+  shellState().weather.setCode(5, WeatherTable::DirtGoing, QStringLiteral("3"));
+  FillRaceCard(QStringLiteral("1"));
   EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：晴　芝：稍重　ダート：重"));
   // The payout panel of the main window.
   EXPECT_EQ(main.L_Tan(0)->text(), QStringLiteral("3番"));
@@ -144,7 +160,7 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
   EXPECT_TRUE(odds->L_Umaban(12)->text().isEmpty());
   EXPECT_EQ(odds->L_UmabanColor(12)->palette().color(QPalette::Window), QColor(Qt::white));
   // A weather line written by the shell stays.
-  viewsState().captions.TenkiB1 = QStringLiteral("天気：曇");
+  shellState().raceHeader.weather = QStringLiteral("天気：曇");
   FillRaceCard(QStringLiteral("1"));
   EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：曇"));
   // "速報" answered No changes nothing.
@@ -160,6 +176,11 @@ TEST_F(ViewsWindowTest, OddsDisplayFollowsTheChosenTimes) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("オッズ表示"));
   EXPECT_TRUE(w->isHidden());
+  // The race analysis set the window up without refreshing it; the odds picture button
+  // sets it up again and shows it.
+  EXPECT_EQ(w->L_Tan(0)->text(), QStringLiteral("999.9"));
+  SetupOddsDisplay();
+  w->show();
   ASSERT_EQ(w->Combo1->count(), 3);
   EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("12:00"));
   EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("12:00"));

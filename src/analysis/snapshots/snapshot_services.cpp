@@ -1,17 +1,59 @@
 #include "analysis/snapshots/snapshot_services.h"
 
+#include "analysis/design_constants.h"
+#include "analysis/snapshots/bracket_statistics.h"
+#include "analysis/snapshots/odds_snapshot_loader.h"
+#include "analysis/snapshots/reference_tables.h"
+#include "racedata/selected_race.h"
+
 namespace bv {
 
 void InitPairSecondBracket() {}
-int LoadOddsSnapshots() { return -1; }
-void ComputeBracketShares(int) {}
-void AnalyseRacePattern(int) {}
+
+int LoadOddsSnapshots() {
+  const SelectedRace& race = selectedRace();
+  return LoadOddsSnapshots(race.OddsLines, race.QuinellaOddsLines,
+                           QString::fromLatin1(design::kOddsCutOff), CurrentRace(),
+                           OddsSnapshots(), QuinellaOddsSnapshots());
+}
+
+void ComputeBracketShares(int snapshot) {
+  ComputeBracketShares(CurrentRace(), OddsSnapshots()[snapshot], BracketPresent());
+}
+
+void AnalyseRacePattern(int snapshot) {
+  AnalyseRacePattern(CurrentRace(), OddsSnapshots()[snapshot], BracketPresent(),
+                     referenceTables(), BracketSnapshots()[snapshot]);
+}
+
+QString BracketSnapshotTime(int snapshot) { return BracketSnapshots()[snapshot].CaptureTime; }
+
 void SetupBracketAnalysisWindow() {}
-void EncodePatternLabels() {}
+void EncodePatternLabels() { EncodePatternLabels(patternLabels()); }
 void RunBracketPatternPasses() {}
 void SetupOddsMatrixWindow() {}
 void ShowBracketSnapshot(int) {}
 void ShowOddsMatrix(int) {}
+
+OddsSnapshotArray& OddsSnapshots() {
+  static OddsSnapshotArray s;
+  return s;
+}
+
+QuinellaOddsSnapshotArray& QuinellaOddsSnapshots() {
+  static QuinellaOddsSnapshotArray s;
+  return s;
+}
+
+BracketSnapshotArray& BracketSnapshots() {
+  static BracketSnapshotArray s;
+  return s;
+}
+
+BracketPresence& BracketPresent() {
+  static BracketPresence p{};
+  return p;
+}
 
 AnalysedRace& CurrentRace() {
   static AnalysedRace r;

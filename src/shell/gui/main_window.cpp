@@ -6,9 +6,11 @@
 
 #include "racedata/result_panel.h"
 
+#include "analysis/snapshots/pattern_labels.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
+#include "shell/gui/race_analysis_driver.h"
 #include "shell/gui/selection_list.h"
 #include "shell/gui/twips.h"
 
@@ -120,6 +122,7 @@ void RP1010::buildSnapshotFrame() {
       opt->setObjectName(QStringLiteral("Opt_Kai_%1").arg(i));
       placeTwips(opt, 90, top, 390, 240);
       Opt_Kai.add(i, opt);
+      connect(opt, &QRadioButton::clicked, this, [this, i] { Opt_Kai_Click(*this, i); });
     }
     L_PTN.add(i, label(QStringLiteral("L_PTN"), i,
                        i == 5 ? QStringLiteral("ADJ-PTN : 99HiHi") : QStringLiteral("99HiHi"),
@@ -130,6 +133,16 @@ void RP1010::buildSnapshotFrame() {
       placeTwips(L_Time(i - 1), 1680, top, 720, 240);
     }
   }
+  // The pattern labels show the texts that the analyses keep in patternLabels().
+  const auto showPatternLabels = [this] {
+    const PatternLabels& texts = patternLabels();
+    for (int i = 0; i < PatternLabels::kCount; ++i) {
+      L_PTN(i)->setText(texts.caption(i));
+      L_PTN(i)->setVisible(texts.visible(i));
+    }
+  };
+  connect(&patternLabels(), &PatternLabels::changed, this, showPatternLabels);
+  showPatternLabels();
 }
 
 void RP1010::buildResultsPanel() {

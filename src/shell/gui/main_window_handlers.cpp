@@ -1,6 +1,6 @@
-// The handlers of the venue list, the race list and the picture menu as far as the
-// shell's frame goes: the venue and race choices do nothing yet; the pictures switch the
-// two switches, open the options and about windows and end the program.
+// The handlers of the picture menu as far as the shell's frame goes: the pictures switch
+// the two switches, open the options and about windows and end the program. The venue
+// and race choices live in main_window_race.cpp.
 #include "shell/gui/main_window_handlers.h"
 
 #include "shell/gui/about_window.h"
@@ -11,10 +11,6 @@
 #include "shell/run_state.h"
 
 namespace bv {
-
-void List2_Click(RP1010&) {}
-
-void List3_Click(RP1010&) {}
 
 void Image1_Click(RP1010& main, int index) {
   const QWidget* purchase = forms::loaded(QStringLiteral("IPAT_D"));

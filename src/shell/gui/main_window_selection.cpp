@@ -13,7 +13,6 @@
 #include "racedata/race_schedule_loader.h"
 #include "shell/run_state.h"
 #include "shell/shell_state.h"
-#include "views/view_services.h"
 
 namespace bv {
 
@@ -53,7 +52,7 @@ class MainWindowHooks : public DayLoadHooks {
     ClearResultPanel(main_);
   }
   void clearWeatherCaption() override {
-    viewsState().captions.TenkiB1.clear();
+    shellState().raceHeader.weather.clear();
     if (QWidget* card = forms::loaded(QStringLiteral("RP1011"))) {
       if (auto* weather = card->findChild<QLabel*>(QStringLiteral("TenkiB1"))) weather->clear();
     }

@@ -7,6 +7,7 @@
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/twips.h"
+#include "shell/shell_state.h"
 #include "views/gui/view_grid.h"
 #include "views/view_services.h"
 
@@ -60,8 +61,9 @@ void RP1011::showRaceCard() {
   setViewSelectionColour(MSFx, g.background[20][11]);
   MSFx->setCurrentCell(1, 1);
   MSFx->show();
-  TenkiB1->setText(s.captions.TenkiB1);
-  for (int i = 0; i < 3; ++i) Label1(i)->setText(s.captions.Label1[i]);
+  const RaceHeaderTexts& header = shellState().raceHeader;
+  TenkiB1->setText(header.weather);
+  for (int i = 0; i < 3; ++i) Label1(i)->setText(header.lines[static_cast<size_t>(i)]);
   DockUnderMainWindow(this);
   show();
   raise();

@@ -1,7 +1,7 @@
 #pragma once
 // The race card window RP1011 "馬柱": the runners of the selected race (grid MSFx), the
 // weather line TenkiB1, the race header Label1(0..2) and the button TenkiB2 "速報". It
-// shows ViewsState's race card grid and captions.
+// shows ViewsState's race card grid and the shell's race header (shellState().raceHeader).
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -21,7 +21,7 @@ class RP1011 : public QWidget {
   QLabel* TenkiB1 = nullptr;
   ControlArray<QLabel> Label1;
 
-  // Shows the grid of the last FillRaceCard and the captions.
+  // Shows the grid of the last FillRaceCard and the race header.
   void showRaceCard();
 };
 

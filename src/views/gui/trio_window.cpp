@@ -31,7 +31,7 @@ QLabel* makeLabel(const QString& name, int index, const QString& text, QWidget* 
 // The number of horses of the axis grids: RegisteredCount of the analysed race when it is
 // the selected one, else the race card's highest horse number.
 int horseCount() {
-  const RaceSelection sel = CurrentRaceSelection();
+  const ChosenRace sel = CurrentRaceSelection();
   const AnalysedRace& r = CurrentRace();
   const bool same = sel.valid() && r.Date == sel.dateKey && r.VenueCode.toInt() == sel.venueCode &&
                     r.RaceNumber == sel.raceNumber;
@@ -243,7 +243,7 @@ void Combo2_Click(RP3300& w, int i) {
 void ColourAxisGrid(RP3300& w) {
   const int t = w.SSTab1->currentIndex();
   if (t != 0 && t != 1) return;
-  const RaceSelection sel = CurrentRaceSelection();
+  const ChosenRace sel = CurrentRaceSelection();
   const ViewsState& s = viewsState();
   AxisColourInputs in;
   in.raceCard = &s.raceCardGrid;

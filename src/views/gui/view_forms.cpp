@@ -15,8 +15,8 @@ namespace {
 
 class ViewWindowLayer : public ViewWindows {
  public:
-  RaceSelection selection() const override {
-    RaceSelection sel;
+  ChosenRace selection() const override {
+    ChosenRace sel;
     const auto* main = qobject_cast<const RP1010*>(forms::loaded(QStringLiteral("RP1010")));
     if (!main) return sel;
     const ScheduleEntry* entry = SelectedScheduleEntry(*main);

@@ -1,0 +1,92 @@
+#include "analysis/snapshots/reference_tables.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include "platform/vb_strings.h"
+#include "shell/main_database.h"
+
+namespace bv {
+
+namespace {
+
+ReferenceTables* g_tables = nullptr;
+
+int StandardKey(int starters, int popularity) { return starters * 100 + popularity; }
+
+// A field's value as a 32-bit float: Null or a text that is not a number gives 0.
+float FieldValue(const QSqlQuery& q, const QString& name) {
+  const QVariant v = q.value(name);
+  if (v.isNull()) return 0.0f;
+  bool ok = false;
+  const double d = v.toDouble(&ok);
+  return ok ? static_cast<float>(d) : 0.0f;
+}
+
+// Runs a select with bound values; true when it ran and stands on its first row.
+bool FirstRow(QSqlQuery& q, const QString& text, const QVariantList& values) {
+  q.prepare(text);
+  for (const QVariant& v : values) q.addBindValue(v);
+  if (!q.exec()) {
+    qWarning("analysis database: %s: %s", qPrintable(text), qPrintable(q.lastError().text()));
+    return false;
+  }
+  return q.next();
+}
+
+}  // namespace
+
+void MemoryReferenceTables::setPatternTableRow(const QString& patternCode,
+                                               const PatternTableRow& row) {
+  patterns_.insert(patternCode, row);
+}
+
+void MemoryReferenceTables::setStandardShares(int starters, int popularity,
+                                              const StandardShares& shares) {
+  standards_.insert(StandardKey(starters, popularity), shares);
+}
+
+std::optional<PatternTableRow> MemoryReferenceTables::patternTableRow(const QString& code) {
+  const auto it = patterns_.constFind(code);
+  if (it == patterns_.constEnd()) return std::nullopt;
+  return *it;
+}
+
+std::optional<StandardShares> MemoryReferenceTables::standardShares(int starters,
+                                                                    int popularity) {
+  const auto it = standards_.constFind(StandardKey(starters, popularity));
+  if (it == standards_.constEnd()) return std::nullopt;
+  return *it;
+}
+
+std::optional<PatternTableRow> DatabaseReferenceTables::patternTableRow(const QString& code) {
+  QSqlQuery q(mainDatabase());
+  if (!FirstRow(q, QStringLiteral("Select * From KV01 Where PTN=?"), {code}))
+    return std::nullopt;
+  PatternTableRow row{};
+  for (int r = 1; r <= 8; ++r) row[r - 1] = FieldValue(q, QStringLiteral("Ninki%1").arg(r));
+  return row;
+}
+
+std::optional<StandardShares> DatabaseReferenceTables::standardShares(int starters,
+                                                                      int popularity) {
+  QSqlQuery q(mainDatabase());
+  if (!FirstRow(q, QStringLiteral("Select * From NewData01 Where Tousu=? And Ninki=?"),
+                {vb::Format(starters, QStringLiteral("00")),
+                 vb::Format(popularity, QStringLiteral("0"))}))
+    return std::nullopt;
+  return StandardShares{FieldValue(q, QStringLiteral("TRituHi")),
+                        FieldValue(q, QStringLiteral("TRituMe")),
+                        FieldValue(q, QStringLiteral("TRituLo"))};
+}
+
+ReferenceTables& referenceTables() {
+  static DatabaseReferenceTables database;
+  return g_tables ? *g_tables : database;
+}
+
+void setReferenceTables(ReferenceTables* tables) { g_tables = tables; }
+
+}  // namespace bv

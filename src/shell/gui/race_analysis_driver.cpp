@@ -1,0 +1,218 @@
+#include "shell/gui/race_analysis_driver.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+
+#include "analysis/snapshots/snapshot_services.h"
+#include "platform/app_paths.h"
+#include "platform/messages.h"
+#include "platform/vb_strings.h"
+#include "planners/planner_services.h"
+#include "racedata/race_lines.h"
+#include "racedata/race_titles.h"
+#include "racedata/selected_race.h"
+#include "shell/course_lines.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/main_window_procedures.h"
+#include "shell/gui/twips.h"
+#include "shell/options_state.h"
+#include "shell/progress_display.h"
+#include "shell/race_analysis_steps.h"
+#include "shell/race_header.h"
+#include "shell/run_state.h"
+#include "shell/shell_state.h"
+#include "views/view_services.h"
+
+namespace bv {
+
+namespace {
+
+QString postTime() { return PostTimeShort(selectedRace().SelectedRaceFields[28]); }
+
+QString titleWithCounts() { return GetRaceTitleWithCounts(CurrentRace(), OddsRetryCount()); }
+
+void showPictures(RP1010& main, std::initializer_list<int> indices) {
+  for (int i : indices) main.Image1(i)->show();
+}
+
+void enableWinPlannerCourses() {
+  QWidget* planner = forms::load(QStringLiteral("RP4300"));
+  if (!planner) return;
+  for (int i = 0; i < 8; ++i) {
+    if (auto* b = planner->findChild<QAbstractButton*>(QStringLiteral("Option1_%1").arg(i)))
+      b->setEnabled(true);
+  }
+}
+
+// A row of the bracket-quinella database marked "*" in either judgement column is marked
+// in both; the planners read the marks.
+void mirrorJudgementStars() {
+  QWidget* database = forms::loaded(QStringLiteral("RP1200"));
+  if (!database) return;
+  const QString star = QStringLiteral("*");
+  for (int r = 0; r < 36; ++r) {
+    auto* p = database->findChild<QLabel*>(QStringLiteral("L_PHSisu2_%1").arg(r));
+    auto* b = database->findChild<QLabel*>(QStringLiteral("L_BHSisu2_%1").arg(r));
+    if (!p || !b) continue;
+    if (p->text() == star) b->setText(star);
+    if (b->text() == star) p->setText(star);
+  }
+}
+
+// The bet list built without a window, also while busy; its window unloaded around it.
+void buildBetListQuietly() {
+  forms::unload(QStringLiteral("RP4999"));
+  RunState& rs = runState();
+  const bool wasAutoRun = rs.autoRunFlag;
+  rs.autoRunFlag = true;
+  analysisSteps().buildBetList();
+  rs.autoRunFlag = wasAutoRun;
+  forms::unload(QStringLiteral("RP4999"));
+}
+
+void tell(const QString& text) {
+  if (!runState().autoRunFlag) messages::show(text);
+}
+
+void showProgressBelow(const RP1010& main) {
+  const QWidget* download = forms::load(QStringLiteral("RP9000"));
+  const int downloadWidth = download ? twipsOf(download->frameGeometry().width()) : 0;
+  const QRect outer = main.frameGeometry();
+  const int top = twipsOf(outer.top()) + twipsOf(outer.height()) + 1800;
+  const int left = twipsOf(outer.left()) + (twipsOf(outer.width()) - downloadWidth) / 2;
+  ShowProgress(15, QStringLiteral("時系列データを読み込んでいます。"), QString(), top, left);
+}
+
+void failureBranch(RP1010& main) {
+  ShowProgress(0, QString(), QString(), -1, -1);
+  tell(QStringLiteral("時系列オッズの読み込みに失敗しました。馬柱のみ表示します。"));
+  HideAnalysisButtons(main);
+  ResetPressedButtons(main);
+  main.Label4->setText(titleWithCounts() + QStringLiteral("     出走時刻 ") + postTime() +
+                       QStringLiteral("      ") + main.L_PTN(5)->text());
+  main.Image1(17)->show();
+  runState().busyFlag = false;
+}
+
+QString starterPattern(int starters) {
+  return QStringLiteral("      出走パターン：") + vb::Format(starters, QStringLiteral("00")) +
+         QStringLiteral("DD");
+}
+
+void fullBranch(RP1010& main, RaceAnalysisSteps& steps, int starters) {
+  BracketPresent().fill(1);
+  for (int i = 0; i <= 4; ++i) steps.computeBracketShares(i);
+  for (int i = 0; i <= 4; ++i) {
+    ShowProgress(3, GetRaceTitle(CurrentRace()),
+                 QStringLiteral("データの分析中（枠分析）\n(%1回目)").arg(i), -1, -1);
+    steps.analyseRacePattern(i);
+  }
+  runState().noRefreshFlag = true;
+  main.Opt_Kai(0)->setChecked(true);
+  main.Label4->setText(titleWithCounts());
+  main.L_PTN(5)->clear();
+  main.L_PTN(5)->hide();
+  for (int k = 0; k <= 3; ++k) {
+    const QString t = steps.snapshotTime(k + 1);
+    main.L_Time(k)->setText(QLatin1Char('(') + t.left(2) + QLatin1Char(':') + t.mid(2, 2) +
+                            QLatin1Char(')'));
+  }
+  steps.setUpAnalysisWindows();
+  runState().noRefreshFlag = false;
+  RecomputeSnapshot(main, 4);
+  steps.setUpPlanners();
+  mirrorJudgementStars();
+  main.Frame1->show();
+  steps.runCourses();
+  if (starters == 8) {
+    ShowProgress(0, QString(), QString(), -1, -1);
+    tell(QStringLiteral("枠連データはありません。単勝・馬連のみの表示になります。"));
+    HideAnalysisButtons(main);
+    ResetPressedButtons(main);
+    showPictures(main, {17, 28, 19});
+  } else {
+    ResetPressedButtons(main);
+    ShowAnalysisButtons(main);
+  }
+  QString header = main.Label4->text() + QStringLiteral("     出走時刻 ") + postTime();
+  header += starters == 8 ? starterPattern(starters)
+                          : QStringLiteral("      ") + main.L_PTN(5)->text();
+  main.Label4->setText(header);
+  buildBetListQuietly();
+  runState().busyFlag = false;
+}
+
+void winOnlyBranch(RP1010& main, RaceAnalysisSteps& steps, int starters) {
+  ShowProgress(0, QString(), QString(), -1, -1);
+  tell(QStringLiteral("枠連データはありません。単勝のみの表示になります。"));
+  HideAnalysisButtons(main);
+  ResetPressedButtons(main);
+  steps.runWinOnly();
+  main.Label4->setText(titleWithCounts() + QStringLiteral("     出走時刻 ") + postTime() +
+                       starterPattern(starters));
+  showPictures(main, {17, 28});
+}
+
+void writeCourseLines(RP1010& main) {
+  const bool autoRun = runState().autoRunFlag;
+  if (!CourseLinesDue(autoRun, OddsTimes(), selectedRace().SelectedRaceFields[28])) return;
+  const ScheduleEntry* entry = SelectedScheduleEntry(main);
+  const int venue = RP1010::listIndex(main.List2);
+  if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks) return;
+  const QString raceText = main.List3->currentItem()->text().chopped(1);
+  const CourseLinesWritten written =
+      WriteCourseLines(shellState().dayStore, entry->dateKey,
+                       entry->venues[static_cast<size_t>(venue)].venueCode, raceText,
+                       CourseResultTable());
+  if (written.failed) tell(QStringLiteral("コース情報をデータファイルに書き込めませんでした。"));
+  if (written.ko) buildBetListQuietly();
+}
+
+}  // namespace
+
+void RunRaceAnalysis(RP1010& main) {
+  HideAnalysisWindows();
+  enableWinPlannerCourses();
+  if (RP1010::listIndex(main.List1) < 0 || RP1010::listIndex(main.List2) < 0 ||
+      RP1010::listIndex(main.List3) < 0)
+    return;
+  runState().busyFlag = true;
+  showProgressBelow(main);
+  OddsRetryCount() = 0;
+  RaceAnalysisSteps& steps = analysisSteps();
+  if (steps.loadOddsSnapshots() != 0) {
+    failureBranch(main);
+    return;
+  }
+  const int starters = steps.starterCount();
+  if (starters > 7) fullBranch(main, steps, starters);
+  else winOnlyBranch(main, steps, starters);
+  writeCourseLines(main);
+}
+
+void RecomputeSnapshot(RP1010&, int snapshot) {
+  const QString which = snapshot == 0 ? QStringLiteral("(Thru)")
+                                      : QStringLiteral("(%1回目)").arg(snapshot);
+  ShowProgress(0, GetRaceTitle(CurrentRace()), QStringLiteral("データ検索中\n") + which, -1, -1);
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  analysisSteps().showSnapshot(snapshot);
+  QGuiApplication::restoreOverrideCursor();
+  ShowProgress(0, QString(), QString(), -1, -1);
+}
+
+void Opt_Kai_Click(RP1010& main, int index) {
+  if (runState().busyFlag || runState().noRefreshFlag) return;
+  RecomputeSnapshot(main, index);
+  analysisSteps().setUpBracketPlanner();
+}
+
+void ShowAnalysisButtons(RP1010& main) {
+  for (int i = 17; i <= 28; ++i) {
+    if (i != 25 && i != 26) main.Image1(i)->show();
+  }
+  if (!liveOptions().P2_Check1[0]) main.Image1(18)->hide();
+}
+
+}  // namespace bv

@@ -1,0 +1,409 @@
+// Choosing a race in the main window: the venue's race list, the race's lines, the race
+// header, the per-race driver's three branches and its course lines, with the analyses
+// replaced by steps that record what the driver asked of them.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "analysis/snapshots/snapshot_services.h"
+#include "planners/planner_services.h"
+#include "platform/app_paths.h"
+#include "racedata/race_titles.h"
+#include "shell/gui/main_window_handlers.h"
+#include "shell/gui/race_analysis_driver.h"
+#include "shell/race_analysis_steps.h"
+#include "shell_window_fixture.h"
+#include "views/view_services.h"
+
+using namespace bv;
+
+namespace {
+
+const QString kDate = QStringLiteral("20240526");
+
+// An "RA" line of venue 05 (meeting 3, day 12) with the post time in field 28.
+QString raceLine(int race, const QString& postTime) {
+  QStringList f(37);
+  f[0] = QStringLiteral("RA");
+  f[1] = QStringLiteral("05");
+  f[2] = QString::number(race);
+  f[3] = QStringLiteral("3");
+  f[4] = QStringLiteral("12");
+  f[5] = QStringLiteral("レース%1").arg(race);
+  f[8] = QStringLiteral("0");
+  f[9] = QStringLiteral("E");
+  f[10] = QStringLiteral("13");
+  f[11] = QStringLiteral("A00");
+  f[18] = QStringLiteral("1600");
+  f[28] = postTime;
+  f[33] = QStringLiteral("1");
+  f[34] = QStringLiteral("2");
+  f[35] = QStringLiteral("0");
+  return f.join(QLatin1Char(',')) + QLatin1Char(',');
+}
+
+QString raceKey(int race) { return QStringLiteral("20240526050312%1").arg(race, 2, 10, QLatin1Char('0')); }
+
+QStringList runners(int race) {
+  QStringList out;
+  for (int h = 1; h <= 16; ++h)
+    out << QStringLiteral("SE,05%1,%2,%3,ウマ,").arg(race).arg((h + 1) / 2).arg(h);
+  return out;
+}
+
+// Races 1 (with payouts), 11 (post 15:45, two odds announcements) and 2 (no odds).
+QStringList dayLines(const QStringList& extra = {}) {
+  QStringList lines;
+  lines << raceLine(1, QStringLiteral("10:05:00")) << runners(1)
+        << QStringLiteral("O1,%1,entry1,").arg(raceKey(1))
+        << QStringLiteral("O2,%1,quinella1,").arg(raceKey(1));
+  lines << raceLine(11, QStringLiteral("15:45:00")) << runners(11)
+        << QStringLiteral("O1,%1,entry11a,").arg(raceKey(11))
+        << QStringLiteral("O2,%1,quinella11a,").arg(raceKey(11))
+        << QStringLiteral("O1,%1,entry11b,").arg(raceKey(11))
+        << QStringLiteral("O2,%1,quinella11b,").arg(raceKey(11));
+  lines << raceLine(2, QStringLiteral("10:35:00")) << runners(2);
+  lines << QStringLiteral("HR,%1,01,000000230,").arg(raceKey(1))
+        << QStringLiteral("3K,東京11R 0123101-02-130000200123.4,")
+        << QStringLiteral("WE,5121,202405261030,");
+  return lines + extra;
+}
+
+// The analyses, as far as the driver sees them.
+class RecordedSteps : public RaceAnalysisSteps {
+ public:
+  int loadResult = 0;
+  int starters = 18;
+  QString latestOdds = QStringLiteral("153000");
+  QStringList log;
+  std::function<void()> duringSetUp;
+
+  int loadOddsSnapshots() override {
+    log << QStringLiteral("load");
+    AnalysedRace& r = CurrentRace();
+    r.Date = kDate;
+    r.VenueCode = QStringLiteral("05");
+    r.RaceNumber = 11;
+    r.RegisteredCount = 18;
+    r.StarterCount = static_cast<qint16>(starters);
+    return loadResult;
+  }
+  int starterCount() override { return starters; }
+  void computeBracketShares(int i) override { log << QStringLiteral("shares %1").arg(i); }
+  void analyseRacePattern(int i) override { log << QStringLiteral("pattern %1").arg(i); }
+  QString snapshotTime(int s) override { return QStringLiteral("15%1000").arg(s); }
+  void setUpAnalysisWindows() override {
+    log << QStringLiteral("windows");
+    MainWindow().L_PTN(5)->setText(QStringLiteral("出走パターン AABB"));
+    publishOddsTimes();
+    if (duringSetUp) duringSetUp();
+  }
+  void showSnapshot(int s) override { log << QStringLiteral("show %1").arg(s); }
+  void setUpPlanners() override { log << QStringLiteral("planners"); }
+  void runCourses() override {
+    log << QStringLiteral("courses");
+    CourseResultTable()[0] = QStringLiteral("07");
+    CourseResultTable()[144] = QStringLiteral("1-2");
+    CourseResultTable()[432 + 144] = QStringLiteral("12.5");
+  }
+  void runWinOnly() override {
+    log << QStringLiteral("win only");
+    publishOddsTimes();
+    CourseResultTable()[0] = QStringLiteral("07");
+  }
+  void setUpBracketPlanner() override { log << QStringLiteral("bracket planner"); }
+  void buildBetList() override {
+    log << QStringLiteral("bet list quiet=%1").arg(runState().autoRunFlag ? 1 : 0);
+  }
+
+ private:
+  void publishOddsTimes() {
+    OddsTimes().fill(QString());
+    OddsTimes()[0] = QStringLiteral("090000");
+    OddsTimes()[1] = latestOdds;
+  }
+};
+
+class RaceSelection : public test::ShellWindows {
+ protected:
+  RecordedSteps steps;
+
+  void SetUp() override {
+    test::ShellWindows::SetUp();
+    steps.log.clear();
+    steps.loadResult = 0;
+    steps.starters = 18;
+    steps.latestOdds = QStringLiteral("153000");
+    steps.duringSetUp = nullptr;
+    messages.clear();
+    setAnalysisSteps(&steps);
+    OddsTimes().fill(QString());
+    CourseResultTable().fill(QString());
+    CurrentRace() = AnalysedRace{};
+  }
+  void TearDown() override {
+    setAnalysisSteps(nullptr);
+    test::ShellWindows::TearDown();
+  }
+
+  RP1010& openVenue(const QStringList& lines) {
+    test::writeCp932Lines(paths::dayFilePath(kDate), lines);
+    RP1010& main = MainWindow();
+    LoadMainSchedule(main);
+    main.List1->setCurrentRow(0);
+    main.List2->setCurrentRow(0);
+    return main;
+  }
+  static void chooseRace(RP1010& main, const QString& text) {
+    const auto items = main.List3->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    main.List3->setCurrentItem(items.first());
+  }
+  static QStringList fileLines() { return test::readCp932Lines(paths::dayFilePath(kDate)); }
+  static QStringList linesStartingWith(const QString& head) {
+    QStringList out;
+    for (const QString& l : fileLines())
+      if (l.startsWith(head)) out << l;
+    return out;
+  }
+  // The analysis buttons shown (the payout and odds-reading buttons aside).
+  static QList<int> visibleButtons(RP1010& main) {
+    QList<int> out;
+    for (int i = 17; i <= 28; ++i)
+      if (i != 25 && i != 26 && !main.Image1(i)->isHidden()) out << i;
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(RaceSelection, VenueListsItsRacesAndRacesOneAndElevenTakeOnlyTheirOwnLines) {
+  RP1010& main = openVenue(dayLines());
+  ASSERT_EQ(main.List3->count(), 3);
+  EXPECT_EQ(main.List3->item(0)->text(), QStringLiteral("1R"));
+  EXPECT_EQ(main.List3->item(1)->text(), QStringLiteral("11R"));
+  EXPECT_TRUE(main.List3->isEnabled());
+  EXPECT_FALSE(main.Image1(26)->isHidden());
+  const ScheduleEntry* entry = SelectedScheduleEntry(main);
+  EXPECT_EQ(entry->venues[0].raceFlags[0], 1);
+  EXPECT_EQ(entry->venues[0].raceFlags[10], 1);
+  EXPECT_EQ(entry->venues[0].raceFlags[2], 0);
+
+  chooseRace(main, QStringLiteral("1R"));
+  const SelectedRace& race = selectedRace();
+  EXPECT_EQ(race.RaceLineFlags, (std::array<int, 7>{-1, -1, -1, 0, 0, -1, -1}));
+  EXPECT_EQ(race.OddsLines, QStringList{QStringLiteral("entry1,")});
+  EXPECT_EQ(shellState().raceHeader.lines[0], QStringLiteral("2024年05月26日   東京1R   1600m   "));
+  EXPECT_TRUE(main.Image1(25)->isHidden());  // the race has its payouts
+  EXPECT_EQ(shellState().trioPurchases.count(), 1);
+  EXPECT_EQ(shellState().weather.code(5, WeatherTable::TurfGoing), QStringLiteral("2"));
+
+  chooseRace(main, QStringLiteral("11R"));
+  EXPECT_EQ(race.RaceLineFlags, (std::array<int, 7>{-1, -1, -1, 0, 0, -1, 0}));
+  EXPECT_EQ(race.OddsLines, (QStringList{QStringLiteral("entry11a,"), QStringLiteral("entry11b,")}));
+  EXPECT_EQ(race.QuinellaOddsLines.size(), 2);
+  EXPECT_EQ(race.SelectedRaceFields[28], QStringLiteral("15:45:00"));
+  const RaceHeaderTexts& header = shellState().raceHeader;
+  EXPECT_EQ(header.lines[0], QStringLiteral("2024年05月26日   東京11R   1600m   "));
+  EXPECT_EQ(header.lines[1], QStringLiteral("レース11        特別競走"));
+  EXPECT_TRUE(header.lines[2].endsWith(QStringLiteral("出走時刻15:45")));
+  EXPECT_EQ(header.weather, QStringLiteral("天気：晴　芝：稍重"));
+  EXPECT_EQ(main.Label4->text(),
+            QStringLiteral("2024年05月26日 東京 11 R (出走頭数:18頭/登録頭数:18頭)     出走時刻 15:45"
+                           "      出走パターン AABB"));
+  EXPECT_EQ(main.L_Time(0)->text(), QStringLiteral("(15:10)"));
+  EXPECT_EQ(main.L_Time(3)->text(), QStringLiteral("(15:40)"));
+  EXPECT_TRUE(main.Opt_Kai(0)->isChecked());
+  EXPECT_FALSE(runState().busyFlag);
+  EXPECT_TRUE(main.List1->isEnabled() && main.List2->isEnabled() && main.List3->isEnabled());
+  EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(RaceSelection, CourseLinesNeedOddsFromNineteenMinutesBeforePostOutsideTheAutomaticRun) {
+  struct Case {
+    const char* name;
+    bool autoRun;
+    const char* latest;
+    bool written;
+  };
+  const Case cases[] = {
+      {"15:26 before post 15:45", false, "152600", false},
+      {"15:27", false, "152700", true},
+      {"automatic run, 15:26", true, "152600", true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    runState().autoRunFlag = c.autoRun;
+    steps.latestOdds = QString::fromLatin1(c.latest);
+    RP1010& main = openVenue(dayLines());
+    chooseRace(main, QStringLiteral("11R"));
+    const QStringList kt = linesStartingWith(QStringLiteral("KT,0511,"));
+    const QStringList ko = linesStartingWith(QStringLiteral("KO,0511,"));
+    EXPECT_EQ(kt.size(), c.written ? 1 : 0) << c.name;
+    EXPECT_EQ(ko.size(), c.written ? 1 : 0) << c.name;
+    if (c.written) {
+      EXPECT_TRUE(kt.first().startsWith(QStringLiteral("KT,0511,1-2,"))) << c.name;
+      EXPECT_EQ(shellState().dayStore.lines().filter(QStringLiteral("KT,0511,")).size(), 1) << c.name;
+      // The bet list is built quietly after the analysis and once more after the new KO line.
+      EXPECT_EQ(steps.log.filter(QStringLiteral("bet list quiet=1")).size(), 2) << c.name;
+    }
+    EXPECT_EQ(runState().autoRunFlag, c.autoRun) << c.name;  // restored after the quiet builds
+    EXPECT_TRUE(messages.shown().isEmpty()) << c.name;
+    TearDown();
+  }
+}
+
+TEST_F(RaceSelection, HeldKtLineBlocksANewOneWhileAMissingKoIsAdded) {
+  steps.latestOdds = QStringLiteral("154000");
+  RP1010& main = openVenue(dayLines({QStringLiteral("KT,0511,old,")}));
+  chooseRace(main, QStringLiteral("11R"));
+  EXPECT_EQ(linesStartingWith(QStringLiteral("KT,0511,")), QStringList{QStringLiteral("KT,0511,old,")});
+  ASSERT_EQ(linesStartingWith(QStringLiteral("KO,0511,")).size(), 1);
+  EXPECT_TRUE(linesStartingWith(QStringLiteral("KO,0511,")).first().startsWith(QStringLiteral("KO,0511,12.5,")));
+  EXPECT_EQ(steps.log.filter(QStringLiteral("bet list")).size(), 2);
+  // The same race again adds nothing.
+  chooseRace(main, QStringLiteral("1R"));
+  const int before = static_cast<int>(fileLines().size());
+  chooseRace(main, QStringLiteral("11R"));
+  EXPECT_EQ(linesStartingWith(QStringLiteral("KO,0511,")).size(), 1);
+  EXPECT_EQ(fileLines().size(), before);
+}
+
+TEST_F(RaceSelection, StarterCountTakesOneOfThreeBranches) {
+  struct Case {
+    int starters;
+    QString message;
+    QString headerEnd;
+    QList<int> buttons;
+    bool fullAnalysis;
+  };
+  const Case cases[] = {
+      {7, QStringLiteral("枠連データはありません。単勝のみの表示になります。"),
+       QStringLiteral("     出走時刻 15:45      出走パターン：07DD"), {17, 28}, false},
+      {8, QStringLiteral("枠連データはありません。単勝・馬連のみの表示になります。"),
+       QStringLiteral("     出走時刻 15:45      出走パターン：08DD"), {17, 19, 28}, true},
+      {18, QString(), QStringLiteral("     出走時刻 15:45      出走パターン AABB"),
+       {17, 19, 20, 21, 22, 23, 24, 27, 28}, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    steps.starters = c.starters;
+    RP1010& main = openVenue(dayLines());
+    chooseRace(main, QStringLiteral("11R"));
+    EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message})
+        << c.starters;
+    EXPECT_TRUE(main.Label4->text().endsWith(c.headerEnd)) << c.starters;
+    EXPECT_EQ(visibleButtons(main), c.buttons) << c.starters;
+    EXPECT_EQ(steps.log.contains(QStringLiteral("windows")), c.fullAnalysis) << c.starters;
+    EXPECT_EQ(steps.log.contains(QStringLiteral("win only")), !c.fullAnalysis) << c.starters;
+    if (c.fullAnalysis) {
+      EXPECT_EQ(steps.log.mid(1, 10).join(QLatin1Char(',')),
+                QStringLiteral("shares 0,shares 1,shares 2,shares 3,shares 4,"
+                               "pattern 0,pattern 1,pattern 2,pattern 3,pattern 4"));
+      EXPECT_EQ(steps.log.mid(11, 4).join(QLatin1Char(',')),
+                QStringLiteral("windows,show 4,planners,courses"));
+    }
+    // Course lines in every branch; with only the win planner the first two blocks are empty.
+    const QStringList kt = linesStartingWith(QStringLiteral("KT,0511,"));
+    ASSERT_EQ(kt.size(), 1) << c.starters;
+    const QStringList fields = kt.first().split(QLatin1Char(','));
+    EXPECT_EQ(fields[218], QStringLiteral("07")) << c.starters;
+    EXPECT_EQ(fields[2], c.fullAnalysis ? QStringLiteral("1-2") : QString()) << c.starters;
+    EXPECT_FALSE(runState().busyFlag);
+    TearDown();
+  }
+}
+
+TEST_F(RaceSelection, TheTrioButtonOnlyWithQuickTrioOdds) {
+  liveOptions().P2_Check1[0] = true;
+  RP1010& main = openVenue(dayLines());
+  chooseRace(main, QStringLiteral("11R"));
+  EXPECT_FALSE(main.Image1(18)->isHidden());
+  EXPECT_TRUE(main.Image1(25)->isHidden());
+  EXPECT_TRUE(main.Image1(26)->isHidden() == false);
+}
+
+TEST_F(RaceSelection, RaceWithoutOddsShowsTheRaceCardAndAsksForTheOdds) {
+  RP1010& main = openVenue(dayLines());
+  chooseRace(main, QStringLiteral("2R"));
+  EXPECT_EQ(messages.texts(),
+            QStringList{QStringLiteral("オッズデータが存在していません。\r\nオッズデータを読み込んで下さい。")});
+  EXPECT_TRUE(steps.log.isEmpty());  // not analysed
+  EXPECT_EQ(visibleButtons(main), QList<int>{17});
+  EXPECT_EQ(shellState().raceHeader.lines[0], QStringLiteral("2024年05月26日   東京2R   1600m   "));
+  EXPECT_TRUE(linesStartingWith(QStringLiteral("KT")).isEmpty());
+  EXPECT_FALSE(runState().busyFlag);
+  EXPECT_TRUE(main.List3->isEnabled());
+}
+
+TEST_F(RaceSelection, SnapshotsThatCannotBeLoadedOfferOnlyTheRaceCard) {
+  steps.loadResult = -3;
+  RP1010& main = openVenue(dayLines());
+  chooseRace(main, QStringLiteral("11R"));
+  EXPECT_EQ(messages.texts(),
+            QStringList{QStringLiteral("時系列オッズの読み込みに失敗しました。馬柱のみ表示します。")});
+  EXPECT_EQ(steps.log, QStringList{QStringLiteral("load")});
+  EXPECT_EQ(visibleButtons(main), QList<int>{17});
+  EXPECT_TRUE(main.Label4->text().contains(QStringLiteral("     出走時刻 15:45      ")));
+  EXPECT_TRUE(linesStartingWith(QStringLiteral("KT")).isEmpty());
+  EXPECT_FALSE(runState().busyFlag);
+}
+
+TEST_F(RaceSelection, ARaceWithoutARaceLineKeepsNothingOfThePreviousRace) {
+  RP1010& main = openVenue(dayLines());
+  chooseRace(main, QStringLiteral("11R"));
+  {
+    const QSignalBlocker quiet(main.List3);
+    main.List3->addItem(QStringLiteral("9R"));
+  }
+  chooseRace(main, QStringLiteral("9R"));
+  EXPECT_EQ(selectedRace().SelectedRaceFields[28], QString());
+  EXPECT_EQ(selectedRace().RaceLineFlags, (std::array<int, 7>{}));
+  // The timer has no post time to go by.
+  main.Image1(25)->hide();
+  clock::setFixed(QDateTime(QDate(2024, 5, 26), QTime(17, 0)));
+  MainTimerTick(main);
+  EXPECT_TRUE(main.Image1(25)->isHidden());
+}
+
+TEST_F(RaceSelection, NoUserInputReachesTheWindowsWhileARaceIsAnalysed) {
+  QLineEdit field;
+  field.show();
+  auto type = [&field] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(&field, &press);
+  };
+  RP1010* mainWindow = nullptr;
+  steps.duringSetUp = [&] {
+    type();
+    mainWindow->Opt_Kai(2)->click();  // the snapshot options do nothing meanwhile
+    MainTimerTick(*mainWindow);
+  };
+  RP1010& main = openVenue(dayLines());
+  mainWindow = &main;
+  chooseRace(main, QStringLiteral("11R"));
+  EXPECT_EQ(field.text(), QString());
+  EXPECT_FALSE(steps.log.contains(QStringLiteral("show 2")));
+  // Afterwards the input is the user's again, and a snapshot option redisplays its snapshot.
+  type();
+  EXPECT_EQ(field.text(), QStringLiteral("a"));
+  steps.log.clear();
+  main.Opt_Kai(2)->click();
+  EXPECT_EQ(steps.log, (QStringList{QStringLiteral("show 2"), QStringLiteral("bracket planner")}));
+}
+
+TEST_F(RaceSelection, VenueWithoutDayLinesListsNothingAndAsksNothing) {
+  test::writeCp932Lines(paths::dayFilePath(kDate), {});
+  RP1010& main = MainWindow();
+  LoadMainSchedule(main);
+  messages.answer(MsgAnswer::No);  // the empty file is not read anew
+  main.List1->setCurrentRow(0);
+  messages.clear();
+  ASSERT_EQ(main.List2->count(), 2);
+  main.List2->setCurrentRow(1);
+  EXPECT_EQ(main.List3->count(), 0);
+  EXPECT_TRUE(main.List1->isEnabled() && main.List2->isEnabled() && main.List3->isEnabled());
+  EXPECT_FALSE(main.Image1(26)->isHidden());
+  EXPECT_TRUE(messages.shown().isEmpty());
+}

@@ -1,0 +1,41 @@
+// KV01 and NewData01 read from the analysis database.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "analysis/snapshots/reference_tables.h"
+#include "shell/main_database.h"
+#include "support/temp_home.h"
+
+namespace bv {
+namespace {
+
+TEST(DatabaseReferenceTables, RowsNullFieldsAndMissingRows) {
+  test::TempHome home;
+  CloseMainDatabase();
+  ASSERT_TRUE(EnsureAnalysisDatabase());
+  ASSERT_EQ(OpenMainDatabase(), 0);
+  QSqlQuery q(mainDatabase());
+  ASSERT_TRUE(q.exec(QStringLiteral(
+      "Insert Into KV01 Values('08HiML', 41.5, 30.2, 12, 5.5, 3, 2, 1, 'x')")));
+  ASSERT_TRUE(q.exec(QStringLiteral("Insert Into NewData01 Values('08', '3', 25.5, 20.1, Null)")));
+  DatabaseReferenceTables tables;
+  const auto row = tables.patternTableRow(QStringLiteral("08HiML"));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(*row, (PatternTableRow{41.5f, 30.2f, 12.0f, 5.5f, 3.0f, 2.0f, 1.0f, 0.0f}));
+  EXPECT_FALSE(tables.patternTableRow(QStringLiteral("08himl")));
+  EXPECT_FALSE(tables.patternTableRow(QStringLiteral("08HiML' Or '1'='1")));
+  const auto shares = tables.standardShares(8, 3);
+  ASSERT_TRUE(shares);
+  EXPECT_EQ(shares->Hi, 25.5f);
+  EXPECT_EQ(shares->Me, 20.1f);
+  EXPECT_EQ(shares->Lo, 0.0f);
+  EXPECT_FALSE(tables.standardShares(8, 4));
+  EXPECT_FALSE(tables.standardShares(18, 3));
+  CloseMainDatabase();
+  // Without the database every lookup finds no row.
+  EXPECT_FALSE(tables.patternTableRow(QStringLiteral("08HiML")));
+}
+
+}  // namespace
+}  // namespace bv

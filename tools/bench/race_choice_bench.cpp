@@ -1,0 +1,229 @@
+// Times the choice of a race in the main window on a prepared program folder: the date,
+// the venue and the race chosen as a user chooses them, from the click until every window
+// is updated, split by stage. Downloads are excluded (the options read nothing
+// automatically). Every analysis stage is timed through the driver's steps, so a stage
+// that the analyses fill in later shows up here with its own time.
+//
+//   bench_race_choice --home <program folder> [--runs N] [--race N] [--venue V]
+//
+// The program folder's largest day file is the day chosen. Prints a Markdown table.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "analysis/snapshots/snapshot_services.h"
+#include "intake/gui/download_window.h"
+#include "platform/app_paths.h"
+#include "platform/messages.h"
+#include "racedata/statistics_table.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/main_window_handlers.h"
+#include "shell/gui/main_window_procedures.h"
+#include "shell/gui/shell_forms.h"
+#include "shell/gui/startup.h"
+#include "shell/main_database.h"
+#include "shell/options_state.h"
+#include "shell/progress_display.h"
+#include "shell/race_analysis_steps.h"
+#include "shell/shell_state.h"
+
+using namespace bv;
+
+namespace {
+
+// The stages in the order of the table.
+const char* const kStages[] = {
+    "date chosen: day file read, venues listed",
+    "venue chosen: race list",
+    "race chosen: lines collected, header, race card rows",
+    "odds snapshots loaded",
+    "bracket shares (5 snapshots)",
+    "race patterns (5 snapshots)",
+    "analysis windows set up",
+    "snapshot shown in every window",
+    "bet judgement, planners, trio window",
+    "planners' course runs",
+    "win planner only (7 starters or fewer)",
+    "bet list",
+    "race chosen: the rest (buttons, status line, course lines)",
+    "race chosen: total",
+};
+
+using Samples = std::map<std::string, std::vector<double>>;
+
+// The driver's steps, each timed (milliseconds, summed within one choice).
+class TimedSteps : public RaceAnalysisSteps {
+ public:
+  std::map<std::string, double> run;
+  QElapsedTimer sinceClick;
+  double firstStepAt = -1;
+
+  template <class F>
+  auto timed(const char* stage, F&& f) {
+    if (firstStepAt < 0) firstStepAt = sinceClick.nsecsElapsed() / 1e6;
+    QElapsedTimer t;
+    t.start();
+    if constexpr (std::is_void_v<decltype(f())>) {
+      f();
+      run[stage] += t.nsecsElapsed() / 1e6;
+    } else {
+      auto r = f();
+      run[stage] += t.nsecsElapsed() / 1e6;
+      return r;
+    }
+  }
+
+  int loadOddsSnapshots() override {
+    return timed(kStages[3], [this] { return RaceAnalysisSteps::loadOddsSnapshots(); });
+  }
+  void computeBracketShares(int i) override {
+    timed(kStages[4], [&] { RaceAnalysisSteps::computeBracketShares(i); });
+  }
+  void analyseRacePattern(int i) override {
+    timed(kStages[5], [&] { RaceAnalysisSteps::analyseRacePattern(i); });
+  }
+  void setUpAnalysisWindows() override {
+    timed(kStages[6], [&] { RaceAnalysisSteps::setUpAnalysisWindows(); });
+  }
+  void showSnapshot(int s) override {
+    timed(kStages[7], [&] { RaceAnalysisSteps::showSnapshot(s); });
+  }
+  void setUpPlanners() override {
+    timed(kStages[8], [&] { RaceAnalysisSteps::setUpPlanners(); });
+  }
+  void runCourses() override { timed(kStages[9], [&] { RaceAnalysisSteps::runCourses(); }); }
+  void runWinOnly() override { timed(kStages[10], [&] { RaceAnalysisSteps::runWinOnly(); }); }
+  void buildBetList() override { timed(kStages[11], [&] { RaceAnalysisSteps::buildBetList(); }); }
+};
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+QString largestDay() {
+  const QFileInfoList files = QDir(paths::dataFolder())
+                                  .entryInfoList({QStringLiteral("*.data")}, QDir::Files,
+                                                 QDir::Size);
+  return files.isEmpty() ? QString() : files.first().completeBaseName();
+}
+
+double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments();
+  auto option = [&](const char* name, const QString& fallback) {
+    const int i = static_cast<int>(args.indexOf(QString::fromLatin1(name)));
+    return i >= 0 && i + 1 < args.size() ? args[i + 1] : fallback;
+  };
+  const QString home = option("--home", QString());
+  const int runs = option("--runs", QStringLiteral("10")).toInt();
+  const QString raceText = option("--race", QStringLiteral("11")) + QLatin1Char('R');
+  const int venueRow = option("--venue", QStringLiteral("0")).toInt();
+  if (home.isEmpty() || !QFileInfo(home).isDir() || runs < 1) {
+    std::fprintf(stderr, "usage: bench_race_choice --home <program folder> [--runs N] "
+                         "[--race N] [--venue V]\n");
+    return 2;
+  }
+  paths::setAppFolder(home);
+  ScriptedMessages answers;  // every message is answered at once and counted
+  PrepareRunState();
+  RegisterShellForms();
+  progress::setView(&DownloadWindowView());
+  forms::load(QStringLiteral("RP1100"));
+  EnsureAnalysisDatabase();
+  OpenMainDatabase();
+  LoadStatisticsTable();
+  InitPairSecondBracket();
+  RP1010& main = MainWindow();
+  LoadMainSchedule(main);
+  liveOptions().Option1 = 0;  // downloads excluded
+
+  const QString dateKey = largestDay();
+  int dateRow = -1;
+  for (int r = 0; r < main.List1->count(); ++r) {
+    const ScheduleEntry* e = shellState().schedule.entryAtRow(r, main.List1->count());
+    if (e && e->dateKey == dateKey) dateRow = r;
+  }
+  if (dateRow < 0) {
+    std::fprintf(stderr, "no listed date has a day file in %s\n", qPrintable(home));
+    return 1;
+  }
+
+  TimedSteps steps;
+  setAnalysisSteps(&steps);
+  Samples samples;
+  int lineCount = 0;
+  for (int run = 0; run < runs; ++run) {
+    QElapsedTimer t;
+    {
+      const QSignalBlocker quiet(main.List1);
+      main.List1->setCurrentRow(dateRow);
+    }
+    t.start();
+    List1_Click(main);
+    samples[kStages[0]].push_back(msSince(t));
+    lineCount = shellState().dayStore.lineCount();
+    {
+      const QSignalBlocker quiet(main.List2);
+      main.List2->setCurrentRow(venueRow);
+    }
+    t.restart();
+    List2_Click(main);
+    samples[kStages[1]].push_back(msSince(t));
+    const auto items = main.List3->findItems(raceText, Qt::MatchExactly);
+    if (items.isEmpty()) {
+      std::fprintf(stderr, "the venue has no race %s\n", qPrintable(raceText));
+      return 1;
+    }
+    {
+      const QSignalBlocker quiet(main.List3);
+      main.List3->setCurrentItem(items.first());
+    }
+    steps.run.clear();
+    steps.firstStepAt = -1;
+    steps.sinceClick.start();
+    List3_Click(main);
+    QCoreApplication::processEvents();  // the windows repainted
+    const double total = msSince(steps.sinceClick);
+    double inSteps = 0;
+    for (const auto& [stage, ms] : steps.run) {
+      samples[stage].push_back(ms);
+      inSteps += ms;
+    }
+    const double collected = steps.firstStepAt < 0 ? total : steps.firstStepAt;
+    samples[kStages[2]].push_back(collected);
+    samples[kStages[12]].push_back(total - collected - inSteps);
+    samples[kStages[13]].push_back(total);
+  }
+  setAnalysisSteps(nullptr);
+
+  std::printf("Day %s, %d lines, venue row %d, race %s, %d runs; messages answered: %lld.\n\n",
+              qPrintable(dateKey), lineCount, venueRow, qPrintable(raceText), runs,
+              static_cast<long long>(answers.shown().size()));
+  std::printf("| stage | median ms | min ms | runs |\n|---|---:|---:|---:|\n");
+  for (const char* stage : kStages) {
+    const auto it = samples.find(stage);
+    if (it == samples.end()) {
+      std::printf("| %s | not run | | 0 |\n", stage);
+      continue;
+    }
+    const std::vector<double>& v = it->second;
+    std::printf("| %s | %.2f | %.2f | %zu |\n", stage, median(v),
+                *std::min_element(v.begin(), v.end()), v.size());
+  }
+  forms::reset();
+  return 0;
+}
