@@ -44,8 +44,6 @@ Triple sorted(Triple t) {
   return t;
 }
 
-QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 }  // namespace
 
 QString HorseLabel(int horse) { return QString::number(horse) + QStringLiteral("番"); }
@@ -101,13 +99,13 @@ void FillAxisGrid(AxisGrid& grid, AxisKind kind, const QString& chosenItem,
 QString AxisCellCombination(const AxisGrid& grid, int row, int column) {
   if (row < 4 || column < 3 || row >= AxisGrid::kSize || column >= AxisGrid::kSize) return QString();
   if (grid.text[2][column].isEmpty()) return QString();
-  return two(numberOf(beforeBan(grid.text[2][column]))) + QLatin1Char('-') +
-         two(numberOf(beforeBan(grid.text[3][column]))) + QLatin1Char('-') +
-         two(numberOf(beforeBan(grid.text[row][2])));
+  return TwoDigits(numberOf(beforeBan(grid.text[2][column]))) + QLatin1Char('-') +
+         TwoDigits(numberOf(beforeBan(grid.text[3][column]))) + QLatin1Char('-') +
+         TwoDigits(numberOf(beforeBan(grid.text[row][2])));
 }
 
 QString TrioRacePrefix(const QString& venueText, int raceNumber) {
-  return Left(venueText, 2) + two(raceNumber);
+  return Left(venueText, 2) + TwoDigits(raceNumber);
 }
 
 AxisGridColours ColourAxisGrid(const AxisGrid& grid, AxisKind kind, const AxisColourInputs& in) {

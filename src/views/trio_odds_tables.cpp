@@ -7,9 +7,10 @@ namespace bv {
 
 using vb::Mid;
 
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
 QString ShortRaceKeyOf(const QString& dateKey, int venueCode, int raceNumber) {
-  return dateKey + QStringLiteral("%1").arg(venueCode, 2, 10, QLatin1Char('0')) +
-         QStringLiteral("%1").arg(raceNumber, 2, 10, QLatin1Char('0'));
+  return dateKey + TwoDigits(venueCode) + TwoDigits(raceNumber);
 }
 
 namespace {

@@ -25,6 +25,8 @@ struct TrioOddsTables {
   void clear() { std::fill(entries.begin(), entries.end(), QString()); }
 };
 
+// A number in two digits with a leading zero (5 gives 05): horse and race numbers.
+QString TwoDigits(int n);
 // The ShortRaceKey of a race: date (yyyymmdd), venue code and race number in two digits.
 QString ShortRaceKeyOf(const QString& dateKey, int venueCode, int raceNumber);
 

@@ -8,10 +8,8 @@ namespace bv {
 
 namespace {
 
-QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 QString combination(int a, int b, int c) {
-  return two(a) + QLatin1Char('-') + two(b) + QLatin1Char('-') + two(c);
+  return TwoDigits(a) + QLatin1Char('-') + TwoDigits(b) + QLatin1Char('-') + TwoDigits(c);
 }
 
 }  // namespace

@@ -86,8 +86,7 @@ TEST(OddsDisplayTables, ThreeHundredTimesTheTwoHundredFiftiethChosen) {
   QStringList o1;
   for (int i = 0; i < 300; ++i) {
     O1Entry e;
-    e.time = QStringLiteral("%1%2").arg(10 + i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')) +
-             QStringLiteral("00");
+    e.time = bv::test::minuteTime(i);
     e.win[1] = bv::test::tenths(i + 10, 4);
     o1 << e.text();
   }

@@ -32,8 +32,7 @@ OddsDisplayTables oddsOf(int times, F winField) {
   QStringList lines;
   for (int i = 0; i < times; ++i) {
     O1Entry e;
-    e.time = QStringLiteral("%1%2").arg(10 + i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')) +
-             QStringLiteral("00");
+    e.time = bv::test::minuteTime(i);
     for (int h = 1; h <= 18; ++h) e.win[h] = winField(i, h);
     lines << e.text();
   }

@@ -12,6 +12,12 @@ inline QString tenths(int value, int width) {
   return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
+// The announcement time of the i-th of a series of entries a minute apart from 10:00.
+inline QString minuteTime(int i) {
+  return QStringLiteral("%1%2").arg(10 + i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')) +
+         QStringLiteral("00");
+}
+
 // An "O1" entry (the text after "O1,", the RaceKey and the comma): win fields of horses
 // 1 to 18 (4 characters each, blanks when not given), place fields (3 + 3), bracket fields.
 struct O1Entry {
