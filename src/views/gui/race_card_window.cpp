@@ -17,24 +17,25 @@ RP1011::RP1011(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RP1011"));
   setWindowTitle(QStringLiteral("馬柱"));
   const char* const captions[] = {"開催場情報", "グレード・レース名称など", "開催場情報"};
-  const int lefts[] = {120, 2400, 8400};
-  const int widths[] = {2200, 5900, 1500};
+  const int lefts[] = {120, 3900, 120};
+  const int tops[] = {60, 60, 360};
+  const int widths[] = {3700, 5900, 9700};
   for (int i = 0; i < 3; ++i) {
     auto* l = new QLabel(QString::fromUtf8(captions[i]), this);
     l->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    placeTwips(l, lefts[i], 90, widths[i], 300);
+    placeTwips(l, lefts[i], tops[i], widths[i], 300);
     Label1.add(i, l);
   }
   TenkiB1 = new QLabel(this);
   TenkiB1->setObjectName(QStringLiteral("TenkiB1"));
-  placeTwips(TenkiB1, 120, 450, 8000, 300);
+  placeTwips(TenkiB1, 120, 690, 8000, 300);
   TenkiB2 = new QPushButton(QStringLiteral("速報"), this);
   TenkiB2->setObjectName(QStringLiteral("TenkiB2"));
-  placeTwips(TenkiB2, 8400, 420, 1200, 360);
+  placeTwips(TenkiB2, 8600, 660, 1200, 360);
   MSFx = makeViewGrid(QStringLiteral("MSFx"), 21, 12, this);
-  placeTwips(MSFx, 120, 870, 9700, 5200);
+  placeTwips(MSFx, 120, 1110, 9700, 5200);
   for (int c = 2; c < 12; ++c) setViewColumnWidth(MSFx, c, kRaceCardWidths[c - 2]);
-  placeWindowTwips(this, 0, 0, 10050, 6600);
+  placeWindowTwips(this, 0, 0, 10050, 6840);
   connect(TenkiB2, &QPushButton::clicked, this, [this] { TenkiB2_Click(*this); });
 }
 
