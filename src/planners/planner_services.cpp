@@ -2,28 +2,35 @@
 
 namespace bv {
 
-void SetupBracketPlanner() {}
-void SetupQuinellaPlanner() {}
-void SetupWinPlanner() {}
-void kekkaW() {}
-void KekkaU() {}
-void KekkaT() {}
-
-std::array<QString, 864>& CourseResultTable() {
-  static std::array<QString, 864> table;
-  return table;
+PlannerModel& BracketPlanner() {
+  static PlannerModel model(BracketPlannerConfig());
+  return model;
 }
 
-std::array<qint16, 24>& CourseAvailability() {
-  static std::array<qint16, 24> flags{};
-  return flags;
+PlannerModel& QuinellaPlanner() {
+  static PlannerModel model(QuinellaPlannerConfig());
+  return model;
 }
 
-quint8& DragDropCount() {
-  static quint8 count = 0;
-  return count;
+PlannerModel& WinPlanner() {
+  static PlannerModel model(WinPlannerConfig());
+  return model;
 }
 
-void ClearPlannerCandidates() {}
+void SetupBracketPlanner() { BracketPlanner().Setup(); }
+void SetupQuinellaPlanner() { QuinellaPlanner().Setup(); }
+void SetupWinPlanner() { WinPlanner().Setup(); }
+void kekkaW() { BracketPlanner().PublishCourses(); }
+void KekkaU() { QuinellaPlanner().PublishCourses(); }
+void KekkaT() { WinPlanner().PublishCourses(); }
+
+void ResetPlannersForRace() {
+  BracketPlanner().BlankTables();
+  BlankCourseTables();
+}
+
+void EnableWinCourseButtons() { WinPlanner().Display.Option1.enabled.fill(true); }
+
+void ClearPlannerCandidates() { BracketPlanner().BlankTables(); }
 
 }  // namespace bv

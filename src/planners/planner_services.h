@@ -1,27 +1,30 @@
 #pragma once
 // What the shell calls and reads of the bet planners: their per-race set-ups, the course
-// runs that publish the courses' bets, the published table and the drag-and-drop counter.
-// Until the planners are built the set-ups and course runs do nothing.
-#include <QString>
-#include <QtGlobal>
-#include <array>
+// runs that publish the courses' bets, the race choice's reset, the published table and
+// the drag-and-drop counter.
+#include "planners/course_tables.h"
+#include "planners/planner_model.h"
 
 namespace bv {
+
+// The three planners of the run: bracket quinella (RP4100), quinella (RP4200), win (RP4300).
+PlannerModel& BracketPlanner();
+PlannerModel& QuinellaPlanner();
+PlannerModel& WinPlanner();
 
 void SetupBracketPlanner();
 void SetupQuinellaPlanner();
 void SetupWinPlanner();
+// The courses' publication: bracket quinella, quinella, win.
 void kekkaW();
 void KekkaU();
 void KekkaT();
 
-// 864 texts: the combination at bet x 144 + course x 18 + row and its expected odds at
-// 432 + the same index (bet 0 win, 1 bracket quinella, 2 quinella; course 0-7; row 0-17).
-std::array<QString, 864>& CourseResultTable();
-// Entry course x 3 + bet: -1 when the course is offered for that bet type.
-std::array<qint16, 24>& CourseAvailability();
-// The planners' drag-and-drop counter; the main window's timer resets it.
-quint8& DragDropCount();
+// The race choice: the bracket planner's combination table and candidate list blank,
+// every course cell "" and every availability -1.
+void ResetPlannersForRace();
+// The race analysis's first step: the win planner's eight course buttons enabled.
+void EnableWinCourseButtons();
 // Empties the bracket-quinella planner's candidate list and combination table (every
 // entry the empty entry).
 void ClearPlannerCandidates();

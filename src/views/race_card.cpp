@@ -90,7 +90,7 @@ RaceCardGrid BuildRaceCardGrid(const RaceCardTable& table, const OddsDisplayTabl
     for (int c = 1; c < RaceCardGrid::kCols; ++c) g.background[h + 2][c] = h % 2 ? kOddRow : kEvenRow;
     unsigned colour = 0;
     g.hasBracket[h - 1] = BracketColour(row.Bracket, colour);
-    g.bracketColour[h - 1] = g.hasBracket[h - 1] ? colour : kWhite;
+    g.bracketColour[h - 1] = g.hasBracket[h - 1] ? colour : kViewWhite;
     if (g.hasBracket[h - 1]) g.background[h + 2][2] = colour;
   }
   const int t = RaceCardOddsTime(odds, selectedRaceKey, winOddsSnapshotIndex);

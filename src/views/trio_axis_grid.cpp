@@ -149,8 +149,8 @@ AxisGridColours ColourAxisGrid(const AxisGrid& grid, AxisKind kind, const AxisCo
   for (int r = 4; r <= 21; ++r) {
     for (int c = 3; c <= 20; ++c) {
       const QString& t = grid.text[r][c];
-      out.background[r][c] = kWhite;
-      out.text[r][c] = !t.isEmpty() && vb::CLng(vb::Val(t)) < 100 ? rgb(255, 0, 0) : kBlack;
+      out.background[r][c] = kViewWhite;
+      out.text[r][c] = !t.isEmpty() && vb::CLng(vb::Val(t)) < 100 ? rgb(255, 0, 0) : kViewBlack;
       if (t.isEmpty()) continue;
       const int a = numberOf(beforeBan(grid.text[2][c]));
       const int rowHorse = numberOf(beforeBan(grid.text[r][2]));
@@ -162,9 +162,9 @@ AxisGridColours ColourAxisGrid(const AxisGrid& grid, AxisKind kind, const AxisCo
         out.background[r][c] = back;
         out.text[r][c] = fore;
       };
-      mark(winning, kWinningBack, kBlack);
-      mark(pending, kPendingBack, kWhite);
-      mark(bought, kBoughtBack, kBlack);
+      mark(winning, kWinningBack, kViewBlack);
+      mark(pending, kPendingBack, kViewWhite);
+      mark(bought, kBoughtBack, kViewBlack);
     }
   }
   return out;

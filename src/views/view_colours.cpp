@@ -18,7 +18,7 @@ unsigned OddsDisplayBracketColour(int bracket) {
                                            rgb(255, 128, 128), rgb(128, 128, 255),
                                            rgb(255, 255, 192), rgb(128, 255, 128),
                                            rgb(255, 192, 128), rgb(255, 128, 255)};
-  return bracket >= 1 && bracket <= 8 ? kColours[bracket - 1] : kWhite;
+  return bracket >= 1 && bracket <= 8 ? kColours[bracket - 1] : kViewWhite;
 }
 
 }  // namespace bv

@@ -9,8 +9,8 @@ constexpr unsigned rgb(int red, int green, int blue) {
          (static_cast<unsigned>(blue) << 16);
 }
 
-inline constexpr unsigned kWhite = rgb(255, 255, 255);
-inline constexpr unsigned kBlack = rgb(0, 0, 0);
+inline constexpr unsigned kViewWhite = rgb(255, 255, 255);
+inline constexpr unsigned kViewBlack = rgb(0, 0, 0);
 // Heading cells: brown with white text.
 inline constexpr unsigned kHeadingBrown = rgb(157, 123, 29);
 // Race card rows of odd and of even horse numbers; the odds display's panels.

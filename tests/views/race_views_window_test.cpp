@@ -234,7 +234,7 @@ TEST_F(ViewsWindowTest, TrioWindowSetUpActivationAndReset) {
   Combo2_Click(w, 0);
   EXPECT_EQ(viewCellText(w.MSFx(0), 2, 3), QStringLiteral("5番"));
   EXPECT_EQ(viewCellText(w.MSFx(0), 6, 6), QStringLiteral("34.5"));  // 3-4-5
-  EXPECT_EQ(viewCellBack(w.MSFx(0), 4, 4), kWhite);
+  EXPECT_EQ(viewCellBack(w.MSFx(0), 4, 4), kViewWhite);
   w.MSFx(0)->setCurrentCell(6, 6);
   MSFx_Click(w, 0);
   ASSERT_EQ(viewsState().pending.count(), 1);
@@ -285,7 +285,7 @@ TEST_F(ViewsWindowTest, TrioWindowWinningMarksAndTabsThatAreNotPainted) {
   // Trifecta 5-3-1 won: row horse 1, column horse 3.
   EXPECT_EQ(viewCellText(w.MSFx(1), 4, 5), QStringLiteral("5030.1"));
   EXPECT_EQ(viewCellBack(w.MSFx(1), 4, 5), kWinningBack);
-  EXPECT_EQ(viewCellBack(w.MSFx(1), 6, 3), kWhite);
+  EXPECT_EQ(viewCellBack(w.MSFx(1), 6, 3), kViewWhite);
   // With the rank-list tab in front the axis grids are not painted.
   w.SSTab1->setCurrentIndex(2);
   shellState().trioPurchases.entries.append({QStringLiteral("0"), QStringLiteral("05-03-01"),

@@ -97,12 +97,12 @@ TEST(AxisGridColours, OddsColoursAndLabels) {
   const AxisGridColours col = ColourAxisGrid(g, AxisKind::Trio, in);
   EXPECT_EQ(*col.text[4][4], rgb(255, 0, 0));
   EXPECT_EQ(*col.text[4][5], rgb(255, 0, 0));
-  EXPECT_EQ(*col.text[4][6], kBlack);
-  EXPECT_EQ(*col.text[4][7], kBlack);
-  EXPECT_EQ(*col.text[4][8], kBlack);
-  EXPECT_EQ(*col.background[4][4], kWhite);
-  EXPECT_EQ(*col.text[5][5], kBlack);  // row horse 2, the axis horse: empty
-  EXPECT_EQ(*col.background[21][20], kWhite);
+  EXPECT_EQ(*col.text[4][6], kViewBlack);
+  EXPECT_EQ(*col.text[4][7], kViewBlack);
+  EXPECT_EQ(*col.text[4][8], kViewBlack);
+  EXPECT_EQ(*col.background[4][4], kViewWhite);
+  EXPECT_EQ(*col.text[5][5], kViewBlack);  // row horse 2, the axis horse: empty
+  EXPECT_EQ(*col.background[21][20], kViewWhite);
   // Labels: the horse's bracket colour; the axis labels all the axis horse's (bracket 1).
   EXPECT_EQ(*col.background[3][9], rgb(127, 127, 255));  // horse 7, bracket 4
   EXPECT_EQ(*col.background[2][3], rgb(255, 255, 255));
@@ -134,14 +134,14 @@ TEST(AxisGridColours, WinningPendingAndBoughtMarks) {
   // Trifecta, axis 5: 5-3-1 is row 1, column 3, pending over winning; not row 3, column 1.
   const AxisGridColours tri5 = ColourAxisGrid(race.grid(AxisKind::Trifecta, 5), AxisKind::Trifecta, in);
   EXPECT_EQ(*tri5.background[4][5], kPendingBack);
-  EXPECT_EQ(*tri5.text[4][5], kWhite);
-  EXPECT_EQ(*tri5.background[6][3], kWhite);
+  EXPECT_EQ(*tri5.text[4][5], kViewWhite);
+  EXPECT_EQ(*tri5.background[6][3], kViewWhite);
   // The pending trio bet never marks the trifecta grid: 5-6-7 at row 7, column 6.
-  EXPECT_EQ(*tri5.background[10][8], kWhite);
+  EXPECT_EQ(*tri5.background[10][8], kViewWhite);
   // Trio, axis 5: the pending trio 5-6-7, the bought 5-8-9 of 中山11 not in 東京11.
   const AxisGridColours trio5 = ColourAxisGrid(race.grid(AxisKind::Trio, 5), AxisKind::Trio, in);
   EXPECT_EQ(*trio5.background[10][8], kPendingBack);
-  EXPECT_EQ(*trio5.background[12][10], kWhite);
+  EXPECT_EQ(*trio5.background[12][10], kViewWhite);
   in.racePrefix = QStringLiteral("中山11");
   const AxisGridColours trio5b = ColourAxisGrid(race.grid(AxisKind::Trio, 5), AxisKind::Trio, in);
   EXPECT_EQ(*trio5b.background[12][10], kBoughtBack);
@@ -151,7 +151,7 @@ TEST(AxisGridColours, WinningPendingAndBoughtMarks) {
                          QStringLiteral("中山11R 0013")});
   const AxisGridColours tri5b = ColourAxisGrid(race.grid(AxisKind::Trifecta, 5), AxisKind::Trifecta, in);
   EXPECT_EQ(*tri5b.background[4][5], kBoughtBack);
-  EXPECT_EQ(*tri5b.text[4][5], kBlack);
+  EXPECT_EQ(*tri5b.text[4][5], kViewBlack);
 }
 
 TEST(AxisGridColours, DeadHeatMarksBothWinningTrios) {
@@ -164,7 +164,7 @@ TEST(AxisGridColours, DeadHeatMarksBothWinningTrios) {
   const AxisGridColours c = ColourAxisGrid(race.grid(AxisKind::Trio, 1), AxisKind::Trio, in);
   EXPECT_EQ(*c.background[6][4], kWinningBack);  // row 3, column 2
   EXPECT_EQ(*c.background[7][4], kWinningBack);  // row 4, column 2
-  EXPECT_EQ(*c.background[8][4], kWhite);
+  EXPECT_EQ(*c.background[8][4], kViewWhite);
 }
 
 TEST(AxisGridColours, RacePrefix) {

@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "racedata/result_panel.h"
-
 #include "analysis/snapshots/pattern_labels.h"
+#include "planners/gui/planner_main_window_inputs.h"
+#include "racedata/result_panel.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
@@ -54,6 +54,7 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   setResultPanelListener([self] {
     if (self) ShowResultPanel(*self);
   });
+  ConnectPlannerInputs(*this);
 }
 
 void RP1010::buildMenuFrame() {

@@ -37,14 +37,7 @@ void showPictures(RP1010& main, std::initializer_list<int> indices) {
   for (int i : indices) main.Image1(i)->show();
 }
 
-void enableWinPlannerCourses() {
-  QWidget* planner = forms::load(QStringLiteral("RP4300"));
-  if (!planner) return;
-  for (int i = 0; i < 8; ++i) {
-    if (auto* b = planner->findChild<QAbstractButton*>(QStringLiteral("Option1_%1").arg(i)))
-      b->setEnabled(true);
-  }
-}
+void enableWinPlannerCourses() { EnableWinCourseButtons(); }
 
 // A row of the bracket-quinella database marked "*" in either judgement column is marked
 // in both; the planners read the marks.

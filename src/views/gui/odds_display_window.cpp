@@ -81,7 +81,7 @@ RP3100::RP3100(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   for (int i = 0; i < 18; ++i) {
     const int y = 2 + kRow * (i + 1);
-    setBack(makeLabel(QStringLiteral("L_UmabanColor"), i, QString(), Picture1, 2, y, 36, kRow, &L_UmabanColor), kWhite);
+    setBack(makeLabel(QStringLiteral("L_UmabanColor"), i, QString(), Picture1, 2, y, 36, kRow, &L_UmabanColor), kViewWhite);
     makeLabel(QStringLiteral("L_Umaban"), i, QString::number(i + 1), Picture1, 2, y, 36, kRow, &L_Umaban);
     makeLabel(QStringLiteral("L_Tan"), i, QStringLiteral("999.9"), Picture1, 38, y, 48, kRow, &L_Tan);
     makeLabel(QStringLiteral("L_Fuku1"), i, QStringLiteral("999.9"), Picture1, 86, y, 40, kRow, &L_Fuku1);
@@ -119,14 +119,14 @@ RP3100::RP3100(QWidget* parent) : QWidget(parent, Qt::Window) {
           kHeadingBrown);
   for (int a = 1; a <= 17; ++a) {
     const int y = 2 + kRow * a;
-    setBack(makeLabel(QStringLiteral("L_UmaColor2"), a - 1, QString(), Picture3, 2, y, kNum, kRow, &L_UmaColor2), kWhite);
+    setBack(makeLabel(QStringLiteral("L_UmaColor2"), a - 1, QString(), Picture3, 2, y, kNum, kRow, &L_UmaColor2), kViewWhite);
     makeLabel(QStringLiteral("L_Umaban1"), a - 1, QString::number(a), Picture3, 2, y, kNum, kRow, &L_Umaban1);
   }
   for (int k = 0; k < 153; ++k) {
     const auto [a, b] = quinellaPair(k);
     const int x = 2 + kNum + (b - a - 1) * (kNum + kOdds);
     const int y = 2 + kRow * a;
-    setBack(makeLabel(QStringLiteral("L_UmaColor"), k, QString(), Picture3, x, y, kNum, kRow, &L_UmaColor), kWhite);
+    setBack(makeLabel(QStringLiteral("L_UmaColor"), k, QString(), Picture3, x, y, kNum, kRow, &L_UmaColor), kViewWhite);
     makeLabel(QStringLiteral("L_Umaban2"), k, QString::number(b), Picture3, x, y, kNum, kRow, &L_Umaban2);
     makeLabel(QStringLiteral("L_Uma"), k, QStringLiteral("9999.9"), Picture3, x + kNum, y, kOdds, kRow, &L_Uma);
   }
@@ -156,7 +156,7 @@ void RP3100::setUp() {
 void RP3100::paintHorseColours(const RaceCardGrid& card) {
   for (int h = 1; h <= 18; ++h) {
     const bool runs = card.hasBracket[h - 1];
-    const unsigned colour = runs ? card.bracketColour[h - 1] : kWhite;
+    const unsigned colour = runs ? card.bracketColour[h - 1] : kViewWhite;
     setBack(L_UmabanColor(h - 1), colour);
     L_Umaban(h - 1)->setText(runs ? QString::number(h) : QString());
     QFont f = L_Umaban(h - 1)->font();
@@ -166,7 +166,7 @@ void RP3100::paintHorseColours(const RaceCardGrid& card) {
   }
   for (int k = 0; k < 153; ++k) {
     const int second = quinellaPair(k).second;
-    setBack(L_UmaColor(k), card.hasBracket[second - 1] ? card.bracketColour[second - 1] : kWhite);
+    setBack(L_UmaColor(k), card.hasBracket[second - 1] ? card.bracketColour[second - 1] : kViewWhite);
   }
 }
 
@@ -220,7 +220,7 @@ void RP3100_Activate(RP3100& w) {
     f->setAutoFillBackground(true);
   }
   for (int i = 0; i < 3; ++i) setBack(w.Label2(i), kHeadingBrown);
-  for (int i : {0, 1, 2, 107, 108}) setFore(w.Label1(i), kWhite);
+  for (int i : {0, 1, 2, 107, 108}) setFore(w.Label1(i), kViewWhite);
 }
 
 }  // namespace bv

@@ -255,7 +255,7 @@ void ColourAxisGrid(RP3300& w) {
       ColourAxisGrid(w.axis[t], t == 0 ? AxisKind::Trio : AxisKind::Trifecta, in);
   QTableWidget* g = w.MSFx(t);
   g->hide();
-  unsigned last = kWhite;
+  unsigned last = kViewWhite;
   for (int r = 2; r < AxisGrid::kSize; ++r) {
     for (int c = 2; c < AxisGrid::kSize; ++c) {
       if (colours.background[r][c]) {

@@ -73,7 +73,7 @@ void setViewCellFore(QTableWidget* grid, int row, int col, unsigned colour) {
 
 unsigned viewCellBack(const QTableWidget* grid, int row, int col) {
   const QTableWidgetItem* item = grid->item(row, col);
-  if (!item || item->background().style() == Qt::NoBrush) return kWhite;
+  if (!item || item->background().style() == Qt::NoBrush) return kViewWhite;
   const QColor c = item->background().color();
   return rgb(c.red(), c.green(), c.blue());
 }

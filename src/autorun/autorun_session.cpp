@@ -1,0 +1,47 @@
+#include "autorun/autorun_session.h"
+
+#include "intake/download_modes.h"
+#include "shell/progress_display.h"
+
+namespace bv {
+
+namespace {
+
+AutoRunWindows*& windowsHolder() {
+  static AutoRunWindows* w = nullptr;
+  return w;
+}
+
+autorun::DayDownload& downloadHolder() {
+  static autorun::DayDownload d;
+  return d;
+}
+
+}  // namespace
+
+AutoRunSession& autoRun() {
+  static AutoRunSession session;
+  return session;
+}
+
+void resetAutoRun() { autoRun() = AutoRunSession{}; }
+
+namespace autorun {
+
+void setWindows(AutoRunWindows* windows) { windowsHolder() = windows; }
+AutoRunWindows* windows() { return windowsHolder(); }
+
+void setDayDownload(DayDownload download) { downloadHolder() = std::move(download); }
+
+void downloadDay(const QString& dayFilePath, const QString& dateKey) {
+  if (downloadHolder()) {
+    downloadHolder()(dayFilePath, dateKey);
+    return;
+  }
+  RP9000_DStart(79, dayFilePath, dateKey, QString());
+  ShowProgress(0, QString(), QString(), -1, -1);
+}
+
+}  // namespace autorun
+
+}  // namespace bv

@@ -1,0 +1,51 @@
+#pragma once
+// The automatic purchase of this run: the setup window's state, the runner window's
+// state, and what the procedures ask of the windows and of the download of a day. The
+// windows install their effects; without them (tests of the core) the effects only change
+// the states.
+#include <QString>
+#include <functional>
+
+#include "autorun/auto_runner_state.h"
+#include "autorun/auto_setup_state.h"
+
+namespace bv {
+
+// What the procedures ask of the windows beyond the states they show.
+class AutoRunWindows {
+ public:
+  virtual ~AutoRunWindows() = default;
+  // The windows follow their states (visibility, place under the main window, contents).
+  virtual void refresh() = 0;
+  // Destroys the window of the name ("RP7100", "RP7200", "RP7300") when it is loaded.
+  virtual void unload(const QString& name) = 0;
+  // The main window's automatic-purchase picture button Image1(13).
+  virtual void setMenuButtonVisible(bool visible) = 0;
+  // Enables each of the main window's lists List1 .. List3 that holds an entry.
+  virtual void enableMainLists() = 0;
+  virtual void showMainWindow() = 0;
+  // Me_Show of the race detail window RP7300 with the race's detail text.
+  virtual void showRaceDetail(const QString& detailText) = 0;
+};
+
+struct AutoRunSession {
+  AutoSetupState setup;
+  AutoRunnerState runner;
+};
+
+AutoRunSession& autoRun();
+// A fresh session (tests).
+void resetAutoRun();
+
+namespace autorun {
+// The windows' effects (not owned); nullptr: none.
+void setWindows(AutoRunWindows* windows);
+AutoRunWindows* windows();
+
+// Downloads a day file with mode 79 and closes the progress display. Tests replace it.
+using DayDownload = std::function<void(const QString& dayFilePath, const QString& dateKey)>;
+void setDayDownload(DayDownload download);
+void downloadDay(const QString& dayFilePath, const QString& dateKey);
+}  // namespace autorun
+
+}  // namespace bv

@@ -1,0 +1,103 @@
+#include "autorun/gui/autorun_forms.h"
+
+#include <QMetaObject>
+
+#include "autorun/auto_setup_procedures.h"
+#include "autorun/autorun_session.h"
+#include "autorun/gui/race_detail_window.h"
+#include "autorun/gui/runner_window.h"
+#include "autorun/gui/setup_window.h"
+#include "platform/clock.h"
+#include "shell/gui/docking.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/picture_button.h"
+#include "shell/gui/twips.h"
+#include "shell/shell_state.h"
+
+namespace bv {
+
+namespace {
+
+RP1010* loadedMainWindow() { return qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010"))); }
+
+class AutoRunWindowEffects : public AutoRunWindows {
+ public:
+  void refresh() override {
+    const AutoRunSession& session = autoRun();
+    if (session.setup.loaded) {
+      if (auto* setup = forms::loadAs<RP7100>(QStringLiteral("RP7100"))) {
+        setup->showState();
+        follow(setup, session.setup.visible);
+      }
+    }
+    if (session.runner.loaded) {
+      if (auto* runner = forms::loadAs<RP7200>(QStringLiteral("RP7200"))) {
+        runner->showState();
+        follow(runner, session.runner.visible);
+        const QSize extra = runner->frameGeometry().size() - runner->geometry().size();
+        runner->resize(runner->width(), px(session.runner.heightTwips) - extra.height());
+      }
+    }
+  }
+
+  void unload(const QString& name) override {
+    QWidget* w = forms::loaded(name);
+    if (!w) return;
+    w->hide();
+    // The window may be closing itself: it is destroyed once its event has ended.
+    w->deleteLater();
+  }
+
+  void setMenuButtonVisible(bool visible) override {
+    if (RP1010* main = loadedMainWindow()) {
+      if (PictureButton* button = main->Image1(13)) button->setVisible(visible);
+    }
+  }
+
+  void enableMainLists() override {
+    if (RP1010* main = loadedMainWindow()) {
+      for (QListWidget* list : {main->List1, main->List2, main->List3}) {
+        if (list->count() > 0) list->setEnabled(true);
+      }
+    }
+  }
+
+  void showMainWindow() override {
+    if (RP1010* main = loadedMainWindow()) main->show();
+  }
+
+  void showRaceDetail(const QString& detailText) override {
+    if (QWidget* detail = forms::load(QStringLiteral("RP7300"))) {
+      QMetaObject::invokeMethod(detail, "Me_Show", Q_ARG(QString, detailText));
+    }
+  }
+
+ private:
+  static void follow(QWidget* window, bool visible) {
+    if (visible) {
+      DockUnderMainWindow(window);
+      window->show();
+    } else {
+      window->hide();
+    }
+  }
+};
+
+}  // namespace
+
+void RegisterAutorunForms() {
+  static AutoRunWindowEffects effects;
+  autorun::setWindows(&effects);
+  if (forms::isRegistered(QStringLiteral("RP7100"))) return;
+  forms::registerForm(QStringLiteral("RP7100"), [] { return new RP7100; });
+  forms::registerForm(QStringLiteral("RP7200"), [] { return new RP7200; });
+  forms::registerForm(QStringLiteral("RP7300"), [] { return new RP7300; });
+}
+
+void OpenAutoPurchaseSetup() {
+  RegisterAutorunForms();
+  OpenAutoSetup(shellState().schedule, clock::todayKey());
+}
+
+}  // namespace bv

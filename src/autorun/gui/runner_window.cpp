@@ -1,0 +1,269 @@
+#include "autorun/gui/runner_window.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "autorun/auto_runner_controls.h"
+#include "autorun/autorun_session.h"
+#include "autorun/gui/control_helpers.h"
+#include "shell/gui/key_press_filter.h"
+#include "shell/gui/twips.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int kMenuHeight = 1230;   // twips
+constexpr int kVenueHeight = 1965;  // twips
+
+std::function<void(int)>& tickHandler() {
+  static std::function<void(int)> h;
+  return h;
+}
+
+QLineEdit* moneyBox(QWidget* parent, const QString& name, int left, int top, int width) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setAlignment(Qt::AlignRight);
+  placeTwips(box, left, top, width, 300);
+  return box;
+}
+
+QColor colour(quint32 rgb) { return QColor::fromRgb(rgb); }
+
+}  // namespace
+
+void RP7200::setTickHandler(std::function<void(int)> handler) { tickHandler() = std::move(handler); }
+
+RP7200::RP7200(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("RP7200"));
+  setWindowTitle(QStringLiteral("BrevantⅡ 自動プログラム"));
+  resize(px(15360), px(3195));
+  buildMenu();
+  for (int v = 0; v < 3; ++v) buildVenue(v);
+  for (int i = 0; i < 4; ++i) {
+    auto* t = new QTimer(this);
+    t->setObjectName(QStringLiteral("Timer_%1").arg(i));
+    t->setInterval(1000);
+    connect(t, &QTimer::timeout, this, [i] {
+      if (tickHandler()) tickHandler()(i);
+    });
+    Timer.add(i, t);
+  }
+  showState();
+}
+
+void RP7200::buildMenu() {
+  Frame2 = new QGroupBox(QStringLiteral("自動機能メニュー"), this);
+  Frame2->setObjectName(QStringLiteral("Frame2"));
+  placeTwips(Frame2, 60, 0, 15180, kMenuHeight - 30);
+  const char* const captions[] = {"自動実行を行う", "自動実行を停止する"};
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new QPushButton(QString::fromUtf8(captions[i]), Frame2);
+    b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+    placeTwips(b, 120 + i * 1920, 270, 1860, 420);
+    connect(b, &QPushButton::clicked, this, [i] { RunnerCommand1Click(i); });
+    Command1.add(i, b);
+  }
+  Command2 = new QPushButton(QStringLiteral("自動実行を終了する"), Frame2);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  placeTwips(Command2, 3960, 270, 1860, 420);
+  connect(Command2, &QPushButton::clicked, this, [] { RunnerEndClick(); });
+  PlacedLabel(Frame2, QStringLiteral("損失分割機能"), 120, 780, 1300, 300);
+  Text1 = moneyBox(Frame2, QStringLiteral("Text1"), 1440, 760, 1200);
+  Text1->installEventFilter(this);
+  connect(Text1, &QLineEdit::textEdited, this, [](const QString& t) { autoRun().runner.Text1 = t; });
+  PlacedLabel(Frame2, QStringLiteral("入金処理状況："), 2880, 780, 1500, 300);
+  NKLabel = PlacedLabel(Frame2, QString(), 4380, 780, 1500, 300);
+  NKLabel->setObjectName(QStringLiteral("NKLabel"));
+
+  const char* const heads[] = {"ﾄｰﾀﾙ", "投資金額", "払戻金額", "収　支", "回収％"};
+  for (int i = 0; i < 5; ++i) PlacedLabel(Frame2, QString::fromUtf8(heads[i]), 6000 + i * 1140, 240, 1080, 300);
+  QLabel** totals[] = {&L_AT_Tousi, &L_AT_Harai, &L_AT_Balance, &L_AT_KRitu};
+  const char* const totalNames[] = {"L_AT_Tousi", "L_AT_Harai", "L_AT_Balance", "L_AT_KRitu"};
+  for (int i = 0; i < 4; ++i) {
+    *totals[i] = PlacedLabel(Frame2, QString(), 7140 + i * 1140, 540, 1080, 330);
+    (*totals[i])->setObjectName(QString::fromLatin1(totalNames[i]));
+    (*totals[i])->setFrameShape(QFrame::Panel);
+    (*totals[i])->setFrameShadow(QFrame::Sunken);
+    (*totals[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+  Frame3 = new QGroupBox(QStringLiteral("損金計算係数"), Frame2);
+  Frame3->setObjectName(QStringLiteral("Frame3"));
+  placeTwips(Frame3, 11700, 0, 3420, 1170);
+  Check1 = new QCheckBox(QStringLiteral("損金計算の際に目標金額を損金だけではなく\n損金＋初期金額にする"), Frame3);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  placeTwips(Check1, 60, 210, 3300, 420);
+  Check1->setStyleSheet(QStringLiteral("font-size: 9px;"));
+  SK = moneyBox(Frame3, QStringLiteral("SK"), 60, 720, 900);
+  auto* note = PlacedLabel(Frame3, QStringLiteral("損金目標金額、後に１００倍になるので0.012=1.2です"), 1000, 660, 2360, 450);
+  note->setWordWrap(true);
+  note->setStyleSheet(QStringLiteral("font-size: 9px;"));
+  connect(Check1, &QCheckBox::clicked, this, [this](bool on) { if (!filling_) autoRun().runner.Check1 = on; });
+  connect(SK, &QLineEdit::textEdited, this, [](const QString& t) { autoRun().runner.SK = t; });
+}
+
+void RP7200::buildVenue(int v) {
+  auto* frame = new QGroupBox(this);
+  frame->setObjectName(QStringLiteral("Frame1_%1").arg(v));
+  placeTwips(frame, 60, kMenuHeight + v * kVenueHeight, 15180, kVenueHeight - 30);
+  Frame1.add(v, frame);
+
+  auto* grid = new QTableWidget(frame);
+  grid->setObjectName(QStringLiteral("MSHFG_%1").arg(v));
+  placeTwips(grid, 60, 240, 10500, kVenueHeight - 330);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setColumnCount(kTableColumns);
+  grid->setRowCount(kTableRows);
+  grid->verticalHeader()->setDefaultSectionSize(px(255));
+  for (int c = 0; c < kTableColumns; ++c) grid->setColumnWidth(c, px(1100));
+  for (int i = 0; i < 2; ++i) {
+    grid->setRowHidden(i, true);
+    grid->setColumnHidden(i, true);
+  }
+  connect(grid, &QTableWidget::cellClicked, this, [v](int row, int column) { RunnerTableClick(v, row, column); });
+  MSHFG.add(v, grid);
+
+  auto* note = PlacedLabel(frame, QString(), 10680, 240, 4440, 300);
+  note->setObjectName(QStringLiteral("C_D_%1").arg(v));
+  C_D.add(v, note);
+  struct Box {
+    const char* name;
+    const char* caption;
+    ControlArray<QLineEdit>* array;
+  };
+  const Box boxes[] = {{"Text2", "購入開始金額", &Text2}, {"TRuison", "投資金額", &TRuison},
+                       {"Ruison", "累計損失", &Ruison},  {"Harai", "回収金額", &Harai},
+                       {"KRitsu", "回収率", &KRitsu},     {"S_Shi", "収支", &S_Shi}};
+  for (int i = 0; i < 6; ++i) {
+    const int left = 10680 + (i % 2) * 2220;
+    const int top = 570 + (i / 2) * 420;
+    PlacedLabel(frame, QString::fromUtf8(boxes[i].caption), left, top, 1080, 300);
+    auto* box = moneyBox(frame, QStringLiteral("%1_%2").arg(QString::fromLatin1(boxes[i].name)).arg(v),
+                         left + 1080, top, 1080);
+    boxes[i].array->add(v, box);
+  }
+  Ruison(v)->installEventFilter(this);
+  // Installed after the digit filter, so that Enter reaches this window's handling first.
+  InstallNumericKeyFilter(Text2(v));
+  Text2(v)->installEventFilter(this);
+  connect(Ruison(v), &QLineEdit::textEdited, this, [v](const QString& t) { autoRun().runner.venues[v].Ruison = t; });
+  connect(Text2(v), &QLineEdit::textEdited, this, [v](const QString& t) { autoRun().runner.venues[v].Text2 = t; });
+}
+
+bool RP7200::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  const QString typed = key->text();
+  for (int v = 0; v < 3; ++v) {
+    if (watched == Text2(v) && enter) {
+      StartAmountKeyUp(v, 13);
+      return true;
+    }
+    if (watched != Ruison(v)) continue;
+    if (enter) {
+      qint16 code = 13;
+      RuisonKeyPress(v, code);
+      return true;
+    }
+    if (typed.size() != 1 || typed.at(0).unicode() > 255) return !typed.isEmpty();
+    qint16 code = static_cast<qint16>(typed.at(0).unicode());
+    RuisonKeyPress(v, code);
+    return code == 0;
+  }
+  if (watched == Text1) {
+    if (enter) {
+      qint16 code = 13;
+      autoRun().runner.Text1 = Text1->text();
+      LossSplitKeyPress(code);
+      return true;
+    }
+    if (typed.size() != 1 || typed.at(0).unicode() > 255) return !typed.isEmpty();
+    qint16 code = static_cast<qint16>(typed.at(0).unicode());
+    LossSplitKeyPress(code);
+    return code == 0;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void RP7200::showState() {
+  const AutoRunnerState& r = autoRun().runner;
+  filling_ = true;
+  setWindowTitle(r.caption);
+  Frame2->setTitle(r.Frame2Caption);
+  for (int i = 0; i < 2; ++i) Command1(i)->setEnabled(r.Command1Enabled[i]);
+  ShowText(Text1, r.Text1);
+  L_AT_Tousi->setText(r.L_AT_Tousi);
+  L_AT_Harai->setText(r.L_AT_Harai);
+  L_AT_Balance->setText(r.L_AT_Balance);
+  L_AT_KRitu->setText(r.L_AT_KRitu);
+  NKLabel->setText(r.NKLabel);
+  Check1->setChecked(r.Check1);
+  ShowText(SK, r.SK);
+  int shown = 0;
+  for (int v = 0; v < 3; ++v) {
+    const RunnerVenue& venue = r.venues[v];
+    Frame1(v)->setVisible(venue.frameShown);
+    // The shown venue frames stand one under the other.
+    placeTwips(Frame1(v), 60, kMenuHeight + shown * kVenueHeight, 15180, kVenueHeight - 30);
+    if (venue.frameShown) ++shown;
+    Frame1(v)->setTitle(venue.frameCaption);
+    C_D(v)->setText(venue.C_D);
+    ShowText(Text2(v), venue.Text2);
+    ShowText(TRuison(v), venue.TRuison);
+    ShowText(Ruison(v), venue.Ruison);
+    ShowText(Harai(v), venue.Harai);
+    ShowText(KRitsu(v), venue.KRitsu);
+    ShowText(S_Shi(v), venue.S_Shi);
+    showTable(v);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (r.timerOn[i] && !Timer(i)->isActive()) Timer(i)->start();
+    if (!r.timerOn[i] && Timer(i)->isActive()) Timer(i)->stop();
+  }
+  filling_ = false;
+}
+
+void RP7200::showTable(int v) {
+  const RunnerVenue& venue = autoRun().runner.venues[v];
+  QTableWidget* grid = MSHFG(v);
+  grid->setVisible(venue.tableVisible);
+  const AutoRaceTable& table = venue.table;
+  const QBrush base = grid->palette().base();
+  const QBrush text = grid->palette().text();
+  for (int row = 0; row < kTableRows; ++row) {
+    for (int c = 0; c < kTableColumns; ++c) {
+      const TableCell& cell = table.cells[row][c];
+      QTableWidgetItem* item = grid->item(row, c);
+      if (!item) {
+        item = new QTableWidgetItem;
+        grid->setItem(row, c, item);
+      }
+      if (item->text() != cell.text) item->setText(cell.text);
+      item->setBackground(cell.painted ? QBrush(colour(cell.back)) : base);
+      item->setForeground(cell.painted ? QBrush(colour(cell.fore)) : text);
+      item->setTextAlignment(cell.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+    }
+  }
+  // The selection colour of the grid is that of its current cell when it was painted.
+  const TableCell& current = table.cells[table.Row][table.Col];
+  if (current.painted) {
+    QPalette p = grid->palette();
+    p.setColor(QPalette::Highlight, colour(current.selectionBack));
+    p.setColor(QPalette::HighlightedText, colour(current.fore));
+    grid->setPalette(p);
+  }
+}
+
+void RP7200::closeEvent(QCloseEvent* event) {
+  event->accept();
+  EndAutoPurchase();
+}
+
+}  // namespace bv

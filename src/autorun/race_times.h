@@ -1,0 +1,23 @@
+#pragma once
+// The times of a race in the automatic purchase: the post time as the day file writes it
+// and the bet and confirm times "hh:nn" derived from it with the options window's minutes.
+// Times "hh:nn" are compared as texts; they wrap within the day.
+#include <QString>
+
+namespace bv {
+
+// The post time of an RA line's field 28: the text up to, not including, the first ":"
+// at or after its 4th character ("9:50:00" gives "9:50", "10:05:00" gives "10:05").
+QString PostTimeOfField(const QString& field);
+// The post time moved by the minutes (negative: earlier), as "hh:nn", wrapping within the
+// day; empty when the post time is not hours ":" minutes.
+QString ShiftedClockText(const QString& postTime, int minutes);
+// The minutes of an options box text: the number in front of "分" ("15分" gives 15);
+// a text without a number there gives the fallback.
+int MinutesOfOptionText(const QString& text, int fallback);
+// The minutes before the post time at which a race is bought (HzCom024.Combo1(0), 15
+// when it holds no number) and after it at which its payout is read (Combo1(1), 10).
+int BetMinutes();
+int ConfirmMinutes();
+
+}  // namespace bv

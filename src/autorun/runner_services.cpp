@@ -1,0 +1,61 @@
+#include "autorun/runner_services.h"
+
+#include <QSet>
+
+#include "intake/download_modes.h"
+#include "platform/line_file.h"
+#include "shell/progress_display.h"
+
+namespace bv::autorun {
+
+namespace {
+
+TicketBuyer& buyerHolder() {
+  static TicketBuyer b;
+  return b;
+}
+
+PayoutDownload& downloadHolder() {
+  static PayoutDownload d;
+  return d;
+}
+
+// Keeps the first payout line of each race key (the first 19 characters), so that
+// repeated downloads of a day's payouts never grow the file.
+QStringList firstPayoutLinePerKey(const QStringList& lines) {
+  QStringList kept;
+  QSet<QString> keys;
+  for (const QString& line : lines) {
+    if (line.startsWith(QLatin1String("HR,"))) {
+      const QString key = line.left(19);
+      if (keys.contains(key)) continue;
+      keys.insert(key);
+    }
+    kept << line;
+  }
+  return kept;
+}
+
+}  // namespace
+
+void setTicketBuyer(TicketBuyer buyer) { buyerHolder() = std::move(buyer); }
+
+bool buyTickets(const TicketOrders& orders) { return buyerHolder() ? buyerHolder()(orders) : false; }
+
+void setPayoutDownload(PayoutDownload download) { downloadHolder() = std::move(download); }
+
+void downloadPayouts(const QString& dayFilePath, const QString& dateKey) {
+  if (downloadHolder()) {
+    downloadHolder()(dayFilePath, dateKey);
+  } else {
+    RP9000_DStart(7, dayFilePath, dateKey, QString());
+    ShowProgress(0, QString(), QString(), -1, -1);
+  }
+  if (!linefile::exists(dayFilePath)) return;
+  const linefile::ReadResult file = linefile::readLines(dayFilePath);
+  if (file.status != linefile::ReadStatus::Ok) return;
+  if (firstPayoutLinePerKey(file.lines).size() == file.lines.size()) return;
+  linefile::rewrite(dayFilePath, firstPayoutLinePerKey);
+}
+
+}  // namespace bv::autorun

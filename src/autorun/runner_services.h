@@ -1,0 +1,37 @@
+#pragma once
+// What the runner's race steps ask of other subsystems: the purchase of a race's tickets
+// through the betting service client and the download of a day's payouts. Production
+// calls the real subsystems synchronously (their waits pump events); tests install fakes.
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace bv {
+
+// The orders of one race handed to the betting service client (TicketOrderList).
+struct TicketOrders {
+  static constexpr int kMaxOrders = 51;
+  std::array<QString, kMaxOrders> betTypes;     // "1" win, "3" bracket quinella, "4" quinella
+  std::array<QString, kMaxOrders> raceNumbers;  // "1" .. "12"
+  std::array<QString, kMaxOrders> combinations;
+  std::array<qint64, kMaxOrders> amounts{};     // yen
+  int lastIndex = -1;
+  QString venueCode;  // "5" for "05", "A" for "10"
+  QString weekday;    // "1" Sunday .. "7" Saturday
+};
+
+namespace autorun {
+// Buys the orders (BetAutos); true when bought (PurchaseResult -1). Without a buyer
+// installed nothing can be bought and the purchase fails.
+using TicketBuyer = std::function<bool(const TicketOrders&)>;
+void setTicketBuyer(TicketBuyer buyer);
+bool buyTickets(const TicketOrders& orders);
+
+// Downloads the payouts of the date into its day file (mode 7) and closes the progress
+// display. Tests replace it.
+using PayoutDownload = std::function<void(const QString& dayFilePath, const QString& dateKey)>;
+void setPayoutDownload(PayoutDownload download);
+void downloadPayouts(const QString& dayFilePath, const QString& dateKey);
+}  // namespace autorun
+
+}  // namespace bv

@@ -1,0 +1,23 @@
+#pragma once
+// The bet-time step's second half: the race's tickets out of its course lines ("KT"
+// combinations, "KO" expected odds) by its CourseCode, the recovery stake, the race marked
+// chosen, and in purchase mode the purchase with the error policy of the options.
+#include <QString>
+#include <QStringList>
+
+#include "autorun/runner_services.h"
+
+namespace bv {
+
+// The first field of a course's 18 tickets in the course lines (2 .. 308); -1 for a code
+// outside the 18 courses.
+int CourseFirstField(const QString& courseCode);
+// The fields of a course line: the pieces before each comma, at most 401.
+QStringList CourseLineFields(const QString& line);
+// The orders of the race's ticket rows (column `column` of the venue's table).
+TicketOrders RaceOrders(int venue, int column);
+
+// The step for the race in column `column` of the venue with the race's course lines.
+void ChooseRaceTickets(int venue, int column, const QString& ktLine, const QString& koLine);
+
+}  // namespace bv

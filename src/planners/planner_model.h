@@ -1,0 +1,102 @@
+#pragma once
+// One bet planner: its combination table, candidate list, accounts and flags, the
+// display state of its window, and the procedures that act on them. The three planners
+// are three models of this class, each with its configuration; they live for the run.
+#include <array>
+
+#include "planners/planner_config.h"
+#include "planners/planner_display.h"
+#include "planners/planner_inputs.h"
+#include "planners/planner_records.h"
+
+namespace bv {
+
+class PlannerModel {
+ public:
+  // sources: where the model reads the race (nullptr: plannerSources()).
+  explicit PlannerModel(const PlannerConfig& config, const PlannerSources* sources = nullptr);
+
+  const PlannerConfig& config() const { return *config_; }
+  const PlannerSources& sources() const { return *sources_; }
+
+  // Records.
+  PlannerComboTable Table;
+  PlannerCandidateList Candidates;
+  std::array<PlannerAccount, 3> Accounts;
+  quint8 SetupBusy = 0;
+  quint8 SortBusy = 0;
+  qint16 WinOddsSnapshotIndex = 0;  // win planner: the announcement of the last course run
+  PlannerDisplay Display;
+
+  // Per-race set-up and its steps.
+  void Setup();
+  void BuildPlannerCombos();
+  void ResetCourseButtons();
+  void RestorePrincipal();
+  void RefreshPlanner();
+  // The race choice's blanking of the combination table and the candidate list.
+  void BlankTables();
+
+  // Candidate list.
+  void FilterCandidates(int filter);
+  void SwitchFilterKind(int view);
+  void PaintCandidateList();
+  void SortCandidates(int order);
+  void ToggleCheckMark(int line);
+  void SelectAllCandidates();
+
+  // Account.
+  void ComputeAccountStakes();
+  void ShowAccountRows();
+
+  // Courses and their publication (kekkaW, KekkaU, KekkaT).
+  void RunPlannerCourse(int course);
+  void SelectCourseBets(int course);
+  void PublishCourses();
+
+  // Designations of the bracket graph in the combination table.
+  void WriteBracketDesignation(int bracket, quint8 designation);
+  void WriteHorseDesignation(int horse, quint8 designation);
+  void ClearDesignations();
+
+  // Principal box: Enter or leaving the box. Shows the messages, falls back to "1000",
+  // stores the text, recomputes and redraws. True when the focus goes back into the box.
+  bool ValidatePrincipal();
+
+  // Click handlers of the window's buttons: the clicked button becomes the chosen one of
+  // its group, then the handler acts unless its guards hold it.
+  void Option1Click(int course);
+  void Option2Click(int view);
+  void Option3Click(int filter);
+  void Option4Click(int order);
+  void Option5Click(int order);
+  void VScroll1Change(int value);
+  void L_KaimeSiteiClick(int line);
+  void Command4Click();
+
+  // Choices made by program: a changed choice runs the button's click handler.
+  void ChooseOption1(int index);
+  void ChooseOption2(int index);
+  void ChooseOption3(int index);
+  void ChooseOption4(int index);
+  void ChooseOption5(int index);
+
+  // True while the bet-purchase window keeps this planner's buttons still.
+  bool ButtonsHeld() const;
+
+ private:
+  void setScrollBar();
+  void applySetupChoices();
+  void fillStatistics();
+  void fillPurchaseGrid();
+  float comboOdds(const PlannerSnapshotOdds& odds, int index) const;
+
+  const PlannerConfig* config_;
+  const PlannerSources* sources_;
+};
+
+// A planner's odds text of the win series as a number: "取消", blanks and any text that
+// is not a number give -3.
+float WinOddsValue(const QString& text);
+
+}  // namespace bv

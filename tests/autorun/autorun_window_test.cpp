@@ -1,0 +1,212 @@
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include "autorun/gui/autorun_forms.h"
+#include "autorun/gui/runner_window.h"
+#include "autorun/gui/setup_window.h"
+#include "autorun_fixture.h"
+#include "platform/settings_store.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/main_window_procedures.h"
+#include "shell/gui/picture_button.h"
+#include "shell/run_state.h"
+
+namespace bv::test {
+namespace {
+
+class AutorunWindows : public AutorunTest {
+ protected:
+  void SetUp() override {
+    AutorunTest::SetUp();
+    forms::reset();
+    resetRunState();
+    RegisterAutorunForms();
+    autorun::setDayDownload([](const QString&, const QString&) {});
+    main = &MainWindow();
+    main->move(0, 0);
+    main->show();
+    writeDay(QStringLiteral("20240526"), VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)) +
+                                             VenueDay(QStringLiteral("08"), 1, 12, QTime(9, 50)) +
+                                             VenueDay(QStringLiteral("07"), 1, 11, QTime(10, 10)));
+  }
+  void TearDown() override {
+    forms::reset();
+    AutorunTest::TearDown();
+  }
+  RP7100* setupWindow() { return qobject_cast<RP7100*>(forms::loaded(QStringLiteral("RP7100"))); }
+  RP7200* runnerWindow() { return qobject_cast<RP7200*>(forms::loaded(QStringLiteral("RP7200"))); }
+  static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  static void pressEnter(QWidget* box) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(box, &press);
+  }
+  // Opens the setup on today's date, ticks venues 0 and 1 and starts the run.
+  RP7200* startOnToday() {
+    OpenAutoPurchaseSetup();
+    RP7100* w = setupWindow();
+    w->List1->setCurrentRow(0);
+    w->Check3(0)->click();
+    w->Check3(1)->click();
+    w->Command2->click();
+    return runnerWindow();
+  }
+  RP1010* main = nullptr;
+};
+
+TEST_F(AutorunWindows, SetupShowsTheDateItsVenuesAndRaces) {
+  // The calendar of the shell is what the menu's button fills the list from.
+  OpenAutoPurchaseSetup();
+  RP7100* w = setupWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("BrevantⅡ 自動設定"));
+  EXPECT_EQ(w->List1->count(), 3);
+  EXPECT_EQ(w->List1->item(0)->text(), QStringLiteral("2024年05月26日"));
+  EXPECT_EQ(w->List1->currentRow(), -1);
+  EXPECT_FALSE(main->Image1(13)->isVisible());
+  EXPECT_EQ(w->frameGeometry().top(), main->frameGeometry().bottom() + 1);
+  EXPECT_EQ(w->Text1->text(), QStringLiteral("100000"));
+  EXPECT_FALSE(w->Combo1(0)->isEnabled());
+
+  w->List1->setCurrentRow(0);
+  EXPECT_TRUE(w->Frame3(2)->isVisibleTo(w));
+  EXPECT_EQ(w->Frame3(1)->title(), QStringLiteral("京都(2回8日)"));
+  EXPECT_EQ(w->Frame4(RaceSlot(1, 1))->title(), QStringLiteral("1R:9:50"));
+  EXPECT_EQ(w->Label3(RaceSlot(1, 1))->text(), QStringLiteral("買い目09:35"));
+  EXPECT_EQ(w->Label5(RaceSlot(1, 1))->text(), QStringLiteral("確定10:00"));
+  EXPECT_FALSE(w->Frame4(RaceSlot(2, 12))->isVisibleTo(w));
+  EXPECT_TRUE(w->Option1(1)->isEnabled());
+  EXPECT_FALSE(w->Check4->isEnabled());
+
+  w->Check3(1)->click();
+  EXPECT_TRUE(w->Check2(RaceSlot(1, 12))->isChecked());
+  EXPECT_FALSE(w->Check2(RaceSlot(0, 1))->isChecked());
+  w->Combo3(0)->setCurrentIndex(0);
+  emit w->Combo3(0)->activated(0);
+  EXPECT_EQ(w->Combo2(RaceSlot(0, 7))->currentText(), QStringLiteral("単勝：ｽﾃﾃﾞｨ"));
+  w->Check1(3)->click();
+  EXPECT_TRUE(w->Combo1(3)->isEnabled());
+  w->Option1(1)->click();
+  EXPECT_TRUE(w->Check4->isEnabled());
+  w->Combo1(3)->setEditText(QStringLiteral("60％"));
+  EXPECT_EQ(setup().Combo1[3], QStringLiteral("60％"));
+  EXPECT_EQ(settings::store().get(QStringLiteral("BV2_AUTO"), QStringLiteral("RP7100.Combo1"), QStringLiteral("03")),
+            QStringLiteral("60％"));
+}
+
+TEST_F(AutorunWindows, StartShowsTheRunnerWithItsTables) {
+  RP7200* r = startOnToday();
+  ASSERT_NE(r, nullptr);
+  EXPECT_FALSE(setupWindow()->isVisible());
+  EXPECT_TRUE(r->isVisible());
+  EXPECT_EQ(r->windowTitle(), QStringLiteral("BrevantⅡ 自動プログラム　シミュレーションモード作動中"));
+  EXPECT_EQ(r->frameGeometry().height(), 476);  // 7140 twips
+  EXPECT_EQ(r->Frame2->title(), QStringLiteral("2024年05月26日の自動機能メニュー"));
+  QTableWidget* grid = r->MSHFG(1);
+  EXPECT_TRUE(grid->isRowHidden(0));
+  EXPECT_TRUE(grid->isColumnHidden(1));
+  EXPECT_FALSE(grid->isRowHidden(2));
+  EXPECT_EQ(grid->item(3, 3)->text(), QStringLiteral("9:50"));
+  EXPECT_EQ(grid->item(27, 3)->text(), QStringLiteral("13"));
+  EXPECT_EQ(grid->item(2, 2)->background().color(), QColor(0, 100, 0));
+  EXPECT_EQ(grid->item(26, 14)->text(), QString());
+  EXPECT_EQ(r->MSHFG(2)->item(26, 14)->text(), QStringLiteral("*****"));
+  EXPECT_EQ(r->C_D(2)->text(), QStringLiteral("この会場は選択されていません。"));
+  EXPECT_EQ(r->Text2(0)->text(), QStringLiteral("100"));
+
+  r->Command1(0)->click();
+  EXPECT_TRUE(r->Timer(1)->isActive());
+  EXPECT_TRUE(r->Timer(2)->isActive());
+  EXPECT_FALSE(r->Timer(0)->isActive());
+  EXPECT_FALSE(r->Command1(0)->isEnabled());
+  EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("自動実行中"));
+  EXPECT_EQ(grid->item(2, 2)->background().color(), QColor(0, 200, 0));
+  r->Command1(1)->click();
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(r->Timer(i)->isActive());
+  EXPECT_TRUE(r->Command1(0)->isEnabled());
+}
+
+TEST_F(AutorunWindows, RunnerBoxesTakeEnter) {
+  RP7200* r = startOnToday();
+  r->Ruison(0)->setText(QStringLiteral("100001"));
+  emit r->Ruison(0)->textEdited(r->Ruison(0)->text());
+  pressEnter(r->Ruison(0));
+  EXPECT_EQ(r->Ruison(0)->text(), QStringLiteral("0"));
+  EXPECT_EQ(messages.texts().value(0), QStringLiteral("金額が大きすぎます。"));
+  r->Text1->setText(QStringLiteral("1000"));
+  pressEnter(r->Text1);
+  EXPECT_EQ(r->Ruison(0)->text(), QStringLiteral("500"));
+  EXPECT_EQ(r->Ruison(1)->text(), QStringLiteral("500"));
+  r->Text2(1)->setText(QStringLiteral("700"));
+  emit r->Text2(1)->textEdited(r->Text2(1)->text());
+  pressEnter(r->Text2(1));
+  EXPECT_EQ(setup().venues[1].Text2, QStringLiteral("700"));
+  EXPECT_EQ(r->Ruison(1)->text(), QStringLiteral("0"));
+}
+
+TEST_F(AutorunWindows, EndAndClosingEitherWindowGiveTheMainWindowBack) {
+  for (int way = 0; way < 3; ++way) {
+    RP7200* r = startOnToday();
+    ASSERT_NE(r, nullptr) << way;
+    main->List1->setEnabled(false);
+    r->Command1(0)->click();
+    if (way == 0) r->Command2->click();
+    if (way == 1) r->close();
+    if (way == 2) setupWindow()->close();
+    flushDeletes();
+    EXPECT_EQ(setupWindow(), nullptr) << way;
+    EXPECT_EQ(runnerWindow(), nullptr) << way;
+    EXPECT_TRUE(main->Image1(13)->isVisibleTo(main)) << way;
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->List1->isEnabled(), main->List1->count() > 0) << way;
+  }
+}
+
+TEST_F(AutorunWindows, CancelClosesBothWindows) {
+  OpenAutoPurchaseSetup();
+  setupWindow()->List1->setCurrentRow(1);
+  setupWindow()->Command3->click();
+  flushDeletes();
+  EXPECT_EQ(setupWindow(), nullptr);
+  EXPECT_EQ(runnerWindow(), nullptr);
+  EXPECT_TRUE(main->Image1(13)->isVisibleTo(main));
+}
+
+// Pictures of both windows on a demo date for the eye (not a check): set
+// BV_AUTORUN_SHOTS to a folder and BV_AUTORUN_DEMO_HOME to a prepared demo program folder.
+TEST_F(AutorunWindows, Screenshots) {
+  const QString out = qEnvironmentVariable("BV_AUTORUN_SHOTS");
+  const QString demo = qEnvironmentVariable("BV_AUTORUN_DEMO_HOME");
+  if (out.isEmpty() || demo.isEmpty()) GTEST_SKIP() << "no folder for pictures";
+  paths::setAppFolder(demo);
+  clock::setFixed(QDateTime::currentDateTime());
+  LoadMainSchedule(*main);
+  OpenAutoPurchaseSetup();
+  RP7100* w = setupWindow();
+  w->List1->setCurrentRow(1);
+  w->Check3(0)->click();
+  w->Check3(1)->click();
+  QApplication::processEvents();
+  w->grab().save(QDir(out).filePath(QStringLiteral("RP7100.png")));
+  w->Command2->click();
+  RP7200* r = runnerWindow();
+  r->Command1(0)->click();
+  QApplication::processEvents();
+  r->grab().save(QDir(out).filePath(QStringLiteral("RP7200.png")));
+  AutoRaceTable& t = autoRun().runner.venues[0].table;
+  t.setText(8, 5, QStringLiteral("3-5:4.2:1200"));
+  t.setText(9, 5, QStringLiteral("3-6:9.8:500"));
+  t.setText(30, 5, QStringLiteral("3-5:4.5"));
+  RunnerTableClick(0, 8, 5);
+  if (QWidget* detail = forms::loaded(QStringLiteral("RP7300"))) {
+    QApplication::processEvents();
+    detail->grab().save(QDir(out).filePath(QStringLiteral("RP7300.png")));
+  }
+}
+
+}  // namespace
+}  // namespace bv::test

@@ -1,0 +1,100 @@
+#include <QApplication>
+#include <QTableWidget>
+
+#include "autorun/gui/autorun_forms.h"
+#include "autorun/gui/race_detail_window.h"
+#include "autorun/gui/runner_window.h"
+#include "runner_fixture.h"
+#include "shell/gui/form_registry.h"
+
+namespace bv::test {
+namespace {
+
+class RaceDetailWindow : public RunnerTest {
+ protected:
+  void SetUp() override {
+    RunnerTest::SetUp();
+    forms::reset();
+    RegisterAutorunForms();
+    startPast();
+  }
+  void TearDown() override {
+    forms::reset();
+    RunnerTest::TearDown();
+  }
+  RP7300* detail() { return qobject_cast<RP7300*>(forms::loaded(QStringLiteral("RP7300"))); }
+  static QColor back(QTableWidget* grid, int row, int column) {
+    return grid->item(row, column)->background().color();
+  }
+};
+
+TEST_F(RaceDetailWindow, ASettledRaceShowsItsHits) {
+  table(0).setText(8, 3, QStringLiteral("05:3.3:1000"));
+  table(0).setText(9, 3, QStringLiteral("07:8.1:200"));
+  table(0).setText(28, 3, QStringLiteral("05:3.4"));
+  RunnerTableClick(0, 8, 3);
+  RP7300* w = detail();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("東京(3回11日) 1レースの明細"));
+  EXPECT_EQ(w->Label2(0)->text(), QStringLiteral("レース出走時間　：10:00"));
+  EXPECT_EQ(w->Label2(1)->text(), QStringLiteral("買目選出時間　　：09:45"));
+  EXPECT_EQ(w->Frame1->title(), QStringLiteral("選択されているコース：枠連　ビクトリー"));
+  QTableWidget* grid = w->MSFx;
+  EXPECT_EQ(grid->rowCount(), 21);
+  EXPECT_TRUE(grid->isRowHidden(1));
+  EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("馬券"));
+  EXPECT_EQ(back(grid, 2, 5), QColor(157, 123, 29));
+  EXPECT_EQ(grid->item(3, 2)->text(), QStringLiteral("05"));
+  EXPECT_EQ(grid->item(3, 3)->text(), QStringLiteral("1000"));
+  EXPECT_EQ(grid->item(3, 4)->text(), QStringLiteral("3.3"));
+  EXPECT_EQ(grid->item(3, 5)->text(), QStringLiteral("3400"));
+  EXPECT_EQ(back(grid, 3, 2), QColor(128, 255, 128));
+  EXPECT_TRUE(grid->item(4, 5)->text().isEmpty());
+  EXPECT_FALSE(w->Combo3(1)->isEnabled());
+  EXPECT_FALSE(w->Command1(0)->isEnabled());
+  EXPECT_TRUE(w->detail().Text1.contains(QStringLiteral(" 6>05:3.3:1000")));
+}
+
+TEST_F(RaceDetailWindow, ARaceWithoutTicketsTakesANewCourse) {
+  RunnerTableClick(1, 3, 7);
+  RP7300* w = detail();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->Combo3(1)->isEnabled());
+  EXPECT_TRUE(w->Command1(0)->isEnabled());
+  for (int row = 3; row <= 20; ++row) EXPECT_TRUE(w->MSFx->item(row, 2)->text().isEmpty());
+  w->Combo3(1)->setEditText(QStringLiteral("馬連：ｼﾞｬｯｸﾎﾟｯﾄｺｰｽ"));
+  w->Command1(0)->click();
+  EXPECT_EQ(table(1).text(kCourseCodeRow, 7), QStringLiteral("25"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(detail(), nullptr);
+}
+
+TEST_F(RaceDetailWindow, ApplyIsRefusedOnceTicketsAreChosen) {
+  RunnerTableClick(0, 3, 4);
+  RP7300* w = detail();
+  ASSERT_NE(w, nullptr);
+  table(0).setText(8, 4, QStringLiteral("1-2:5.0:100"));  // chosen while the window is open
+  w->Command1(0)->click();
+  EXPECT_EQ(messages.texts().value(0), QStringLiteral("すでに買目が選出されています"));
+  EXPECT_EQ(table(0).text(kCourseCodeRow, 4), QStringLiteral("13"));
+  // Without touching the box the design text's code is written.
+  RunnerTableClick(0, 3, 5);
+  table(0).setText(kCourseCodeRow, 5, QStringLiteral("02"));
+  detail()->Command1(0)->click();
+  EXPECT_EQ(table(0).text(kCourseCodeRow, 5), QStringLiteral("13"));
+}
+
+TEST(RaceDetail, PayoutIsTheSinglePrecisionProduct) {
+  EXPECT_EQ(DetailPayoutText(QStringLiteral("3.4"), QStringLiteral("1000")), QStringLiteral("3400"));
+  EXPECT_EQ(DetailPayoutText(QStringLiteral("12.4"), QStringLiteral("300")), QStringLiteral("3720"));
+  EXPECT_EQ(DetailPayoutText(QStringLiteral("3.5"), QString()), QStringLiteral("0"));
+  RaceDetail d;
+  FillRaceDetail(d, QStringLiteral("T;1;2;3;"));
+  FillRaceDetail(d, QStringLiteral("U;"));
+  EXPECT_EQ(d.Text1, QStringLiteral("Text1 0>T 1>1 2>2 3>3 0>U"));
+  EXPECT_TRUE(d.courseEnabled);
+}
+
+}  // namespace
+}  // namespace bv::test

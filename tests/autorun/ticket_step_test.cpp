@@ -1,0 +1,151 @@
+#include "runner_fixture.h"
+#include "shell/options_state.h"
+
+namespace bv::test {
+namespace {
+
+using TicketStep = RunnerTest;
+
+// Course lines whose fields f hold the combination "f" and the odds given per field.
+QString kt(const QMap<int, QString>& f) { return CourseLine(QStringLiteral("KT"), QStringLiteral("0501"), f); }
+QString ko(const QMap<int, QString>& f) { return CourseLine(QStringLiteral("KO"), QStringLiteral("0501"), f); }
+
+TEST_F(TicketStep, FirstFieldOfEveryCourse) {
+  const QMap<QString, int> f0 = {{"00", 254}, {"01", 290}, {"02", 236}, {"03", 218}, {"04", 272}, {"05", 308},
+                                 {"10", 38},  {"11", 74},  {"12", 20},  {"13", 2},   {"14", 56},  {"15", 92},
+                                 {"20", 146}, {"21", 182}, {"22", 128}, {"23", 110}, {"24", 164}, {"25", 200}};
+  for (auto it = f0.begin(); it != f0.end(); ++it) EXPECT_EQ(CourseFirstField(it.key()), it.value()) << it.key().toStdString();
+  for (const char* bad : {"", "1", "30", "16", "1a", "130"}) EXPECT_EQ(CourseFirstField(QString::fromLatin1(bad)), -1) << bad;
+  EXPECT_EQ(CourseLineFields(QStringLiteral("KT,0501,a,b,tail")).size(), 4);
+}
+
+TEST_F(TicketStep, ASevenTicketCourseInSimulation) {
+  startPast();
+  QMap<int, QString> combos;
+  QMap<int, QString> odds;
+  for (int i = 0; i < 7; ++i) {
+    combos[2 + i] = QStringLiteral("%1-%2").arg(i + 1).arg(i + 2);
+    odds[2 + i] = QStringLiteral("%1.0").arg(i + 4);
+  }
+  combos[20] = QStringLiteral("9-9");  // the next course's first ticket
+  ChooseRaceTickets(0, 3, kt(combos), ko(odds));
+  EXPECT_EQ(table(0).text(8, 3).left(8), QStringLiteral("1-2:4.0:"));
+  EXPECT_FALSE(table(0).text(14, 3).isEmpty());
+  EXPECT_TRUE(table(0).text(15, 3).isEmpty());
+  EXPECT_EQ(table(0).text(kRaceStateRow, 3), QStringLiteral("1"));
+  EXPECT_FALSE(table(0).text(kStakeRow, 3).isEmpty());
+  EXPECT_TRUE(orders.isEmpty());  // simulation books only
+}
+
+TEST_F(TicketStep, AnEmptyCourseAndCode05) {
+  startPast();
+  ChooseRaceTickets(0, 3, kt({{20, QStringLiteral("1-2")}}), ko({{20, QStringLiteral("3.0")}}));
+  EXPECT_TRUE(table(0).text(8, 3).isEmpty());
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("0"));
+  EXPECT_EQ(table(0).text(kRaceStateRow, 3), QStringLiteral("1"));
+
+  table(0).setText(kCourseCodeRow, 4, QStringLiteral("05"));
+  ChooseRaceTickets(0, 4, kt({{308, QStringLiteral("07")}, {325, QStringLiteral("12")}, {2, QStringLiteral("1-2")}}),
+                    ko({{308, QStringLiteral("5.5")}, {325, QStringLiteral("30.1")}, {2, QStringLiteral("2.0")}}));
+  EXPECT_EQ(table(0).text(8, 4).left(7), QStringLiteral("07:5.5:"));
+  EXPECT_TRUE(table(0).text(9, 4).isEmpty());  // field 309 empty ends the course
+
+  table(0).setText(kCourseCodeRow, 5, QString());  // no course: nothing at all
+  ChooseRaceTickets(0, 5, kt({{2, QStringLiteral("1-2")}}), ko({{2, QStringLiteral("2.0")}}));
+  EXPECT_TRUE(table(0).text(8, 5).isEmpty());
+  EXPECT_TRUE(table(0).text(kStakeRow, 5).isEmpty());
+  EXPECT_EQ(table(0).text(kRaceStateRow, 5), QStringLiteral("1"));
+}
+
+TEST_F(TicketStep, PurchaseModeOrders) {
+  shellState().schedule = ScheduleTable::fromLines({QStringLiteral("20240518,10,1,2,"), QStringLiteral("20240526,05,3,12,")});
+  writeDay(QStringLiteral("20240518"), VenueDay(QStringLiteral("10"), 1, 12, QTime(10, 0)));
+  choose(1);
+  ClickVenueBox(0, true);
+  StartAutoPurchase();
+  setup().Option1 = 1;
+  table(0).setText(kCourseCodeRow, 6, QStringLiteral("23"));
+  ChooseRaceTickets(0, 6, kt({{110, QStringLiteral("01-05")}, {111, QStringLiteral("03-07")}}),
+                    ko({{110, QStringLiteral("12.3")}, {111, QStringLiteral("20.0")}}));
+  ASSERT_EQ(orders.size(), 1);
+  const TicketOrders& o = orders.at(0);
+  EXPECT_EQ(o.venueCode, QStringLiteral("A"));
+  EXPECT_EQ(o.weekday, QStringLiteral("7"));  // a Saturday
+  EXPECT_EQ(o.lastIndex, 1);
+  EXPECT_EQ(o.betTypes[0], QStringLiteral("4"));
+  EXPECT_EQ(o.raceNumbers[1], QStringLiteral("4"));
+  EXPECT_EQ(o.combinations[0], QStringLiteral("01-05"));
+  EXPECT_EQ(o.amounts[0] + o.amounts[1], WholeYen(table(0).text(kStakeRow, 6)));
+  EXPECT_EQ(table(0).text(kRaceStateRow, 6), QStringLiteral("1"));
+  EXPECT_TRUE(o.betTypes[2].isEmpty());
+  // A Sunday and venue "06" written without its zero.
+  table(0).setText(8, 7, QStringLiteral("1-5:12.3:600"));
+  table(0).setText(kCourseCodeRow, 7, QStringLiteral("03"));
+  const TicketOrders single = RaceOrders(0, 7);
+  EXPECT_EQ(single.combinations[0], QStringLiteral("1-5"));
+  EXPECT_EQ(single.amounts[0], 600);
+  EXPECT_EQ(single.betTypes[0], QStringLiteral("1"));
+}
+
+TEST_F(TicketStep, SundayAndAVenueWithoutLeadingZero) {
+  writeDay(QStringLiteral("20240526"), VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)));
+  choose(0);
+  ClickVenueBox(0, true);
+  StartAutoPurchase();
+  table(0).setText(8, 3, QStringLiteral("1-2:3.0:100"));
+  const TicketOrders o = RaceOrders(0, 3);
+  EXPECT_EQ(o.weekday, QStringLiteral("1"));
+  EXPECT_EQ(o.venueCode, QStringLiteral("5"));
+  EXPECT_EQ(o.betTypes[0], QStringLiteral("3"));
+}
+
+TEST_F(TicketStep, ARefusedPurchaseUnderEachPolicy) {
+  for (int policy : {0, 1, 2}) {
+    resetAutoRun();
+    orders.clear();
+    startPast();
+    liveOptions().P_Opt2 = policy;
+    setup().Option1 = 1;
+    setup().venues[0].Text2 = QStringLiteral("1200");
+    purchaseSucceeds = false;
+    WriteInvested(1, 500);
+    ChooseRaceTickets(0, 3, kt({{2, QStringLiteral("1-2")}}), ko({{2, QStringLiteral("5.0")}}));
+    ASSERT_EQ(orders.size(), 1) << policy;
+    EXPECT_EQ(table(0).cells[kPostTimeRow][3].back, Rgb(192, 192, 192)) << policy;
+    EXPECT_EQ(table(0).cells[kPayoutRow][3].back, Rgb(192, 192, 192)) << policy;
+    if (policy == 0) {
+      EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("1200"));
+      EXPECT_EQ(table(0).text(kRaceStateRow, 3), QStringLiteral("1"));
+      EXPECT_EQ(venue(0).TRuison, QStringLiteral("1200"));
+      EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("1700"));
+      continue;
+    }
+    EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("購入ERR")) << policy;
+    EXPECT_TRUE(table(0).text(8, 3).isEmpty()) << policy;
+    EXPECT_EQ(table(0).text(kRaceStateRow, 3), kRaceDone) << policy;
+    EXPECT_EQ(venue(0).TRuison, QStringLiteral("0")) << policy;
+    EXPECT_EQ(venue(0).Ruison, QStringLiteral("0")) << policy;
+    EXPECT_EQ(venue(0).S_Shi, QStringLiteral("0")) << policy;
+    EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("500")) << policy;
+    EXPECT_EQ(runner().L_AT_Balance, QStringLiteral("-500")) << policy;
+    EXPECT_EQ(runner().anyTimerOn(), policy == 1) << policy;
+    if (policy == 2) {
+      EXPECT_EQ(table(0).status(), kStatusStopped);
+    }
+  }
+}
+
+TEST_F(TicketStep, ABoughtRaceAndAZeroStakeBuyNothingMore) {
+  startPast();
+  setup().Option1 = 1;
+  ChooseRaceTickets(0, 3, kt({{2, QStringLiteral("1-2")}}), ko({{2, QStringLiteral("5.0")}}));
+  EXPECT_EQ(orders.size(), 1);
+  EXPECT_FALSE(table(0).cells[kPostTimeRow][3].painted);  // no grey after a purchase
+  setup().venues[0].Text2 = QStringLiteral("50");
+  ChooseRaceTickets(0, 4, kt({{2, QStringLiteral("1-2")}}), ko({{2, QStringLiteral("5.0")}}));
+  EXPECT_EQ(orders.size(), 1);
+  EXPECT_EQ(table(0).text(kStakeRow, 4), QStringLiteral("0"));
+}
+
+}  // namespace
+}  // namespace bv::test
