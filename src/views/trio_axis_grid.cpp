@@ -90,7 +90,7 @@ void FillAxisGrid(AxisGrid& grid, AxisKind kind, const QString& chosenItem,
     for (int c = 1; c <= n; ++c) {
       QString odds;
       if (inTable)
-        odds = kind == AxisKind::Trio ? tables.at(a, r, c, 0) : tables.at(a, c, r, 1);
+        odds = kind == AxisKind::Trio ? tables.cell(a, r, c, TrioOddsTables::TrioOdds) : tables.cell(a, c, r, TrioOddsTables::TrifectaOdds);
       grid.text[r + 3][c + 2] = odds;
     }
   }

@@ -12,7 +12,8 @@
 #include "racedata/trio_purchase_list.h"
 #include "views/race_card.h"
 #include "views/trio_bet_lists.h"
-#include "views/trio_odds_tables.h"
+#include "racedata/trio_odds_tables.h"
+#include "views/race_keys.h"
 #include "views/view_colours.h"
 
 namespace bv {

@@ -19,8 +19,8 @@ QStringList RankRangeItems(const TrioOddsTables& tables) {
   for (int a = 1; a <= 18; ++a)
     for (int b = a + 1; b <= 18; ++b)
       for (int c = b + 1; c <= 18; ++c) {
-        if (tables.at(a, b, c, 0).isEmpty()) continue;
-        const std::optional<long long> rank = DigitsValue(tables.at(a, b, c, 2));
+        if (tables.cell(a, b, c, TrioOddsTables::TrioOdds).isEmpty()) continue;
+        const std::optional<long long> rank = DigitsValue(tables.cell(a, b, c, TrioOddsTables::TrioRank));
         if (rank && *rank > highest) highest = *rank;
       }
   QStringList items{kShowAllItem};
@@ -48,10 +48,10 @@ QList<RankListRow> ListTrio(const TrioOddsTables& tables, const RankRange& range
   for (int a = 1; a <= 18; ++a)
     for (int b = a + 1; b <= 18; ++b)
       for (int c = b + 1; c <= 18; ++c) {
-        const QString& odds = tables.at(a, b, c, 0);
+        const QString& odds = tables.cell(a, b, c, TrioOddsTables::TrioOdds);
         if (odds.isEmpty()) continue;
         if (!range.all) {
-          const std::optional<long long> rank = DigitsValue(tables.at(a, b, c, 2));
+          const std::optional<long long> rank = DigitsValue(tables.cell(a, b, c, TrioOddsTables::TrioRank));
           if (!rank || *rank < range.from || *rank > range.to) continue;
         }
         rows.append({QStringLiteral("３複"), combination(a, b, c), odds});
@@ -65,7 +65,7 @@ QList<RankListRow> ListTrifecta(const TrioOddsTables& tables) {
     for (int s = 1; s <= 18; ++s)
       for (int t = 1; t <= 18; ++t) {
         if (f == s || s == t || f == t) continue;
-        const QString& odds = tables.at(f, s, t, 1);
+        const QString& odds = tables.cell(f, s, t, TrioOddsTables::TrifectaOdds);
         if (!odds.isEmpty()) rows.append({QStringLiteral("３単"), combination(f, s, t), odds});
       }
   return rows;

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "views/trio_odds_tables.h"
+#include "racedata/trio_odds_tables.h"
+#include "views/race_keys.h"
 
 namespace bv {
 

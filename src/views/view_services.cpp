@@ -65,8 +65,8 @@ void FillRaceCard(const QString&) {
 
 void LoadTrioOddsTables() {
   const ChosenRace sel = CurrentRaceSelection();
-  LoadTrioOddsTables(viewsState().trio, shellState().dayStore.lines(),
-                     sel.valid() ? sel.shortRaceKey() : QString());
+  trioOddsTables().fillFromDayLines(shellState().dayStore.lines(),
+                                    sel.valid() ? sel.shortRaceKey() : QString());
 }
 
 }  // namespace bv
@@ -80,5 +80,9 @@ void ListTrioAxisHorses() {
 std::array<QString, 501>& OddsTimes() { return viewsState().odds.OddsTimes; }
 
 qint32& TrioPendingRow() { return viewsState().pending.TrioPendingRow; }
+
+TrioOddsTables& trioOddsTables() { return viewsState().trio; }
+
+void ClearTrioPendingBets() { viewsState().pending.clear(); }
 
 }  // namespace bv

@@ -10,8 +10,10 @@
 #include "views/odds_display_tables.h"
 #include "views/race_card.h"
 #include "views/trio_axis_grid.h"
+#include "views/race_keys.h"
 #include "views/trio_bet_lists.h"
-#include "views/trio_odds_tables.h"
+
+#include "racedata/trio_odds_tables.h"
 
 namespace bv {
 
@@ -85,5 +87,9 @@ qint32& TrioPendingRow();
 // Empties every text of the race card table (19 rows of 11 texts).
 void ClearRaceCardTable();
 // GetWeatherName and GetGoingName: views/race_card.h.
+// The trio and trifecta odds of the trio window's race.
+TrioOddsTables& trioOddsTables();
+// Empties every pending trio/trifecta bet of the trio window (51 bets of 4 texts).
+void ClearTrioPendingBets();
 
 }  // namespace bv

@@ -266,8 +266,8 @@ TEST_F(ViewsWindowTest, TrioWindowSetUpActivationAndReset) {
   RP3300_Activate(w);
   EXPECT_EQ(viewsState().pending.count(), 0);
   EXPECT_EQ(shellState().trioPurchases.count(), 1);
-  EXPECT_EQ(viewsState().trio.at(5, 4, 3, 0), QStringLiteral("99.9"));
-  EXPECT_TRUE(viewsState().trio.at(1, 2, 3, 0).isEmpty());
+  EXPECT_EQ(trioOddsTables().cell(5, 4, 3, TrioOddsTables::TrioOdds), QStringLiteral("99.9"));
+  EXPECT_TRUE(trioOddsTables().cell(1, 2, 3, TrioOddsTables::TrioOdds).isEmpty());
   w.Combo2(0)->setCurrentIndex(4);
   Combo2_Click(w, 0);
   EXPECT_EQ(viewCellText(w.MSFx(0), 6, 6), QStringLiteral("99.9"));

@@ -26,8 +26,8 @@ struct Race {
           if (a == b || b == c || a == c) continue;
           std::array<int, 3> s{a, b, c};
           std::sort(s.begin(), s.end());
-          odds.at(a, b, c, 0) = QString::number(s[0] * 100 + s[1] * 10 + s[2]);
-          odds.at(a, b, c, 1) = QString::number(a * 10000 + b * 100 + c);
+          odds.setCell(a, b, c, TrioOddsTables::TrioOdds, QString::number(s[0] * 100 + s[1] * 10 + s[2]));
+          odds.setCell(a, b, c, TrioOddsTables::TrifectaOdds, QString::number(a * 10000 + b * 100 + c));
         }
   }
   AxisGrid grid(AxisKind kind, int axis) const {

@@ -20,8 +20,8 @@ TrioOddsTables trios(int horses, int ranked = 1000) {
         const QString r = rank <= ranked ? QStringLiteral("%1").arg(rank, 3, 10, QLatin1Char('0')) : QString();
         for (const auto& o : {std::array{a, b, c}, std::array{a, c, b}, std::array{b, a, c},
                               std::array{b, c, a}, std::array{c, a, b}, std::array{c, b, a}}) {
-          t.at(o[0], o[1], o[2], 0) = odds;
-          if (!r.isEmpty()) t.at(o[0], o[1], o[2], 2) = r;
+          t.setCell(o[0], o[1], o[2], TrioOddsTables::TrioOdds, odds);
+          if (!r.isEmpty()) t.setCell(o[0], o[1], o[2], TrioOddsTables::TrioRank, r);
         }
       }
   return t;
@@ -37,14 +37,14 @@ TEST(RankLists, RangeItemsFollowTheHighestTrioRank) {
   EXPECT_EQ(items[16], QStringLiteral("751～800番目"));
   EXPECT_EQ(items[17], QStringLiteral("801～816番目"));
   TrioOddsTables t;
-  t.at(1, 2, 3, 0) = QStringLiteral("5");
-  t.at(1, 2, 3, 2) = QStringLiteral("050");
+  t.setCell(1, 2, 3, TrioOddsTables::TrioOdds, QStringLiteral("5"));
+  t.setCell(1, 2, 3, TrioOddsTables::TrioRank, QStringLiteral("050"));
   EXPECT_EQ(RankRangeItems(t), (QStringList{QStringLiteral("全表示"), QStringLiteral("1～50番目")}));
-  t.at(1, 2, 4, 0) = QStringLiteral("5");
-  t.at(1, 2, 4, 2) = QStringLiteral("051");
+  t.setCell(1, 2, 4, TrioOddsTables::TrioOdds, QStringLiteral("5"));
+  t.setCell(1, 2, 4, TrioOddsTables::TrioRank, QStringLiteral("051"));
   EXPECT_EQ(RankRangeItems(t).last(), QStringLiteral("51～51番目"));
   // A rank without odds does not count.
-  t.at(1, 2, 5, 2) = QStringLiteral("120");
+  t.setCell(1, 2, 5, TrioOddsTables::TrioRank, QStringLiteral("120"));
   EXPECT_EQ(RankRangeItems(t).size(), 3);
   EXPECT_EQ(RankRangeItems(TrioOddsTables{}),
             (QStringList{QStringLiteral("全表示"), QStringLiteral("1～1番目")}));
@@ -72,10 +72,10 @@ TEST(RankLists, TrioListingByRange) {
 
 TEST(RankLists, TrifectaListingInFinishingOrder) {
   TrioOddsTables t;
-  t.at(3, 1, 2, 1) = QStringLiteral("312");
-  t.at(1, 3, 2, 1) = QStringLiteral("132");
-  t.at(2, 2, 2, 1) = QStringLiteral("1");
-  t.at(4, 5, 6, 1) = QStringLiteral("0");
+  t.setCell(3, 1, 2, TrioOddsTables::TrifectaOdds, QStringLiteral("312"));
+  t.setCell(1, 3, 2, TrioOddsTables::TrifectaOdds, QStringLiteral("132"));
+  t.setCell(2, 2, 2, TrioOddsTables::TrifectaOdds, QStringLiteral("1"));
+  t.setCell(4, 5, 6, TrioOddsTables::TrifectaOdds, QStringLiteral("0"));
   const QList<RankListRow> rows = ListTrifecta(t);
   ASSERT_EQ(rows.size(), 3);
   EXPECT_EQ(rows[0].combination, QStringLiteral("01-03-02"));

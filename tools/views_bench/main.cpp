@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     for (int b = 1; b <= 18; ++b)
       for (int c = 1; c <= 18; ++c)
         if (a != b && b != c && a != c) {
-          odds.at(a, b, c, 0) = QString::number((a * b * c) % 500 + 1.5);
-          odds.at(a, b, c, 1) = QString::number((a * 7 + b * 3 + c) % 3000 + 10.5);
+          odds.setCell(a, b, c, TrioOddsTables::TrioOdds, QString::number((a * b * c) % 500 + 1.5));
+          odds.setCell(a, b, c, TrioOddsTables::TrifectaOdds, QString::number((a * 7 + b * 3 + c) % 3000 + 10.5));
         }
   RaceCardTable card;
   for (int h = 1; h <= 18; ++h) {

@@ -1,5 +1,6 @@
 #include "shell/gui/shell_forms.h"
 
+#include "analysis/snapshots/gui/bracket_analysis_window.h"
 #include "intake/gui/download_window.h"
 #include "shell/gui/about_window.h"
 #include "shell/gui/form_registry.h"
@@ -16,6 +17,8 @@ void RegisterShellForms() {
   forms::registerForm(QStringLiteral("RP0100"), [] { return new RP0100; });
   forms::registerForm(QStringLiteral("RP9000"), [] { return new RP9000; });
   RegisterViewForms();
+  if (!forms::isRegistered(QStringLiteral("RP1100")))
+    forms::registerForm(QStringLiteral("RP1100"), [] { return new RP1100; });
 }
 
 }  // namespace bv

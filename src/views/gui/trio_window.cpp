@@ -234,7 +234,7 @@ void RP3300_Activate(RP3300& w) {
 void Combo2_Click(RP3300& w, int i) {
   const QString text = w.Combo2(i)->currentText();
   if (text.isEmpty() || text == kAxisPrompt) return;
-  FillAxisGrid(w.axis[i], i == 0 ? AxisKind::Trio : AxisKind::Trifecta, text, viewsState().trio,
+  FillAxisGrid(w.axis[i], i == 0 ? AxisKind::Trio : AxisKind::Trifecta, text, trioOddsTables(),
                horseCount());
   w.showAxisGrid(i);
   ColourAxisGrid(w);
@@ -325,7 +325,7 @@ void FillRankRanges(RP3300& w) {
   }
   w.Combo1->setEditText(kShowAllItem);  // lists every combination
   const QSignalBlocker quiet(w.Combo1);
-  w.Combo1->addItems(RankRangeItems(viewsState().trio));
+  w.Combo1->addItems(RankRangeItems(trioOddsTables()));
   w.Combo1->setCurrentIndex(-1);
   w.Combo1->setEditText(kShowAllItem);
 }
@@ -343,7 +343,7 @@ void ListRanks(RP3300& w) {
   g->setEnabled(false);
   g->hide();
   clearViewGrid(g);
-  const QList<RankListRow> rows = trio ? ListTrio(viewsState().trio, range) : ListTrifecta(viewsState().trio);
+  const QList<RankListRow> rows = trio ? ListTrio(trioOddsTables(), range) : ListTrifecta(trioOddsTables());
   if (g->rowCount() < static_cast<int>(rows.size()) + 3) setViewGridRows(g, static_cast<int>(rows.size()) + 3);
   for (int j = 0; j < rows.size(); ++j) {
     setViewCellText(g, j + 2, 2, rows[j].kind);
