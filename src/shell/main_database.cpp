@@ -24,24 +24,34 @@ bool execAll(QSqlDatabase& db, const QString& script) {
   return true;
 }
 
+QString resourceText(const QString& name) {
+  QFile f(name);
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromUtf8(f.readAll());
+}
+
 }  // namespace
 
+bool OpenAnalysisConnection(QSqlDatabase& db, const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
+  if (db.isOpen()) db.close();
+  db.setDatabaseName(path);
+  if (!db.open()) return false;
+  QSqlQuery probe(db);
+  if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
+      !execAll(db, WorkSchema())) {
+    db.close();
+    return false;
+  }
+  return true;
+}
+
 int OpenMainDatabase() {
-  const QString path = paths::databasePath();
-  if (!QFileInfo(path).isFile()) return 1;
   QSqlDatabase db = QSqlDatabase::contains(QLatin1String(kMainDatabaseConnection))
                         ? QSqlDatabase::database(QLatin1String(kMainDatabaseConnection), false)
                         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                     QLatin1String(kMainDatabaseConnection));
-  if (db.isOpen()) db.close();
-  db.setDatabaseName(path);
-  if (!db.open()) return 1;
-  QSqlQuery probe(db);
-  if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-    db.close();
-    return 1;
-  }
-  return 0;
+  return OpenAnalysisConnection(db, paths::databasePath()) ? 0 : 1;
 }
 
 QSqlDatabase mainDatabase() {
@@ -57,11 +67,9 @@ void CloseMainDatabase() {
   QSqlDatabase::removeDatabase(QLatin1String(kMainDatabaseConnection));
 }
 
-QString AnalysisSchema() {
-  QFile f(QStringLiteral(":/schema.sql"));
-  if (!f.open(QIODevice::ReadOnly)) return QString();
-  return QString::fromUtf8(f.readAll());
-}
+QString AnalysisSchema() { return resourceText(QStringLiteral(":/schema.sql")); }
+
+QString WorkSchema() { return resourceText(QStringLiteral(":/work_schema.sql")); }
 
 bool CreateAnalysisDatabase(const QString& path) {
   if (QFileInfo::exists(path)) return false;

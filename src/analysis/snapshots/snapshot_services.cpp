@@ -3,8 +3,13 @@
 #include "analysis/design_constants.h"
 #include "analysis/snapshots/bracket_statistics.h"
 #include "analysis/snapshots/odds_snapshot_loader.h"
+#include "analysis/patterns/pattern_services.h"
+#include "analysis/snapshots/pattern_pass.h"
 #include "analysis/snapshots/reference_tables.h"
+#include "racedata/race_titles.h"
 #include "racedata/selected_race.h"
+#include "shell/main_database.h"
+#include "shell/progress_display.h"
 
 namespace bv {
 
@@ -30,7 +35,33 @@ QString BracketSnapshotTime(int snapshot) { return BracketSnapshots()[snapshot].
 
 void SetupBracketAnalysisWindow() {}
 void EncodePatternLabels() { EncodePatternLabels(patternLabels()); }
-void RunBracketPatternPasses() {}
+namespace {
+
+PatternPassInputs passInputs() {
+  return PatternPassInputs{OddsSnapshots(), QuinellaOddsSnapshots(), BracketSnapshots(),
+                           BracketPresent(), CurrentRace().RegisteredCount};
+}
+
+}  // namespace
+
+void RunBracketPatternPasses() {
+  QSqlDatabase db = mainDatabase();
+  const QString title = GetRaceTitle(CurrentRace());
+  RunBracketPatternPasses(
+      db, passInputs(),
+      [&title](int size, const QString& text, int n) {
+        ShowProgress(size, title, text + QStringLiteral("\n(%1回目)").arg(n), -1, -1);
+      },
+      PatternPassAnalyses{AnalyseOddsMatrix, AnalysePopularityDifference,
+                          AnalyseMoNoDifference, AnalyseOddsDivergence});
+}
+
+void BuildQuinellaPatternRows(int snapshot) {
+  QSqlDatabase db = mainDatabase();
+  BuildQuinellaPatternRows(db, snapshot, passInputs());
+}
+
+void AnalyseOddsMatrix(int) {}
 void SetupOddsMatrixWindow() {}
 void ShowBracketSnapshot(int) {}
 void ShowOddsMatrix(int) {}
