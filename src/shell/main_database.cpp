@@ -71,6 +71,8 @@ QString AnalysisSchema() { return resourceText(QStringLiteral(":/schema.sql")); 
 
 QString WorkSchema() { return resourceText(QStringLiteral(":/work_schema.sql")); }
 
+QString DefaultReferenceSet() { return resourceText(QStringLiteral(":/reference_set.sql")); }
+
 bool CreateAnalysisDatabase(const QString& path) {
   if (QFileInfo::exists(path)) return false;
   const QString schema = AnalysisSchema();
@@ -83,7 +85,7 @@ bool CreateAnalysisDatabase(const QString& path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(temp);
     if (db.open()) {
-      ok = execAll(db, schema);
+      ok = db.transaction() && execAll(db, schema) && execAll(db, DefaultReferenceSet()) && db.commit();
       db.close();
     }
   }

@@ -26,9 +26,12 @@ void CloseMainDatabase();
 QString AnalysisSchema();
 // The statements that create one connection's work tables and stored queries.
 QString WorkSchema();
-// Builds a new database file at path from the schema: written to a temporary file and
-// renamed into place, so a failure leaves no half-built file. False on any error or when
-// a file already stands at path.
+// The statements that fill a new database's reference tables with the default reference
+// set (data/reference_set.sql, made by scripts/make-reference-set).
+QString DefaultReferenceSet();
+// Builds a new database file at path from the schema and the default reference set:
+// written to a temporary file and renamed into place, so a failure leaves no half-built
+// file. False on any error or when a file already stands at path.
 bool CreateAnalysisDatabase(const QString& path);
 // Builds paths::databasePath() from the schema when no file stands there. True when a
 // database file is there afterwards.
