@@ -30,6 +30,31 @@ QString resourceText(const QString& name) {
   return QString::fromUtf8(f.readAll());
 }
 
+int countOf(QSqlDatabase& db, const QString& sql) {
+  QSqlQuery q(db);
+  return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+}
+
+// A database of the earlier layout (pair tables keyed by bracket pair) whose reference
+// tables were never filled gets the present reference tables with the default set; one
+// with reference rows is left as it is.
+bool upgradeEmptyReferenceTables(QSqlDatabase& db) {
+  if (countOf(db, QStringLiteral("SELECT count(*) FROM pragma_table_info('p-dbase') "
+                                 "WHERE name = 'WakuRen'")) <= 0)
+    return true;
+  for (const char* table : {"\"p-dbase\"", "\"b-dbase\"", "KV01", "NewData01"})
+    if (countOf(db, QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table)) != 0)
+      return true;
+  if (!db.transaction()) return false;
+  QSqlQuery q(db);
+  bool ok = true;
+  for (const char* table : {"\"p-dbase\"", "\"b-dbase\"", "KV01", "NewData01", "meta"})
+    ok = ok && q.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
+  ok = ok && execAll(db, AnalysisSchema()) && execAll(db, DefaultReferenceSet()) && db.commit();
+  if (!ok) db.rollback();
+  return ok;
+}
+
 }  // namespace
 
 bool OpenAnalysisConnection(QSqlDatabase& db, const QString& path) {
@@ -38,8 +63,9 @@ bool OpenAnalysisConnection(QSqlDatabase& db, const QString& path) {
   db.setDatabaseName(path);
   if (!db.open()) return false;
   QSqlQuery probe(db);
-  if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
-      !execAll(db, WorkSchema())) {
+  const bool readable = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  probe.finish();
+  if (!readable || !upgradeEmptyReferenceTables(db) || !execAll(db, WorkSchema())) {
     db.close();
     return false;
   }

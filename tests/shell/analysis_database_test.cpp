@@ -78,8 +78,34 @@ TEST(AnalysisDatabase, AnExistingDatabaseIsNeverRebuilt) {
   EXPECT_FALSE(CreateAnalysisDatabase(paths::databasePath()));
   ASSERT_EQ(OpenMainDatabase(), 0);
   QSqlQuery q(mainDatabase());
-  ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM KV01")));
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM KV01 WHERE PTN = 'kept'")));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toInt(), 1);
   EXPECT_FALSE(QFile::exists(paths::databasePath() + QStringLiteral(".new")));
+}
+
+TEST(AnalysisDatabase, AnEarlierLayoutWithoutReferenceRowsGetsTheDefaultSet) {
+  test::TempHome home;
+  OpenDatabase guard;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+    db.setDatabaseName(paths::databasePath());
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const char* sql :
+         {"CREATE TABLE \"p-dbase\" (ptn TEXT, WakuRen TEXT, wninki TEXT, KODDS REAL)",
+          "CREATE TABLE \"b-dbase\" (ptn TEXT, WakuRen TEXT, wninki TEXT, KODDS REAL)",
+          "CREATE TABLE KV01 (PTN TEXT PRIMARY KEY, Ninki1 REAL)",
+          "CREATE TABLE NewData01 (Tousu TEXT, Ninki TEXT, TRituHi REAL)",
+          "CREATE TABLE WK_WakuBunseki1 (PTN TEXT)"})
+      ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("old"));
+  ASSERT_EQ(OpenMainDatabase(), 0);
+  QSqlQuery q(mainDatabase());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM WKQ_PtnBunseki1")));
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM [p-dbase] WHERE wninki = 36")));
+  ASSERT_TRUE(q.next());
+  EXPECT_GT(q.value(0).toInt(), 0);
 }
