@@ -36,21 +36,10 @@ CREATE TEMP TABLE WK_KaimeBunseki1 (
   WakuRenNinki    TEXT
 );
 
--- Emptied with WK_KaimeBunseki1 at the start of each five-snapshot pass.
-CREATE TEMP TABLE WK_KaimeBunseki2 (
-  Kaisu           INTEGER,
-  WakuRen         TEXT,
-  Wakuninki       INTEGER,
-  WakuRenNinkiDSP TEXT,
-  Odds            REAL,
-  KOdds           REAL,
-  SRITU           REAL,
-  pkairi          REAL,
-  BKairi          REAL,
-  THSISU2         REAL,
-  THSISU          REAL,
-  TKRITU          REAL
-);
+-- Emptied with WK_KaimeBunseki1 at the start of each five-snapshot pass; its fields.
+CREATE TEMP TABLE WK_KaimeBunseki2 AS
+SELECT Kaisu, WakuRen, Wakuninki, WakuRenNinkiDSP, Odds, KOdds, SRITU, pkairi, BKairi,
+  THSISU2, THSISU, TKRITU FROM WK_KaimeBunseki1 WHERE 0;
 
 -- The judgement of each bracket in play; rows are inserted by position in this column
 -- order.

@@ -9,7 +9,6 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUuid>
 #include <cmath>
 
 #include "analysis/snapshots/pattern_pass.h"
@@ -17,6 +16,7 @@
 #include "analysis/snapshots/work_tables.h"
 #include "platform/app_paths.h"
 #include "shell/main_database.h"
+#include "support/analysis_connection.h"
 #include "support/temp_home.h"
 
 namespace bv {
@@ -26,27 +26,7 @@ constexpr double kMissing = -9999.0;
 
 int pairIndex(int a, int b) { return (19 * a - a * a - 18) / 2 + (b - a); }
 
-// A connection of its own on the analysis database at path.
-class Connection {
- public:
-  explicit Connection(const QString& path)
-      : name_(QStringLiteral("pass-") + QUuid::createUuid().toString()) {
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    ok_ = OpenAnalysisConnection(db_, path);
-  }
-  ~Connection() {
-    db_.close();
-    db_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(name_);
-  }
-  bool ok() const { return ok_; }
-  QSqlDatabase& db() { return db_; }
-
- private:
-  QString name_;
-  QSqlDatabase db_;
-  bool ok_ = false;
-};
+using Connection = test::AnalysisConnection;
 
 void runScript(QSqlDatabase& db, const QString& path) {
   QFile f(path);

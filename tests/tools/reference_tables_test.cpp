@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include "analysis/design_constants.h"
 #include "analysis/snapshots/bracket_statistics.h"
@@ -17,6 +16,7 @@
 #include "racedata/race_lines.h"
 #include "reference_tables/reference_builder.h"
 #include "shell/main_database.h"
+#include "support/analysis_connection.h"
 
 namespace bv {
 namespace {
@@ -43,27 +43,19 @@ const History& history() {
   return h;
 }
 
+// A new analysis database (schema and default reference set) on a connection of its own.
 class Database {
  public:
-  Database() : name_(QUuid::createUuid().toString()) {
-    path_ = dir_.filePath(QStringLiteral("Bv2.dat"));
-    created_ = CreateAnalysisDatabase(path_);
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    open_ = created_ && OpenAnalysisConnection(db_, path_);
-  }
-  ~Database() {
-    db_.close();
-    db_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(name_);
-  }
-  bool ok() const { return open_; }
-  QSqlDatabase& db() { return db_; }
+  Database()
+      : created_(CreateAnalysisDatabase(dir_.filePath(QStringLiteral("Bv2.dat")))),
+        connection_(dir_.filePath(QStringLiteral("Bv2.dat"))) {}
+  bool ok() const { return created_ && connection_.ok(); }
+  QSqlDatabase& db() { return connection_.db(); }
 
  private:
   QTemporaryDir dir_;
-  QString name_, path_;
-  QSqlDatabase db_;
-  bool created_ = false, open_ = false;
+  bool created_;
+  test::AnalysisConnection connection_;
 };
 
 TEST(ReferenceTool, TablesFromTheDemoHistoryPassTheirChecks) {
