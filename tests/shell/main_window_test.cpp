@@ -145,7 +145,8 @@ TEST_F(MainWindowTest, PrintSelectionSetsUpTheDialog) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("Check1_0"))->text(),
             QStringLiteral("RP1100 caption"));
-  EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("Check1_7"))->text().isEmpty());
+  EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("Check1_7"))->text(),
+            QStringLiteral("単勝買い目"));
   const QRect outer = main.frameGeometry();
   EXPECT_EQ(dialog->pos().y(), outer.bottom() + 1 + 20);
   EXPECT_EQ(dialog->pos().x(), (outer.width() - 300) / 2);
@@ -211,9 +212,13 @@ TEST_F(MainWindowTest, RebuildingADamagedDayFileInitialisesClearsAndClosesTheLin
     main.List1->setCurrentRow(0);
   }
   messages.answer(MsgAnswer::Yes);
+  // The odds button's action follows: neither the whole day nor its race data read again.
+  messages.answer(MsgAnswer::No);
+  messages.answer(MsgAnswer::No);
   List1_Click(main);
   EXPECT_EQ(link.calls(),
             (QStringList{"InitialiseLink(UNKNOWN)", "DeleteLinkCache(0)", "CloseData"}));
+  EXPECT_EQ(messages.texts().size(), 3);
   link::setCurrent(nullptr);
 }
 

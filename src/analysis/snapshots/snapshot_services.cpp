@@ -1,15 +1,19 @@
 #include "analysis/snapshots/snapshot_services.h"
 
 #include "analysis/design_constants.h"
+#include "analysis/patterns/pattern_services.h"
+#include "analysis/snapshots/bracket_analysis.h"
+#include "analysis/snapshots/bracket_consolidation.h"
+#include "analysis/snapshots/bracket_snapshot_display.h"
 #include "analysis/snapshots/bracket_statistics.h"
 #include "analysis/snapshots/odds_snapshot_loader.h"
-#include "analysis/patterns/pattern_services.h"
 #include "analysis/snapshots/pattern_pass.h"
 #include "analysis/snapshots/reference_tables.h"
 #include "racedata/race_titles.h"
 #include "racedata/selected_race.h"
 #include "shell/main_database.h"
 #include "shell/progress_display.h"
+#include "shell/run_state.h"
 
 namespace bv {
 
@@ -33,7 +37,15 @@ void AnalyseRacePattern(int snapshot) {
 
 QString BracketSnapshotTime(int snapshot) { return BracketSnapshots()[snapshot].CaptureTime; }
 
-void SetupBracketAnalysisWindow() {}
+void SetupBracketAnalysisWindow() {
+  BracketAnalysis& analysis = bracketAnalysis();
+  const ConsolidationInputs inputs{BracketPresent(), runState().bracketColours,
+                                   CurrentResultPairs(), CurrentRace().StarterCount,
+                                   referenceTables()};
+  ConsolidateBracketSnapshots(analysis, BracketSnapshots(), inputs, patternLabels());
+  analysis.Caption = QStringLiteral("枠分析");
+  analysis.notifySetUp();
+}
 void EncodePatternLabels() { EncodePatternLabels(patternLabels()); }
 namespace {
 
@@ -63,7 +75,9 @@ void BuildQuinellaPatternRows(int snapshot) {
 
 void AnalyseOddsMatrix(int) {}
 void SetupOddsMatrixWindow() {}
-void ShowBracketSnapshot(int) {}
+void ShowBracketSnapshot(int snapshot) {
+  ShowBracketSnapshot(bracketAnalysis(), BracketSnapshots()[snapshot], BracketPresent());
+}
 void ShowOddsMatrix(int) {}
 
 OddsSnapshotArray& OddsSnapshots() {

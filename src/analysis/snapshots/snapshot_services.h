@@ -23,6 +23,8 @@ int LoadOddsSnapshots();
 // then the statistics of all five).
 void ComputeBracketShares(int snapshot);
 void AnalyseRacePattern(int snapshot);
+// Consolidates the five bracket snapshots into the bracket analysis (bracketAnalysis()),
+// writes the ADJ pattern code and the adjusted pattern label, sets the caption "枠分析".
 void SetupBracketAnalysisWindow();
 // Encodes the level codes of the main window's pattern labels (patternLabels()).
 void EncodePatternLabels();
@@ -34,6 +36,7 @@ void BuildQuinellaPatternRows(int snapshot);
 // The odds-matrix analysis of snapshot n, run by the pass after the snapshot's rows.
 void AnalyseOddsMatrix(int snapshot);
 void SetupOddsMatrixWindow();
+// Writes the statistics of snapshot 0 to 4 into the bracket analysis's per-snapshot panel.
 void ShowBracketSnapshot(int snapshot);
 void ShowOddsMatrix(int snapshot);
 
