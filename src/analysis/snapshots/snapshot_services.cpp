@@ -5,6 +5,8 @@
 #include "analysis/snapshots/bracket_consolidation.h"
 #include "analysis/snapshots/bracket_snapshot_display.h"
 #include "analysis/snapshots/bracket_statistics.h"
+#include "analysis/snapshots/odds_matrix.h"
+#include "analysis/snapshots/odds_matrix_window.h"
 #include "analysis/snapshots/odds_snapshot_loader.h"
 #include "analysis/snapshots/reference_tables.h"
 #include "racedata/selected_race.h"
@@ -12,7 +14,7 @@
 
 namespace bv {
 
-void InitPairSecondBracket() {}
+void InitPairSecondBracket() { PairSecondBracket(); }
 
 int LoadOddsSnapshots() {
   const SelectedRace& race = selectedRace();
@@ -43,11 +45,19 @@ void SetupBracketAnalysisWindow() {
 }
 void EncodePatternLabels() { EncodePatternLabels(patternLabels()); }
 void RunBracketPatternPasses() {}
-void SetupOddsMatrixWindow() {}
+void SetupOddsMatrixWindow() {
+  const OddsMatrixInputs inputs{BracketSnapshots(), BracketPresent(),
+                                bracketAnalysis().L_PTYMin, runState().bracketColours,
+                                CurrentResultPairs()};
+  SetupOddsMatrixWindow(oddsMatrixWindow(), OddsMatrixResults(), inputs);
+}
 void ShowBracketSnapshot(int snapshot) {
   ShowBracketSnapshot(bracketAnalysis(), BracketSnapshots()[snapshot], BracketPresent());
 }
-void ShowOddsMatrix(int) {}
+void ShowOddsMatrix(int snapshot) {
+  ShowOddsMatrix(oddsMatrixWindow(), OddsMatrixResults()[snapshot], snapshot,
+                 BracketSnapshots()[snapshot], BracketPresent(), runState().bracketColours);
+}
 
 OddsSnapshotArray& OddsSnapshots() {
   static OddsSnapshotArray s;
