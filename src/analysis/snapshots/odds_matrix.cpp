@@ -98,8 +98,7 @@ void countInversions(OddsMatrixResult& r) {
   r.InversionCount = n;
 }
 
-void rankAndMark(const BracketSnapshot& s, const BracketPresence& present,
-                 const std::array<int, 8>& pos, OddsMatrixResult& r) {
+void totals(const BracketPresence& present, const std::array<int, 8>& pos, OddsMatrixResult& r) {
   qint32 largest = 0;
   for (int p = 0; p < 8; ++p) {
     qint32 t = 0;
@@ -115,14 +114,18 @@ void rankAndMark(const BracketSnapshot& s, const BracketPresence& present,
       r.Percentage[p] = static_cast<float>(
           vb::Int(double(r.PositionTotalA[p] + r.PositionTotalB[p]) / largest * 100.0 + 0.5));
   }
+}
+
+}  // namespace
+
+void RankOddsMatrixPositions(const std::array<bool, 8>& inPlay, OddsMatrixResult& r) {
+  // Position p holds the bracket of popularity p + 1: equal percentages keep the lower
+  // position first.
   std::array<int, 8> place{0, 1, 2, 3, 4, 5, 6, 7};
-  auto popularity = [&](int p) { return s.Brackets[pos[p]].Popularity; };
   ExchangeOrder(place, [&](int a, int b) {
-    return r.Percentage[a] > r.Percentage[b] ||
-           (r.Percentage[a] == r.Percentage[b] && popularity(a) < popularity(b));
+    return r.Percentage[a] > r.Percentage[b] || (r.Percentage[a] == r.Percentage[b] && a < b);
   });
-  for (int k = 0; k < 8; ++k)
-    r.Rank[place[k]] = present[pos[place[k]]] == 1 ? static_cast<quint8>(k + 1) : 0;
+  for (int k = 0; k < 8; ++k) r.Rank[place[k]] = inPlay[place[k]] ? static_cast<quint8>(k + 1) : 0;
 
   std::array<QString, 8> mark;  // by place
   auto pct = [&](int k) { return r.Percentage[place[k]]; };
@@ -137,8 +140,6 @@ void rankAndMark(const BracketSnapshot& s, const BracketPresence& present,
     if (pct(k) == 0.0f && place[k] >= 5) mark[k] = QStringLiteral("×");
   for (int k = 0; k < 8; ++k) r.Mark[place[k]] = mark[k];
 }
-
-}  // namespace
 
 OddsMatrixResultArray& OddsMatrixResults() {
   static OddsMatrixResultArray results;
@@ -176,7 +177,10 @@ void AnalyseOddsMatrix(const BracketSnapshot& snapshot, const BracketPresence& p
   }
   cells(present, pos, pairs, result);
   countInversions(result);
-  rankAndMark(snapshot, present, pos, result);
+  totals(present, pos, result);
+  std::array<bool, 8> inPlay{};
+  for (int p = 0; p < 8; ++p) inPlay[p] = present[pos[p]] == 1;
+  RankOddsMatrixPositions(inPlay, result);
 }
 
 void AnalyseOddsMatrix(int snapshot) {

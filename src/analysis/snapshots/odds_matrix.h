@@ -52,6 +52,10 @@ std::array<int, 8> PopularityOrder(const BracketSnapshot& snapshot);
 void AnalyseOddsMatrix(const BracketSnapshot& snapshot, const BracketPresence& present,
                        const PatternRows& rows, OddsMatrixResult& result);
 
+// Ranks and marks of the positions by their percentages (position p holds the bracket of
+// popularity p + 1); a position out of play takes its place with rank 0.
+void RankOddsMatrixPositions(const std::array<bool, 8>& inPlay, OddsMatrixResult& r);
+
 // The analysis of snapshot 0 to 4 of the loaded race over the analysis database, into
 // OddsMatrixResults(); run by the five-snapshot pass. A failing query leaves the result
 // as it was apart from its headings.
