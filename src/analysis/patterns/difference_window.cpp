@@ -166,10 +166,7 @@ void ShowDifference(DifferenceWindow& w, DifferenceMember m, const DifferenceMat
     for (const auto& [cells, index] : indexCells)
       (*cells)[k].BackColor = !blank && index >= 100 ? colour::kRed : colour::kWhite;
   }
-  for (int b = 0; b < 8; ++b)
-    w.L_Kai1[b].Caption = w.L_Kai2[b].Caption =
-        in.present[b] == 1 ? QString::number(in.snapshots[snapshot].Brackets[b].Popularity)
-                           : QString();
+  ShowSnapshotPopularity(w.L_Kai1, w.L_Kai2, in.snapshots[snapshot], in.present);
   for (int c = 0; c < kMatrixCellCount; ++c) {
     w.L_OWaku[c].Caption = w.L_JWaku[c].Caption = r.PairLabel[c];
     w.L_OOdds[c].Caption = r.FirstValue[c];

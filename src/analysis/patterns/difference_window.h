@@ -40,14 +40,7 @@ struct DifferenceWindow {
 // The three instances of the run.
 std::array<DifferenceWindow, 3>& DifferenceWindows();
 
-// What the header and the displays read besides the results.
-struct DifferenceWindowInputs {
-  const BracketSnapshotArray& snapshots;
-  const BracketPresence& present;
-  const BracketLabels& minPopularity;  // RP1100's L_PTYMin
-  const std::array<unsigned, 8>& bracketColours;
-  ResultPairCaptions resultPairs;
-};
+using DifferenceWindowInputs = ResultWindowInputs;
 
 // Tag, caption, analysis name and bracket colours of window m, then its header.
 void SetupDifferenceWindow(DifferenceWindow& w, DifferenceMember m,

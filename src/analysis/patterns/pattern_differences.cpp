@@ -152,13 +152,7 @@ BandCoefficient& bandCoefficient() {
 }
 
 void headings(const BracketSnapshot& s, const BracketPresence& present, DifferenceMatrix& t) {
-  const std::array<int, 8> pos = PopularityOrder(s);
-  for (int k = 0; k < 8; ++k) {
-    const int b = pos[k];
-    const bool inPlay = present[b] == 1;
-    t.BracketLabel[k] = inPlay ? BracketHeading(b + 1) : QString();
-    t.CategoryMark[k] = inPlay ? s.Brackets[b].CategoryMark : QString();
-  }
+  MatrixHeadings(s, present, PopularityOrder(s), t.BracketLabel, t.CategoryMark);
 }
 
 void analyseSnapshot(DifferenceMember m, int snapshot) {
@@ -209,29 +203,25 @@ void AnalysePatternDifference(DifferenceMember m, int snapshot, const BracketSna
     const int k = PairIndexOf(row.WakuRen);
     if (k >= 0) pairs[k] = valuesOf(m, row, snapshot, coefficient);
   }
-  for (int i = 0; i < 8; ++i)
-    for (int j = i; j < 8; ++j) {
-      const int n = MatrixCell(i, j);
-      t.FirstColour[n] = t.SecondColour[n] = kGrey;
-      t.PairLabel[n].clear();
-      t.FirstValue[n].clear();
-      t.SecondValue[n].clear();
-      const int a = pos[i], b = pos[j];
-      if (present[a] != 1 || present[b] != 1) continue;
-      const int lo = std::min(a, b) + 1, hi = std::max(a, b) + 1;
-      t.PairLabel[n] = QStringLiteral("%1-%2").arg(lo).arg(hi);
-      const std::optional<CellValues>& v = pairs[PairIndexOf(QStringLiteral("%1%2").arg(lo).arg(hi))];
-      if (!v) continue;
-      if (v->first) {
-        t.FirstValue[n] = valueText(m, *v->first);
-        t.FirstColour[n] = colour::kBlack;
-      }
-      if (v->second) {
-        t.SecondValue[n] = valueText(m, *v->second);
-        t.SecondColour[n] = colour::kBlack;
-      }
-      if (v->level >= 98.0f) t.FirstColour[n] = t.SecondColour[n] = kGrey;
+  ForEachMatrixCell(pos, present, [&](const MatrixCellPair& c) {
+    const int n = c.cell;
+    t.FirstColour[n] = t.SecondColour[n] = kGrey;
+    t.PairLabel[n] = c.inPlay ? c.label() : QString();
+    t.FirstValue[n].clear();
+    t.SecondValue[n].clear();
+    if (!c.inPlay) return;
+    const std::optional<CellValues>& v = pairs[PairIndexOf(c.digits())];
+    if (!v) return;
+    if (v->first) {
+      t.FirstValue[n] = valueText(m, *v->first);
+      t.FirstColour[n] = colour::kBlack;
     }
+    if (v->second) {
+      t.SecondValue[n] = valueText(m, *v->second);
+      t.SecondColour[n] = colour::kBlack;
+    }
+    if (v->level >= 98.0f) t.FirstColour[n] = t.SecondColour[n] = kGrey;
+  });
   tally(m, t);
   rank(t);
 }

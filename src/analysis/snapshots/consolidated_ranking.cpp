@@ -49,4 +49,11 @@ void MarkResultHits(BracketLabels& hitCells, const ResultPairCaptions& result) {
   }
 }
 
+void ShowSnapshotPopularity(BracketLabels& kai1, BracketLabels& kai2,
+                            const BracketSnapshot& shown, const BracketPresence& present) {
+  for (int b = 0; b < 8; ++b)
+    kai1[b].Caption = kai2[b].Caption =
+        present[b] == 1 ? QString::number(shown.Brackets[b].Popularity) : QString();
+}
+
 }  // namespace bv

@@ -6,6 +6,7 @@
 // Also the result-hit cells that both windows keep per bracket.
 #include <array>
 
+#include "analysis/snapshots/bracket_snapshots.h"
 #include "analysis/snapshots/result_labels.h"
 #include "analysis/snapshots/result_pairs.h"
 
@@ -29,6 +30,19 @@ int MinPopularityOf(const QString& caption);
 // L_TekicyuColor3: visible, light green and Tag "1" for each bracket of the result, else
 // hidden with Tag "0".
 void MarkResultHits(BracketLabels& hitCells, const ResultPairCaptions& result);
+
+// What the odds-matrix and difference windows read besides their results.
+struct ResultWindowInputs {
+  const BracketSnapshotArray& snapshots;
+  const BracketPresence& present;
+  const BracketLabels& minPopularity;  // RP1100's L_PTYMin
+  const std::array<unsigned, 8>& bracketColours;
+  ResultPairCaptions resultPairs;
+};
+
+// L_Kai1 and L_Kai2: each bracket's popularity in the shown snapshot, empty out of play.
+void ShowSnapshotPopularity(BracketLabels& kai1, BracketLabels& kai2,
+                            const BracketSnapshot& shown, const BracketPresence& present);
 
 // The labels by which the comprehensive analysis reads a window's consolidated ranking.
 struct ConsolidatedRanking {

@@ -32,38 +32,28 @@ void headings(const BracketSnapshot& s, const BracketPresence& present,
   for (int p = 0; p < 8; ++p) {
     const int b = pos[p];
     r.BracketNumber[p] = static_cast<quint8>(b + 1);
-    if (present[b] == 1) {
-      r.BracketLabel[p] = BracketHeading(b + 1);
-      r.CategoryMark[p] = s.Brackets[b].CategoryMark;
-    } else {
-      r.BracketLabel[p].clear();
-      r.CategoryMark[p].clear();
-    }
   }
+  MatrixHeadings(s, present, pos, r.BracketLabel, r.CategoryMark);
 }
 
 void cells(const BracketPresence& present, const std::array<int, 8>& pos,
            const std::array<PairRow, kMatrixCellCount>& pairs, OddsMatrixResult& r) {
-  for (int i = 0; i < 8; ++i)
-    for (int j = i; j < 8; ++j) {
-      const int c = MatrixCell(i, j);
-      r.OddsColour[c] = r.PopularityColour[c] = kGrey;
-      r.PairLabel[c].clear();
-      r.OddsText[c].clear();
-      r.PopularityText[c].clear();
-      const int a = pos[i], b = pos[j];
-      if (present[a] != 1 || present[b] != 1) continue;
-      const int lo = std::min(a, b) + 1, hi = std::max(a, b) + 1;
-      r.PairLabel[c] = QStringLiteral("%1-%2").arg(lo).arg(hi);
-      const QString digits = QStringLiteral("%1%2").arg(lo).arg(hi);
-      const PairRow& row = pairs[PairIndexOf(digits)];
-      if (row.present && row.text == digits) {
-        r.OddsText[c] = vb::Format(row.odds, QStringLiteral("0.0"));
-        r.PopularityText[c] = vb::Format(static_cast<int>(row.popularity), QStringLiteral("0"));
-        r.OddsColour[c] = r.PopularityColour[c] = colour::kBlack;
-      }
-      if (row.present && row.level >= 98.0f) r.OddsColour[c] = r.PopularityColour[c] = kGrey;
+  ForEachMatrixCell(pos, present, [&](const MatrixCellPair& m) {
+    const int c = m.cell;
+    r.OddsColour[c] = r.PopularityColour[c] = kGrey;
+    r.PairLabel[c] = m.inPlay ? m.label() : QString();
+    r.OddsText[c].clear();
+    r.PopularityText[c].clear();
+    if (!m.inPlay) return;
+    const QString digits = m.digits();
+    const PairRow& row = pairs[PairIndexOf(digits)];
+    if (row.present && row.text == digits) {
+      r.OddsText[c] = vb::Format(row.odds, QStringLiteral("0.0"));
+      r.PopularityText[c] = vb::Format(static_cast<int>(row.popularity), QStringLiteral("0"));
+      r.OddsColour[c] = r.PopularityColour[c] = colour::kBlack;
     }
+    if (row.present && row.level >= 98.0f) r.OddsColour[c] = r.PopularityColour[c] = kGrey;
+  });
 }
 
 void countInversions(OddsMatrixResult& r) {
@@ -139,6 +129,17 @@ void RankOddsMatrixPositions(const std::array<bool, 8>& inPlay, OddsMatrixResult
   for (int k = 0; k < 8; ++k)
     if (pct(k) == 0.0f && place[k] >= 5) mark[k] = QStringLiteral("×");
   for (int k = 0; k < 8; ++k) r.Mark[place[k]] = mark[k];
+}
+
+void MatrixHeadings(const BracketSnapshot& s, const BracketPresence& present,
+                    const std::array<int, 8>& pos, std::array<QString, 8>& labels,
+                    std::array<QString, 8>& marks) {
+  for (int p = 0; p < 8; ++p) {
+    const int b = pos[p];
+    const bool inPlay = present[b] == 1;
+    labels[p] = inPlay ? BracketHeading(b + 1) : QString();
+    marks[p] = inPlay ? s.Brackets[b].CategoryMark : QString();
+  }
 }
 
 OddsMatrixResultArray& OddsMatrixResults() {

@@ -47,6 +47,34 @@ constexpr int MatrixCell(int i, int j) { return 8 * i - i * (i - 1) / 2 + (j - i
 // The snapshot's popularity order: the bracket index (0 to 7) at each position.
 std::array<int, 8> PopularityOrder(const BracketSnapshot& snapshot);
 
+// A cell of a popularity order: its number and, when both its brackets are in play, the
+// bracket numbers smaller first.
+struct MatrixCellPair {
+  int cell = 0;
+  bool inPlay = false;
+  int lower = 0, upper = 0;
+  QString label() const { return QStringLiteral("%1-%2").arg(lower).arg(upper); }
+  QString digits() const { return QStringLiteral("%1%2").arg(lower).arg(upper); }
+};
+// Visits the 36 cells in their order.
+template <typename Visit>
+void ForEachMatrixCell(const std::array<int, 8>& pos, const BracketPresence& present, Visit visit) {
+  for (int i = 0; i < 8; ++i)
+    for (int j = i; j < 8; ++j) {
+      MatrixCellPair c;
+      c.cell = MatrixCell(i, j);
+      const int a = pos[i], b = pos[j];
+      c.inPlay = present[a] == 1 && present[b] == 1;
+      c.lower = std::min(a, b) + 1;
+      c.upper = std::max(a, b) + 1;
+      visit(c);
+    }
+}
+// The headings of each position: "３枠" and the category mark, empty out of play.
+void MatrixHeadings(const BracketSnapshot& s, const BracketPresence& present,
+                    const std::array<int, 8>& pos, std::array<QString, 8>& labels,
+                    std::array<QString, 8>& marks);
+
 // Fills result from the snapshot's statistics and its pattern rows. Without rows every
 // cell is uncounted and every bracket in play gets 100 %.
 void AnalyseOddsMatrix(const BracketSnapshot& snapshot, const BracketPresence& present,

@@ -55,9 +55,7 @@ void ShowOddsMatrix(OddsMatrixWindow& w, const OddsMatrixResult& r, int snapshot
     put(w.L_VMark, r.Mark[p]);
     w.L_OHantei[p].Caption = w.L_JHantei[p].Caption = r.CategoryMark[p];
   }
-  for (int b = 0; b < 8; ++b)
-    w.L_Kai1[b].Caption = w.L_Kai2[b].Caption =
-        present[b] == 1 ? QString::number(shown.Brackets[b].Popularity) : QString();
+  ShowSnapshotPopularity(w.L_Kai1, w.L_Kai2, shown, present);
   for (int c = 0; c < kMatrixCellCount; ++c) {
     w.L_OWaku[c].Caption = w.L_JWaku[c].Caption = r.PairLabel[c];
     w.L_OOdds[c].Caption = r.OddsText[c];

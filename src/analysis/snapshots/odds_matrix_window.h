@@ -48,14 +48,7 @@ struct OddsMatrixWindow {
 // The odds-matrix window of the run.
 OddsMatrixWindow& oddsMatrixWindow();
 
-// What the consolidation reads besides the results.
-struct OddsMatrixInputs {
-  const BracketSnapshotArray& snapshots;
-  const BracketPresence& present;
-  const BracketLabels& minPopularity;  // RP1100's L_PTYMin
-  const std::array<unsigned, 8>& bracketColours;
-  ResultPairCaptions resultPairs;
-};
+using OddsMatrixInputs = ResultWindowInputs;
 
 void ShowOddsMatrix(OddsMatrixWindow& w, const OddsMatrixResult& result, int snapshot,
                     const BracketSnapshot& shown, const BracketPresence& present,
