@@ -167,13 +167,8 @@ void ShowDifference(DifferenceWindow& w, DifferenceMember m, const DifferenceMat
       (*cells)[k].BackColor = !blank && index >= 100 ? colour::kRed : colour::kWhite;
   }
   ShowSnapshotPopularity(w.L_Kai1, w.L_Kai2, in.snapshots[snapshot], in.present);
-  for (int c = 0; c < kMatrixCellCount; ++c) {
-    w.L_OWaku[c].Caption = w.L_JWaku[c].Caption = r.PairLabel[c];
-    w.L_OOdds[c].Caption = r.FirstValue[c];
-    w.L_OOdds[c].ForeColor = r.FirstColour[c];
-    w.L_JJuni[c].Caption = r.SecondValue[c];
-    w.L_JJuni[c].ForeColor = r.SecondColour[c];
-  }
+  ShowMatrixCells({w.L_OWaku, w.L_JWaku, w.L_OOdds, w.L_JJuni}, r.PairLabel, r.FirstValue,
+                  r.FirstColour, r.SecondValue, r.SecondColour);
 }
 
 }  // namespace bv

@@ -24,6 +24,18 @@ QString SnapshotName(int snapshot) {
   return QString::fromLatin1(names[snapshot]);
 }
 
+void ShowMatrixCells(MatrixCellLabels l, const CellTexts& pairs, const CellTexts& first,
+                     const CellColours& firstColour, const CellTexts& second,
+                     const CellColours& secondColour) {
+  for (int c = 0; c < kMatrixCellCount; ++c) {
+    l.L_OWaku[c].Caption = l.L_JWaku[c].Caption = pairs[c];
+    l.L_OOdds[c].Caption = first[c];
+    l.L_OOdds[c].ForeColor = firstColour[c];
+    l.L_JJuni[c].Caption = second[c];
+    l.L_JJuni[c].ForeColor = secondColour[c];
+  }
+}
+
 OddsMatrixWindow& oddsMatrixWindow() {
   static OddsMatrixWindow w;
   return w;
@@ -56,12 +68,9 @@ void ShowOddsMatrix(OddsMatrixWindow& w, const OddsMatrixResult& r, int snapshot
     w.L_OHantei[p].Caption = w.L_JHantei[p].Caption = r.CategoryMark[p];
   }
   ShowSnapshotPopularity(w.L_Kai1, w.L_Kai2, shown, present);
+  ShowMatrixCells({w.L_OWaku, w.L_JWaku, w.L_OOdds, w.L_JJuni}, r.PairLabel, r.OddsText,
+                  r.OddsColour, r.PopularityText, r.PopularityColour);
   for (int c = 0; c < kMatrixCellCount; ++c) {
-    w.L_OWaku[c].Caption = w.L_JWaku[c].Caption = r.PairLabel[c];
-    w.L_OOdds[c].Caption = r.OddsText[c];
-    w.L_OOdds[c].ForeColor = r.OddsColour[c];
-    w.L_JJuni[c].Caption = r.PopularityText[c];
-    w.L_JJuni[c].ForeColor = r.PopularityColour[c];
     w.L_OLevel[c].Caption = w.L_JLevel[c].Caption =
         QString(std::max(0, r.InversionCount[c]), QChar(0x25A0));
   }

@@ -50,6 +50,17 @@ OddsMatrixWindow& oddsMatrixWindow();
 
 using OddsMatrixInputs = ResultWindowInputs;
 
+// The matrix cells of a result window: the pair labels into both matrices, the first
+// texts with their colours into L_OOdds, the second into L_JJuni.
+using CellTexts = std::array<QString, kMatrixCellCount>;
+using CellColours = std::array<unsigned, kMatrixCellCount>;
+struct MatrixCellLabels {
+  CellLabels &L_OWaku, &L_JWaku, &L_OOdds, &L_JJuni;
+};
+void ShowMatrixCells(MatrixCellLabels labels, const CellTexts& pairs, const CellTexts& first,
+                     const CellColours& firstColour, const CellTexts& second,
+                     const CellColours& secondColour);
+
 void ShowOddsMatrix(OddsMatrixWindow& w, const OddsMatrixResult& result, int snapshot,
                     const BracketSnapshot& shown, const BracketPresence& present,
                     const std::array<unsigned, 8>& bracketColours);
