@@ -1,6 +1,6 @@
 #pragma once
-// What the shell calls of the pattern database analyses. Until they are built these do
-// nothing.
+// What the shell calls of the pattern database analyses: the bracket-quinella database
+// window and the three difference windows (set-up per race, display per snapshot).
 namespace bv {
 
 void SetupBracketQuinellaDatabaseWindow();

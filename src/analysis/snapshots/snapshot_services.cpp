@@ -6,6 +6,8 @@
 #include "analysis/snapshots/bracket_consolidation.h"
 #include "analysis/snapshots/bracket_snapshot_display.h"
 #include "analysis/snapshots/bracket_statistics.h"
+#include "analysis/snapshots/odds_matrix.h"
+#include "analysis/snapshots/odds_matrix_window.h"
 #include "analysis/snapshots/odds_snapshot_loader.h"
 #include "analysis/snapshots/pattern_pass.h"
 #include "analysis/snapshots/reference_tables.h"
@@ -17,7 +19,7 @@
 
 namespace bv {
 
-void InitPairSecondBracket() {}
+void InitPairSecondBracket() { PairSecondBracket(); }
 
 int LoadOddsSnapshots() {
   const SelectedRace& race = selectedRace();
@@ -73,12 +75,19 @@ void BuildQuinellaPatternRows(int snapshot) {
   BuildQuinellaPatternRows(db, snapshot, passInputs());
 }
 
-void AnalyseOddsMatrix(int) {}
-void SetupOddsMatrixWindow() {}
+void SetupOddsMatrixWindow() {
+  const OddsMatrixInputs inputs{BracketSnapshots(), BracketPresent(),
+                                bracketAnalysis().L_PTYMin, runState().bracketColours,
+                                CurrentResultPairs()};
+  SetupOddsMatrixWindow(oddsMatrixWindow(), OddsMatrixResults(), inputs);
+}
 void ShowBracketSnapshot(int snapshot) {
   ShowBracketSnapshot(bracketAnalysis(), BracketSnapshots()[snapshot], BracketPresent());
 }
-void ShowOddsMatrix(int) {}
+void ShowOddsMatrix(int snapshot) {
+  ShowOddsMatrix(oddsMatrixWindow(), OddsMatrixResults()[snapshot], snapshot,
+                 BracketSnapshots()[snapshot], BracketPresent(), runState().bracketColours);
+}
 
 OddsSnapshotArray& OddsSnapshots() {
   static OddsSnapshotArray s;
