@@ -66,7 +66,8 @@ void RunBracketPatternPasses() {
       [&title](int size, const QString& text, int n) {
         ShowProgress(size, title, text + QStringLiteral("\n(%1回目)").arg(n), -1, -1);
       },
-      PatternPassAnalyses{AnalyseOddsMatrix, AnalysePopularityDifference,
+      PatternPassAnalyses{[](int snapshot) { AnalyseOddsMatrix(snapshot); },
+                          AnalysePopularityDifference,
                           AnalyseMoNoDifference, AnalyseOddsDivergence});
 }
 
