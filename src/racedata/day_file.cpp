@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/clock.h"
+#include <QFileInfo>
+
 #include "platform/line_file.h"
 
 namespace bv {
@@ -32,7 +34,9 @@ QString SelectedDateKey(const ScheduleTable& table, int row, int rowCount) {
 
 QString FileStamp(const QString& path) {
   const QDateTime t = linefile::modified(path);
-  return t.isValid() ? t.toString(QStringLiteral("yyyyMMddHHmmss")) : QString();
+  if (!t.isValid()) return QString();
+  return t.toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QLatin1Char(',') +
+         QString::number(QFileInfo(path).size());
 }
 
 }  // namespace bv

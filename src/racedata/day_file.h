@@ -32,7 +32,9 @@ QString NewestListedDateKey(const ScheduleTable& table);
 // selected.
 QString SelectedDateKey(const ScheduleTable& table, int row, int rowCount);
 
-// A file's last modification time as 14 digits yyyymmddhhnnss; empty when it is missing.
+// A file's stamp: its last modification time to the millisecond (yyyymmddhhnnsszzz), a
+// comma and its size, so that a write within the same second still changes it; empty
+// when the file is missing.
 QString FileStamp(const QString& path);
 
 }  // namespace bv

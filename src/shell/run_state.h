@@ -19,6 +19,8 @@ struct RunState {
   // True while the per-race driver sets up the analysis windows: the snapshot options,
   // the bet-judgement list and the odds display do not refresh meanwhile.
   bool noRefreshFlag = false;
+  // The program's end was asked for while work ran; it ends when the work is done.
+  bool exitRequested = false;
   // Pause between the download steps and after each line written to a day file (ms).
   int downloadStepDelay = 800;
   int lineSaveDelay = 2;

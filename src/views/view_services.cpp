@@ -21,6 +21,13 @@ qint32& TrioPendingRow() {
 
 void ClearRaceCardTable() {}
 
+TrioOddsTables& trioOddsTables() {
+  static TrioOddsTables tables;
+  return tables;
+}
+
+void ClearTrioPendingBets() {}
+
 QString GetWeatherName(const QString& code) {
   static const char* const kNames[] = {"未設定", "晴", "曇", "雨", "小雨", "雪", "小雪"};
   if (code.size() != 1 || code[0] < QLatin1Char('0') || code[0] > QLatin1Char('6')) return {};

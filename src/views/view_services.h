@@ -6,6 +6,8 @@
 #include <array>
 #include <QtGlobal>
 
+#include "racedata/trio_odds_tables.h"
+
 namespace bv {
 
 void SetupOddsDisplay();
@@ -28,5 +30,9 @@ void ClearRaceCardTable();
 // other text the empty text.
 QString GetWeatherName(const QString& code);
 QString GetGoingName(const QString& code);
+// The trio and trifecta odds of the trio window's race.
+TrioOddsTables& trioOddsTables();
+// Empties every pending trio/trifecta bet of the trio window (51 bets of 4 texts).
+void ClearTrioPendingBets();
 
 }  // namespace bv

@@ -8,6 +8,7 @@
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
 #include "platform/messages.h"
+#include "racedata/day_file.h"
 #include "racedata/day_loader.h"
 #include "support/temp_home.h"
 
@@ -78,8 +79,8 @@ TEST(LoadDayFile, LoadsTheDayFileFillsTheVenuesAndRebuildsThePurchases) {
   ASSERT_EQ(day.store.purchases().count(), 2);
   EXPECT_EQ(day.store.purchases().entries[1].receipt, QStringLiteral("確定処理"));
   EXPECT_EQ(day.store.purchases().entries[1].raceLabel, QStringLiteral("京都11R"));
-  EXPECT_EQ(day.store.fileStamp(),
-            QFileInfo(dayPath()).lastModified().toString(QStringLiteral("yyyyMMddHHmmss")));
+  EXPECT_EQ(day.store.fileStamp(), FileStamp(dayPath()));
+  EXPECT_FALSE(day.store.fileStamp().isEmpty());
   // The previous date's trio purchases and weather are gone.
   EXPECT_EQ(day.trio.count(), 0);
   EXPECT_EQ(day.weather.code(5, WeatherTable::Weather), QString());

@@ -289,5 +289,11 @@ TEST(DayFile, TagsDatesAndStamp) {
   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
   ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
   f.close();
-  EXPECT_EQ(FileStamp(path), QStringLiteral("20240526090507"));
+  EXPECT_EQ(FileStamp(path), QStringLiteral("20240526090507000,11"));
+  // A write within the same second changes the stamp by its size.
+  ASSERT_TRUE(linefile::appendLine(path, QStringLiteral("SE,0511,")));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
+  f.close();
+  EXPECT_EQ(FileStamp(path), QStringLiteral("20240526090507000,21"));
 }

@@ -211,9 +211,13 @@ TEST_F(MainWindowTest, RebuildingADamagedDayFileInitialisesClearsAndClosesTheLin
     main.List1->setCurrentRow(0);
   }
   messages.answer(MsgAnswer::Yes);
+  // The odds button's action follows: neither the whole day nor its race data read again.
+  messages.answer(MsgAnswer::No);
+  messages.answer(MsgAnswer::No);
   List1_Click(main);
   EXPECT_EQ(link.calls(),
             (QStringList{"InitialiseLink(UNKNOWN)", "DeleteLinkCache(0)", "CloseData"}));
+  EXPECT_EQ(messages.texts().size(), 3);
   link::setCurrent(nullptr);
 }
 

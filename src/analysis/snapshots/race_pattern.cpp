@@ -117,6 +117,24 @@ quint8 IsPatternAcceptedAtLevel(const QString& patternCode, qint16 level) {
   return 0;
 }
 
+qint16 RankPatternCode(const QString& code) {
+  static const char* const kRanked[] = {"HIHI", "HIME", "HIML", "HINA", "HILO",
+                                        "MEHI", "LOHI", "MEME", "MEML", "MENA",
+                                        "MELO", "LOME", "LOML", "LONA", "LOLO"};
+  const QString ending = vb::Right(vb::Trim(code).toUpper(), 4);
+  for (int r = 0; r < 15; ++r)
+    if (ending == QLatin1String(kRanked[r])) return static_cast<qint16>(r + 1);
+  return 99;
+}
+
+QString PickHighestPatternCode(const QString& code1, const QString& code2, const QString& code3,
+                               const QString& code4, const QString& code5) {
+  const QString* held = RankPatternCode(code1) > RankPatternCode(code2) ? &code1 : &code2;
+  for (const QString* c : {&code3, &code4, &code5})
+    if (RankPatternCode(*c) > RankPatternCode(*held)) held = c;
+  return *held;
+}
+
 QString EncodePatternCaption(const QString& caption) {
   static const std::pair<const char*, const char*> kLetters[] = {
       {"Hi", "A"}, {"ML", "C"}, {"Me", "B"}, {"Lo", "D"}};

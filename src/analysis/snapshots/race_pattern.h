@@ -21,4 +21,14 @@ quint8 IsPatternAcceptedAtLevel(const QString& patternCode, qint16 level);
 // two passes of the four replacements, each replacing the first occurrence only.
 QString EncodePatternCaption(const QString& caption);
 
+// The rank of a pattern code by its last four characters, trimmed and upper-cased: HIHI 1,
+// HIME 2, HIML 3, HINA 4, HILO 5, MEHI 6, LOHI 7, MEME 8, MEML 9, MENA 10, MELO 11, LOME 12,
+// LOML 13, LONA 14, LOLO 15; any other text 99.
+qint16 RankPatternCode(const QString& code);
+
+// The code of the highest rank, as passed: code1 only when it ranks above code2, then each
+// of code3 to code5 only when it ranks above the code held.
+QString PickHighestPatternCode(const QString& code1, const QString& code2, const QString& code3,
+                               const QString& code4, const QString& code5);
+
 }  // namespace bv

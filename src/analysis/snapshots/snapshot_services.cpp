@@ -1,10 +1,14 @@
 #include "analysis/snapshots/snapshot_services.h"
 
 #include "analysis/design_constants.h"
+#include "analysis/snapshots/bracket_analysis.h"
+#include "analysis/snapshots/bracket_consolidation.h"
+#include "analysis/snapshots/bracket_snapshot_display.h"
 #include "analysis/snapshots/bracket_statistics.h"
 #include "analysis/snapshots/odds_snapshot_loader.h"
 #include "analysis/snapshots/reference_tables.h"
 #include "racedata/selected_race.h"
+#include "shell/run_state.h"
 
 namespace bv {
 
@@ -28,11 +32,21 @@ void AnalyseRacePattern(int snapshot) {
 
 QString BracketSnapshotTime(int snapshot) { return BracketSnapshots()[snapshot].CaptureTime; }
 
-void SetupBracketAnalysisWindow() {}
+void SetupBracketAnalysisWindow() {
+  BracketAnalysis& analysis = bracketAnalysis();
+  const ConsolidationInputs inputs{BracketPresent(), runState().bracketColours,
+                                   CurrentResultPairs(), CurrentRace().StarterCount,
+                                   referenceTables()};
+  ConsolidateBracketSnapshots(analysis, BracketSnapshots(), inputs, patternLabels());
+  analysis.Caption = QStringLiteral("枠分析");
+  analysis.notifySetUp();
+}
 void EncodePatternLabels() { EncodePatternLabels(patternLabels()); }
 void RunBracketPatternPasses() {}
 void SetupOddsMatrixWindow() {}
-void ShowBracketSnapshot(int) {}
+void ShowBracketSnapshot(int snapshot) {
+  ShowBracketSnapshot(bracketAnalysis(), BracketSnapshots()[snapshot], BracketPresent());
+}
 void ShowOddsMatrix(int) {}
 
 OddsSnapshotArray& OddsSnapshots() {

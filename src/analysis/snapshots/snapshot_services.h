@@ -23,11 +23,14 @@ int LoadOddsSnapshots();
 // then the statistics of all five).
 void ComputeBracketShares(int snapshot);
 void AnalyseRacePattern(int snapshot);
+// Consolidates the five bracket snapshots into the bracket analysis (bracketAnalysis()),
+// writes the ADJ pattern code and the adjusted pattern label, sets the caption "枠分析".
 void SetupBracketAnalysisWindow();
 // Encodes the level codes of the main window's pattern labels (patternLabels()).
 void EncodePatternLabels();
 void RunBracketPatternPasses();
 void SetupOddsMatrixWindow();
+// Writes the statistics of snapshot 0 to 4 into the bracket analysis's per-snapshot panel.
 void ShowBracketSnapshot(int snapshot);
 void ShowOddsMatrix(int snapshot);
 

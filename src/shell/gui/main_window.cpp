@@ -11,6 +11,7 @@
 #include "shell/gui/race_analysis_driver.h"
 #include "shell/gui/selection_list.h"
 #include "shell/gui/twips.h"
+#include "shell/run_state.h"
 
 namespace bv {
 
@@ -257,8 +258,10 @@ void RP1010::resizeEvent(QResizeEvent* event) {
 }
 
 void RP1010::closeEvent(QCloseEvent* event) {
-  event->accept();
   EndProgram();
+  // While work runs the window stays until the work is done, then the program ends.
+  if (runState().exitRequested) event->ignore();
+  else event->accept();
 }
 
 }  // namespace bv

@@ -178,7 +178,21 @@ void M_Settei_Click(RP1010& main) {
   main.hide();
 }
 
-void EndProgram() { QCoreApplication::exit(0); }
+void EndProgram() {
+  RunState& rs = runState();
+  if (rs.busyFlag || MenuActionRunning()) {
+    rs.exitRequested = true;
+    return;
+  }
+  QCoreApplication::exit(0);
+}
+
+void EndProgramIfRequested() {
+  RunState& rs = runState();
+  if (!rs.exitRequested || rs.busyFlag || MenuActionRunning()) return;
+  rs.exitRequested = false;
+  QCoreApplication::exit(0);
+}
 
 void HideAnalysisWindows() {
   for (const char* name : kHiddenByAnalysisHiding) {

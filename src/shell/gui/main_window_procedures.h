@@ -42,8 +42,15 @@ void Y_Keka_Click(RP1010& main);
 void Pre_Clear_Click(RP1010& main);
 void M_Ins_Click(RP1010& main);
 void M_Settei_Click(RP1010& main);
-// Ends the program at once (no window is asked).
+// Ends the program (no window is asked); while a race is loaded or analysed or a menu
+// action runs (its downloads let events through), the end waits until that work is done.
 void EndProgram();
+// Ends the program when an end was asked for during work that has now finished.
+void EndProgramIfRequested();
+// True while an action of the picture menu runs.
+bool MenuActionRunning();
+// Enables each of the three lists that holds at least one entry.
+void EnableListsWithEntries(RP1010& main);
 
 // Hides the analysis, planner and view windows and unloads the trio window, the data
 // management window and the bet list.

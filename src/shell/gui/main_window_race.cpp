@@ -6,7 +6,6 @@
 #include <QLabel>
 
 #include "analysis/judgement/judgement_services.h"
-#include "intake/download_modes.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -20,6 +19,7 @@
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/race_analysis_driver.h"
 #include "shell/gui/user_input_guard.h"
+#include "shell/download_starter.h"
 #include "shell/main_caption.h"
 #include "shell/options_state.h"
 #include "shell/race_header.h"
@@ -53,7 +53,7 @@ void setRaceRows(RP1010& main, const QStringList& rows) {
 bool readingPerRace() { return liveOptions().Option1 == 1; }
 
 void download(int mode, const QString& dateKey, const QString& key) {
-  RP9000_DStart(mode, paths::dayFilePath(dateKey), dateKey, key);
+  StartDayDownload(mode, dateKey, key);
 }
 
 // The race header texts into the race card window's labels.

@@ -1,6 +1,6 @@
 // The main window's lists and the day store: the race calendar in the date list, a date
 // chosen, the clearing of results, and the automatic run's selection steps.
-#include "intake/download_modes.h"
+#include "shell/download_starter.h"
 #include "platform/app_paths.h"
 #include "platform/racing_link.h"
 #include "racedata/day_loader.h"
@@ -62,7 +62,7 @@ class MainWindowHooks : public DayLoadHooks {
   }
   bool wholeDayReadingChosen() const override { return liveOptions().Option1 == 3; }
   void download(int mode, const QString& dateKey, const QString& key) override {
-    RP9000_DStart(mode, paths::dayFilePath(dateKey), dateKey, key);
+    StartDayDownload(mode, dateKey, key);
   }
   void deleteLinkCache() override {
     RacingLink& l = link::current();
@@ -114,7 +114,7 @@ bool AutoMode(RP1010& main, const QString& /*argument0*/, int dateIndex, int ven
   const ScheduleEntry* entry = SelectedScheduleEntry(main);
   if (!entry) return false;
   const QString raceKey = SelectedRaceKey(main, raceNumber.toInt());
-  RP9000_DStart(2, paths::dayFilePath(entry->dateKey), entry->dateKey, raceKey);
+  StartDayDownload(2, entry->dateKey, raceKey);
   // The day's lines again, now with the new odds lines, and the venue's races.
   {
     const QSignalBlocker quiet(main.List1);

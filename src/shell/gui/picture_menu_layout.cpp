@@ -10,7 +10,7 @@ using Look = PictureButton::Look;
 
 const QColor kWin(0, 128, 128);
 const QColor kBracket(34, 139, 34);
-const QColor kQuinella(196, 160, 0);
+const QColor kQuinella(168, 128, 0);
 const QColor kTrio(230, 120, 0);
 const QColor kPlain(110, 80, 20);
 

@@ -31,6 +31,9 @@ namespace {
 
 QString postTime() { return PostTimeShort(selectedRace().SelectedRaceFields[28]); }
 
+// The caption of the adjusted-pattern label L_PTN(5).
+QString adjustedPattern() { return patternLabels().caption(PatternLabels::kAdjusted); }
+
 QString titleWithCounts() { return GetRaceTitleWithCounts(CurrentRace(), OddsRetryCount()); }
 
 void showPictures(RP1010& main, std::initializer_list<int> indices) {
@@ -84,7 +87,7 @@ void failureBranch(RP1010& main) {
   HideAnalysisButtons(main);
   ResetPressedButtons(main);
   main.Label4->setText(titleWithCounts() + QStringLiteral("     出走時刻 ") + postTime() +
-                       QStringLiteral("      ") + main.L_PTN(5)->text());
+                       QStringLiteral("      ") + adjustedPattern());
   main.Image1(17)->show();
   runState().busyFlag = false;
 }
@@ -105,8 +108,8 @@ void fullBranch(RP1010& main, RaceAnalysisSteps& steps, int starters) {
   runState().noRefreshFlag = true;
   main.Opt_Kai(0)->setChecked(true);
   main.Label4->setText(titleWithCounts());
-  main.L_PTN(5)->clear();
-  main.L_PTN(5)->hide();
+  patternLabels().setCaption(PatternLabels::kAdjusted, QString());
+  patternLabels().setVisible(PatternLabels::kAdjusted, false);
   for (int k = 0; k <= 3; ++k) {
     const QString t = steps.snapshotTime(k + 1);
     main.L_Time(k)->setText(QLatin1Char('(') + t.left(2) + QLatin1Char(':') + t.mid(2, 2) +
@@ -131,7 +134,7 @@ void fullBranch(RP1010& main, RaceAnalysisSteps& steps, int starters) {
   }
   QString header = main.Label4->text() + QStringLiteral("     出走時刻 ") + postTime();
   header += starters == 8 ? starterPattern(starters)
-                          : QStringLiteral("      ") + main.L_PTN(5)->text();
+                          : QStringLiteral("      ") + adjustedPattern();
   main.Label4->setText(header);
   buildBetListQuietly();
   runState().busyFlag = false;

@@ -1,5 +1,7 @@
 #include "shell/gui/shell_forms.h"
 
+#include "analysis/snapshots/gui/bracket_analysis_window.h"
+#include "betting/gui/purchase_window.h"
 #include "intake/gui/download_window.h"
 #include "shell/gui/about_window.h"
 #include "shell/gui/form_registry.h"
@@ -14,6 +16,9 @@ void RegisterShellForms() {
   forms::registerForm(QStringLiteral("HzCom024"), [] { return new HzCom024; });
   forms::registerForm(QStringLiteral("RP0100"), [] { return new RP0100; });
   forms::registerForm(QStringLiteral("RP9000"), [] { return new RP9000; });
+  if (!forms::isRegistered(QStringLiteral("RP1100")))
+    forms::registerForm(QStringLiteral("RP1100"), [] { return new RP1100; });
+  RegisterBettingForms();
 }
 
 }  // namespace bv

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "shell/gui/main_window_procedures.h"
 #include "shell/run_state.h"
 
 namespace bv {
@@ -51,6 +52,9 @@ bool UserInputGuard::eventFilter(QObject* watched, QEvent* event) {
 
 BusyScope::BusyScope() { runState().busyFlag = true; }
 
-BusyScope::~BusyScope() { runState().busyFlag = false; }
+BusyScope::~BusyScope() {
+  runState().busyFlag = false;
+  EndProgramIfRequested();
+}
 
 }  // namespace bv

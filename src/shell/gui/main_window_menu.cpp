@@ -1,0 +1,242 @@
+// The picture menu of the main window: one handler for every picture of Image1. A click
+// is refused while busy or while the betting service window is open; otherwise the day
+// file is checked for lines written behind the program's back (then date, venue and race
+// are selected again), the lists are disabled, the analysis windows hidden unless several
+// may be open, the picture's action runs, and the lists holding entries are enabled again.
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QUrl>
+#include <functional>
+
+#include "analysis/judgement/judgement_services.h"
+#include "analysis/patterns/pattern_services.h"
+#include "autorun/autorun_services.h"
+#include "betting/betting_services.h"
+#include "planners/planner_services.h"
+#include "platform/app_paths.h"
+#include "platform/settings_store.h"
+#include "racedata/day_file.h"
+#include "shell/gui/about_window.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/main_window_handlers.h"
+#include "shell/gui/main_window_procedures.h"
+#include "shell/gui/menu_downloads.h"
+#include "shell/gui/twips.h"
+#include "shell/gui/window_topmost.h"
+#include "shell/run_state.h"
+#include "shell/shell_state.h"
+#include "views/view_services.h"
+
+namespace bv {
+
+namespace {
+
+// The buttons whose click does not look for a changed day file.
+bool skipsChangeCheck(int index) {
+  switch (index) {
+    case 6: case 7: case 11: case 12: case 13: case 14: case 15: case 25: case 26: case 72:
+    case 73: case 76:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool allListsSelected(const RP1010& main) {
+  return RP1010::listIndex(main.List1) >= 0 && RP1010::listIndex(main.List2) >= 0 &&
+         RP1010::listIndex(main.List3) >= 0;
+}
+
+QString selectedDayStamp(const RP1010& main) {
+  const ScheduleEntry* entry = SelectedScheduleEntry(main);
+  return entry ? FileStamp(paths::dayFilePath(entry->dateKey)) : QString();
+}
+
+void setRow(QListWidget* list, int row) {
+  if (row < list->count()) list->setCurrentRow(row);
+}
+
+// Lines written to the selected date's file since the program last saw it: date, venue
+// and race are selected again, so the lines in memory and the analyses match the file.
+void reselectWhenDayFileChanged(RP1010& main) {
+  if (!allListsSelected(main)) return;
+  DayStore& store = shellState().dayStore;
+  const QString stamp = selectedDayStamp(main);
+  if (stamp == store.fileStamp()) return;
+  store.setFileStamp(stamp);
+  const int date = RP1010::listIndex(main.List1);
+  const int venue = RP1010::listIndex(main.List2);
+  const int race = RP1010::listIndex(main.List3);
+  {
+    const QSignalBlocker quiet(main.List1);
+    main.List1->setCurrentRow(date);
+  }
+  List1_Click(main);
+  setRow(main.List2, venue);
+  setRow(main.List3, race);
+}
+
+// A window button: the pressed pictures released, the window set up and shown, then the
+// pictures of its bet type and sub-button set.
+struct WindowButton {
+  std::initializer_list<int> buttons;
+  std::function<void()> setUp;
+  const char* window;
+  std::initializer_list<int> shown;
+  std::initializer_list<int> hidden;
+};
+
+const WindowButton* windowButton(int index) {
+  static const WindowButton table[] = {
+      {{17}, [] { FillRaceCard(QStringLiteral("1")); }, "RP1011", {}, {31, 39, 45, 50}},
+      {{28, 29, 31, 33}, SetupWinPlanner, "RP4300", {31, 29, 30, 33}, {39, 45, 50, 32}},
+      {{30, 32}, SetupOddsDisplay, "RP3100", {31, 29, 30, 32}, {39, 45, 50, 33}},
+      {{27, 37, 39, 43}, SetupBracketPlanner, "RP4100", {39, 34, 35, 36, 37, 38, 43},
+       {31, 45, 50, 40, 41, 42, 44}},
+      {{34, 40}, SetupBetJudgementWindow, "RP1600", {39, 34, 35, 36, 37, 38, 40},
+       {31, 45, 50, 41, 42, 43, 44}},
+      {{35, 41}, SetupBracketQuinellaDatabaseWindow, "RP1200", {39, 34, 35, 36, 37, 38, 41},
+       {31, 45, 50, 40, 42, 43, 44}},
+      {{36, 42}, SetupComprehensiveAnalysis, "RP1700", {39, 34, 35, 36, 37, 38, 42},
+       {31, 45, 50, 40, 41, 43, 44}},
+      {{38, 44}, SetupOddsDisplay, "RP3100", {39, 34, 35, 36, 37, 38, 44},
+       {31, 45, 50, 40, 41, 42, 43}},
+      {{19, 45, 46, 48}, SetupQuinellaPlanner, "RP4200", {45, 46, 47, 48}, {31, 39, 50, 49}},
+      {{47, 49}, SetupOddsDisplay, "RP3100", {45, 46, 47, 49}, {31, 39, 50, 48}},
+      {{18, 50, 51, 57}, ResetTrioWindow, "RP3300", {50, 51, 57}, {31, 39, 45}},
+  };
+  for (const WindowButton& w : table) {
+    if (std::find(w.buttons.begin(), w.buttons.end(), index) != w.buttons.end()) return &w;
+  }
+  return nullptr;
+}
+
+void openWindow(RP1010& main, const WindowButton& w) {
+  ResetPressedButtons(main);
+  w.setUp();
+  if (QWidget* window = forms::load(QString::fromLatin1(w.window))) window->show();
+  for (int i : w.shown) main.Image1(i)->show();
+  for (int i : w.hidden) main.Image1(i)->hide();
+}
+
+// The automatic-purchase setup: its date list by the main window's rule, placed under the
+// main window; the AUTO picture hidden while it is open.
+void openAutomaticPurchase(RP1010& main) {
+  multiDayTotals() = MultiDayTotals{};
+  QWidget* setup = forms::load(QStringLiteral("RP7100"));
+  if (!setup) return;
+  if (auto* dates = setup->findChild<QListWidget*>(QStringLiteral("List1"))) {
+    const QSignalBlocker quiet(dates);
+    dates->clear();
+    dates->addItems(shellState().schedule.dateRows(ComputerDateKey()));
+  }
+  const QRect outer = main.frameGeometry();
+  setup->move(0, outer.top() + outer.height());
+  setup->show();
+  main.Image1(13)->hide();
+}
+
+// The maker's home page (the setting "HomePage" of section "Config"), in the desktop's
+// browser; only a web address is opened.
+void openHomePage() {
+  const QUrl url(settings::store().get(QStringLiteral("BV2"), QStringLiteral("Config"),
+                                       QStringLiteral("HomePage")));
+  if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+    QDesktopServices::openUrl(url);
+}
+
+void enableListsWithEntries(RP1010& main) {
+  for (QListWidget* list : {main.List1, main.List2, main.List3}) {
+    if (list->count() > 0) list->setEnabled(true);
+  }
+}
+
+// A click that arrives while an earlier click's action runs (its downloads let events
+// through) is refused; EXIT then ends the program once that action is done.
+int g_menuDepth = 0;
+
+}  // namespace
+
+void EnableListsWithEntries(RP1010& main) { enableListsWithEntries(main); }
+
+void Image1_Click(RP1010& main, int index) {
+  const QWidget* purchase = forms::loaded(QStringLiteral("IPAT_D"));
+  if ((purchase && purchase->isVisible()) || runState().busyFlag) return;
+  if (g_menuDepth > 0) {
+    if (index == 15) EndProgram();
+    return;
+  }
+  ++g_menuDepth;
+  struct Leave {
+    ~Leave() {
+      --g_menuDepth;
+      EndProgramIfRequested();
+    }
+  } leave;
+  if (!main.Timer->isActive()) main.Timer->start();
+  if (!skipsChangeCheck(index)) reselectWhenDayFileChanged(main);
+  main.List1->setEnabled(false);
+  main.List2->setEnabled(false);
+  main.List3->setEnabled(false);
+  if (index != 72) {
+    if (main.Image1(73)->isHidden()) HideAnalysisWindows();
+    if (index == 73) HideAnalysisWindows();
+  }
+
+  if (const WindowButton* w = windowButton(index)) {
+    openWindow(main, *w);
+  } else {
+    switch (index) {
+      case 6:
+        IPAT_HP();
+        break;
+      case 7:
+        M_Settei_Click(main);
+        break;
+      case 11:
+        ClearWindowTopmost(&main);
+        ShowAboutWindow(true);
+        break;
+      case 12:
+        openHomePage();
+        break;
+      case 13:
+        openAutomaticPurchase(main);
+        break;
+      case 14:
+        DownloadRaceCalendar(main);
+        break;
+      case 15:
+        EndProgram();
+        return;
+      case 25:
+        DownloadRaceResults(main);
+        break;
+      case 26:
+        if (!DownloadSelectedOdds(main)) return;
+        break;
+      case 72:
+      case 73:
+        main.Image1(72)->setVisible(index == 73);
+        main.Image1(73)->setVisible(index == 72);
+        break;
+      case 76:
+      case 77:
+        SetKeepOnTop(main, index == 76);
+        break;
+      default:
+        break;
+    }
+  }
+
+  enableListsWithEntries(main);
+  if (allListsSelected(main)) {
+    const QString stamp = selectedDayStamp(main);
+    if (stamp != shellState().dayStore.fileStamp()) shellState().dayStore.setFileStamp(stamp);
+  }
+}
+
+bool MenuActionRunning() { return g_menuDepth > 0; }
+
+}  // namespace bv

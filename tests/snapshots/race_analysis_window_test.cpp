@@ -1,0 +1,101 @@
+// The snapshot stage in the running program: choosing the fixture race (fixture_race.cpp)
+// in the main window runs the per-race driver, which fills the pattern labels, the capture
+// times and the bracket analysis; a snapshot choice rewrites the per-snapshot panel only.
+#include "analysis/snapshots/bracket_analysis.h"
+#include "analysis/snapshots/reference_tables.h"
+#include "analysis/snapshots/snapshot_services.h"
+#include "platform/app_paths.h"
+#include "shell/gui/race_analysis_driver.h"
+#include "shell/shell_window_fixture.h"
+#include "snapshots/fixture_race.h"
+#include "support/day_lines.h"
+
+namespace bv {
+namespace {
+
+using test::Captions;
+
+class SnapshotStage : public test::ShellWindows {
+ protected:
+  MemoryReferenceTables tables;
+  void SetUp() override {
+    test::ShellWindows::SetUp();
+    test::FillFixtureTables(tables);
+    setReferenceTables(&tables);
+    patternLabels().reset();
+  }
+  void TearDown() override {
+    setReferenceTables(nullptr);
+    patternLabels().reset();
+    test::ShellWindows::TearDown();
+  }
+};
+
+// Race 11 of venue 05 on 2024-05-26 (meeting 3, day 12, post 15:45) with 12 horses and
+// its odds; races 1 and 2 with their runners only (a day file
+// with few runner lines counts as damaged).
+QStringList DayLines(const test::RaceHead& race) {
+  QStringList lines;
+  for (int n : {1, 2}) {
+    lines << test::RaceLineOfVenue05(n, QStringLiteral("15:45:00"));
+    for (int h = 1; h <= 16; ++h)
+      lines << QStringLiteral("SE,05%1,%2,%3,ウマ,").arg(n).arg((h + 1) / 2).arg(h);
+  }
+  lines << test::RaceLineOfVenue05(11, QStringLiteral("15:45:00"));
+  for (int h = 1; h <= 12; ++h)
+    lines << QStringLiteral("SE,0511,%1,%2,ウマ,").arg(h <= 4 ? h : (h - 4 + 1) / 2 + 4).arg(h);
+  const QString key = race.date + race.venue + race.meeting + race.day + race.race;
+  const QString o1 = QStringLiteral("O1,") + key + QLatin1Char(',');
+  const QString o2 = QStringLiteral("O2,") + key + QLatin1Char(',');
+  test::QuinellaEntry q = test::UniformQuinella(QStringLiteral("093000"));
+  q.head = race;
+  q.dataDate = race.date;
+  lines << o1 + test::FixtureAnnouncementA(race).text() << o2 + q.text()
+        << o1 + test::FixtureAnnouncementB(race).text();
+  return lines;
+}
+
+TEST_F(SnapshotStage, ChoosingARaceFillsThePatternLabelsAndTheBracketAnalysis) {
+  test::RaceHead race;
+  race.date = QStringLiteral("20240526");
+  race.venue = QStringLiteral("05");
+  race.meeting = QStringLiteral("03");
+  race.day = QStringLiteral("12");
+  race.race = QStringLiteral("11");
+  test::writeCp932Lines(paths::dayFilePath(race.date), DayLines(race));
+  RP1010& main = MainWindow();
+  LoadMainSchedule(main);
+  main.List1->setCurrentRow(0);
+  main.List2->setCurrentRow(0);
+  const auto items = main.List3->findItems(QStringLiteral("11R"), Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1);
+  main.List3->setCurrentItem(items.first());
+
+  EXPECT_EQ(CurrentRace().StarterCount, 12);
+  EXPECT_EQ(main.L_PTN(5)->text(), QStringLiteral("出走パターン 12AA"));
+  EXPECT_FALSE(main.L_PTN(5)->isHidden());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(main.L_PTN(i)->text(), QStringLiteral("99AA")) << i;
+  const char* times[] = {"(09:30)", "(09:30)", "(09:30)", "(09:35)"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(main.L_Time(k)->text(), QLatin1String(times[k])) << k;
+  EXPECT_TRUE(main.Label4->text().endsWith(QStringLiteral("出走パターン 12AA")));
+  test::ExpectFixtureSnapshots(BracketSnapshots(), "093000", "093500");
+  const BracketAnalysis& a = bracketAnalysis();
+  test::ExpectFixtureConsolidation(a, false);
+  EXPECT_EQ(forms::loaded(QStringLiteral("RP1100"))->windowTitle(), QStringLiteral("枠分析"));
+  EXPECT_FALSE(forms::loaded(QStringLiteral("RP1100"))->isVisible());
+  EXPECT_EQ(a.L_TRitu[0].Caption, QStringLiteral("40.9"));  // the 4th capture shown last
+
+  const QStringList totals = Captions(a.L_TC_HJun) + Captions(a.L_CA_Hantei) +
+                             Captions(a.L_TRitu4) + Captions(a.L_JuniS);
+  main.Opt_Kai(1)->click();
+  EXPECT_EQ(a.L_TRitu[0].Caption, QStringLiteral("40.3"));
+  EXPECT_EQ(a.L_Tan[0].Caption, QStringLiteral("*"));
+  EXPECT_EQ(a.L_PTN.Caption, QStringLiteral("12HiHi"));
+  EXPECT_EQ(Captions(a.L_TC_HJun) + Captions(a.L_CA_Hantei) + Captions(a.L_TRitu4) +
+                Captions(a.L_JuniS),
+            totals);
+  EXPECT_EQ(main.L_PTN(5)->text(), QStringLiteral("出走パターン 12AA"));
+}
+
+}  // namespace
+}  // namespace bv
