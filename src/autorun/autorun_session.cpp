@@ -28,6 +28,7 @@ AutoRunSession& autoRun() {
 
 const ScheduleEntry* RunDateEntry() {
   const AutoSetupState& s = autoRun().setup;
+  if (!s.dateChosen()) return nullptr;
   return shellState().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
 }
 
