@@ -64,7 +64,8 @@ QString NextDayQuestion(const MultiDayTotals& totals) {
 
 void EndOfDayCheck() {
   AutoRunSession& session = autoRun();
-  if (!session.runner.anyTimerOn()) {
+  // A runner unloaded meanwhile (the run ended while a step waited) ends no day.
+  if (session.runner.loaded && !session.runner.anyTimerOn()) {
     if (session.setup.Option1 != 0) {
       RunnerCommand1Click(1);
     } else {

@@ -168,6 +168,11 @@ void BetTimeStep(int venue, int column) {
     usable = autorun::runAnalysisChild(request) == ChildOutcome::Ended;
     if (usable) FindRaceCourseLines(path, venueCode, race, lines);
   }
+  if (!session.runner.loaded) {
+    // The run was ended while the child ran: nothing is left to book into.
+    EndOfDayCheck();
+    return;
+  }
   if (usable && lines.complete()) ChooseRaceTickets(venue, column, lines.kt, lines.ko);
   else table.setText(kRaceStateRow, column, kRaceDone);
   refreshWindows();

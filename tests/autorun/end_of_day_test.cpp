@@ -55,6 +55,19 @@ TEST_F(EndOfDay, WhileATimerRunsTheTailOnlyClearsTheBusyFlag) {
   EXPECT_EQ(multiDayTotals().fields[kTotalDays], 0);
 }
 
+TEST_F(EndOfDay, ARunEndedWhileAStepWaitedEndsNoDay) {
+  startPast();
+  childWrites = false;
+  whileChildRuns = [] { RunnerEndClick(); };
+  RunnerTimerTick(1);
+  RunnerTimerTick(1);
+  RunnerTimerTick(1);
+  EXPECT_EQ(children.size(), 1);
+  EXPECT_TRUE(messages.shown().isEmpty());
+  EXPECT_EQ(multiDayTotals().fields[kTotalDays], 0);
+  EXPECT_EQ(state().VenueBusyFlag, 0);
+}
+
 TEST_F(EndOfDay, PurchaseModeOnlyStops) {
   startToday();
   setup().Option1 = 1;
