@@ -1,6 +1,8 @@
 #include "autorun/autorun_session.h"
 
 #include "intake/download_modes.h"
+#include "racedata/schedule_table.h"
+#include "shell/shell_state.h"
 #include "shell/progress_display.h"
 
 namespace bv {
@@ -22,6 +24,12 @@ autorun::DayDownload& downloadHolder() {
 AutoRunSession& autoRun() {
   static AutoRunSession session;
   return session;
+}
+
+const ScheduleEntry* RunDateEntry() {
+  const AutoSetupState& s = autoRun().setup;
+  if (!s.dateChosen()) return nullptr;
+  return shellState().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
 }
 
 void resetAutoRun() { autoRun() = AutoRunSession{}; }

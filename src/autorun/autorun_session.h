@@ -23,17 +23,31 @@ class AutoRunWindows {
   virtual void setMenuButtonVisible(bool visible) = 0;
   // Enables each of the main window's lists List1 .. List3 that holds an entry.
   virtual void enableMainLists() = 0;
+  // Disables the main window's lists List1 .. List3 (while the analysis child runs).
+  virtual void disableMainLists() {}
   virtual void showMainWindow() = 0;
   // Me_Show of the race detail window RP7300 with the race's detail text.
   virtual void showRaceDetail(const QString& detailText) = 0;
 };
 
+// The runner's tick counters (index = timer index; 4 never used) and its busy flag (-1
+// while a venue action runs). They live as long as the program: neither the start nor
+// the stop of a run nor the runner's unloading resets them.
+struct RunnerTicks {
+  std::array<qint32, 5> TickCounters{};
+  qint16 VenueBusyFlag = 0;
+};
+
 struct AutoRunSession {
   AutoSetupState setup;
   AutoRunnerState runner;
+  RunnerTicks ticks;
 };
 
 AutoRunSession& autoRun();
+struct ScheduleEntry;
+// The calendar entry of the run date (the setup's chosen date); nullptr when none.
+const ScheduleEntry* RunDateEntry();
 // A fresh session (tests).
 void resetAutoRun();
 

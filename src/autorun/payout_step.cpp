@@ -25,12 +25,6 @@ struct PayoutPair {
   QString payout;
 };
 
-const ScheduleEntry* runEntry() {
-  const AutoSetupState& s = autoRun().setup;
-  if (!s.dateChosen()) return nullptr;
-  return shellState().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
-}
-
 QString twoDigits(const QString& number) {
   return QStringLiteral("%1").arg(static_cast<qint64>(vb::Val(number)), 2, 10, QLatin1Char('0'));
 }
@@ -64,7 +58,7 @@ bool hasPayout(const QString& payout) { return !payout.isEmpty() && payout != QS
 }  // namespace
 
 QString PayoutLineKey(int v, int c) {
-  const ScheduleEntry* entry = runEntry();
+  const ScheduleEntry* entry = RunDateEntry();
   if (!entry) return QString();
   const QString caption = autoRun().runner.venues[v].frameCaption;
   const int open = caption.indexOf(QLatin1Char('('));
@@ -89,7 +83,7 @@ SettleOutcome SettleRace(int v, int c, bool raceDay) {
   AutoRunnerState& r = autoRun().runner;
   RunnerVenue& venue = r.venues[v];
   AutoRaceTable& table = venue.table;
-  const ScheduleEntry* entry = runEntry();
+  const ScheduleEntry* entry = RunDateEntry();
   if (!entry) return SettleOutcome::Waiting;
   const QString path = paths::dayFilePath(entry->dateKey);
   const QString key = PayoutLineKey(v, c);

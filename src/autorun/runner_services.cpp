@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "autorun/analysis_child.h"
+#include "betting/deposit.h"
 #include "intake/download_modes.h"
 #include "platform/line_file.h"
 #include "shell/progress_display.h"
@@ -36,7 +38,30 @@ QStringList firstPayoutLinePerKey(const QStringList& lines) {
   return kept;
 }
 
+AnalysisChild& childHolder() {
+  static AnalysisChild c;
+  return c;
+}
+
+Deposit& depositHolder() {
+  static Deposit d;
+  return d;
+}
+
 }  // namespace
+
+void setAnalysisChild(AnalysisChild child) { childHolder() = std::move(child); }
+
+ChildOutcome runAnalysisChild(const AnalysisChildRequest& request) {
+  return childHolder() ? childHolder()(request) : RunAnalysisChild(request);
+}
+
+void setDeposit(Deposit deposit) { depositHolder() = std::move(deposit); }
+
+void deposit(const QString& amountYen) {
+  if (depositHolder()) depositHolder()(amountYen);
+  else IPAT_NyuKin(amountYen);
+}
 
 void setTicketBuyer(TicketBuyer buyer) { buyerHolder() = std::move(buyer); }
 

@@ -20,6 +20,20 @@ struct TicketOrders {
   QString weekday;    // "1" Sunday .. "7" Saturday
 };
 
+// The analysis child of one race: the program run as "/A" on the race to write its
+// course lines, waited for with the windows kept alive.
+struct AnalysisChildRequest {
+  int dateListIndex = 0;  // the run date's index in the setup's date list
+  int venue = 0;          // venue slot 0..2
+  int race = 0;           // 1..12
+  QString dateKey;        // the run date, which the child checks against its date row
+};
+enum class ChildOutcome {
+  Ended,   // the child ended by itself
+  Failed,  // the copy or the start failed
+  Killed,  // the child overran its time limit and was killed
+};
+
 namespace autorun {
 // Buys the orders (BetAutos); true when bought (PurchaseResult -1). Without a buyer
 // installed nothing can be bought and the purchase fails.
@@ -32,6 +46,19 @@ bool buyTickets(const TicketOrders& orders);
 using PayoutDownload = std::function<void(const QString& dayFilePath, const QString& dateKey)>;
 void setPayoutDownload(PayoutDownload download);
 void downloadPayouts(const QString& dayFilePath, const QString& dateKey);
+
+// Runs the analysis child of a request (tests install fakes).
+using AnalysisChild = std::function<ChildOutcome(const AnalysisChildRequest&)>;
+// Replaces the real child (nullptr: back to RunAnalysisChild).
+void setAnalysisChild(AnalysisChild child);
+ChildOutcome runAnalysisChild(const AnalysisChildRequest& request);
+
+// The deposit of the race day (IPAT_NyuKin with the amount in IPAT_D.KT), which reports
+// its outcome in the runner's NKLabel. Default: the betting client's IPAT_NyuKin; tests
+// install fakes.
+using Deposit = std::function<void(const QString& amountYen)>;
+void setDeposit(Deposit deposit);
+void deposit(const QString& amountYen);
 }  // namespace autorun
 
 }  // namespace bv

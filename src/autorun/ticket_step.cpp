@@ -18,12 +18,6 @@ namespace {
 constexpr quint32 kFailedGrey = Rgb(192, 192, 192);
 constexpr int kLastTicketRow = 25;
 
-const ScheduleEntry* runEntry() {
-  const AutoSetupState& s = autoRun().setup;
-  if (!s.dateChosen()) return nullptr;
-  return shellState().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
-}
-
 void greyRace(AutoRaceTable& table, int column) {
   for (int row = kPostTimeRow; row <= kPayoutRow; ++row) {
     table.paint(row, column, kFailedGrey, table.cells[row][column].painted ? table.cells[row][column].fore : 0);
@@ -52,7 +46,7 @@ QStringList CourseLineFields(const QString& line) {
 TicketOrders RaceOrders(int v, int c) {
   TicketOrders orders;
   const AutoRaceTable& table = autoRun().runner.venues[v].table;
-  if (const ScheduleEntry* entry = runEntry()) {
+  if (const ScheduleEntry* entry = RunDateEntry()) {
     const QString code = entry->venues[v].venueCode;
     orders.venueCode = code == QLatin1String("10") ? QStringLiteral("A") : QString::number(code.toInt());
     const QDate date = QDate::fromString(entry->dateKey, QStringLiteral("yyyyMMdd"));

@@ -13,7 +13,11 @@ struct State {
   int count = 0;
 };
 State& state() {
-  static State s;
+  static State s = [] {
+    State initial;
+    initial.instant = qEnvironmentVariableIntValue(kInstantPausesVariable) != 0;
+    return initial;
+  }();
   return s;
 }
 }  // namespace

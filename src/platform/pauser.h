@@ -6,6 +6,10 @@
 
 namespace bv::pauser {
 
+// The environment switch that makes every pause instant from the start of the process
+// ("1"); programs started by this one inherit it. For benchmarks.
+inline constexpr char kInstantPausesVariable[] = "BREVANT_INSTANT_PAUSES";
+
 // Waits ms milliseconds, processing pending events meanwhile.
 void pause(int ms);
 // Processes the pending events once (between the steps of a long loop).

@@ -25,6 +25,7 @@ class RecordingWindows : public AutoRunWindows {
   void unload(const QString& name) override { unloaded << name; }
   void setMenuButtonVisible(bool visible) override { menuButtonVisible = visible; }
   void enableMainLists() override { ++mainListsEnabled; }
+  void disableMainLists() override { ++mainListsDisabled; }
   void showMainWindow() override { ++mainWindowShown; }
   void showRaceDetail(const QString& text) override { details << text; }
 
@@ -32,6 +33,7 @@ class RecordingWindows : public AutoRunWindows {
   QStringList unloaded;
   bool menuButtonVisible = false;
   int mainListsEnabled = 0;
+  int mainListsDisabled = 0;
   int mainWindowShown = 0;
   QStringList details;
 };

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include "autorun/analysis_child.h"
 #include "autorun/gui/autorun_forms.h"
 #include "autorun/gui/runner_window.h"
 #include "autorun/gui/setup_window.h"
@@ -128,6 +129,28 @@ TEST_F(AutorunWindows, StartShowsTheRunnerWithItsTables) {
   r->Command1(1)->click();
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(r->Timer(i)->isActive());
   EXPECT_TRUE(r->Command1(0)->isEnabled());
+}
+
+TEST_F(AutorunWindows, TheRunnersTimersDriveTheRun) {
+  QList<AnalysisChildRequest> children;
+  autorun::setAnalysisChild([&](const AnalysisChildRequest& r) {
+    children << r;
+    return ChildOutcome::Ended;  // writes nothing: the race is given up
+  });
+  RP7200* r = startOnToday();
+  ASSERT_NE(r, nullptr);
+  r->Command1(0)->click();
+  // Timeouts delivered by hand: today's run acts on the tenth tick of a timer.
+  for (int i = 0; i < 9; ++i) QMetaObject::invokeMethod(r->Timer(1), "timeout");
+  EXPECT_TRUE(children.isEmpty());
+  QMetaObject::invokeMethod(r->Timer(1), "timeout");
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_EQ(children[0].venue, 0);
+  EXPECT_EQ(children[0].race, 1);
+  EXPECT_EQ(r->MSHFG(0)->item(26, 3)->text(), QStringLiteral("*****"));
+  r->Command1(1)->click();
+  QMetaObject::invokeMethod(r->Timer(1), "timeout");
+  autorun::setAnalysisChild(nullptr);
 }
 
 TEST_F(AutorunWindows, RunnerBoxesTakeEnter) {

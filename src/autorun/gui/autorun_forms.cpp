@@ -7,6 +7,7 @@
 #include "autorun/gui/race_detail_window.h"
 #include "autorun/gui/runner_window.h"
 #include "autorun/gui/setup_window.h"
+#include "autorun/run_engine.h"
 #include "platform/clock.h"
 #include "shell/gui/docking.h"
 #include "shell/gui/form_registry.h"
@@ -63,6 +64,12 @@ class AutoRunWindowEffects : public AutoRunWindows {
     }
   }
 
+  void disableMainLists() override {
+    if (RP1010* main = loadedMainWindow()) {
+      for (QListWidget* list : {main->List1, main->List2, main->List3}) list->setEnabled(false);
+    }
+  }
+
   void showMainWindow() override {
     if (RP1010* main = loadedMainWindow()) main->show();
   }
@@ -89,6 +96,7 @@ class AutoRunWindowEffects : public AutoRunWindows {
 void RegisterAutorunForms() {
   static AutoRunWindowEffects effects;
   autorun::setWindows(&effects);
+  RP7200::setTickHandler(RunnerTimerTick);
   if (forms::isRegistered(QStringLiteral("RP7100"))) return;
   forms::registerForm(QStringLiteral("RP7100"), [] { return new RP7100; });
   forms::registerForm(QStringLiteral("RP7200"), [] { return new RP7200; });

@@ -20,7 +20,9 @@
 #include "shell/options_state.h"
 #include "shell/run_state.h"
 #include "shell/single_instance.h"
+#include "racedata/schedule_table.h"
 #include "racedata/statistics_table.h"
+#include "shell/shell_state.h"
 #include "shell/update_check.h"
 
 namespace bv {
@@ -91,6 +93,12 @@ int RunAutomatically(const QString& commandText, const StartOptions& options) {
   const auto arguments = SplitAutoRunArguments(commandText);
   const std::optional<AutoRunTarget> target = ReadAutoRunTarget(arguments);
   if (!target) return kExitBadAutoRunArguments;
+  // The runner names the date it means as well: a calendar changed since (or a midnight
+  // passed) must not send lines into another date's day file.
+  if (!arguments[4].isEmpty()) {
+    const ScheduleEntry* entry = shellState().schedule.entryAtRow(target->dateIndex, main.List1->count());
+    if (!entry || entry->dateKey != arguments[4]) return kExitBadAutoRunArguments;
+  }
   liveOptions().Option1 = 1;
   if (!AutoMode(main, arguments[0], target->dateIndex, target->venueIndex, target->raceNumber))
     return kExitBadAutoRunArguments;

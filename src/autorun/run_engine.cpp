@@ -1,0 +1,188 @@
+#include "autorun/run_engine.h"
+
+#include "autorun/auto_runner_controls.h"
+#include "autorun/auto_setup_procedures.h"
+#include "autorun/autorun_session.h"
+#include "autorun/end_of_day.h"
+#include "autorun/payout_step.h"
+#include "autorun/runner_boxes.h"
+#include "autorun/runner_services.h"
+#include "autorun/ticket_step.h"
+#include "platform/app_paths.h"
+#include "platform/clock.h"
+#include "platform/line_file.h"
+#include "racedata/schedule_table.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int kTodayThreshold = 10;
+constexpr int kPastThreshold = 3;
+
+void refreshWindows() {
+  if (AutoRunWindows* w = autorun::windows()) w->refresh();
+}
+
+QString nowText(const char* format) { return clock::now().toString(QString::fromLatin1(format)); }
+
+bool pendingState(const QString& state) {
+  return state.isEmpty() || state == QLatin1String("1") || state == QLatin1String("2");
+}
+
+// A venue slot takes part in the run when its frame shows and its course note names a
+// choice; the slots of a date with fewer venues, or left out, are passed over.
+bool venueInRun(const RunnerVenue& venue) { return venue.frameShown && venue.counted() && venue.table.built; }
+
+bool allFinished(const AutoRaceTable& table) {
+  for (int c = kFirstRaceColumn; c <= kLastRaceColumn; ++c) {
+    if (table.text(kRaceStateRow, c) != kRaceDone) return false;
+  }
+  return true;
+}
+
+void depositOnRaceDay() {
+  AutoSetupState& s = autoRun().setup;
+  if (!s.Check4 || nowText("hhmm") <= QLatin1String("0930")) return;
+  autorun::deposit(s.Text1);
+  ClickDeposit(false);
+}
+
+void perDateScan() {
+  AutoRunSession& session = autoRun();
+  AutoRunnerState& r = session.runner;
+  for (int v = 0; v < 3; ++v) r.timerOn[v + 1] = false;
+  refreshWindows();
+  for (int c = kFirstRaceColumn; c <= kLastRaceColumn; ++c) {
+    for (int v = 0; v < 3; ++v) {
+      const RunnerVenue& venue = r.venues[v];
+      if (!venueInRun(venue) || !pendingState(venue.table.text(kRaceStateRow, c))) continue;
+      session.ticks.TickCounters[v + 1] += 1;
+      RunnerTimerTick(v + 1);
+      return;
+    }
+  }
+  // Nothing pending: the day is over. The run stops and the end of the day follows.
+  session.ticks.VenueBusyFlag = -1;
+  RunnerCommand1Click(1);
+  EndOfDayCheck();
+}
+
+void venueWalk(int index, bool raceDay) {
+  AutoRunSession& session = autoRun();
+  const int v = index - 1;
+  session.ticks.VenueBusyFlag = -1;
+  AutoRaceTable& table = session.runner.venues[v].table;
+  const QString now = nowText("hh:mm");
+  for (int c = kFirstRaceColumn; c <= kLastRaceColumn; ++c) {
+    const QString state = table.text(kRaceStateRow, c);
+    if (state.isEmpty() || state == QLatin1String("2")) {
+      if (!raceDay || now >= table.text(kBetTimeRow, c)) {
+        BetTimeStep(v, c);
+        return;
+      }
+    } else if (state == QLatin1String("1")) {
+      if (!raceDay || now >= table.text(kConfirmTimeRow, c)) {
+        ConfirmTimeStep(v, c, raceDay);
+        return;
+      }
+    } else if (allFinished(table)) {
+      session.runner.timerOn[index] = false;
+      table.setStatus(kStatusStopped);
+      table.Row = kStatusRow;
+      table.Col = kTitleColumn;
+      StopAllVenues();
+      refreshWindows();
+    }
+  }
+  EndOfDayCheck();
+}
+
+QString twoDigits(const QString& number) { return QStringLiteral("%1").arg(number.toInt(), 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+QString CourseLineKey(const QString& tag, const QString& venueCode, int race) {
+  return tag + QLatin1Char(',') + twoDigits(venueCode) + QStringLiteral("%1").arg(race, 2, 10, QLatin1Char('0')) +
+         QLatin1Char(',');
+}
+
+void FindRaceCourseLines(const QString& dayFilePath, const QString& venueCode, int race, RaceCourseLines& lines) {
+  if (lines.complete() || dayFilePath.isEmpty() || !linefile::exists(dayFilePath)) return;
+  const linefile::ReadResult file = linefile::readLines(dayFilePath);
+  if (file.status != linefile::ReadStatus::Ok) return;
+  const QString ktKey = CourseLineKey(QStringLiteral("KT"), venueCode, race);
+  const QString koKey = CourseLineKey(QStringLiteral("KO"), venueCode, race);
+  for (const QString& line : file.lines) {
+    if (!lines.hasKt && line.left(8) == ktKey) {
+      lines.kt = line;
+      lines.hasKt = true;
+    } else if (!lines.hasKo && line.left(8) == koKey) {
+      lines.ko = line;
+      lines.hasKo = true;
+    }
+    if (lines.complete()) return;
+  }
+}
+
+void RunnerTimerTick(int index) {
+  if (index < 0 || index > 3) return;
+  AutoRunSession& session = autoRun();
+  RunnerTicks& ticks = session.ticks;
+  const ScheduleEntry* entry = RunDateEntry();
+  const QString today = clock::todayKey();
+  ticks.TickCounters[index] += 1;
+  const bool past = entry && today > entry->dateKey;
+  if (ticks.TickCounters[index] < (past ? kPastThreshold : kTodayThreshold)) return;
+  ticks.TickCounters[index] = 0;
+  if (ticks.VenueBusyFlag == -1 || !entry) return;
+  const bool raceDay = today == entry->dateKey;
+  if (raceDay) depositOnRaceDay();
+  if (index == 0) {
+    if (session.setup.Option2 == 1) perDateScan();
+    else RunnerCommand1Click(1);
+    return;
+  }
+  venueWalk(index, raceDay);
+}
+
+void BetTimeStep(int venue, int column) {
+  AutoRunSession& session = autoRun();
+  AutoRaceTable& table = session.runner.venues[venue].table;
+  const ScheduleEntry* entry = RunDateEntry();
+  const bool skip = session.setup.Option1 == 1 &&
+                    clock::now().addSecs(-120).toString(QStringLiteral("hh:mm")) >= table.text(kPostTimeRow, column);
+  if (skip || !entry) {
+    table.setText(kRaceStateRow, column, kRaceDone);
+    EndOfDayCheck();
+    return;
+  }
+  const int race = column - 2;
+  const QString venueCode = entry->venues[venue].venueCode;
+  const QString path = paths::dayFilePath(entry->dateKey);
+  RaceCourseLines lines;
+  FindRaceCourseLines(path, venueCode, race, lines);
+  bool usable = true;
+  if (!lines.complete()) {
+    const AnalysisChildRequest request{session.setup.ListIndex, venue, race, entry->dateKey};
+    usable = autorun::runAnalysisChild(request) == ChildOutcome::Ended;
+    if (usable) FindRaceCourseLines(path, venueCode, race, lines);
+  }
+  if (!session.runner.loaded) {
+    // The run was ended while the child ran: nothing is left to book into.
+    EndOfDayCheck();
+    return;
+  }
+  if (usable && lines.complete()) ChooseRaceTickets(venue, column, lines.kt, lines.ko);
+  else table.setText(kRaceStateRow, column, kRaceDone);
+  refreshWindows();
+  EndOfDayCheck();
+}
+
+void ConfirmTimeStep(int venue, int column, bool raceDay) {
+  SettleRace(venue, column, raceDay);
+  refreshWindows();
+  EndOfDayCheck();
+}
+
+}  // namespace bv

@@ -1,0 +1,84 @@
+// The analysis child as a process: a small script stands in for the program.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "autorun/analysis_child.h"
+#include "autorun_fixture.h"
+#include "shell/run_state.h"
+
+namespace bv::test {
+namespace {
+
+class AnalysisChildProcess : public AutorunTest {
+ protected:
+  QTemporaryDir bin;
+
+  QString script(const QString& body) {
+    const QString path = bin.filePath(QStringLiteral("program"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.write(body.toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    autorun::setChildExecutable(path);
+    return path;
+  }
+  void TearDown() override {
+    autorun::setChildExecutable(QString());
+    autorun::setChildTimeLimit(0);
+    AutorunTest::TearDown();
+  }
+  QString copyPath() const { return home.file(kChildExecutableName); }
+  static AnalysisChildRequest request() { return {3, 1, 11, QStringLiteral("20240525")}; }
+};
+
+TEST_F(AnalysisChildProcess, TheArguments) {
+  EXPECT_EQ(AnalysisChildArguments(request()), QStringList{QStringLiteral("/A,test,3,1,11,20240525,")});
+}
+
+TEST_F(AnalysisChildProcess, TheCopyRunsInTheProgramFolderOffscreenAndIsGoneAfterwards) {
+  script(QStringLiteral("printf '%s|%s|%s|%s|%s' \"$0\" \"$*\" \"$(pwd)\" \"$QT_QPA_PLATFORM\" \"$BREVANT_HOME\" > seen\n"));
+  // An older copy left behind is replaced.
+  QFile old(copyPath());
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.close();
+  EXPECT_EQ(RunAnalysisChild(request()), ChildOutcome::Ended);
+  QFile seen(home.file(QStringLiteral("seen")));
+  ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+  const QStringList parts = QString::fromUtf8(seen.readAll()).split(QLatin1Char('|'));
+  ASSERT_EQ(parts.size(), 5);
+  EXPECT_TRUE(parts[0].endsWith(QStringLiteral("/brevant22")));
+  EXPECT_EQ(parts[1], QStringLiteral("/A,test,3,1,11,20240525,"));
+  EXPECT_EQ(QFileInfo(parts[2]).canonicalFilePath(), QFileInfo(home.path()).canonicalFilePath());
+  EXPECT_EQ(parts[3], QStringLiteral("offscreen"));
+  EXPECT_EQ(parts[4], paths::appFolder());
+  EXPECT_FALSE(QFile::exists(copyPath()));
+  EXPECT_FALSE(QFile::exists(copyPath() + QStringLiteral(".tmp")));
+  EXPECT_FALSE(runState().busyFlag);
+  EXPECT_EQ(windows.mainListsDisabled, 1);
+  EXPECT_EQ(windows.mainListsEnabled, 1);
+}
+
+TEST_F(AnalysisChildProcess, AChildOverItsLimitIsKilled) {
+  script(QStringLiteral("sleep 30\n"));
+  autorun::setChildTimeLimit(300);
+  QElapsedTimer took;
+  took.start();
+  EXPECT_EQ(RunAnalysisChild(request()), ChildOutcome::Killed);
+  EXPECT_LT(took.elapsed(), 20000);
+  EXPECT_FALSE(QFile::exists(copyPath()));
+  EXPECT_FALSE(runState().busyFlag);
+}
+
+TEST_F(AnalysisChildProcess, AMissingProgramFailsWithoutACopy) {
+  autorun::setChildExecutable(bin.filePath(QStringLiteral("missing")));
+  EXPECT_EQ(RunAnalysisChild(request()), ChildOutcome::Failed);
+  EXPECT_FALSE(QFile::exists(copyPath()));
+  EXPECT_EQ(windows.mainListsDisabled, 0);
+}
+
+}  // namespace
+}  // namespace bv::test

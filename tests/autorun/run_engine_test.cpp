@@ -1,0 +1,264 @@
+#include "engine_fixture.h"
+
+namespace bv::test {
+namespace {
+
+using Engine = EngineTest;
+
+TEST_F(Engine, APastDateActsOnEveryThirdTickAndTodayOnEveryTenth) {
+  startPast();
+  ticks(1, 2);
+  EXPECT_TRUE(children.isEmpty());
+  ticks(1, 1);
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_EQ(children[0].race, 1);
+  EXPECT_EQ(children[0].dateKey, QStringLiteral("20240525"));
+  EXPECT_EQ(raceState(0, 1), QStringLiteral("1"));  // the child's lines gave tickets
+
+  resetAutoRun();
+  children.clear();
+  startToday();
+  ticks(1, 9);
+  EXPECT_TRUE(children.isEmpty());
+  ticks(1, 1);
+  EXPECT_EQ(children.size(), 1);
+  EXPECT_EQ(state().TickCounters[1], 0);
+}
+
+TEST_F(Engine, ABusyTickLosesItsActionAndWaitsAFullIntervalAgain) {
+  startPast();
+  state().VenueBusyFlag = -1;
+  ticks(1, 3);
+  EXPECT_TRUE(children.isEmpty());
+  EXPECT_EQ(state().TickCounters[1], 0);
+  state().VenueBusyFlag = 0;
+  ticks(1, 2);
+  EXPECT_TRUE(children.isEmpty());
+  ticks(1, 1);
+  EXPECT_EQ(children.size(), 1);
+  EXPECT_EQ(state().VenueBusyFlag, 0);  // the action's tail cleared it
+}
+
+TEST_F(Engine, TicksWhileTheChildRunsOnlyCount) {
+  startPast();
+  whileChildRuns = [this] {
+    for (int i = 0; i < 30; ++i) {
+      for (int t = 0; t < 4; ++t) RunnerTimerTick(t);
+    }
+  };
+  ticks(1, 3);
+  EXPECT_EQ(children.size(), 1);
+  EXPECT_EQ(state().TickCounters[1], 0);  // 30 ticks: ten resets at the busy test
+  EXPECT_EQ(state().TickCounters[2], 0);
+  EXPECT_TRUE(runner().timerOn[1]);
+  EXPECT_TRUE(runner().timerOn[2]);
+}
+
+TEST_F(Engine, TheDepositIsMadeAtTheFirstActionAfterNineThirtyOnce) {
+  startToday();
+  setup().Check4 = true;
+  setup().Text1 = QStringLiteral("50000");
+  at(9, 30);
+  ticks(1, 10);
+  EXPECT_TRUE(deposits.isEmpty());
+  at(9, 31);
+  ticks(2, 10);
+  EXPECT_EQ(deposits, QStringList{QStringLiteral("50000")});
+  EXPECT_FALSE(setup().Check4);
+  ticks(1, 10);
+  EXPECT_EQ(deposits.size(), 1);
+
+  // A past date makes no deposit.
+  resetAutoRun();
+  deposits.clear();
+  startPast();
+  setup().Check4 = true;
+  ticks(1, 3);
+  EXPECT_TRUE(deposits.isEmpty());
+}
+
+TEST_F(Engine, TheWalkPassesAWaitingColumnForALaterDueRace) {
+  startToday();
+  at(10, 20);
+  table(0).setText(kBetTimeRow, 3, QStringLiteral("10:30"));  // race 1 waits
+  table(0).setText(kBetTimeRow, 4, QStringLiteral("10:15"));  // race 2 is due
+  ticks(1, 10);
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_EQ(children[0].race, 2);
+  EXPECT_EQ(raceState(0, 1), QString());
+  // One race per action: race 2 is now waiting for its confirm time, race 1 still waits.
+  ticks(1, 10);
+  EXPECT_EQ(children.size(), 1);
+}
+
+TEST_F(Engine, PurchaseModeSkipsARaceTwoMinutesPastItsPostTime) {
+  startToday();
+  setup().Option1 = 1;
+  at(10, 0);
+  table(0).setText(kPostTimeRow, 3, QStringLiteral("09:58"));
+  table(0).setText(kBetTimeRow, 3, QStringLiteral("09:40"));
+  table(0).setText(kPostTimeRow, 4, QStringLiteral("09:59"));
+  table(0).setText(kBetTimeRow, 4, QStringLiteral("09:41"));
+  ticks(1, 10);
+  EXPECT_EQ(raceState(0, 1), kRaceDone);
+  EXPECT_TRUE(children.isEmpty());
+  ticks(1, 10);
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_EQ(children[0].race, 2);
+}
+
+TEST_F(Engine, ThePerDateScanTakesRaceOneOfEveryVenueFirstAndPacesByTheVenueCounter) {
+  childWrites = false;  // every action gives its race up, so each action is one child
+  startPast(1);
+  // The races the per-date setup chose, in the scan's order: by race, then by venue.
+  QList<std::pair<int, int>> expected;
+  for (int race = 1; race <= 12; ++race) {
+    for (int v = 0; v < 2; ++v) {
+      if (raceState(v, race).isEmpty()) expected.append({v, race});
+    }
+  }
+  ASSERT_GE(expected.size(), 4);
+  ASSERT_NE(expected[0].first, expected[1].first);  // both venues take part early
+  // The scan counts the venue's counter, the venue's own gate the rest: every 2nd
+  // dispatch acts on a past date, and a dispatch comes every 3rd tick of Timer(0).
+  ticks(0, 5);
+  EXPECT_TRUE(children.isEmpty());
+  ticks(0, 1);
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_FALSE(runner().timerOn[1]);  // the scan runs the venues itself
+  ticks(0, 6 * 3);
+  ASSERT_EQ(children.size(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(children[i].venue, expected[i].first) << i;
+    EXPECT_EQ(children[i].race, expected[i].second) << i;
+  }
+  EXPECT_EQ(raceState(0, 1), kRaceDone);  // given up without a message
+  EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(Engine, TodayThePerDateScanActsOnEveryFifthDispatch) {
+  childWrites = false;
+  startToday(1);
+  ticks(0, 49);
+  EXPECT_TRUE(children.isEmpty());
+  ticks(0, 1);
+  EXPECT_EQ(children.size(), 1);
+}
+
+TEST_F(Engine, ThePerDateScanPassesOverSlotsNotInTheRun) {
+  childWrites = false;
+  startPast(1);
+  // A stale table of an earlier date in the third slot, which this run does not use.
+  table(2).built = true;
+  table(2).setText(kRaceStateRow, 3, QString());
+  for (int c = 3; c <= 14; ++c) {
+    table(0).setText(kRaceStateRow, c, kRaceDone);
+    table(1).setText(kRaceStateRow, c, kRaceDone);
+  }
+  messages.answer(MsgAnswer::No);
+  ticks(0, 3);
+  EXPECT_TRUE(children.isEmpty());
+  EXPECT_FALSE(runner().anyTimerOn());  // the day ended
+  EXPECT_EQ(messages.shown().size(), 1);
+}
+
+TEST_F(Engine, ThePerVenueAllFinishedStopEndsTheDay) {
+  startPast();
+  for (int c = 3; c <= 14; ++c) table(0).setText(kRaceStateRow, c, kRaceDone);
+  ticks(1, 3);
+  EXPECT_FALSE(runner().timerOn[1]);
+  EXPECT_EQ(table(0).status(), kStatusStopped);
+  EXPECT_TRUE(runner().timerOn[2]);
+  EXPECT_TRUE(messages.shown().isEmpty());  // venue 2 still runs
+  for (int c = 3; c <= 14; ++c) table(1).setText(kRaceStateRow, c, kRaceDone);
+  messages.answer(MsgAnswer::No);
+  ticks(2, 3);
+  EXPECT_FALSE(runner().anyTimerOn());
+  ASSERT_EQ(messages.shown().size(), 1);
+  EXPECT_EQ(multiDayTotals().fields[kTotalDays], 1);
+}
+
+TEST_F(Engine, TheStopButtonEndsNoDay) {
+  startPast();
+  ticks(1, 3);
+  RunnerCommand1Click(1);
+  EXPECT_FALSE(runner().anyTimerOn());
+  EXPECT_TRUE(messages.shown().isEmpty());
+  EXPECT_EQ(multiDayTotals().fields[kTotalDays], 0);
+}
+
+TEST_F(Engine, TimerZeroInPerVenueModeStops) {
+  startPast();
+  runner().timerOn[0] = true;
+  ticks(0, 3);
+  EXPECT_FALSE(runner().anyTimerOn());
+  EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(Engine, TheLastPerDateRaceEndsTheDayWithTotalsAndTheQuestion) {
+  childWrites = false;
+  startPast(1);
+  messages.answer(MsgAnswer::No);
+  int chosen = 0;
+  for (int v = 0; v < 2; ++v) {
+    for (int race = 1; race <= 12; ++race) chosen += raceState(v, race).isEmpty() ? 1 : 0;
+  }
+  const HeadlessRunResult run = RunHeadless(10000);
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(children.size(), chosen);
+  ASSERT_EQ(messages.shown().size(), 1);
+  EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("同一条件で翌日もシミュレーションを行いますか？")));
+  EXPECT_TRUE(runner().Command1Enabled[0]);
+  EXPECT_EQ(multiDayTotals().fields[kTotalDays], 1);
+}
+
+TEST_F(Engine, CourseLinesInTheFileStartNoChildAndOnlyKtStartsOne) {
+  startPast();
+  const QString path = paths::dayFilePath(QStringLiteral("20240525"));
+  linefile::appendLines(path, FullCourseLines(QStringLiteral("0501")));
+  ticks(1, 3);
+  EXPECT_TRUE(children.isEmpty());
+  EXPECT_EQ(raceState(0, 1), QStringLiteral("1"));
+
+  // Race 2: only its KT line; the child adds both, the first KT line stays in use.
+  linefile::appendLine(path, CourseLine(QStringLiteral("KT"), QStringLiteral("0502"), {{2, QStringLiteral("5-6")}}));
+  table(0).setText(kRaceStateRow, 3, kRaceDone);
+  table(0).setText(kCourseCodeRow, 4, QStringLiteral("13"));  // its first field is 2
+  ticks(1, 3);
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_EQ(table(0).text(kFirstTicketRow, 4).left(4), QStringLiteral("5-6:"));
+}
+
+TEST_F(Engine, AChildThatWritesNothingFailsOrIsKilledGivesTheRaceUp) {
+  const QList<std::pair<bool, ChildOutcome>> cases = {
+      {false, ChildOutcome::Ended}, {true, ChildOutcome::Failed}, {true, ChildOutcome::Killed}};
+  int race = 1;
+  startPast();
+  for (const auto& [writes, outcome] : cases) {
+    childWrites = writes;
+    childOutcome = outcome;
+    ticks(1, 3);
+    EXPECT_EQ(raceState(0, race), kRaceDone) << race;
+    ++race;
+  }
+  EXPECT_EQ(children.size(), 3);
+  EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(Engine, CourseLineKeysAndTheFirstOfTwoLines) {
+  EXPECT_EQ(CourseLineKey(QStringLiteral("KT"), QStringLiteral("10"), 9), QStringLiteral("KT,1009,"));
+  EXPECT_EQ(CourseLineKey(QStringLiteral("KO"), QStringLiteral("05"), 11), QStringLiteral("KO,0511,"));
+  const QString path = paths::dayFilePath(QStringLiteral("20240525"));
+  writeCp932Lines(path, {QStringLiteral("KT,0511,a,"), QStringLiteral("KT,05110,x,"), QStringLiteral("KT,0511,b,"),
+                         QStringLiteral("KO,0511,c,")});
+  RaceCourseLines lines;
+  FindRaceCourseLines(path, QStringLiteral("05"), 11, lines);
+  EXPECT_EQ(lines.kt, QStringLiteral("KT,0511,a,"));
+  EXPECT_EQ(lines.ko, QStringLiteral("KO,0511,c,"));
+  RaceCourseLines none;
+  FindRaceCourseLines(paths::dayFilePath(QStringLiteral("20240101")), QStringLiteral("05"), 11, none);
+  EXPECT_FALSE(none.hasKt || none.hasKo);
+}
+
+}  // namespace
+}  // namespace bv::test
