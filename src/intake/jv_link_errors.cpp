@@ -41,6 +41,9 @@ QString CodeText(int code) {
     case -504:
       return QStringLiteral(
           " JVLinkサーバーがメンテナンス中です。時間を置いてから再度行って下さい。");
+    // The program's own results of a wait (intake/download_state.h).
+    case -901: return QStringLiteral(" JRA-VANからの取得が制限時間内に終わりませんでした。");
+    case -902: return QStringLiteral(" ダウンロードを中止しました。");
     default: return QStringLiteral(" 不明なエラーが発生しました。");
   }
 }

@@ -59,6 +59,7 @@ Response fetch(const Request& request) {
     out.tooLarge = out.body.size() > request.maxBytes;
   }
   out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  out.contentType = reply->rawHeader("Content-Type");
   if (out.tooLarge) {
     out.error = QStringLiteral("answer larger than %1 bytes").arg(request.maxBytes);
     out.body.clear();

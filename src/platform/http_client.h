@@ -28,6 +28,10 @@ struct Response {
   QByteArray body;
   bool tooLarge = false;  // the answer went past the cap
   QString error;          // why it failed
+  QByteArray contentType;  // the answer's Content-Type header
+  // The request failed before any of it was sent (refused, unknown host, failed TLS
+  // handshake, no connection in time); set by fetchOnce.
+  bool neverReached = false;
 };
 
 Response fetch(const Request& request);

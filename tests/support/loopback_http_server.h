@@ -1,15 +1,16 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for tests: answers each path with a canned status and
-// body and records the requests it saw. Given a TLS configuration it speaks HTTPS. Runs on the test's own event loop (the client
-// under test pumps events while it waits).
+// body and records the requests it saw. Given a TLS configuration it speaks HTTPS. Runs on
+// the test's own event loop (the client under test pumps events while it waits).
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QSslConfiguration>
-#include <QTcpServer>
 #include <memory>
+
+#include "betting_standin/http_site.h"
 
 namespace bv::test {
 
@@ -20,12 +21,7 @@ class LoopbackHttpServer : public QObject {
     QByteArray body;
     QByteArray contentType = "text/plain";
   };
-  struct Seen {
-    QByteArray method;
-    QByteArray path;
-    QByteArray headers;
-    QByteArray body;
-  };
+  using Seen = standin::HttpRequest;
 
   LoopbackHttpServer();
   explicit LoopbackHttpServer(const QSslConfiguration& tls);
@@ -33,15 +29,14 @@ class LoopbackHttpServer : public QObject {
   void answer(const QByteArray& path, const QByteArray& body, int status = 200) {
     answers_.insert(path, Answer{status, body});
   }
-  quint16 port() const { return server_->serverPort(); }
+  quint16 port() const { return site_->port(); }
   // "127.0.0.1:port" ("https://127.0.0.1:port" with TLS), the form of a host setting.
-  QString hostSetting() const;
+  QString hostSetting() const { return site_->hostSetting(); }
   const QList<Seen>& seen() const { return seen_; }
 
  private:
-  void start();
-  std::unique_ptr<QTcpServer> server_;
-  bool tls_ = false;
+  explicit LoopbackHttpServer(std::optional<QSslConfiguration> tls);
+  std::unique_ptr<standin::HttpSite> site_;
   QHash<QByteArray, Answer> answers_;
   QList<Seen> seen_;
 };

@@ -1,126 +1,39 @@
 #include "demo_world/prepare_home.h"
 
-#include <QDate>
 #include <QDir>
 #include <memory>
 
-#include "demo_world/calendar.h"
-#include "intake/converter_context.h"
-#include "intake/record_dispatch.h"
+#include "intake/download_modes.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/line_file.h"
 #include "platform/link_store.h"
 #include "platform/settings_store.h"
-#include "racedata/day_store.h"
 #include "racedata/schedule_table.h"
+#include "shell/run_state.h"
+#include "shell/shell_state.h"
 
 namespace bv::demo {
 
 namespace {
 
-// The calendar download's target: the lines it writes, in order.
-class CalendarOutput : public ConverterOutput {
+// The program's downloads run quietly and without their pauses while the folder is
+// prepared; the run state is given back afterwards.
+class QuietDownloads {
  public:
-  bool addLine(const QString& line) override {
-    lines.append(line);
-    return true;
+  QuietDownloads() : saved_(runState()) {
+    RunState& s = runState();
+    s.autoRunFlag = true;
+    s.downloadStepDelay = 0;
+    s.lineSaveDelay = 0;
   }
-  void writeLine(const QString& line, bool) override { lines.append(line); }
-  QStringList lines;
-};
-
-// A day download's target: the date's day file through the day store.
-class DayFileOutput : public ConverterOutput {
- public:
-  DayFileOutput(DayStore& store, QString dateKey) : store_(store), dateKey_(std::move(dateKey)) {}
-  bool addLine(const QString& line) override {
-    return store_.AppendDayLine(dateKey_, line, true) == DayAppend::Written;
-  }
-  void writeLine(const QString& line, bool pause) override {
-    store_.WriteDayLine(dateKey_, line, pause);
-  }
+  ~QuietDownloads() { runState() = saved_; }
+  QuietDownloads(const QuietDownloads&) = delete;
+  QuietDownloads& operator=(const QuietDownloads&) = delete;
 
  private:
-  DayStore& store_;
-  QString dateKey_;
+  RunState saved_;
 };
-
-// Reads every record of the open data and hands it on.
-template <typename Handle>
-void readAll(LinkStore& link, Handle handle) {
-  QByteArray record;
-  QString fileName;
-  for (;;) {
-    const int r = link.ReadRecord(record, kLinkReadBufferSize, fileName);
-    if (r == linkcode::kNextFile) continue;
-    if (r <= 0) break;
-    handle(record);
-  }
-  link.CloseData();
-}
-
-bool openStored(LinkStore& link, const QString& dataId, const QString& fromTime) {
-  int readCount = 0, downloadCount = 0;
-  QString last;
-  link.InitialiseLink(QStringLiteral("UNKNOWN"));
-  const bool ok = link.OpenStoredData(dataId, fromTime, linkoption::kStored, readCount,
-                                      downloadCount, last) == linkcode::kOk;
-  if (!ok) link.CloseData();
-  return ok;
-}
-
-// The calendar lines from the store's schedule records, in date order.
-QStringList calendarLines(LinkStore& link, ConverterContext& ctx) {
-  CalendarOutput out;
-  ctx.output = &out;
-  ctx.scheduleLines.clear();
-  if (openStored(link, linkdata::kSchedule, QStringLiteral("20050105000000")))
-    readAll(link, [&](const QByteArray& r) { DispatchJVRecord(ctx, r, QStringLiteral("YS"), {}); });
-  ctx.output = nullptr;
-  QStringList lines = out.lines;
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const QString& a, const QString& b) { return a.left(8) < b.left(8); });
-  return lines;
-}
-
-// The day's race data, then the odds series of every race of the date's venues.
-void downloadDay(LinkStore& link, ConverterContext& ctx, DayStore& days,
-                 const ScheduleEntry& entry) {
-  const QString& date = entry.dateKey;
-  days.StartDayAnew(date);
-  DayFileOutput out(days, date);
-  ctx.output = &out;
-  const QString dayBefore =
-      dateKey(QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(-1));
-  if (openStored(link, linkdata::kRace, dayBefore + QStringLiteral("073000")))
-    readAll(link,
-            [&](const QByteArray& r) { DispatchJVRecord(ctx, r, converter_kind::kRase, date); });
-
-  QStringList keys;
-  for (const ScheduleVenue& v : entry.venues) {
-    if (v.isFree()) continue;
-    for (int race = 1; race <= 12; ++race)
-      keys << date + v.venueCode +
-                  QStringLiteral("%1%2%3")
-                      .arg(v.kai.toInt(), 2, 10, QLatin1Char('0'))
-                      .arg(v.nichi.toInt(), 2, 10, QLatin1Char('0'))
-                      .arg(race, 2, 10, QLatin1Char('0'));
-  }
-  const auto series = [&](const QString& dataId, const QString& kind) {
-    for (const QString& key : keys) {
-      link.InitialiseLink(QStringLiteral("UNKNOWN"));
-      if (link.OpenRealtimeData(dataId, key) != linkcode::kOk) {
-        link.CloseData();
-        continue;
-      }
-      readAll(link, [&](const QByteArray& r) { DispatchJVRecord(ctx, r, kind, key); });
-    }
-  };
-  series(linkdata::kOddsSeries, QStringLiteral("O1"));
-  series(linkdata::kQuinellaSeries, QStringLiteral("O2"));
-  ctx.output = nullptr;
-}
 
 }  // namespace
 
@@ -129,29 +42,31 @@ HomeSummary prepareHome(const QString& home, const QString& store, const QString
   paths::setAppFolder(home);
   QDir().mkpath(paths::dataFolder());
   settings::setStore(std::make_unique<SettingsStore>(home + QStringLiteral("/settings.ini")));
-  linkstore::setConfiguredFolder(QDir(store).absolutePath());
+  const QString storeFolder = QDir(store).absolutePath();
+  linkstore::setConfiguredFolder(storeFolder);
+  link::setCurrent(std::make_unique<LinkStore>(storeFolder));
+  const QuietDownloads quiet;
 
-  LinkStore link(store);
-  ConverterContext ctx;
-  WeatherTable weather;
-  ctx.weather = &weather;
-  const QStringList calendar = calendarLines(link, ctx);
+  // The calendar download, as the menu's calendar button runs it.
+  RP9000_DStart(99, paths::scheduleFilePath(), QStringLiteral("20050105"), QString());
+  const QStringList calendar = linefile::readLines(paths::scheduleFilePath()).lines;
   if (calendar.isEmpty()) {
     summary.error = QStringLiteral("the store holds no race calendar: ") + store;
     return summary;
   }
-  if (!linefile::writeAll(paths::scheduleFilePath(), calendar)) {
-    summary.error = QStringLiteral("cannot write ") + paths::scheduleFilePath();
-    return summary;
-  }
+  // Each date as choosing it without a day file does with the whole-day reading: the
+  // day's race data, then the odds series of every race of the date.
   const QString last = lastDateKey.isEmpty() ? clock::todayKey() : lastDateKey;
-  DayStore days;
-  const ScheduleTable table = ScheduleTable::fromLines(calendar);
-  for (const ScheduleEntry& entry : table.entries()) {
-    if (entry.dateKey > last) continue;
-    downloadDay(link, ctx, days, entry);
+  ShellState& shell = shellState();
+  shell.schedule = ScheduleTable::fromLines(calendar);
+  for (const ScheduleEntry& entry : shell.schedule.entries()) {
+    const QString& date = entry.dateKey;
+    if (date > last) continue;
+    shell.dayStore.load(date);
+    RP9000_DStart(0, paths::dayFilePath(date), date, QString());
+    RP9000_DStart(19, paths::dayFilePath(date), date, date);
     ++summary.dates;
-    summary.lines += days.lineCount();
+    summary.lines += shell.dayStore.lineCount();
   }
   return summary;
 }

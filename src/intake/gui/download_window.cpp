@@ -1,5 +1,10 @@
 #include "intake/gui/download_window.h"
 
+#include <QElapsedTimer>
+
+#include "intake/download_state.h"
+#include "intake/download_window_hooks.h"
+#include "intake/setup_download.h"
 #include "platform/pauser.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/main_window.h"
@@ -7,6 +12,7 @@
 #include "shell/gui/shell_forms.h"
 #include "shell/gui/twips.h"
 #include "shell/gui/window_topmost.h"
+#include "shell/run_state.h"
 
 namespace bv {
 
@@ -21,10 +27,17 @@ class View : public ProgressView {
  public:
   void moveToTwips(int top, int left) override { downloadWindow().move(px(left), px(top)); }
   void showState(const ProgressState& state) override { downloadWindow().showState(state); }
+  // Shows the window and lets pending events run. A download shows a step per record, so
+  // the window is painted at once only when it has just appeared or a paint is due (at
+  // most every 40 ms); the other steps are painted with the next one.
   void present() override {
     RP9000& w = downloadWindow();
+    const bool appearing = !w.isVisible();
     w.show();
-    w.repaint();
+    if (appearing || !painted_.isValid() || painted_.elapsed() >= 40) {
+      w.repaint();
+      painted_.start();
+    }
     pauser::pumpEvents();
   }
   void clearTopmost() override {
@@ -35,6 +48,27 @@ class View : public ProgressView {
   }
   void hide() override {
     if (QWidget* w = forms::loaded(QStringLiteral("RP9000"))) w->hide();
+    download::KeepFollowingSetup();
+  }
+
+ private:
+  QElapsedTimer painted_;
+};
+
+class WindowHooks : public DownloadWindowHooks {
+ public:
+  void raiseMainWindowForMultiWindow() override {
+    auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")));
+    if (main && main->Image1(73)->isVisible()) SetWindowTopmost(main);
+  }
+  void setOptionsWindowVisible(bool visible) override {
+    if (QWidget* options = forms::loaded(QStringLiteral("HzCom024"))) options->setVisible(visible);
+  }
+  void setCancelVisible(bool visible) override {
+    if (runState().autoRunFlag) return;
+    RP9000& w = downloadWindow();
+    w.Cancel->setVisible(visible);
+    if (visible) pauser::pumpEvents();
   }
 };
 
@@ -43,7 +77,7 @@ class View : public ProgressView {
 RP9000::RP9000(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("RP9000"));
   setWindowTitle(QStringLiteral("データ取得"));
-  resize(px(5400), px(1500));
+  resize(px(5400), px(1890));
   ProgressBar = new QProgressBar(this);
   ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
   ProgressBar->setTextVisible(false);
@@ -55,6 +89,11 @@ RP9000::RP9000(QWidget* parent) : QWidget(parent, Qt::Tool) {
   placeTwips(Label1, 120, 90, 5160, 270);
   placeTwips(Label2, 120, 390, 5160, 570);
   placeTwips(ProgressBar, 120, 1020, 5160, 300);
+  Cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+  Cancel->setObjectName(QStringLiteral("Cancel"));
+  placeTwips(Cancel, 3960, 1410, 1320, 360);
+  Cancel->hide();
+  connect(Cancel, &QPushButton::clicked, this, [] { download::requestCancel(); });
   showState(progress::state());
 }
 
@@ -68,6 +107,8 @@ void RP9000::showState(const ProgressState& state) {
 
 ProgressView& DownloadWindowView() {
   static View view;
+  static WindowHooks hooks;
+  download::setWindowHooks(&hooks);
   return view;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/gui/shell_forms.h"
 
 #include "analysis/snapshots/gui/bracket_analysis_window.h"
+#include "betting/gui/purchase_window.h"
 #include "intake/gui/download_window.h"
 #include "shell/gui/about_window.h"
 #include "shell/gui/form_registry.h"
@@ -19,6 +20,7 @@ void RegisterShellForms() {
   RegisterViewForms();
   if (!forms::isRegistered(QStringLiteral("RP1100")))
     forms::registerForm(QStringLiteral("RP1100"), [] { return new RP1100; });
+  RegisterBettingForms();
 }
 
 }  // namespace bv

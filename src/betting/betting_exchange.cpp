@@ -1,0 +1,96 @@
+#include "betting/betting_exchange.h"
+
+#include <QNetworkCookieJar>
+
+#include "betting/page_text.h"
+#include "platform/app_paths.h"
+#include "platform/codec.h"
+#include "platform/http_single_request.h"
+
+namespace bv {
+
+namespace {
+const QString kNotConnected = QStringLiteral("JRAに接続できていない可能性があります: ");
+const QString kNotSent = QStringLiteral("HTTPでデータを送れませんでした ");
+const QString kNoLogin = QStringLiteral("ＩＰＡＴにログインできません ");
+
+int defaultTimeoutMs = 30000;
+
+QString failureLine(const QString& reason, int code) {
+  return reason + QStringLiteral("Error code: ") + QString::number(code) + QLatin1Char('.');
+}
+}  // namespace
+
+BettingExchange::BettingExchange(StatusSink status) : status_(std::move(status)) {}
+
+BettingExchange::~BettingExchange() = default;
+
+void BettingExchange::setDefaultTimeoutMs(int ms) { defaultTimeoutMs = ms; }
+
+bool BettingExchange::OpenBettingSession() {
+  CloseBettingSession();
+  endpoints_ = ReadBettingEndpoints();
+  if (!endpoints_.valid()) return false;
+  cookies_ = std::make_unique<QNetworkCookieJar>();
+  return true;
+}
+
+void BettingExchange::CloseBettingSession() { cookies_.reset(); }
+
+bool BettingExchange::exchange(const QUrl& host, const QString& path, const QByteArray& method,
+                               const QString& body, http::Response* response) {
+  neverReached_ = true;
+  if (!cookies_) return false;
+  http::Request request;
+  request.url = host;
+  request.url.setPath(QLatin1Char('/') + path);
+  request.method = method;
+  request.body = toCp932(body);
+  request.headers = {{"User-Agent", "BP"}};
+  if (method == "POST")
+    request.headers.append(std::make_pair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
+  request.timeoutMs = defaultTimeoutMs;
+  *response = http::fetchOnce(request, {cookies_.get(), endpoints_.extraCertificates});
+  neverReached_ = response->neverReached;
+  if (response->status == 0 || response->tooLarge) return false;
+  ReadResponse(*response);
+  return true;
+}
+
+void BettingExchange::ReadResponse(const http::Response& response) {
+  const std::optional<QString> text = DecodePage(response.body, response.contentType);
+  decoded_ = text.has_value();
+  pageText_ = text.value_or(QString());
+  WritePageCopy(paths::appFolder() + QStringLiteral("/test.txt"),
+                MaskPageSecrets(pageText_, secrets_));
+}
+
+bool BettingExchange::GetTopPage() {
+  if (!cookies_) {
+    neverReached_ = true;
+    setStatus(failureLine(kNotConnected, 0));
+    return false;
+  }
+  http::Response r;
+  if (!exchange(endpoints_.voteHost, QString(), "GET", QString(), &r)) {
+    setStatus(failureLine(neverReached_ ? kNotConnected : kNotSent, r.status));
+    return false;
+  }
+  if (!r.ok || !decoded_ || !pageText_.contains(QStringLiteral("ログイン"), Qt::CaseInsensitive)) {
+    setStatus(failureLine(kNoLogin, r.status));
+    return false;
+  }
+  return true;
+}
+
+bool BettingExchange::PostToVoteSite(const QString& path, const QString& body) {
+  http::Response r;
+  return exchange(endpoints_.voteHost, path, "POST", body, &r) && r.ok && decoded_;
+}
+
+bool BettingExchange::PostToDepositSite(const QString& path, const QString& body) {
+  http::Response r;
+  return exchange(endpoints_.depositHost, path, "POST", body, &r) && r.ok && decoded_;
+}
+
+}  // namespace bv

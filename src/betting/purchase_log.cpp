@@ -1,0 +1,20 @@
+#include "betting/purchase_log.h"
+
+#include "betting/ticket_orders.h"
+#include "racedata/day_file.h"
+#include "shell/shell_state.h"
+
+namespace bv {
+
+QString PurchaseLogLine(const QString& text, int receiptNumber) {
+  if (text.contains(QLatin1String("Err")))
+    return QStringLiteral("ERR,") + text + QStringLiteral("PAT Err");
+  return QStringLiteral("PAT,") + text + QStringLiteral(":BUY/") + QString::number(receiptNumber);
+}
+
+bool AppendPurchaseLog(const QString& text) {
+  const QString line = PurchaseLogLine(text, purchaseResults().ReceiptNumber);
+  return shellState().dayStore.WriteDayLine(ComputerDateKey(), line, false);
+}
+
+}  // namespace bv

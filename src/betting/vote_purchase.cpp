@@ -1,0 +1,186 @@
+#include "betting/vote_purchase.h"
+
+#include "betting/betting_account.h"
+#include "betting/betting_busy.h"
+#include "betting/purchase_log.h"
+#include "betting/purchase_window.h"
+#include "betting/ticket_orders.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/vb_strings.h"
+#include "shell/run_state.h"
+
+namespace bv {
+
+namespace {
+
+const QString kLimitExceeded = QStringLiteral("購入限度額を超えました");
+const QString kMayHaveBought =
+    QStringLiteral("投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。");
+const QString kUnsoundOrders = QStringLiteral("投票内容に誤りがあるため購入できませんでした。");
+
+bool holds(const QString& page, const QString& words) {
+  return page.contains(words, Qt::CaseInsensitive);
+}
+
+// The window of one purchase: shown at the start, unloaded on every way out.
+class WindowScope {
+ public:
+  WindowScope() : window_(purchase_window::load()) {
+    if (window_) window_->showWindow();
+  }
+  ~WindowScope() {
+    if (window_) window_->unloadWindow();
+  }
+  void status(const QString& text) const {
+    if (window_) window_->setStatus(text);
+  }
+
+ private:
+  PurchaseWindow* window_;
+};
+
+void report(const QString& text, bool alwaysShown) {
+  if (alwaysShown || !runState().autoRunFlag) messages::show(text);
+}
+
+}  // namespace
+
+bool VoteSteps::post(const QString& page, const QString& expected) {
+  return ex_.PostToVoteSite(page + QStringLiteral(".cgi"), BuildFormBody(page, in_)) &&
+         holds(ex_.PageText(), expected);
+}
+
+bool VoteSteps::PostLoginPage() { return post(QStringLiteral("pw_080_i"), QStringLiteral("ログイン")); }
+
+bool VoteSteps::PostVoteMenuPage() {
+  if (!ex_.PostToVoteSite(QStringLiteral("pw_020_i.cgi"),
+                          BuildFormBody(QStringLiteral("pw_020_i"), in_)))
+    return false;
+  if (holds(ex_.PageText(), QStringLiteral("投票メニュー"))) return true;
+  if (!holds(ex_.PageText(), QStringLiteral("お知らせ"))) return false;
+  in_.pageText = ex_.PageText();
+  return ex_.PostToVoteSite(QStringLiteral("pw_020_i.cgi"),
+                            BuildFormBody(QStringLiteral("pw_020_i2"), in_)) &&
+         holds(ex_.PageText(), QStringLiteral("投票"));
+}
+
+bool VoteSteps::PostVoteInputPage() {
+  return post(QStringLiteral("pw_050_i"), QStringLiteral("投票入力"));
+}
+
+bool VoteSteps::PostTotalAmountPage() {
+  return post(QStringLiteral("pw_060_i"), QStringLiteral("合計金額入"));
+}
+
+bool VoteSteps::PostConfirmationPage() {
+  in_.time = clock::now().time();
+  if (!ex_.PostToVoteSite(QStringLiteral("pw_070_i.cgi"),
+                          BuildFormBody(QStringLiteral("pw_070_i"), in_)))
+    return false;
+  const QString& page = ex_.PageText();
+  if (!holds(page, QStringLiteral("受付時刻")) || !holds(page, QStringLiteral("受付番号")))
+    return false;
+  purchaseResults().ReceiptNumber = ReadReceiptNumber(page);
+  return true;
+}
+
+int ReadReceiptNumber(const QString& page) {
+  const int p = vb::InStr(page.toUpper(), QStringLiteral("受付番号"));
+  return p == 0 ? 0 : static_cast<int>(vb::ValInt(vb::Mid(page, p + 5, 4)));
+}
+
+QString ConnectErrMessage(int code) {
+  switch (code) {
+    case 1: return QStringLiteral("インターネットに接続出来ませんでした");
+    case 2: return QStringLiteral("JRAのHPを開けませんでした");
+    case 3: return QStringLiteral("IPAT投票のページに移動出来ませんでした");
+    case 4:
+    case 5: return QStringLiteral("IPAT投票のページにデータを送信出来ませんでした");
+    case 6: return QStringLiteral("IPAT投票のページから返事が来ませんでした");
+    case 7: return QStringLiteral("IPAT投票のページから「購入限度額を超えました」と回答が来ました。");
+    default: return QString();
+  }
+}
+
+void BetAutos() {
+  PurchaseResults& results = purchaseResults();
+  results.PurchaseResult = 0;
+  BettingBusyScope busy;
+  if (!busy.acquired()) return;
+  WindowScope window;
+  const TicketOrderList& orders = ticketOrders();
+  if (orders.OrderLastIndex < 0) return;
+
+  if (const int unsound = FindUnsoundOrder(orders)) {
+    report(kUnsoundOrders, false);
+    AppendPurchaseLog(QStringLiteral("OrderErr :%1").arg(unsound));
+    return;
+  }
+
+  window.status(QStringLiteral("投票内容を生成しています。"));
+  FormInputs in;
+  in.voteString = BuildVoteString(orders, &in.orderTotal);
+  in.account = ReadBettingAccount();
+
+  BettingExchange ex([&window](const QString& text) { window.status(text); });
+  ex.setSecrets(in.account.values());
+  VoteSteps steps(ex, in);
+  // A step of up to three tries; the body of each try is built from the latest page.
+  auto tries = [&](const std::function<bool()>& step, bool clearBetween) {
+    for (int t = 0; t < 3; ++t) {
+      in.pageText = ex.PageText();
+      if (step()) return true;
+      if (clearBetween) window.status(QString());
+    }
+    return false;
+  };
+
+  bool mayHaveBought = false;
+  // The confirmation is sent again only when it cannot have reached the service: a
+  // confirmation that arrived may have bought, and a second one would buy again.
+  auto confirm = [&] {
+    for (int t = 0; t < 3; ++t) {
+      in.pageText = ex.PageText();
+      if (steps.PostConfirmationPage()) return true;
+      if (!ex.lastRequestNeverReached()) {
+        mayHaveBought = true;
+        return false;
+      }
+      window.status(QString());
+    }
+    return false;
+  };
+  auto run = [&]() -> int {
+    if (!tries([&] { return ex.OpenBettingSession(); }, true)) return 1;
+    if (!tries([&] { return ex.GetTopPage(); }, false)) return 2;
+    if (!tries([&] { return steps.PostLoginPage(); }, true)) return 2;
+    if (!tries([&] { return steps.PostVoteMenuPage(); }, true)) return 3;
+    window.status(QStringLiteral("投票を入力しています。"));
+    if (!tries([&] { return steps.PostVoteInputPage(); }, true)) return 4;
+    window.status(QStringLiteral("金額を入力しています。"));
+    if (!tries([&] { return steps.PostTotalAmountPage(); }, true)) return 5;
+    window.status(QStringLiteral("投票確認をしています。"));
+    if (!confirm()) return ex.PageText().contains(kLimitExceeded) ? 7 : 6;
+    return 0;
+  };
+  const int code = run();
+  ex.CloseBettingSession();
+
+  if (code == 0) {
+    const bool logged = AppendPurchaseLog(in.voteString);
+    window.status(QString());
+    results.PurchaseResult = -1;
+    if (!logged)
+      report(QStringLiteral("購入しましたが、購入記録を書き込めませんでした。\n") +
+                 PurchaseLogLine(in.voteString, results.ReceiptNumber),
+             false);
+    return;
+  }
+  QString message = ConnectErrMessage(code);
+  if (mayHaveBought) message += QLatin1Char('\n') + kMayHaveBought;
+  report(message, code == 7);
+  AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code));
+}
+
+}  // namespace bv

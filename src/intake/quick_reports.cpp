@@ -1,0 +1,118 @@
+#include "intake/quick_reports.h"
+
+#include "intake/download_steps.h"
+#include "intake/download_target.h"
+#include "platform/pauser.h"
+#include "racedata/selected_race.h"
+#include "shell/progress_display.h"
+#include "shell/shell_state.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int kFieldCount = 41;
+constexpr int kWeatherField = 33;
+
+void ShowFetching(int step) {
+  ShowProgress(step, QString(), QStringLiteral("JRA-VANよりデータを取得中です。"), -1, -1);
+}
+
+// One real-time open of the date and its read: every record to the converter of the kind;
+// the read goes on across the start of a next file. False when the open failed (told).
+bool ReadReports(RacingLink& link, DownloadTarget& target, const QString& dataId,
+                 const QString& kind, const QString& dateKey) {
+  const int status = download::OpenRealtime(link, dataId, dateKey, false);
+  if (status != linkcode::kOk) {
+    download::TellFailure(QStringLiteral("読み込みに失敗しました。"), status, kind);
+    link.CloseData();
+    return false;
+  }
+  ShowFetching(49);
+  QByteArray record;
+  QString fileName;
+  for (;;) {
+    const int r = link.ReadRecord(record, kLinkReadBufferSize, fileName);
+    if (r < 1 && r != linkcode::kNextFile) break;
+    if (r > 0 && target.dispatch(record, kind, dateKey) == DispatchResult::SkipCurrentFile)
+      link.SkipCurrentFile();
+    pauser::pumpEvents();
+  }
+  link.CloseData();
+  return true;
+}
+
+void UpdateRaceLine(const QuickReportRace& race, DayStore& store, const WeatherTable& weather) {
+  if (store.dateKey() != race.dateKey) return;
+  const int v = race.venueCode.toInt();
+  const std::array<QString, 3> codes = {weather.code(v, WeatherTable::Weather),
+                                        weather.code(v, WeatherTable::TurfGoing),
+                                        weather.code(v, WeatherTable::DirtGoing)};
+  const QString venue = QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+  auto& selected = selectedRace().SelectedRaceFields;
+  const QStringList held = store.lines();
+  for (const QString& line : held) {
+    const QString rebuilt = RebuildRaceLineWeather(line, venue, race.raceNumber, codes, selected);
+    if (rebuilt.isEmpty()) continue;
+    store.RewriteDayFile(
+        [&line, &rebuilt](QStringList lines) {
+          const qsizetype i = lines.indexOf(line);
+          if (i >= 0) lines[i] = rebuilt;
+          return lines;
+        },
+        false);
+    return;
+  }
+}
+
+}  // namespace
+
+QString RebuildRaceLineWeather(const QString& line, const QString& venue, const QString& raceNumber,
+                               const std::array<QString, 3>& codes,
+                               std::array<QString, 41>& selectedFields) {
+  if (!line.startsWith(QLatin1String("RA"))) return QString();
+  std::array<QString, kFieldCount> fields;
+  qsizetype start = 0;
+  for (int n = 0; n < kFieldCount; ++n) {
+    const qsizetype comma = line.indexOf(QLatin1Char(','), start);
+    if (comma < 0) break;
+    fields[n] = line.mid(start, comma - start);
+    start = comma + 1;
+  }
+  if (fields[1] != venue || fields[2] != raceNumber) return QString();
+  std::array<QString, 3> fresh;
+  bool changed = false;
+  for (int k = 0; k < 3; ++k) {
+    const QString& old = fields[kWeatherField + k];
+    if (old != QLatin1String("0")) {
+      fresh[k] = codes[k].isEmpty() ? old : codes[k];
+      selectedFields[kWeatherField + k] = old;
+    } else {
+      const QString& before = selectedFields[kWeatherField + k];
+      fresh[k] = before.isEmpty() ? old : before;
+    }
+    changed = changed || fresh[k] != old;
+  }
+  if (!changed) return QString();
+  QString out = QStringLiteral("RA");
+  for (int n = 1; n < kFieldCount; ++n) {
+    out += QLatin1Char(',');
+    const bool weatherField = n >= kWeatherField && n < kWeatherField + 3;
+    out += weatherField ? fresh[n - kWeatherField] : fields[n];
+  }
+  return out;
+}
+
+void ReadQuickReports(const QuickReportRace& race) {
+  if (download::RefusedWhileSetupRuns()) return;
+  ShellState& shell = shellState();
+  DownloadTarget target(shell.dayStore, shell.weather);
+  RacingLink& link = link::current();
+  ShowFetching(100);
+  ReadReports(link, target, linkdata::kHorseWeights, QStringLiteral("WH"), race.dateKey);
+  if (ReadReports(link, target, linkdata::kWeather, QStringLiteral("WE"), race.dateKey))
+    UpdateRaceLine(race, shell.dayStore, shell.weather);
+  download::ShowEndTexts();
+}
+
+}  // namespace bv

@@ -1,0 +1,37 @@
+#pragma once
+// The quick reports of a race day (TodayRead): horse weights, received and dropped, and
+// the announced weather and going of each venue, which fill the weather table and then
+// the chosen race's race line.
+#include <QString>
+#include <array>
+
+#include "racedata/day_store.h"
+#include "racedata/weather_table.h"
+
+namespace bv {
+
+// The race shown in the main window: its date, its venue code and its race number as the
+// race list shows it without the "R".
+struct QuickReportRace {
+  QString dateKey;
+  QString venueCode;
+  QString raceNumber;
+};
+
+// Reads "0B11" and "0B14" of the race's date; after a good weather read the race's "RA"
+// line gets the venue's weather, turf going and dirt going (RebuildRaceLineWeather) in the
+// day file, through the day store's locked rewrite, and in DayLines. A failed open is told
+// as "読み込みに失敗しました。" with the error text (not in the automatic run).
+void ReadQuickReports(const QuickReportRace& race);
+
+// The race line with fields [33] to [35] set from the venue's codes (weather, turf going,
+// dirt going) and four empty fields added after [36]; empty when the line is not the
+// race's "RA" line (venue code as two digits, race number as given) or none of the three
+// codes changes. For each field: an old field other than "0" takes the venue's code (when
+// a weather record gave one) and hands the old code to selectedFields; an old "0" takes
+// selectedFields' code.
+QString RebuildRaceLineWeather(const QString& line, const QString& venue, const QString& raceNumber,
+                               const std::array<QString, 3>& codes,
+                               std::array<QString, 41>& selectedFields);
+
+}  // namespace bv

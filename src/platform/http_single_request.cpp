@@ -1,0 +1,227 @@
+#include "platform/http_single_request.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTimer>
+#include <optional>
+
+namespace bv::http {
+
+namespace {
+
+constexpr int kMaxRedirects = 5;
+constexpr qint64 kMaxHeaderBytes = 64 * 1024;
+
+struct Answer {
+  int status = 0;
+  QList<std::pair<QByteArray, QByteArray>> headers;
+  QByteArray body;
+
+  QByteArray header(const QByteArray& name) const {
+    for (const auto& [n, v] : headers)
+      if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
+    return QByteArray();
+  }
+};
+
+// The body of a chunked answer when all of it has arrived.
+std::optional<QByteArray> dechunk(const QByteArray& data) {
+  QByteArray out;
+  qsizetype at = 0;
+  for (;;) {
+    const qsizetype lineEnd = data.indexOf("\r\n", at);
+    if (lineEnd < 0) return std::nullopt;
+    bool ok = false;
+    const qsizetype size = data.mid(at, lineEnd - at).split(';').first().trimmed().toLongLong(&ok, 16);
+    if (!ok || size < 0) return QByteArray();  // malformed: what came so far ends it
+    at = lineEnd + 2;
+    if (size == 0) return out;
+    if (data.size() < at + size + 2) return std::nullopt;
+    out += data.mid(at, size);
+    at += size + 2;
+  }
+}
+
+// Parses what has arrived; the answer when it is complete (closed: the server has closed
+// the connection, which ends an answer without a length).
+std::optional<Answer> parse(QByteArray data, bool closed) {
+  for (;;) {
+    const qsizetype headerEnd = data.indexOf("\r\n\r\n");
+    if (headerEnd < 0) return std::nullopt;
+    const QList<QByteArray> lines = data.left(headerEnd).split('\n');
+    const QList<QByteArray> statusLine = lines.first().trimmed().split(' ');
+    if (statusLine.size() < 2 || !statusLine[0].startsWith("HTTP/")) return Answer{};
+    Answer a;
+    a.status = statusLine[1].toInt();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      const qsizetype colon = lines[i].indexOf(':');
+      if (colon > 0) a.headers.append({lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
+    }
+    const QByteArray rest = data.mid(headerEnd + 4);
+    if (a.status >= 100 && a.status < 200) {  // an interim answer: the real one follows
+      data = rest;
+      continue;
+    }
+    if (a.header("Transfer-Encoding").toLower().contains("chunked")) {
+      const std::optional<QByteArray> body = dechunk(rest);
+      if (!body) return std::nullopt;
+      a.body = *body;
+      return a;
+    }
+    bool hasLength = false;
+    const qsizetype length = a.header("Content-Length").toLongLong(&hasLength);
+    if (hasLength) {
+      if (rest.size() < length) return std::nullopt;
+      a.body = rest.left(length);
+      return a;
+    }
+    if (!closed) return std::nullopt;
+    a.body = rest;
+    return a;
+  }
+}
+
+QByteArray requestBytes(const QUrl& url, const QByteArray& method, const QByteArray& body,
+                        const Request& request, QNetworkCookieJar* cookies) {
+  QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+  if (target.isEmpty()) target = "/";
+  if (url.hasQuery()) target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+  QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+  if (url.port() > 0 && url.port() != 443) host += ':' + QByteArray::number(url.port());
+  QByteArray out = method + ' ' + target + " HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n";
+  for (const auto& [name, value] : request.headers) out += name + ": " + value + "\r\n";
+  if (cookies) {
+    QByteArray jar;
+    for (const QNetworkCookie& c : cookies->cookiesForUrl(url))
+      jar += (jar.isEmpty() ? "" : "; ") + c.toRawForm(QNetworkCookie::NameAndValueOnly);
+    if (!jar.isEmpty()) out += "Cookie: " + jar + "\r\n";
+  }
+  if (!body.isEmpty() || method == "POST") out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+  return out + "\r\n" + body;
+}
+
+// One request on its own connection. `sent` tells whether any of it was written.
+Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& body,
+                  const Request& request, const SingleRequestOptions& options, int timeoutMs,
+                  Answer* answer, bool* sent) {
+  Response out;
+  QSslSocket socket;
+  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+  if (!options.extraCaCertificates.isEmpty()) tls.addCaCertificates(options.extraCaCertificates);
+  socket.setSslConfiguration(tls);
+
+  QEventLoop loop;
+  QByteArray data;
+  bool closed = false;
+  bool timedOut = false;
+  bool finished = false;  // the loop has been told to end (maybe before it ran)
+  std::optional<Answer> complete;
+  auto finish = [&] {
+    finished = true;
+    loop.quit();
+  };
+  QObject::connect(&socket, &QSslSocket::encrypted, &loop, [&] {
+    *sent = true;
+    socket.write(requestBytes(url, method, body, request, options.cookies));
+  });
+  QObject::connect(&socket, &QSslSocket::readyRead, &loop, [&] {
+    data += socket.readAll();
+    if (data.size() > request.maxBytes + kMaxHeaderBytes) {
+      out.tooLarge = true;
+      finish();
+      return;
+    }
+    complete = parse(data, false);
+    if (complete) finish();
+  });
+  QObject::connect(&socket, &QAbstractSocket::disconnected, &loop, [&] {
+    closed = true;
+    finish();
+  });
+  QObject::connect(&socket, &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError e) {
+    if (e == QAbstractSocket::RemoteHostClosedError) closed = true;
+    finish();
+  });
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+    timedOut = true;
+    finish();
+  });
+  timer.start(timeoutMs);
+  socket.connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)));
+  if (!finished) loop.exec();
+  if (!complete && !out.tooLarge && !timedOut) {
+    data += socket.readAll();
+    complete = parse(data, closed || socket.state() == QAbstractSocket::UnconnectedState);
+  }
+  if (complete && complete->body.size() > request.maxBytes) out.tooLarge = true;
+  socket.abort();
+
+  if (out.tooLarge) {
+    out.error = QStringLiteral("answer larger than %1 bytes").arg(request.maxBytes);
+  } else if (complete && complete->status > 0) {
+    *answer = *complete;
+    out.status = complete->status;
+    out.body = complete->body;
+    out.contentType = complete->header("Content-Type");
+    out.ok = out.status >= 200 && out.status <= 299;
+    if (!out.ok) out.error = QStringLiteral("HTTP status %1").arg(out.status);
+  } else if (timedOut) {
+    out.error = QStringLiteral("no answer in time");
+  } else {
+    out.error = socket.errorString().isEmpty() ? QStringLiteral("no answer") : socket.errorString();
+  }
+  return out;
+}
+
+}  // namespace
+
+Response fetchOnce(const Request& request, const SingleRequestOptions& options) {
+  Response out;
+  if (!request.url.isValid() || request.url.host().isEmpty() ||
+      request.url.scheme() != QLatin1String("https")) {
+    out.error = QStringLiteral("invalid address");
+    out.neverReached = true;
+    return out;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  QUrl url = request.url;
+  QByteArray method = request.method;
+  QByteArray body = request.body;
+  for (int hop = 0;; ++hop) {
+    Answer answer;
+    bool sent = false;
+    const int left = std::max(1, request.timeoutMs - static_cast<int>(clock.elapsed()));
+    out = exchange(url, method, body, request, options, left, &answer, &sent);
+    if (hop == 0) out.neverReached = !sent;
+    if (out.status == 0) return out;
+    if (options.cookies) {
+      for (const auto& [name, value] : answer.headers)
+        if (name.compare("Set-Cookie", Qt::CaseInsensitive) == 0)
+          options.cookies->setCookiesFromUrl(QNetworkCookie::parseCookies(value), url);
+    }
+    const int s = out.status;
+    if (s != 301 && s != 302 && s != 303 && s != 307 && s != 308) return out;
+    const QUrl next = url.resolved(QUrl::fromEncoded(answer.header("Location")));
+    if (hop >= kMaxRedirects || !next.isValid() || next.scheme() != url.scheme() ||
+        next.host() != url.host() || next.port(443) != url.port(443)) {
+      out.ok = false;
+      out.error = QStringLiteral("redirection not followed");
+      return out;
+    }
+    if (s != 307 && s != 308 && method != "GET" && method != "HEAD") {
+      method = "GET";
+      body.clear();
+    }
+    url = next;
+  }
+}
+
+}  // namespace bv::http

@@ -1,0 +1,76 @@
+#pragma once
+// A purchase against the stand-in betting service: a fresh program folder, the clock on
+// a race day, the login data in an in-memory secret store, the settings pointing at the
+// stand-in and its certificate trusted through the BettingCertificate setting only.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "betting/betting_exchange.h"
+#include "betting/ticket_orders.h"
+#include "betting_standin/betting_standin.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/secret_store.h"
+#include "platform/settings_store.h"
+#include "shell/run_state.h"
+#include "shell/shell_state.h"
+#include "support/loopback_tls.h"
+#include "support/temp_home.h"
+
+namespace bv::test {
+
+class StandinFixture : public ::testing::Test {
+ protected:
+  StandinFixture() : standin(loopbackTls().serverConfiguration) {
+    EXPECT_TRUE(standin.listen());
+    clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+    resetRunState();
+    resetShellState();
+    secrets::setStore(std::make_unique<MemorySecretStore>());
+    const standin::Account a;
+    const QString logins[] = {a.inetId, a.subscriberNumber, a.pin, a.parsNumber, a.pin};
+    for (int i = 0; i < 5; ++i) secrets::store().write(QStringLiteral("IPAT%1").arg(i + 1), logins[i]);
+    pointAt(standin, home.file("standin.pem"));
+    QFile pem(home.file("standin.pem"));
+    EXPECT_TRUE(pem.open(QIODevice::WriteOnly));
+    pem.write(loopbackTls().certificate.toPem());
+    BettingExchange::setDefaultTimeoutMs(1500);
+    standin.setLateMs(3000);
+    purchaseResults() = PurchaseResults{};
+  }
+  ~StandinFixture() override {
+    BettingExchange::setDefaultTimeoutMs(30000);
+    secrets::setStore(nullptr);
+  }
+
+  static void setConfig(const QString& key, const QString& value) {
+    settings::store().set(QStringLiteral("BV2"), QStringLiteral("Config"), key, value);
+  }
+  static void pointAt(const standin::BettingStandin& s, const QString& pem) {
+    setConfig(QStringLiteral("BettingVoteHost"), s.voteHostSetting());
+    setConfig(QStringLiteral("BettingDepositHost"), s.depositHostSetting());
+    setConfig(QStringLiteral("BettingCertificate"), pem);
+  }
+  // The lines of the computer's date's day file.
+  QStringList todaysLines() const { return readCp932Lines(home.file("Data/20260510.data")); }
+
+  // One bracket-quinella order of 1,000 yen: 5 (東京), race 11, Sunday.
+  static void orderOne(long long amount = 1000) {
+    TicketOrderList& o = ticketOrders();
+    o.clear();
+    o.OrderBetTypes[0] = QStringLiteral("3");
+    o.OrderRaceNumbers[0] = QStringLiteral("11");
+    o.OrderCombinations[0] = QStringLiteral("1-2");
+    o.OrderAmounts[0] = amount;
+    o.OrderLastIndex = 0;
+    o.OrderVenueCode = QStringLiteral("5");
+    o.OrderWeekday = QStringLiteral("1");
+  }
+
+  TempHome home;
+  ScriptedMessages messages;
+  standin::BettingStandin standin;
+};
+
+}  // namespace bv::test

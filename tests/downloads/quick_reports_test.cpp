@@ -1,0 +1,137 @@
+// The quick reports: horse weights dropped, weather and going into the weather table and
+// the chosen race's race line.
+#include "download_fixture.h"
+#include "intake/quick_reports.h"
+#include "racedata/selected_race.h"
+
+using namespace bv;
+using namespace bv::test;
+
+namespace {
+
+QByteArray raceRecord(const QString& number, const QString& weather, const QString& turf,
+                      const QString& dirt) {
+  RaceFields f;
+  f.head.raceNumber = number;
+  f.weather = weather;
+  f.turfGoing = turf;
+  f.dirtGoing = dirt;
+  return RaceRecord(f);
+}
+
+QString raceLine(const QString& number, const QString& weather, const QString& turf,
+                 const QString& dirt) {
+  return Converted({raceRecord(number, weather, turf, dirt)}, QStringLiteral("RA"), kDate).value(0);
+}
+
+class QuickReports : public DownloadTest {
+ protected:
+  void SetUp() override {
+    DownloadTest::SetUp();
+    selectedRace() = SelectedRace{};
+  }
+  void weatherRecords(const QList<QByteArray>& records) {
+    realtime(QStringLiteral("0B14"), kDate, records);
+  }
+  static QByteArray weather(const QString& venue, const QString& now) {
+    WeatherFields f;
+    f.head.venue = venue;
+    f.now = now;
+    return WeatherRecord(f);
+  }
+  static void read(const QString& race = QStringLiteral("11")) {
+    ReadQuickReports({kDate, QStringLiteral("05"), race});
+  }
+};
+
+TEST_F(QuickReports, TheRacesLineTakesTheVenuesLastAnnouncedCodes) {
+  const QString race11 = raceLine(QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("1"),
+                                  QStringLiteral("2"));
+  const QString race1 = raceLine(QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("1"),
+                                 QStringLiteral("2"));
+  ASSERT_TRUE(race11.startsWith(QStringLiteral("RA,05,11,")));
+  ASSERT_EQ(race11.count(QLatin1Char(',')), 37);
+  writeDayFile({race1, QStringLiteral("KL,own,"), race11});
+  days().load(kDate);
+  realtime(QStringLiteral("0B11"), kDate, {HorseWeightRecord({})});
+  weatherRecords({weather(QStringLiteral("05"), QStringLiteral("211")),
+                  weather(QStringLiteral("08"), QStringLiteral("333")),
+                  weather(QStringLiteral("05"), QStringLiteral("234"))});
+  read();
+
+  QStringList f = race11.split(QLatin1Char(','));
+  f[33] = QStringLiteral("2");
+  f[34] = QStringLiteral("3");
+  f[35] = QStringLiteral("4");
+  const QString rebuilt = f.join(QLatin1Char(',')) + QStringLiteral(",,,");
+  EXPECT_EQ(dayFile(), (QStringList{race1, QStringLiteral("KL,own,"), rebuilt}));
+  EXPECT_EQ(days().lines(), dayFile());
+  EXPECT_EQ(shellState().weather.code(8, WeatherTable::DirtGoing), QStringLiteral("3"));
+  EXPECT_EQ(selectedRace().SelectedRaceFields[33], QStringLiteral("1"));  // the old code
+  EXPECT_TRUE(messages.shown().isEmpty());
+  EXPECT_TRUE(closedAfterEveryOpen());
+}
+
+TEST_F(QuickReports, AChangedGoingAloneRewritesTheLineAndNoChangeWritesNothing) {
+  const QString line = raceLine(QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("1"),
+                                QStringLiteral("2"));
+  writeDayFile({line});
+  days().load(kDate);
+  weatherRecords({weather(QStringLiteral("05"), QStringLiteral("112"))});
+  read();
+  EXPECT_EQ(dayFile(), QStringList{line});  // nothing changed, nothing written
+
+  weatherRecords({weather(QStringLiteral("05"), QStringLiteral("132"))});
+  read();
+  ASSERT_EQ(dayFile().size(), 1);
+  EXPECT_EQ(dayFile()[0].split(QLatin1Char(','))[34], QStringLiteral("3"));
+  EXPECT_EQ(dayFile()[0].split(QLatin1Char(','))[33], QStringLiteral("1"));
+}
+
+TEST_F(QuickReports, AFailedWeightOpenIsToldAndTheWeatherIsStillRead) {
+  const QString line = raceLine(QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("1"),
+                                QStringLiteral("2"));
+  writeDayFile({line});
+  days().load(kDate);
+  weatherRecords({weather(QStringLiteral("05"), QStringLiteral("212"))});
+  read();
+  EXPECT_EQ(messages.texts(),
+            QStringList{QStringLiteral("読み込みに失敗しました。 Err ErrCode:-1 該当データなし Key:WH")});
+  EXPECT_EQ(dayFile()[0].split(QLatin1Char(','))[33], QStringLiteral("2"));
+}
+
+TEST_F(QuickReports, RaceLineRebuildCases) {
+  const QString line = raceLine(QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("0"),
+                                QStringLiteral("2"));
+  struct Case {
+    const char* what;
+    QString venue, race;
+    std::array<QString, 3> codes;
+    QString selected34;
+    bool rebuilt;
+    QString field34;
+  };
+  const std::array<QString, 3> same = {QStringLiteral("1"), QString(), QStringLiteral("2")};
+  const QList<Case> cases = {
+      {"race 1 does not match race 11", QStringLiteral("05"), QStringLiteral("1"),
+       {QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("3")}, QString(), false, {}},
+      {"other venue", QStringLiteral("08"), QStringLiteral("11"),
+       {QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("3")}, QString(), false, {}},
+      {"no change", QStringLiteral("05"), QStringLiteral("11"), same, QString(), false, {}},
+      {"an old 0 takes the selected race's code", QStringLiteral("05"), QStringLiteral("11"), same,
+       QStringLiteral("4"), true, QStringLiteral("4")},
+      {"no weather record: the old codes stay", QStringLiteral("05"), QStringLiteral("11"),
+       {QString(), QString(), QString()}, QString(), false, {}},
+  };
+  for (const Case& c : cases) {
+    std::array<QString, 41> selected;
+    selected[34] = c.selected34;
+    const QString out = RebuildRaceLineWeather(line, c.venue, c.race, c.codes, selected);
+    EXPECT_EQ(!out.isEmpty(), c.rebuilt) << c.what;
+    if (c.rebuilt) {
+      EXPECT_EQ(out.split(QLatin1Char(','))[34], c.field34) << c.what;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+#include "betting_standin/betting_standin.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include "platform/codec.h"
+
+namespace bv::standin {
+
+struct BettingStandin::Session {
+  QString uh;
+  QString u;
+  bool loggedIn = false;
+  bool noticePending = false;
+};
+
+namespace {
+
+constexpr qsizetype kOversized = 3 * (1 << 19);  // 1.5 MiB
+
+QString token(int length) {
+  static const char kChars[] = "abcdefghijkmnpqrstuvwxyz23456789";
+  QString out;
+  for (int i = 0; i < length; ++i)
+    out += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)]);
+  return out;
+}
+
+QString hidden(const QString& name, const QString& value) {
+  return QStringLiteral("<INPUT TYPE=HIDDEN NAME=%1 VALUE=\"%2\">\n").arg(name, value);
+}
+
+HttpReply page(const QString& title, const QString& body, int status = 200) {
+  HttpReply r;
+  r.status = status;
+  r.contentType = "text/html; charset=Shift_JIS";
+  r.body = toCp932(QStringLiteral("<HTML><HEAD><TITLE>%1</TITLE></HEAD><BODY>\n%2</BODY></HTML>\n")
+                       .arg(title, body));
+  return r;
+}
+
+HttpReply errorPage() {
+  return page(QStringLiteral("エラー"), QStringLiteral("エラー：入力内容をご確認ください。\n"));
+}
+
+HttpReply notFound() { return page(QStringLiteral("Not Found"), QString(), 404); }
+
+QHash<QString, QString> parseForm(const QByteArray& body) {
+  QHash<QString, QString> out;
+  for (QByteArray pair : body.split('&')) {
+    if (pair.isEmpty()) continue;
+    pair.replace('+', ' ');
+    const qsizetype eq = pair.indexOf('=');
+    const QString key = fromCp932(QByteArray::fromPercentEncoding(pair.left(eq)));
+    out.insert(key, eq < 0 ? QString() : fromCp932(QByteArray::fromPercentEncoding(pair.mid(eq + 1))));
+  }
+  return out;
+}
+
+// The votes of the form ("01" .. "51" = 27 characters), in order; false when one is
+// malformed or there is none.
+bool readVotes(const QHash<QString, QString>& form, QList<AcceptedVote>* votes) {
+  static const QRegularExpression value(
+      QStringLiteral("^1000[1-9A][1-9A-C][1-7]0[1-8][0-9A-F]{15}([0-9A-F]{3})$"));
+  for (int n = 1; n <= 51; ++n) {
+    const QString key = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    if (!form.contains(key)) break;
+    const auto m = value.match(form.value(key));
+    const long long units = m.hasMatch() ? m.captured(1).toLongLong(nullptr, 16) : 0;
+    if (units <= 0) return false;
+    votes->append(AcceptedVote{0, key + QLatin1Char('=') + form.value(key), units * 100});
+  }
+  return !votes->isEmpty();
+}
+
+QString yen(long long amount) { return QLocale(QLocale::C).toString(amount) + QStringLiteral("円"); }
+
+}  // namespace
+
+BettingStandin::BettingStandin(const QSslConfiguration& tls, Account account, long long balance)
+    : account_(std::move(account)), balance_(balance) {
+  vote_ = std::make_unique<HttpSite>(tls, [this](const HttpRequest& r) {
+    return record(QStringLiteral("vote"), r, voteRequest(r));
+  });
+  deposit_ = std::make_unique<HttpSite>(tls, [this](const HttpRequest& r) {
+    return record(QStringLiteral("deposit"), r, depositRequest(r));
+  });
+}
+
+BettingStandin::~BettingStandin() = default;
+
+bool BettingStandin::listen(quint16 votePort, quint16 depositPort) {
+  return vote_->listen(votePort) && deposit_->listen(depositPort);
+}
+
+void BettingStandin::failAt(Step step, Fault fault, int times) {
+  faults_[static_cast<int>(step)].append({fault, times});
+}
+
+int BettingStandin::count(const QByteArray& path) const {
+  int n = 0;
+  for (const SeenRequest& s : seen_) n += s.request.path == path ? 1 : 0;
+  return n;
+}
+
+std::optional<Fault> BettingStandin::takeFault(Step step) {
+  auto it = faults_.find(static_cast<int>(step));
+  if (it == faults_.end() || it->isEmpty()) return std::nullopt;
+  auto& [fault, times] = it->front();
+  const Fault out = fault;
+  if (--times <= 0) it->removeFirst();
+  return out;
+}
+
+HttpReply BettingStandin::record(const QString& site, const HttpRequest& request, HttpReply reply) {
+  seen_.append(SeenRequest{site, request});
+  if (log_)
+    log_(QStringLiteral("%1 %2 %3 %4")
+             .arg(site, QString::fromLatin1(request.method),
+                  QString::fromLatin1(request.path.split('?').first()),
+                  reply.drop ? QStringLiteral("(no answer)") : QString::number(reply.status)));
+  return reply;
+}
+
+HttpReply BettingStandin::withFault(Fault fault, HttpReply normal) const {
+  switch (fault) {
+    case Fault::NoAnswer: normal.drop = true; return normal;
+    case Fault::MissingWords:
+      return page(QStringLiteral("お待ちください"), QStringLiteral("しばらくお待ちください。\n"));
+    case Fault::Empty:
+      normal.body.clear();
+      return normal;
+    case Fault::Oversized: {
+      HttpReply r = normal;
+      r.body += QByteArray(kOversized, ' ');
+      return r;
+    }
+    case Fault::Late: normal.delayMs = lateMs_; return normal;
+    case Fault::Status500: normal.status = 500; return normal;
+    default: return normal;
+  }
+}
+
+bool BettingStandin::loginMatches(const QHash<QString, QString>& form) const {
+  const QString spp = account_.subscriberNumber + account_.pin + account_.parsNumber;
+  return form.value(QStringLiteral("inetid")) == account_.inetId &&
+         form.value(QStringLiteral("i")) == account_.subscriberNumber &&
+         form.value(QStringLiteral("p")) == account_.pin &&
+         form.value(QStringLiteral("r")) == account_.parsNumber &&
+         form.value(QStringLiteral("u")) == spp;
+}
+
+HttpReply BettingStandin::voteRequest(const HttpRequest& request) {
+  static const QHash<QByteArray, Step> kPages{{"/pw_080_i.cgi", Step::Login},
+                                              {"/pw_020_i.cgi", Step::Menu},
+                                              {"/pw_050_i.cgi", Step::Input},
+                                              {"/pw_060_i.cgi", Step::Total},
+                                              {"/pw_070_i.cgi", Step::Confirm}};
+  Step step = Step::Top;
+  if (request.method == "GET" && request.path == "/") {
+    step = Step::Top;
+  } else if (request.method == "POST" && kPages.contains(request.path)) {
+    step = kPages.value(request.path);
+  } else {
+    return notFound();
+  }
+  if (closeAfter_ == static_cast<int>(step)) vote_->close();
+  const std::optional<Fault> fault = takeFault(step);
+  if (fault && (*fault == Fault::NoAnswer || *fault == Fault::MissingWords ||
+                *fault == Fault::Empty))
+    return withFault(*fault, HttpReply{});
+  const QHash<QString, QString> form = parseForm(request.body);
+  HttpReply reply;
+  if (step == Step::Confirm && fault &&
+      (*fault == Fault::TakenWithoutWords || *fault == Fault::NonNumericReceipt)) {
+    reply = votePage(step, request, form);
+    if (reply.body.contains(toCp932(QStringLiteral("受付番号")))) {
+      reply = *fault == Fault::TakenWithoutWords
+                  ? page(QStringLiteral("投票"), QStringLiteral("ただいま混み合っています。\n"))
+                  : page(QStringLiteral("投票完了"),
+                         QStringLiteral("受付時刻：12:00:00<BR>\n受付番号：ABCD<BR>\n"));
+    }
+    return reply;
+  }
+  if (step == Step::Menu && fault && *fault == Fault::Notice) {
+    reply = votePage(step, request, form);
+    auto session = sessions_.value(form.value(QStringLiteral("uh")).left(6));
+    if (!session || !session->loggedIn) return reply;
+    session->noticePending = true;
+    return page(QStringLiteral("お知らせ"),
+                QStringLiteral("お知らせ：システムメンテナンスのお知らせです。\n"
+                               "<FORM METHOD=POST ACTION=\"pw_020_i.cgi\">\n") +
+                    hidden(QStringLiteral("uh"), session->uh) +
+                    hidden(QStringLiteral("u"), session->u) +
+                    hidden(QStringLiteral("g"), QStringLiteral("081")) +
+                    QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"確認\"></FORM>\n"));
+  }
+  reply = votePage(step, request, form);
+  return fault ? withFault(*fault, reply) : reply;
+}
+
+HttpReply BettingStandin::votePage(Step step, const HttpRequest&, const QHash<QString, QString>& form) {
+  if (step == Step::Top) {
+    auto session = std::make_shared<Session>();
+    session->uh = token(6);
+    sessions_.insert(session->uh, session);
+    QString accepted;
+    for (const AcceptedVote& v : votes_)
+      accepted += QStringLiteral("<TR><TD>%1</TD><TD>%2</TD><TD>%3</TD></TR>\n")
+                      .arg(v.receiptNumber, 4, 10, QLatin1Char('0'))
+                      .arg(v.field, yen(v.amount));
+    return page(QStringLiteral("IPAT 代役サービス"),
+                QStringLiteral("<H1>IPAT 代役サービス</H1>\n"
+                               "<FORM METHOD=POST ACTION=\"pw_080_i.cgi\">\n") +
+                    hidden(QStringLiteral("uh"), session->uh) +
+                    QStringLiteral("INET-ID <INPUT NAME=inetid>\n"
+                                   "<INPUT TYPE=SUBMIT VALUE=\"ログイン\"></FORM>\n"
+                                   "<P>残高：%1</P>\n<TABLE>\n%2</TABLE>\n")
+                        .arg(yen(balance_), accepted));
+  }
+  const auto session = sessions_.value(form.value(QStringLiteral("uh")));
+  if (!session) return errorPage();
+  const QString tokens = hidden(QStringLiteral("uh"), session->uh) +
+                         hidden(QStringLiteral("u"), session->u);
+  switch (step) {
+    case Step::Login:
+      if (form.value(QStringLiteral("inetid")) != account_.inetId) return errorPage();
+      return page(QStringLiteral("ログイン"),
+                  QStringLiteral("加入者番号・暗証番号・P-ARS番号を入力してログインしてください。\n"
+                                 "<FORM METHOD=POST ACTION=\"pw_020_i.cgi\">\n") +
+                      hidden(QStringLiteral("uh"), session->uh) +
+                      QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"ログイン\"></FORM>\n"));
+    case Step::Menu: {
+      if (form.value(QStringLiteral("g")) == QLatin1String("081")) {
+        if (!session->noticePending || form.value(QStringLiteral("u")) != session->u)
+          return errorPage();
+        session->noticePending = false;
+      } else {
+        if (!loginMatches(form)) return errorPage();
+        session->loggedIn = true;
+        session->u = token(12);
+      }
+      return page(QStringLiteral("投票メニュー"),
+                  QStringLiteral("投票メニュー\n<FORM METHOD=POST ACTION=\"pw_050_i.cgi\">\n") +
+                      hidden(QStringLiteral("uh"), session->uh) +
+                      hidden(QStringLiteral("u"), session->u) +
+                      QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"通常投票\"></FORM>\n"));
+    }
+    default:
+      break;
+  }
+  if (!session->loggedIn || session->noticePending ||
+      (step != Step::Confirm && form.value(QStringLiteral("u")) != session->u) ||
+      form.value(QStringLiteral("inetid")) != account_.inetId)
+    return errorPage();
+  if (step == Step::Input)
+    return page(QStringLiteral("投票入力"), QStringLiteral("投票入力\n") + tokens);
+  QList<AcceptedVote> votes;
+  if (!readVotes(form, &votes)) return errorPage();
+  long long total = 0;
+  for (const AcceptedVote& v : votes) total += v.amount;
+  if (step == Step::Total)
+    return page(QStringLiteral("合計金額入力"),
+                QStringLiteral("合計金額入力\n合計：%1\n").arg(yen(total)) + tokens);
+  // The confirmation.
+  if (!loginMatches(form) || form.value(QStringLiteral("s")) != QString::number(total) ||
+      form.value(QStringLiteral("l")) != QString::number(total))
+    return errorPage();
+  if (total > balance_)
+    return page(QStringLiteral("投票"), QStringLiteral("購入限度額を超えました\n"));
+  const int receipt = nextReceipt_++;
+  balance_ -= total;
+  for (AcceptedVote& v : votes) {
+    v.receiptNumber = receipt;
+    votes_.append(v);
+  }
+  return page(QStringLiteral("投票完了"),
+              QStringLiteral("受付時刻：%1<BR>\n受付番号：%2<BR>\n")
+                  .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
+                  .arg(receipt, 4, 10, QLatin1Char('0')));
+}
+
+HttpReply BettingStandin::depositRequest(const HttpRequest&) { return notFound(); }
+
+}  // namespace bv::standin

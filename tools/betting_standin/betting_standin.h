@@ -1,0 +1,103 @@
+#pragma once
+// A stand-in for the betting service on loopback, for tests and the demo: a vote site and
+// a deposit site on 127.0.0.1 over HTTPS. It serves the top page and the vote pages
+// pw_080_i .. pw_070_i in code page 932 with the hidden fields the program reads, checks
+// its one account's login data and the tokens it issued, reads the votes of the
+// VoteString, keeps a balance and the accepted votes with their receipt numbers (both on
+// its top page) and refuses a total above the balance with "購入限度額を超えました".
+// It can be told to fail at any step. It records every request in memory for tests and
+// logs only the method, the path and the status.
+#include <QHash>
+#include <QList>
+#include <QSslConfiguration>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "betting_standin/http_site.h"
+
+namespace bv::standin {
+
+struct Account {
+  QString inetId = QStringLiteral("DEMO0001");
+  QString subscriberNumber = QStringLiteral("12345678");
+  QString pin = QStringLiteral("1234");
+  QString parsNumber = QStringLiteral("5678");
+};
+
+enum class Step { Top, Login, Menu, Input, Total, Confirm };
+
+enum class Fault {
+  NoAnswer,           // the connection is closed unanswered
+  MissingWords,       // a page without the words the step looks for
+  Notice,             // the vote menu step answers a notice page first
+  Empty,              // an empty page
+  Oversized,          // a page past the program's size cap (1.5 MiB)
+  Late,               // the page comes after lateMs
+  Status500,          // the normal page with status 500
+  TakenWithoutWords,  // the confirmation takes the votes but its page lacks its words
+  NonNumericReceipt,  // the confirmation takes the votes, the receipt is not a number
+};
+
+struct AcceptedVote {
+  int receiptNumber = 0;
+  QString field;        // "01=10005B10380001000000000000A" as posted
+  long long amount = 0;  // yen
+};
+
+struct SeenRequest {
+  QString site;  // "vote" or "deposit"
+  HttpRequest request;
+};
+
+class BettingStandin {
+ public:
+  explicit BettingStandin(const QSslConfiguration& tls, Account account = {},
+                          long long balance = 100000);
+  ~BettingStandin();
+  // Listens on 127.0.0.1 (0: any free port); false when a port is taken.
+  bool listen(quint16 votePort = 0, quint16 depositPort = 0);
+  QString voteHostSetting() const { return vote_->hostSetting(); }
+  QString depositHostSetting() const { return deposit_->hostSetting(); }
+
+  // The next `times` requests of the step fail the given way.
+  void failAt(Step step, Fault fault, int times = 1000);
+  void clearFaults() { faults_.clear(); }
+  void setLateMs(int ms) { lateMs_ = ms; }
+  // The vote site stops listening once it has answered the step (later connections are
+  // refused: the requests cannot reach it).
+  void closeAfter(Step step) { closeAfter_ = static_cast<int>(step); }
+
+  long long balance() const { return balance_; }
+  const QList<AcceptedVote>& votes() const { return votes_; }
+  const QList<SeenRequest>& seen() const { return seen_; }
+  // Requests seen of the vote page (for example "/pw_070_i.cgi").
+  int count(const QByteArray& path) const;
+  // Called with one line per request (method, path, status); nothing of its body.
+  void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
+
+ private:
+  struct Session;
+  HttpReply voteRequest(const HttpRequest& request);
+  HttpReply depositRequest(const HttpRequest& request);
+  HttpReply votePage(Step step, const HttpRequest& request, const QHash<QString, QString>& form);
+  std::optional<Fault> takeFault(Step step);
+  HttpReply withFault(Fault fault, HttpReply normal) const;
+  bool loginMatches(const QHash<QString, QString>& form) const;
+  HttpReply record(const QString& site, const HttpRequest& request, HttpReply reply);
+
+  Account account_;
+  long long balance_;
+  int lateMs_ = 3000;
+  int nextReceipt_ = 1;
+  int closeAfter_ = -1;
+  std::unique_ptr<HttpSite> vote_;
+  std::unique_ptr<HttpSite> deposit_;
+  QHash<QString, std::shared_ptr<Session>> sessions_;  // by uh token
+  QHash<int, QList<std::pair<Fault, int>>> faults_;
+  QList<AcceptedVote> votes_;
+  QList<SeenRequest> seen_;
+  std::function<void(const QString&)> log_;
+};
+
+}  // namespace bv::standin

@@ -1,0 +1,73 @@
+// betting_standin: the stand-in betting service for the demo.
+//   betting_standin --home DIR [--vote-port N] [--deposit-port N]
+// Listens on 127.0.0.1 (vote site 18443, deposit site 18444 unless given; 0 takes any
+// free port) with a certificate made at start, writes the certificate to
+// DIR/betting-standin.pem and points the program's settings in DIR/settings.ini at the
+// two sites. Runs until it is ended; logs one line per request, no account data.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+
+#include "betting_standin/betting_standin.h"
+#include "betting_standin/loopback_certificate.h"
+#include "platform/settings_store.h"
+
+using namespace bv;
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCommandLineParser parser;
+  parser.addHelpOption();
+  const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("program folder"),
+                                QStringLiteral("dir"));
+  const QCommandLineOption votePort(QStringLiteral("vote-port"), QStringLiteral("vote site port"),
+                                    QStringLiteral("port"), QStringLiteral("18443"));
+  const QCommandLineOption depositPort(QStringLiteral("deposit-port"),
+                                       QStringLiteral("deposit site port"), QStringLiteral("port"),
+                                       QStringLiteral("18444"));
+  parser.addOptions({home, votePort, depositPort});
+  parser.process(app);
+  if (!parser.isSet(home)) {
+    std::fprintf(stderr, "betting_standin: --home DIR is required\n");
+    return 2;
+  }
+  const QString dir = QDir(parser.value(home)).absolutePath();
+  QDir().mkpath(dir);
+
+  const standin::LoopbackCertificate tls = standin::MakeLoopbackCertificate();
+  standin::BettingStandin service(tls.serverConfiguration);
+  service.setLog([](const QString& line) {
+    std::fprintf(stderr, "betting_standin: %s\n", qPrintable(line));
+  });
+  if (!service.listen(static_cast<quint16>(parser.value(votePort).toUInt()),
+                      static_cast<quint16>(parser.value(depositPort).toUInt()))) {
+    std::fprintf(stderr, "betting_standin: a port is taken\n");
+    return 1;
+  }
+
+  const QString pem = dir + QStringLiteral("/betting-standin.pem");
+  QFile f(pem);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tls.certificate.toPem()) < 0) {
+    std::fprintf(stderr, "betting_standin: cannot write %s\n", qPrintable(pem));
+    return 1;
+  }
+  f.close();
+  SettingsStore settings(dir + QStringLiteral("/settings.ini"));
+  const QString app2 = QStringLiteral("BV2"), config = QStringLiteral("Config");
+  settings.set(app2, config, QStringLiteral("BettingVoteHost"), service.voteHostSetting());
+  settings.set(app2, config, QStringLiteral("BettingDepositHost"), service.depositHostSetting());
+  settings.set(app2, config, QStringLiteral("BettingHomePage"),
+               service.voteHostSetting() + QLatin1Char('/'));
+  settings.set(app2, config, QStringLiteral("BettingCertificate"), pem);
+  if (!settings.sync()) {
+    std::fprintf(stderr, "betting_standin: cannot write the settings\n");
+    return 1;
+  }
+  std::printf("betting_standin: ready vote %s deposit %s\n", qPrintable(service.voteHostSetting()),
+              qPrintable(service.depositHostSetting()));
+  std::fflush(stdout);
+  return app.exec();
+}
