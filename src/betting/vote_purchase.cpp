@@ -172,13 +172,13 @@ void BetAutos() {
     window.status(QString());
     results.PurchaseResult = -1;
     if (!logged)
-      report(QStringLiteral("購入しましたが、購入記録を書き込めませんでした。\n") +
+      report(QStringLiteral("購入しましたが、購入記録を書き込めませんでした。\r\n") +
                  PurchaseLogLine(in.voteString, results.ReceiptNumber),
              false);
     return;
   }
   QString message = ConnectErrMessage(code);
-  if (mayHaveBought) message += QLatin1Char('\n') + kMayHaveBought;
+  if (mayHaveBought) message += QStringLiteral("\r\n") + kMayHaveBought;
   report(message, code == 7);
   AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code));
 }

@@ -96,6 +96,7 @@ void PlannerModel::ShowAccountRows() {
       hits != 0 && staked
           ? vb::Format(static_cast<double>(hits) / account.TotalStake * 100.0, QStringLiteral("0.0"))
           : QString();
+  notifyDisplay();
 }
 
 }  // namespace bv

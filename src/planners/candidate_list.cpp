@@ -145,6 +145,7 @@ void PlannerModel::PaintCandidateList() {
     line.Back = ticked ? kTickedBack : kWhite;
     line.Fore = ticked ? kWhite : kBlack;
   }
+  notifyDisplay();
 }
 
 void PlannerModel::SortCandidates(int order) {

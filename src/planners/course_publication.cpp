@@ -65,6 +65,7 @@ void PlannerModel::PublishCourses() {
       }
     }
   }
+  notifyDisplay();
 }
 
 }  // namespace bv

@@ -22,6 +22,8 @@ const PlannerConfig& BracketPlannerConfig() {
     p.type = PlannerType::BracketQuinella;
     p.windowName = QStringLiteral("RP4100");
     p.caption = QStringLiteral("枠連買い目");
+    p.clientWidth = 12870;
+    p.clientHeight = 6705;
     p.kind = 2;
     p.kindLabel = QStringLiteral("枠");
     p.kindColour = kBracketColour;
@@ -73,6 +75,8 @@ const PlannerConfig& QuinellaPlannerConfig() {
     p.type = PlannerType::Quinella;
     p.windowName = QStringLiteral("RP4200");
     p.caption = QStringLiteral("馬連買い目");
+    p.clientWidth = 12840;
+    p.clientHeight = 6915;
     p.kind = 3;
     p.kindLabel = QStringLiteral("馬");
     p.kindColour = kQuinellaColour;
@@ -116,6 +120,8 @@ const PlannerConfig& WinPlannerConfig() {
     p.type = PlannerType::Win;
     p.windowName = QStringLiteral("RP4300");
     p.caption = QStringLiteral("単勝買い目");
+    p.clientWidth = 12855;
+    p.clientHeight = 6255;
     p.kind = 1;
     p.kindLabel = QStringLiteral("単");
     p.kindColour = kWinColour;

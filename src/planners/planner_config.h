@@ -65,6 +65,8 @@ struct PlannerConfig {
   PlannerType type;
   QString windowName;
   QString caption;
+  int clientWidth;      // design client area of the window, twips
+  int clientHeight;
   quint8 kind;          // Kind of its combinations and rows
   QString kindLabel;    // kind letter of an account row
   Rgb kindColour;

@@ -1,5 +1,6 @@
 #include "planners/planner_inputs.h"
 
+#include "analysis/snapshots/odds_snapshots.h"
 #include "analysis/snapshots/snapshot_services.h"
 #include "racedata/selected_race.h"
 
@@ -14,6 +15,13 @@ PlannerSnapshotOdds::PlannerSnapshotOdds() {
 PlannerSources& plannerSources() {
   static PlannerSources sources = [] {
     PlannerSources s;
+    s.snapshotOdds = [] {
+      PlannerSnapshotOdds odds;
+      odds.Win = OddsSnapshots()[0].WinOdds;
+      odds.Bracket = OddsSnapshots()[0].BracketQuinellaOdds;
+      odds.Quinella = QuinellaOddsSnapshots()[0].QuinellaOdds;
+      return odds;
+    };
     s.starterCount = [] { return CurrentRace().StarterCount; };
     s.raceKey = [] {
       const AnalysedRace& r = CurrentRace();

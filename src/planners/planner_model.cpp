@@ -27,6 +27,12 @@ void PlannerModel::Setup() {
   if (config_->setupRebuildsCandidates) FilterCandidates(0);
   RefreshPlanner();
   fillStatistics();
+  ++SetupCount;
+  notifyDisplay();
+}
+
+void PlannerModel::notifyDisplay() {
+  if (DisplayChanged) DisplayChanged();
 }
 
 void PlannerModel::applySetupChoices() {

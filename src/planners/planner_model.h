@@ -3,6 +3,7 @@
 // display state of its window, and the procedures that act on them. The three planners
 // are three models of this class, each with its configuration; they live for the run.
 #include <array>
+#include <functional>
 
 #include "planners/planner_config.h"
 #include "planners/planner_display.h"
@@ -10,6 +11,17 @@
 #include "planners/planner_records.h"
 
 namespace bv {
+
+class PlannerModel;
+
+// A dragged line: the planner whose window it belongs to, its control name
+// ("L_KaimeMoto" a candidate line, "L_Kaime" an account line), its Tag and index.
+struct DragSource {
+  const PlannerModel* Owner = nullptr;
+  QString ControlName;
+  QString Tag;
+  int Index = 0;
+};
 
 class PlannerModel {
  public:
@@ -27,6 +39,8 @@ class PlannerModel {
   quint8 SortBusy = 0;
   qint16 WinOddsSnapshotIndex = 0;  // win planner: the announcement of the last course run
   PlannerDisplay Display;
+  // Counts the set-ups, so that a window runs its own set-up steps once per set-up.
+  int SetupCount = 0;
 
   // Per-race set-up and its steps.
   void Setup();
@@ -53,6 +67,17 @@ class PlannerModel {
   void RunPlannerCourse(int course);
   void SelectCourseBets(int course);
   void PublishCourses();
+
+  // Editing by hand. A drop from another planner's window is no drop of this planner.
+  void DropOnCandidateLine(int index, const DragSource& source);
+  void DropOnAccountCell(int index, const DragSource& source);
+  void AddDraggedCandidates(int target, const DragSource& source);
+  void RemoveDraggedRow(int target, const DragSource& source);
+  // The clear button Image1: asks, then empties account 0.
+  void ClearAccount();
+
+  // Called whenever the display state was redrawn (the window draws it again).
+  std::function<void()> DisplayChanged;
 
   // Designations of the bracket graph in the combination table.
   void WriteBracketDesignation(int bracket, quint8 designation);
@@ -87,6 +112,8 @@ class PlannerModel {
  private:
   void setScrollBar();
   void applySetupChoices();
+  void notifyDisplay();
+  void appendRow(const PlannerCombo& entry);
   void fillStatistics();
   void fillPurchaseGrid();
   float comboOdds(const PlannerSnapshotOdds& odds, int index) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "autorun/runner_services.h"
 #include "betting/gui/purchase_window.h"
 #include "betting/vote_purchase.h"
 #include "shell/gui/form_registry.h"
@@ -15,6 +16,7 @@ class PurchaseWindowTest : public test::StandinFixture {
   ~PurchaseWindowTest() override {
     forms::reset();
     purchase_window::setProvider({});
+    autorun::setTicketBuyer({});
   }
 };
 }  // namespace
@@ -55,4 +57,20 @@ TEST_F(PurchaseWindowTest, TheTopPageFailureReasonStaysOnTheStatusLine) {
   BetAutos();
   messages::setHandler(&messages);
   EXPECT_EQ(atMessage, "ＩＰＡＴにログインできません Error code: 200.");
+}
+
+TEST_F(PurchaseWindowTest, TheAutomaticRunnerBuysThroughThePurchase) {
+  TicketOrders orders;
+  orders.betTypes[0] = "3";
+  orders.raceNumbers[0] = "11";
+  orders.combinations[0] = "1-2";
+  orders.amounts[0] = 1000;
+  orders.lastIndex = 0;
+  orders.venueCode = "5";
+  orders.weekday = "1";
+  EXPECT_TRUE(autorun::buyTickets(orders));
+  EXPECT_EQ(todaysLines(), QStringList{"PAT,01=10005B10380001000000000000A&:BUY/1"});
+  orders.amounts[0] = 150;  // refused before any request
+  EXPECT_FALSE(autorun::buyTickets(orders));
+  EXPECT_EQ(todaysLines().last(), "ERR,OrderErr :1PAT Err");
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 
 #include "betting/betting_exchange.h"
 #include "betting/ticket_orders.h"
@@ -19,6 +20,36 @@
 #include "support/temp_home.h"
 
 namespace bv::test {
+
+// The stand-in's executable, started as the demo starts it (with free ports): it writes
+// its certificate and the four settings into the program folder. The settings store of
+// the test is read anew from the file once it is ready.
+class StandinProcess {
+ public:
+  bool start(const QString& home) {
+    settings::store().sync();  // the test's own settings go to the file first
+    process_.start(QStringLiteral(BV_BINARY_DIR "/tools/betting_standin/betting_standin"),
+                   {"--home", home, "--vote-port", "0", "--deposit-port", "0"});
+    if (!process_.waitForStarted(10000)) return false;
+    QByteArray out;
+    while (!out.contains('\n') && process_.waitForReadyRead(10000)) out += process_.readAllStandardOutput();
+    if (!out.startsWith("betting_standin: ready vote https://127.0.0.1:")) return false;
+    settings::setStore(std::make_unique<SettingsStore>(home + QStringLiteral("/settings.ini")));
+    return true;
+  }
+  // Ends the process; its log.
+  QString stop() {
+    process_.terminate();
+    process_.waitForFinished(10000);
+    return QString::fromLocal8Bit(process_.readAllStandardError());
+  }
+  ~StandinProcess() {
+    if (process_.state() != QProcess::NotRunning) stop();
+  }
+
+ private:
+  QProcess process_;
+};
 
 class StandinFixture : public ::testing::Test {
  protected:

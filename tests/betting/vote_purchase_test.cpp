@@ -81,7 +81,7 @@ TEST_F(VotePurchase, EachFailingStepGivesItsCodeMessageAndErrLine) {
       EXPECT_EQ(todaysLines().last(), QStringLiteral("ERR,ConnectErr :%1PAT Err").arg(c.code));
       EXPECT_EQ(standin.count(paths[static_cast<int>(c.step)]) - before, c.tries);
       QString expected = ConnectErrMessage(c.code);
-      if (c.code == 6) expected += "\n" + kMayHaveBought;
+      if (c.code == 6) expected += "\r\n" + kMayHaveBought;
       EXPECT_EQ(messages.texts(), quiet ? QStringList() : QStringList{expected});
     }
   }
@@ -115,7 +115,7 @@ TEST_F(VotePurchase, TheLimitAnswerIsShownEvenWhenQuiet) {
   orderOne(100100);  // above the balance of 100,000 yen
   BetAutos();
   EXPECT_EQ(purchaseResults().PurchaseResult, 0);
-  EXPECT_EQ(messages.texts(), QStringList{ConnectErrMessage(7) + "\n" + kMayHaveBought});
+  EXPECT_EQ(messages.texts(), QStringList{ConnectErrMessage(7) + "\r\n" + kMayHaveBought});
   EXPECT_EQ(todaysLines().last(), "ERR,ConnectErr :7PAT Err");
   EXPECT_EQ(standin.count("/pw_070_i.cgi"), 1);
 }
@@ -137,7 +137,7 @@ TEST_F(VotePurchase, AVoteTakenWithoutItsWordsIsPostedOnce) {
   EXPECT_EQ(purchaseResults().PurchaseResult, 0);
   EXPECT_EQ(standin.count("/pw_070_i.cgi"), 1);
   EXPECT_EQ(standin.votes().size(), 1);
-  EXPECT_EQ(messages.texts(), QStringList{ConnectErrMessage(6) + "\n" + kMayHaveBought});
+  EXPECT_EQ(messages.texts(), QStringList{ConnectErrMessage(6) + "\r\n" + kMayHaveBought});
   EXPECT_EQ(todaysLines().last(), "ERR,ConnectErr :6PAT Err");
 }
 

@@ -145,7 +145,8 @@ TEST_F(MainWindowTest, PrintSelectionSetsUpTheDialog) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("Check1_0"))->text(),
             QStringLiteral("RP1100 caption"));
-  EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("Check1_7"))->text().isEmpty());
+  EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("Check1_7"))->text(),
+            QStringLiteral("単勝買い目"));
   const QRect outer = main.frameGeometry();
   EXPECT_EQ(dialog->pos().y(), outer.bottom() + 1 + 20);
   EXPECT_EQ(dialog->pos().x(), (outer.width() - 300) / 2);

@@ -111,6 +111,7 @@ TEST_F(PictureMenu, ADayFileChangedBehindTheProgramReselectsTheRaceExceptForExem
     Image1_Click(main, button);
     EXPECT_FALSE(shellState().dayStore.lines().contains(extra + QString::number(button))) << button;
   }
+  forms::unload(QStringLiteral("IPAT_D"));  // the deposit dialog that button 6 opened
   // A placeholder runs the check (and so does 77): the date is read again, the race analysed.
   steps.log.clear();
   ASSERT_TRUE(linefile::appendLine(paths::dayFilePath(kDate), extra));

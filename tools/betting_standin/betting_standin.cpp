@@ -18,6 +18,7 @@ struct BettingStandin::Session {
 namespace {
 
 constexpr qsizetype kOversized = 3 * (1 << 19);  // 1.5 MiB
+const QString kOwnPath = QStringLiteral("standin-account");
 
 QString token(int length) {
   static const char kChars[] = "abcdefghijkmnpqrstuvwxyz23456789";
@@ -241,11 +242,24 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest&, const QHash<QS
         session->loggedIn = true;
         session->u = token(12);
       }
+      const QString nbc = token(32);
+      bankTokens_.insert(nbc, session);
+      const QString site = deposit_->hostSetting() + QLatin1Char('/') + linkPath_ +
+                           QStringLiteral("/menu");
       return page(QStringLiteral("投票メニュー"),
                   QStringLiteral("投票メニュー\n<FORM METHOD=POST ACTION=\"pw_050_i.cgi\">\n") +
                       hidden(QStringLiteral("uh"), session->uh) +
                       hidden(QStringLiteral("u"), session->u) +
-                      QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"通常投票\"></FORM>\n"));
+                      QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"通常投票\"></FORM>\n") +
+                      (linkPath_.isEmpty()
+                           ? QString()
+                           : QStringLiteral("<FORM METHOD=POST ACTION=\"%1\">\n").arg(site)) +
+                      hidden(QStringLiteral("nbc"), nbc) + hidden(QStringLiteral("nbf"), "1") +
+                      hidden(QStringLiteral("i"), account_.subscriberNumber) +
+                      hidden(QStringLiteral("mpnf"), QStringLiteral("01")) +
+                      (linkPath_.isEmpty()
+                           ? QString()
+                           : QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"入出金\"></FORM>\n")));
     }
     default:
       break;
@@ -281,6 +295,73 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest&, const QHash<QS
                   .arg(receipt, 4, 10, QLatin1Char('0')));
 }
 
-HttpReply BettingStandin::depositRequest(const HttpRequest&) { return notFound(); }
+HttpReply BettingStandin::depositRequest(const HttpRequest& request) {
+  const QList<QByteArray> parts = request.path.split('/');  // "", path, page
+  const QString site = QString::fromLatin1(parts.value(1));
+  if (request.method != "POST" || parts.size() != 3 ||
+      (site != QLatin1String("jraaccount2033") && site != kOwnPath))
+    return notFound();
+  const QHash<QString, QString> form = parseForm(request.body);
+  const QString command = form.value(QStringLiteral("COMMAND"));
+  Step step = Step::DepositMenu;
+  if (parts[2] == "nyukin") {
+    step = command == QLatin1String("CNFRM")  ? Step::DepositConfirm
+           : command == QLatin1String("EXEC") ? Step::DepositExec
+                                               : Step::DepositAmount;
+  } else if (parts[2] != "menu") {
+    return notFound();
+  }
+  const std::optional<Fault> fault = takeFault(step);
+  if (fault && *fault == Fault::MissingWords) return errorPage();
+  if (fault && (*fault == Fault::NoAnswer || *fault == Fault::Empty))
+    return withFault(*fault, HttpReply{});
+  const HttpReply reply = depositPage(step, form);
+  return fault ? withFault(*fault, reply) : reply;
+}
+
+HttpReply BettingStandin::depositPage(Step step, const QHash<QString, QString>& form) {
+  auto mField = [](const QString& m) {
+    return QStringLiteral("<input type=\"hidden\" name=\"m\" value=\"%1\">\n").arg(m);
+  };
+  if (step == Step::DepositMenu) {
+    const auto session = bankTokens_.value(form.value(QStringLiteral("nbc")));
+    if (!session || !session->loggedIn ||
+        form.value(QStringLiteral("i")) != account_.subscriberNumber ||
+        form.value(QStringLiteral("uh")) != session->uh || form.value(QStringLiteral("u")) != session->u)
+      return errorPage();
+    const QString m = token(32);
+    depositTokens_.insert(m);
+    return page(QStringLiteral("入出金メニュー"),
+                QStringLiteral("入出金メニュー\n<form method=\"post\" action=\"nyukin\">\n") +
+                    mField(m) + QStringLiteral("<input type=\"submit\" name=\"MENU1\" value=\"選　択\">入金指示</form>\n"));
+  }
+  const QString m = form.value(QStringLiteral("m"));
+  if (!depositTokens_.contains(m)) return errorPage();
+  const QString amount = form.value(QStringLiteral("NYUKIN"));
+  static const QRegularExpression digits(QStringLiteral("^[1-9][0-9]{0,8}$"));
+  switch (step) {
+    case Step::DepositAmount:
+      return page(QStringLiteral("入金指示"),
+                  QStringLiteral("入金額を入力してください。\n<form method=\"post\" action=\"nyukin\">\n") +
+                      mField(m) + QStringLiteral("<input type=\"text\" name=\"NYUKIN\">円</form>\n"));
+    case Step::DepositConfirm:
+      if (!digits.match(amount).hasMatch()) return errorPage();
+      return page(QStringLiteral("入金指示確認"),
+                  QStringLiteral("入金額：%1円\n<form method=\"post\" action=\"nyukin\">\n").arg(amount) +
+                      mField(m) +
+                      QStringLiteral("<INPUT TYPE=\"hidden\" name=\"NYUKIN\" value=\"%1\">\n"
+                                     "暗証番号 <input type=\"password\" name=\"PASS_WORD\"></form>\n")
+                          .arg(amount));
+    default:
+      break;
+  }
+  if (!digits.match(amount).hasMatch() || form.value(QStringLiteral("PASS_WORD")) != account_.pin)
+    return page(QStringLiteral("エラー"), QStringLiteral("エラー：暗証番号が違います。\n"));
+  depositTokens_.remove(m);
+  balance_ += amount.toLongLong();
+  deposits_.append(amount.toLongLong());
+  return page(QStringLiteral("入金指示結果"),
+              QStringLiteral("%1の入金指示を受け付けました。\n").arg(yen(amount.toLongLong())));
+}
 
 }  // namespace bv::standin

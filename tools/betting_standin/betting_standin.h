@@ -5,10 +5,15 @@
 // its one account's login data and the tokens it issued, reads the votes of the
 // VoteString, keeps a balance and the accepted votes with their receipt numbers (both on
 // its top page) and refuses a total above the balance with "購入限度額を超えました".
+// The deposit site serves "/<path>/menu" and "/<path>/nyukin" under its own path (linked
+// from the vote menu) and under "jraaccount2033": the menu form read from the vote menu
+// (nbc, nbf, i, mpnf, uh, u), the amount entry, the confirmation and the execution with
+// the PIN, which credits the balance ("エラー" for a wrong PIN).
 // It can be told to fail at any step. It records every request in memory for tests and
 // logs only the method, the path and the status.
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QString>
 #include <functional>
@@ -25,11 +30,14 @@ struct Account {
   QString parsNumber = QStringLiteral("5678");
 };
 
-enum class Step { Top, Login, Menu, Input, Total, Confirm };
+enum class Step {
+  Top, Login, Menu, Input, Total, Confirm,
+  DepositMenu, DepositAmount, DepositConfirm, DepositExec
+};
 
 enum class Fault {
   NoAnswer,           // the connection is closed unanswered
-  MissingWords,       // a page without the words the step looks for
+  MissingWords,       // a page without the words the step looks for (deposit: "エラー")
   Notice,             // the vote menu step answers a notice page first
   Empty,              // an empty page
   Oversized,          // a page past the program's size cap (1.5 MiB)
@@ -68,7 +76,13 @@ class BettingStandin {
   // refused: the requests cannot reach it).
   void closeAfter(Step step) { closeAfter_ = static_cast<int>(step); }
 
+  // The path of the deposit site that the vote menu links to ("standin-account"); empty:
+  // no link. Any text may be set (a hostile link for tests); the site serves only its own
+  // path "standin-account" and "jraaccount2033".
+  void setDepositLinkPath(const QString& path) { linkPath_ = path; }
+
   long long balance() const { return balance_; }
+  const QList<long long>& deposits() const { return deposits_; }
   const QList<AcceptedVote>& votes() const { return votes_; }
   const QList<SeenRequest>& seen() const { return seen_; }
   // Requests seen of the vote page (for example "/pw_070_i.cgi").
@@ -80,6 +94,7 @@ class BettingStandin {
   struct Session;
   HttpReply voteRequest(const HttpRequest& request);
   HttpReply depositRequest(const HttpRequest& request);
+  HttpReply depositPage(Step step, const QHash<QString, QString>& form);
   HttpReply votePage(Step step, const HttpRequest& request, const QHash<QString, QString>& form);
   std::optional<Fault> takeFault(Step step);
   HttpReply withFault(Fault fault, HttpReply normal) const;
@@ -94,6 +109,10 @@ class BettingStandin {
   std::unique_ptr<HttpSite> vote_;
   std::unique_ptr<HttpSite> deposit_;
   QHash<QString, std::shared_ptr<Session>> sessions_;  // by uh token
+  QHash<QString, std::shared_ptr<Session>> bankTokens_;  // nbc token -> vote session
+  QSet<QString> depositTokens_;                          // m tokens of the deposit site
+  QString linkPath_ = QStringLiteral("standin-account");
+  QList<long long> deposits_;
   QHash<int, QList<std::pair<Fault, int>>> faults_;
   QList<AcceptedVote> votes_;
   QList<SeenRequest> seen_;

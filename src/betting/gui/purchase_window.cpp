@@ -1,6 +1,17 @@
 #include "betting/gui/purchase_window.h"
 
+#include <QDesktopServices>
+#include <QScreen>
+#include <QUrl>
+
+#include "betting/betting_settings.h"
+#include "autorun/runner_services.h"
+#include "betting/deposit.h"
+#include "betting/ticket_orders.h"
+#include "betting/vote_purchase.h"
+#include "betting/gui/bet_list_window.h"
 #include "shell/gui/form_registry.h"
+#include "shell/gui/key_press_filter.h"
 #include "shell/gui/twips.h"
 
 namespace bv {
@@ -9,6 +20,13 @@ namespace {
 const QString kName = QStringLiteral("IPAT_D");
 constexpr int kWidth = 6015;
 constexpr int kClosedHeight = 840;
+constexpr int kDialogHeight = 2355;
+
+// Sets the window's outer height (frame included) in twips, keeping its place and width.
+void setOuterHeight(QWidget* w, int twips) {
+  const int frame = w->frameGeometry().height() - w->geometry().height();
+  w->resize(px(kWidth), std::max(1, px(twips) - frame));
+}
 }  // namespace
 
 IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
@@ -16,7 +34,36 @@ IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("B-Pat Tool ver1.1"));
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  placeTwips(Label1, 120, 120, kWidth - 240, 360);
+  placeTwips(Label1, 120, 60, kWidth - 240, 300);
+
+  const QString labels[] = {QStringLiteral("JRAに入金する金額を指定して下さい。"),
+                            QStringLiteral("※JRAに入金させる口座の残高に注意して入金を行って下さい。"),
+                            QStringLiteral("円")};
+  const int labelPlaces[][4] = {{120, 390, 5775, 300}, {120, 1110, 5775, 300}, {2580, 750, 300, 300}};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(labels[i], this);
+    label->setObjectName(QStringLiteral("Label2_%1").arg(i));
+    placeTwips(label, labelPlaces[i][0], labelPlaces[i][1], labelPlaces[i][2], labelPlaces[i][3]);
+    Label2.add(i, label);
+  }
+  Label2(1)->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+
+  KT = new QLineEdit(QStringLiteral("0"), this);
+  KT->setObjectName(QStringLiteral("KT"));
+  KT->setAlignment(Qt::AlignRight);
+  placeTwips(KT, 120, 720, 2400, 330);
+  InstallNumericKeyFilter(KT);
+
+  const QString captions[] = {QStringLiteral("入金を行う"), QStringLiteral("入金を中止する"),
+                              QStringLiteral("IPAT投票　ログイン ホームページ")};
+  const int buttonPlaces[][4] = {{3000, 705, 1395, 360}, {4500, 705, 1395, 360}, {120, 1440, 5775, 360}};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = new QPushButton(captions[i], this);
+    button->setObjectName(QStringLiteral("NSet_%1").arg(i));
+    placeTwips(button, buttonPlaces[i][0], buttonPlaces[i][1], buttonPlaces[i][2], buttonPlaces[i][3]);
+    connect(button, &QPushButton::clicked, this, [this, i] { NSet_Click(i); });
+    NSet.add(i, button);
+  }
   resize(px(kWidth), px(kClosedHeight));
 }
 
@@ -25,10 +72,60 @@ void IPAT_D::showWindow() {
   raise();
 }
 
+void IPAT_D::showDepositDialog(const QString& status, bool depositEnabled) {
+  Label1->setText(status);
+  NSet(0)->setEnabled(depositEnabled);
+  show();
+  setOuterHeight(this, kDialogHeight);
+  if (const QScreen* screen = this->screen()) {
+    QRect place = frameGeometry();
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
+  }
+  raise();
+  activateWindow();
+}
+
+void IPAT_D::setButtonsEnabled(bool enabled) {
+  for (QPushButton* b : NSet.controls()) b->setEnabled(enabled);
+}
+
 void IPAT_D::unloadWindow() { forms::unload(kName); }
 
+void IPAT_D::NSet_Click(int index) {
+  if (index != 2) {
+    bv::NSet_Click(index);
+    return;
+  }
+  const QString home = BettingHomePage();
+  if (!home.isEmpty()) QDesktopServices::openUrl(QUrl(home));
+  unloadWindow();
+}
+
+// The automatic runner buys a race's tickets through the purchase.
+namespace {
+bool BuyRunnerTickets(const TicketOrders& in) {
+  TicketOrderList& o = ticketOrders();
+  o.clear();
+  for (int i = 0; i <= in.lastIndex && i < kMaxOrders; ++i) {
+    o.OrderBetTypes[static_cast<size_t>(i)] = in.betTypes[static_cast<size_t>(i)];
+    o.OrderRaceNumbers[static_cast<size_t>(i)] = in.raceNumbers[static_cast<size_t>(i)];
+    o.OrderCombinations[static_cast<size_t>(i)] = in.combinations[static_cast<size_t>(i)];
+    o.OrderAmounts[static_cast<size_t>(i)] = in.amounts[static_cast<size_t>(i)];
+  }
+  o.OrderLastIndex = in.lastIndex;
+  o.OrderVenueCode = in.venueCode;
+  o.OrderWeekday = in.weekday;
+  BetAutos();
+  return purchaseResults().PurchaseResult == -1;
+}
+
+}  // namespace
+
 void RegisterBettingForms() {
-  forms::registerForm(kName, [] { return new IPAT_D; });
+  RegisterBetListForms();
+  autorun::setTicketBuyer(BuyRunnerTickets);
+  if (!forms::isRegistered(kName)) forms::registerForm(kName, [] { return new IPAT_D; });
   purchase_window::setProvider([]() -> PurchaseWindow* { return forms::loadAs<IPAT_D>(kName); });
 }
 

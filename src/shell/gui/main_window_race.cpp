@@ -139,8 +139,7 @@ void List3_Click(RP1010& main) {
   ClearResultPanel(main);
   forms::unload(QStringLiteral("RP3300"));
   TrioPendingRow() = 2;
-  CourseAvailability().fill(-1);
-  CourseResultTable().fill(QString());
+  ResetPlannersForRace();
   // A selection starts from an empty race: a race without its race line never shows or
   // times by the post time of the race selected before.
   SelectedRace& race = selectedRace();

@@ -3,6 +3,7 @@
 #include "analysis/snapshots/gui/bracket_analysis_window.h"
 #include "betting/gui/purchase_window.h"
 #include "intake/gui/download_window.h"
+#include "planners/gui/planner_window.h"
 #include "shell/gui/about_window.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/main_window.h"
@@ -21,6 +22,7 @@ void RegisterShellForms() {
   if (!forms::isRegistered(QStringLiteral("RP1100")))
     forms::registerForm(QStringLiteral("RP1100"), [] { return new RP1100; });
   RegisterBettingForms();
+  RegisterPlannerForms();
 }
 
 }  // namespace bv

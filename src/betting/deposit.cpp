@@ -1,0 +1,231 @@
+#include "betting/deposit.h"
+
+#include <QRegularExpression>
+
+#include "autorun/autorun_session.h"
+#include "betting/betting_account.h"
+#include "betting/betting_busy.h"
+#include "betting/betting_exchange.h"
+#include "betting/form_bodies.h"
+#include "betting/purchase_window.h"
+#include "betting/vote_purchase.h"
+#include "platform/app_paths.h"
+#include "platform/line_file.h"
+#include "platform/messages.h"
+#include "racedata/day_file.h"
+#include "shell/shell_state.h"
+
+namespace bv {
+
+namespace {
+
+const QString kRetryLater = QStringLiteral(
+    "入金を完了できませんでした。\rインターネット接続状況、現在の時刻等をご確認ください。");
+
+// The deposits counted by the dialog when it opened (the fee question reads it).
+int dialogDepositCount = 0;
+
+QString newestListedDate() { return NewestListedDateKey(shellState().schedule); }
+
+void closeWindow() {
+  if (PurchaseWindow* w = purchase_window::load()) w->unloadWindow();
+}
+
+// The report of a deposit: a message, or while the automatic deposit box is ticked the
+// runner's status text (when its window is shown) and nothing else.
+void report(const QString& message, const QString& quietText) {
+  AutoRunSession& run = autoRun();
+  if (!run.setup.Check4) {
+    messages::show(message);
+  } else if (run.runner.visible) {
+    run.runner.NKLabel = quietText;
+    if (AutoRunWindows* windows = autorun::windows()) windows->refresh();
+  }
+}
+
+// One step of the deposit site: the body from the latest page, posted to the site's path
+// and page; true when a page came that is not empty and does not say "エラー".
+bool postDepositStep(BettingExchange& ex, FormInputs& in, const QString& body, const QString& page) {
+  in.pageText = ex.PageText();
+  const QString path = GetDepositSitePath(ex.PageText(), ex.endpoints().depositHost) + page;
+  return ex.PostToDepositSite(path, BuildFormBody(body, in)) && !ex.PageText().isEmpty() &&
+         !ex.PageText().contains(QStringLiteral("エラー"));
+}
+
+struct Outcome {
+  QString tag;  // the record's tag; empty: no record
+  QString message;
+  QString quietText;
+};
+
+Outcome failed(const char* tag, const QString& message, const char* quietText) {
+  return Outcome{QString::fromLatin1(tag), message, QString::fromUtf8(quietText)};
+}
+
+// Runs the steps of one deposit of the amount (plain digits); the outcome to record.
+Outcome deposit(const QString& amount, PurchaseWindow* window) {
+  auto status = [window](const QString& text) {
+    if (window) window->setStatus(text);
+  };
+  FormInputs in;
+  in.account = ReadBettingAccount();
+  in.depositAmount = amount;
+  BettingExchange ex(status);
+  ex.setSecrets(in.account.values());
+  if (!ex.OpenBettingSession())
+    return failed("NG0",
+                  QStringLiteral("インターネットに接続されていないため、入金を完了できませんでした。\r"
+                                 "接続状況をご確認ください。"),
+                  "インターネット接続エラー　異常終了");
+  if (!ex.GetTopPage())
+    return failed("NGH",
+                  QStringLiteral("IPATホームページのメニューが開けませんでした。\r"
+                                 "インターネット接続状況、現在の時刻等をご確認ください。"),
+                  "IPAT接続エラー　異常終了");
+  in.pageText = ex.PageText();
+  if (!VoteSteps(ex, in).PostVoteMenuPage())
+    return failed("",
+                  QStringLiteral("加入者番号もしくはINET-IDに誤りがあるため、入金を完了できませんでした。\r"
+                                 "「設定」内の「通信設定」をご確認ください。"),
+                  "加入者番号もしくはINET-IDエラー　異常終了");
+  status(QStringLiteral("入金メニューを表示しています。"));
+  if (!postDepositStep(ex, in, QStringLiteral("menu"), QStringLiteral("/menu")))
+    return failed("NGM", kRetryLater, "インターネット接続：時間エラー　異常終了");
+  status(QStringLiteral("金額を入力しています。"));
+  if (!postDepositStep(ex, in, QStringLiteral("nyukin1"), QStringLiteral("/nyukin")))
+    return failed("NG1", kRetryLater, "インターネット接続エラー　異常終了");
+  if (!postDepositStep(ex, in, QStringLiteral("nyukin2"), QStringLiteral("/nyukin")))
+    return failed("NG2", kRetryLater, "暗証番号誤作動　異常終了");
+  if (!postDepositStep(ex, in, QStringLiteral("nyukin3"), QStringLiteral("/nyukin")))
+    return failed("NG3",
+                  QStringLiteral("暗証番号に誤りがあるため、入金を完了できませんでした。\r"
+                                 "「設定」内の「通信設定」をご確認ください。"),
+                  "暗証番号誤作動　異常終了");
+  status(QStringLiteral("完了"));
+  return Outcome{QStringLiteral("NK"),
+                 amount + QStringLiteral("円の入金を受け付けました\r"
+                                         "入金の処理結果はIPATホームページの入出金履歴で確認してください。"),
+                 amount + QStringLiteral("円入金依頼 正常終了")};
+}
+
+void runDeposit(PurchaseWindow* window, const QString& amountText) {
+  BettingBusyScope busy;
+  if (!busy.acquired()) return;
+  if (window) window->setButtonsEnabled(false);
+  const std::optional<QString> amount = DepositAmount(amountText);
+  // An amount that is not plain digits fails as the amount step, before any request.
+  const Outcome outcome =
+      amount ? deposit(*amount, window)
+             : failed("NG1", kRetryLater, "インターネット接続エラー　異常終了");
+  const QString dateKey = newestListedDate();
+  if (!outcome.tag.isEmpty() && !dateKey.isEmpty())
+    shellState().dayStore.RecordDayLine(dateKey, outcome.tag + QLatin1Char(',') +
+                                                     amount.value_or(QStringLiteral("0")));
+  report(outcome.message, outcome.quietText);
+  if (window) {
+    if (outcome.tag != QLatin1String("NK")) window->setStatus(QString());
+    window->unloadWindow();
+  }
+}
+
+}  // namespace
+
+QString& CUlsURL() {
+  static QString path;
+  return path;
+}
+
+QString GetDepositSitePath(const QString& page, const QUrl& depositHost) {
+  QString& path = CUlsURL();
+  if (!path.isEmpty()) return path;
+  const QString host = depositHost.host();
+  QString authority = host;
+  if (depositHost.port() > 0) authority += QLatin1Char(':') + QString::number(depositHost.port());
+  const QString prefix = QStringLiteral("https://") + authority + QLatin1Char('/');
+  for (const QString& piece : page.split(QLatin1Char('"'))) {
+    if (host.isEmpty() || !piece.contains(prefix, Qt::CaseInsensitive)) continue;
+    const QStringList parts = piece.split(QLatin1Char('/'));
+    for (int k = 0; k + 1 < parts.size(); ++k) {
+      if (!parts[k].contains(host, Qt::CaseInsensitive)) continue;
+      static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_.-]+$"));
+      const QString found = parts[k + 1];
+      if (safe.match(found).hasMatch() && found != QLatin1String(".") && found != QLatin1String(".."))
+        path = found;
+      break;
+    }
+    break;
+  }
+  if (path.isEmpty()) path = QString::fromLatin1(kDefaultDepositPath);
+  return path;
+}
+
+std::optional<QString> DepositAmount(const QString& text) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+  if (!digits.match(text).hasMatch()) return std::nullopt;
+  QString value = text;
+  while (value.startsWith(QLatin1Char('0'))) value.remove(0, 1);
+  if (value.isEmpty()) return std::nullopt;
+  return value;
+}
+
+int CountDepositLines(const QString& dateKey) {
+  const QString path = paths::dayFilePath(dateKey);
+  if (path.isEmpty()) return 0;
+  int count = 0;
+  for (const QString& line : linefile::readLines(path).lines)
+    if (line.contains(QLatin1String("NK,"))) ++count;
+  return count;
+}
+
+QString DepositCountText(int count) {
+  return count == 0 ? QStringLiteral("I-PAT入金処理  本日初回")
+                    : QStringLiteral("I-PAT入金処理  本日%1回入金済み").arg(count);
+}
+
+void IPAT_HP() {
+  const QString newest = newestListedDate();
+  if (newest.isEmpty() || newest != ComputerDateKey()) {
+    messages::show(QStringLiteral("本日は開催日ではありません。\r\rB-PATを終了します。"));
+    closeWindow();
+    return;
+  }
+  PurchaseWindow* window = purchase_window::load();
+  const bool pinSet = !ReadBettingAccount().Pin2.isEmpty();
+  if (!pinSet)
+    messages::show(QStringLiteral("オプション画面の通信設定画面内の暗証番号を設定して下さい。\r"
+                                  "現在未記載の為、PATの入金依頼は出来ません。"));
+  dialogDepositCount = CountDepositLines(newest);
+  if (window) window->showDepositDialog(DepositCountText(dialogDepositCount), pinSet);
+}
+
+void NSet_Click(int index) {
+  PurchaseWindow* window = purchase_window::load();
+  if (!window) return;
+  if (index == 1) {
+    window->unloadWindow();
+    return;
+  }
+  if (index != 0) return;
+  const std::optional<QString> amount = DepositAmount(window->amountText());
+  if (!amount) return;
+  const QString question =
+      dialogDepositCount < 2
+          ? *amount + QStringLiteral("円の入金を行います。\r\nよろしいですか？")
+          : QStringLiteral("すでに2回以上の入金をしています。\r\r"
+                           "これ以上は1回につき入金手数料がかかります。\r\nよろしいですか？");
+  if (messages::show(question, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) return;
+  IPAT_NyuKin();
+}
+
+void IPAT_NyuKin() {
+  PurchaseWindow* window = purchase_window::load();
+  runDeposit(window, window ? window->amountText() : QString());
+}
+
+void IPAT_NyuKin(const QString& amount) {
+  PurchaseWindow* window = purchase_window::load();
+  if (window) window->setAmountText(amount);
+  runDeposit(window, amount);
+}
+
+}  // namespace bv

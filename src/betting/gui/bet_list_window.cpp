@@ -1,0 +1,137 @@
+#include "betting/gui/bet_list_window.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrinter>
+
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/twips.h"
+#include "shell/shell_state.h"
+
+namespace bv {
+
+namespace {
+
+const QString kName = QStringLiteral("RP4999");
+constexpr int kWindowWidth = 7200;
+constexpr int kWindowHeight = 6000;
+constexpr int kGridLeft = 60;
+constexpr int kGridTop = 480;
+constexpr int kGridWidth = 7080;
+
+// The selection of the main window and its results panel.
+class MainWindowSource : public BetListWindows {
+ public:
+  BetListSource source() override {
+    BetListSource s;
+    auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")));
+    if (!main) return s;
+    const ScheduleEntry* entry =
+        shellState().schedule.entryAtRow(RP1010::listIndex(main->List1), main->List1->count());
+    const int venue = RP1010::listIndex(main->List2);
+    const QListWidgetItem* race = main->List3->currentItem();
+    if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks || !race ||
+        RP1010::listIndex(main->List3) < 0)
+      return s;
+    s.raceSelected = true;
+    s.dateKey = entry->dateKey;
+    s.dateText = entry->dateText;
+    s.venueCode = entry->venues[static_cast<size_t>(venue)].venueCode;
+    s.raceItem = race->text();
+    for (int h = 0; h < 2; ++h) {
+      auto text = [h](const ControlArray<QLabel>& labels) {
+        const QLabel* l = labels(h);
+        return l ? l->text() : QString();
+      };
+      s.L_Tan[static_cast<size_t>(h)] = text(main->L_Tan);
+      s.L_Waku[static_cast<size_t>(h)] = text(main->L_Waku);
+      s.L_Uma[static_cast<size_t>(h)] = text(main->L_Uma);
+    }
+    return s;
+  }
+  void show(const BetListModel& model) override {
+    auto* w = forms::loadAs<RP4999>(kName);
+    if (!w) return;
+    w->showModel(model);
+    w->show();
+    w->raise();
+    w->activateWindow();
+  }
+};
+
+}  // namespace
+
+RP4999::RP4999(QWidget* parent) : QWidget(parent) {
+  setObjectName(kName);
+  setWindowTitle(QStringLiteral("買目リスト"));
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  placeTwips(Label1, 120, 120, 5400, 300);
+  Command1 = new QPushButton(QStringLiteral("印刷"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  placeTwips(Command1, 5700, 60, 1200, 360);
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  MSFx = new QTableWidget(this);
+  MSFx->setObjectName(QStringLiteral("MSFx"));
+  MSFx->horizontalHeader()->hide();
+  MSFx->verticalHeader()->hide();
+  MSFx->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFx->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  placeTwips(MSFx, kGridLeft, kGridTop, kGridWidth, 3000);
+  resize(px(kWindowWidth), px(kWindowHeight));
+}
+
+void RP4999::showModel(const BetListModel& model) {
+  Label1->setText(model.title);
+  MSFx->hide();
+  MSFx->clear();
+  MSFx->setColumnCount(kBetListColumns);
+  MSFx->setRowCount(static_cast<int>(model.rows.size()));
+  for (int c = 0; c < kBetListColumns; ++c) MSFx->setColumnWidth(c, px(kBetListColumnWidths[static_cast<size_t>(c)]));
+  for (int r = 0; r < model.rows.size(); ++r) {
+    MSFx->setRowHeight(r, r < 2 ? 0 : px(kBetListRowHeight));
+    for (int c = 0; c < kBetListColumns; ++c) {
+      const BetListCell& cell = model.rows[r][static_cast<size_t>(c)];
+      auto* item = new QTableWidgetItem(cell.text);
+      item->setTextAlignment(cell.alignment);
+      auto colour = [](const BetListColour& c) { return QColor(c.red, c.green, c.blue); };
+      if (cell.background) item->setBackground(colour(*cell.background));
+      if (cell.foreground) item->setForeground(colour(*cell.foreground));
+      MSFx->setItem(r, c, item);
+    }
+  }
+  if (model.selectionColour) {
+    QPalette palette = MSFx->palette();
+    const BetListColour& c = *model.selectionColour;
+    palette.setColor(QPalette::Highlight, QColor(c.red, c.green, c.blue));
+    MSFx->setPalette(palette);
+  }
+  const BetListLayout l = ComputeBetListLayout(model.rowsAdded(), kBetListRowHeight, kGridTop,
+                                               kGridWidth, kWindowWidth, kWindowHeight);
+  MSFx->setVerticalScrollBarPolicy(l.verticalScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  placeTwips(MSFx, kGridLeft, kGridTop, l.gridWidth, l.gridHeight);
+  resize(px(l.windowWidth), px(l.windowHeight));
+  MSFx->show();
+}
+
+void RP4999::Command1_Click() {
+  QPrinter printer;
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  const QPixmap image = grab();
+  const QRect page = painter.viewport();
+  const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+  painter.setViewport(page.x(), page.y(), size.width(), size.height());
+  painter.setWindow(image.rect());
+  painter.drawPixmap(0, 0, image);
+  painter.end();
+}
+
+void RegisterBetListForms() {
+  static MainWindowSource source;
+  if (!forms::isRegistered(kName)) forms::registerForm(kName, [] { return new RP4999; });
+  bet_list::setWindows(&source);
+}
+
+}  // namespace bv

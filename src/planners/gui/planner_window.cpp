@@ -1,0 +1,339 @@
+#include "planners/gui/planner_window.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "planners/planner_services.h"
+#include "shell/gui/docking.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/picture_button.h"
+#include "shell/gui/twips.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int kLine = 240;        // height of a list line
+constexpr int kRightColumn = 8760;
+
+template <class T>
+T* named(T* w, const QString& name, int index) {
+  w->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
+  return w;
+}
+
+QLabel* makeLabel(const QString& name, int index, const QString& text, QWidget* parent, int x,
+                  int y, int w, int h, Qt::Alignment align = Qt::AlignCenter) {
+  auto* l = named(new QLabel(text, parent), name, index);
+  placeTwips(l, x, y, w, h);
+  l->setAlignment(align);
+  if (align & Qt::AlignRight) l->setContentsMargins(0, 0, 4, 0);
+  return l;
+}
+
+QRadioButton* makeOption(const QString& name, int index, const QString& text, QWidget* parent,
+                         int x, int y, int w, int h) {
+  auto* b = named(new QRadioButton(text, parent), name, index);
+  placeTwips(b, x, y, w, h);
+  return b;
+}
+
+// The account's columns: left and width of the eight cells, twips.
+struct Column {
+  ControlArray<QLabel> PlannerWindow::*array;
+  const char* name;
+  int left, width;
+  Qt::Alignment align;
+};
+const Column kColumns[] = {
+    {&PlannerWindow::L_Kbn, "L_Kbn", 300, 240, Qt::AlignCenter},
+    {&PlannerWindow::L_Kaime, "L_Kaime", 540, 660, Qt::AlignCenter},
+    {&PlannerWindow::L_Odds1, "L_Odds1", 1200, 540, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_Odds2, "L_Odds2", 1740, 510, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_Tousi, "L_Tousi", 2250, 780, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_KRitu, "L_KRitu", 3030, 720, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_Odds3, "L_Odds3", 3750, 480, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_KGaku, "L_KGaku", 4230, 630, Qt::AlignRight | Qt::AlignVCenter},
+};
+
+const char* const kCourseCaptions[] = {"ビクトリーコース", "ベーシックコース", "マネージメントコース",
+                                       "三色財神 ｺｰｽ", "アドベンチャーコース", "セルフセレクト",
+                                       "ステディコース", "ジャックポットコース"};
+
+}  // namespace
+
+PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model) {
+  const PlannerConfig& c = model.config();
+  setObjectName(c.windowName);
+  setWindowTitle(c.caption);
+  // The bracket planner's window is hidden when closed; the others are unloaded.
+  if (c.type != PlannerType::BracketQuinella) setAttribute(Qt::WA_DeleteOnClose);
+  QFont font = this->font();
+  font.setPixelSize(12);
+  setFont(font);
+  buildAccount();
+  buildCandidates();
+  buildChoices();
+  buildPurchaseList();
+  applyHeadingColours();
+  connectEvents();
+  resize(px(c.clientWidth), px(c.clientHeight));
+  model_.DisplayChanged = [this] { Redraw(); };
+  Redraw();
+}
+
+PlannerWindow::~PlannerWindow() { model_.DisplayChanged = nullptr; }
+
+void PlannerWindow::buildAccount() {
+  auto* panel = named(new QFrame(this), QStringLiteral("Picture1"), 0);
+  panel->setFrameShape(QFrame::Box);
+  placeTwips(panel, 60, 60, 4860, 5340);
+  Picture1.add(0, panel);
+  Label3.add(0, makeLabel("Label3", 0, "Account 1", panel, 0, 0, 4860, kLine,
+                          Qt::AlignLeft | Qt::AlignVCenter));
+  Image1 = new PictureButton(-1, QStringLiteral("クリア"), PictureButton::Look::Button,
+                             QColor(122, 96, 32), panel);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAlignment(Qt::AlignCenter);
+  placeTwips(Image1, 1500, 15, 900, kLine - 30);
+  Option4.add(0, makeOption("Option4", 0, "No順", panel, 2640, 0, 900, kLine));
+  Option4.add(1, makeOption("Option4", 1, "オッズ順", panel, 3600, 0, 1200, kLine));
+  Label2.add(0, makeLabel("Label2", 0, QString(), panel, 0, kLine, 4860, kLine));
+  const char* heads[] = {"No", "買い目", "オッズ", "見込", "投資額", "回収率", "確定"};
+  const int headLeft[] = {0, 300, 1200, 1740, 2250, 3030, 3750};
+  const int headWidth[] = {300, 900, 540, 510, 780, 720, 480};
+  for (int i = 0; i < 7; ++i)
+    Label1.add(i, makeLabel("Label1", i, QString::fromUtf8(heads[i]), panel, headLeft[i], kLine,
+                            headWidth[i], kLine));
+  Label1.add(26, makeLabel("Label1", 26, "払戻額", panel, 4230, kLine, 630, kLine));
+  Label2.add(5, makeLabel("Label2", 5, QString(), panel, 0, 2 * kLine, 300, 18 * kLine));
+  for (int r = 0; r < 18; ++r) {
+    const int y = 2 * kLine + r * kLine;
+    Label1.add(8 + r, makeLabel("Label1", 8 + r, QString::number(r + 1), panel, 0, y, 300, kLine));
+    L_KaimeColor.add(r, makeLabel("L_KaimeColor", r, QString(), panel, 300, y, 900, kLine));
+    L_TekicyuColor.add(r, makeLabel("L_TekicyuColor", r, QString(), panel, 1200, y, 3660, kLine));
+    for (const Column& col : kColumns) {
+      QLabel* cell = makeLabel(QString::fromLatin1(col.name), r, QString(), panel, col.left, y,
+                               col.width, kLine, col.align);
+      cell->setAttribute(Qt::WA_TranslucentBackground);
+      (this->*col.array).add(r, cell);
+      cell->installEventFilter(this);
+    }
+  }
+  const int totals = 2 * kLine + 18 * kLine;
+  Label2.add(4, makeLabel("Label2", 4, QString(), panel, 0, totals, 4860, 2 * kLine));
+  Label1.add(27, makeLabel("Label1", 27, "合計", panel, 0, totals, 1200, kLine));
+  Label1.add(28, makeLabel("Label1", 28, "回収率", panel, 3030, totals + kLine, 1200, kLine));
+  const auto right = Qt::AlignRight | Qt::AlignVCenter;
+  L_TousiT.add(0, makeLabel("L_TousiT", 0, QString(), panel, 2250, totals, 780, kLine, right));
+  L_KRituT.add(0, makeLabel("L_KRituT", 0, QString(), panel, 3030, totals, 720, kLine, right));
+  L_KGakuT.add(0, makeLabel("L_KGakuT", 0, QString(), panel, 4230, totals, 630, kLine, right));
+  L_KRituT2.add(0, makeLabel("L_KRituT2", 0, QString(), panel, 4230, totals + kLine, 630, kLine, right));
+}
+
+void PlannerWindow::buildCandidates() {
+  Picture2 = named(new QFrame(this), QStringLiteral("Picture2"), -1);
+  Picture2->setFrameShape(QFrame::Box);
+  placeTwips(Picture2, 4980, 60, 3720, 5340);
+  auto head = [this](int index, const char* text, int x, int y, int w) {
+    return makeLabel("Label8", index, QString::fromUtf8(text), Picture2, x, y, w, kLine);
+  };
+  head(0, "買目", 0, kLine, 330);
+  head(1, "買い目", 330, kLine, 600);
+  head(2, "オッズ", 930, kLine, 540);
+  head(3, "見込", 1470, kLine, 540);
+  head(4, "Guide", 2010, 0, 960);
+  L_InfoTitle.add(0, makeLabel("L_InfoTitle", 0, "DB", Picture2, 2010, kLine, 300, kLine));
+  L_InfoTitle.add(1, makeLabel("L_InfoTitle", 1, "Anal", Picture2, 2310, kLine, 660, kLine));
+  Option5.add(0, makeOption("Option5", 0, QString(), Picture2, 60, 0, 300, kLine));
+  Option5.add(1, makeOption("Option5", 1, QString(), Picture2, 900, 0, 300, kLine));
+  Option5(0)->setToolTip(QStringLiteral("買い目順"));
+  Option5(1)->setToolTip(QStringLiteral("オッズ順"));
+  Command4 = new PictureButton(-1, QStringLiteral("全選択"), PictureButton::Look::Button,
+                               QColor(122, 96, 32), Picture2);
+  Command4->setObjectName(QStringLiteral("Command4"));
+  Command4->setAlignment(Qt::AlignCenter);
+  placeTwips(Command4, 2940, 15, 720, kLine - 30);
+  Command4->setVisible(model_.config().hasSelectAll);
+  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  mono.setPixelSize(11);
+  for (int i = 0; i < 18; ++i) {
+    const int y = 2 * kLine + i * kLine;
+    QLabel* tick = makeLabel("L_KaimeSitei", i, QString(), Picture2, 0, y, 300, kLine);
+    tick->installEventFilter(this);
+    L_KaimeSitei.add(i, tick);
+    QLabel* line = makeLabel("L_KaimeMoto", i, QString(), Picture2, 300, y, 3180, kLine,
+                             Qt::AlignLeft | Qt::AlignVCenter);
+    line->setFont(mono);
+    line->setAutoFillBackground(true);
+    line->installEventFilter(this);
+    L_KaimeMoto.add(i, line);
+  }
+  VScroll1 = named(new QScrollBar(Qt::Vertical, Picture2), QStringLiteral("VScroll1"), -1);
+  placeTwips(VScroll1, 3480, 2 * kLine, 240, 18 * kLine);
+  VScroll1->setPageStep(18);
+}
+
+void PlannerWindow::buildChoices() {
+  const PlannerConfig& c = model_.config();
+  const char* kinds[] = {"単勝", "枠連", "馬連"};
+  for (int k = 0; k < 3; ++k) {
+    Label4.add(k, makeLabel("Label4", k, QString(), this, 60 + k * 1020, 5520, 180, kLine));
+    Label4(k)->setAutoFillBackground(true);
+    Label4(k)->setVisible(c.resetColoursKinds);
+    Option2.add(k, makeOption("Option2", k, QString::fromUtf8(kinds[k]), this, 270 + k * 1020, 5520,
+                              720, kLine));
+    // The kind buttons carry the kinds' colours from their design on.
+    const Rgb kindColours[] = {kWinColour, kBracketColour, kQuinellaColour};
+    Option2(k)->setStyleSheet(
+        QStringLiteral("background:%1;").arg(QColor::fromRgb(kindColours[k]).name()));
+  }
+  Label10.add(2, makeLabel("Label10", 2, "投資元金", this, 3300, 5520, 900, kLine));
+  auto* box = named(new QLineEdit(this), QStringLiteral("T_Tousi"), 0);
+  placeTwips(box, 4260, 5490, 1200, 300);
+  box->setAlignment(Qt::AlignRight);
+  box->installEventFilter(this);
+  T_Tousi.add(0, box);
+
+  const int w = c.clientWidth - kRightColumn - 60;
+  Frame1 = named(new QGroupBox(QStringLiteral("コースセレクト"), this), QStringLiteral("Frame1"), -1);
+  placeTwips(Frame1, kRightColumn, 0, w, 2160);
+  TL.add(5, makeLabel("TL", 5, "[統計%]", Frame1, 2700, 60, 1200, 225));
+  for (int i = 0; i < 8; ++i) {
+    Option1.add(i, makeOption("Option1", i, QString::fromUtf8(kCourseCaptions[i]), Frame1, 120,
+                              300 + i * 225, 2520, 225));
+    if (i < 5)
+      TL.add(i, makeLabel("TL", i, QString(), Frame1, 2700, 300 + i * 225, 1200, 225,
+                          Qt::AlignRight | Qt::AlignVCenter));
+  }
+  Frame3 = named(new QGroupBox(QStringLiteral("表示方法"), this), QStringLiteral("Frame3"), -1);
+  placeTwips(Frame3, kRightColumn, 2220, w, 1260);
+  const char* named3[] = {"全て", "買目DB", "総合分析"};
+  for (int k = 0; k < 3; ++k)
+    Option3.add(k, makeOption("Option3", k, QString::fromUtf8(named3[k]), Frame3, 120 + k * 1240,
+                              260, 1200, kLine));
+  for (int k = 3; k <= 20; ++k) {
+    const int n = k - 3;
+    Option3.add(k, makeOption("Option3", k, QStringLiteral("%1").arg(k - 2, 2), Frame3,
+                              120 + (n % 6) * 640, 520 + (n / 6) * kLine, 620, kLine));
+  }
+}
+
+void PlannerWindow::buildPurchaseList() {
+  const PlannerConfig& c = model_.config();
+  const int w = c.clientWidth - kRightColumn - 60;
+  const int h = c.clientHeight;
+  Label11 = makeLabel("Label11", -1, "購入リスト", this, kRightColumn, 3540, w, kLine,
+                      Qt::AlignLeft | Qt::AlignVCenter);
+  auto grid = [this](const QString& name, int columns) {
+    auto* g = named(new QTableWidget(this), name, -1);
+    g->setColumnCount(columns);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setShowGrid(true);
+    g->verticalHeader()->setMinimumSectionSize(1);
+    QFont small = g->font();
+    small.setPixelSize(11);
+    g->setFont(small);
+    g->horizontalHeader()->setMinimumSectionSize(1);
+    return g;
+  };
+  KMidashi = grid(QStringLiteral("KMidashi"), 7);
+  placeTwips(KMidashi, kRightColumn, 3780, w, 270);
+  const int headWidths[] = {1, 1, 700, 1050, 725, 725, 800};
+  const char* heads[] = {"", "", "レース", "馬番", "金額", "払戻", "受付番号"};
+  KMidashi->setRowCount(1);
+  KMidashi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int col = 0; col < 7; ++col) {
+    KMidashi->setColumnWidth(col, px(headWidths[col]));
+    auto* item = new QTableWidgetItem(QString::fromUtf8(heads[col]));
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setBackground(QColor::fromRgb(kHeadingColour));
+    item->setForeground(Qt::white);
+    KMidashi->setItem(0, col, item);
+  }
+  KMidashi->setRowHeight(0, px(255));
+  KMidashi->setStyleSheet(QStringLiteral("QTableWidget{selection-background-color:rgb(157,123,29);}"));
+  KList = grid(QStringLiteral("KList"), 8);
+  placeTwips(KList, kRightColumn, 4050, w, h - 4050 - 1020);
+  const int listWidths[] = {1, 1, 700, 250, 800, 725, 725, 800};
+  for (int col = 0; col < 8; ++col) KList->setColumnWidth(col, px(listWidths[col]));
+
+  Picture4 = named(new QFrame(this), QStringLiteral("Picture4"), -1);
+  placeTwips(Picture4, kRightColumn, h - 960, w, 540);
+  Label2.add(2, makeLabel("Label2", 2, QString(), Picture4, 0, 0, w, 270));
+  Label2.add(3, makeLabel("Label2", 3, QString(), Picture4, 0, 0, 600, 540));
+  Label9.add(0, makeLabel("Label9", 0, "ﾄｰﾀﾙ", Picture4, 0, 0, 600, 540));
+  const char* totals[] = {"投資金額", "払戻金額", "収　支", "回収％"};
+  const int cw = (w - 600) / 4;
+  QLabel** values[] = {&L_AT_Tousi, &L_AT_Harai, &L_AT_Balance, &L_AT_KRitu};
+  const char* valueNames[] = {"L_AT_Tousi", "L_AT_Harai", "L_AT_Balance", "L_AT_KRitu"};
+  for (int i = 0; i < 4; ++i) {
+    Label9.add(i + 1, makeLabel("Label9", i + 1, QString::fromUtf8(totals[i]), Picture4,
+                                600 + i * cw, 0, cw, 270));
+    *values[i] = makeLabel(QString::fromLatin1(valueNames[i]), -1, QString(), Picture4,
+                           600 + i * cw, 270, cw, 270, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  const char* buttons[] = {"購入", "確定処理", "保存", "全消去", "残高から"};
+  const int bw = w / 5;
+  for (int i = 0; i < 5; ++i) {
+    auto* b = new PictureButton(i, QString::fromUtf8(buttons[i]), PictureButton::Look::Button,
+                                QColor(122, 96, 32), this);
+    b->setObjectName(QStringLiteral("Image_%1").arg(i));
+    b->setAlignment(Qt::AlignCenter);
+    placeTwips(b, kRightColumn + i * bw, h - 390, bw - 45, 330);
+    Image.add(i, b);
+  }
+}
+
+void PlannerWindow::applyHeadingColours() {
+  const QString band = QStringLiteral("background:rgb(157,123,29);color:white;");
+  for (QLabel* l : {Label2(0), Label2(2), Label2(3), Label2(4), Label2(5), Label3(0)})
+    l->setStyleSheet(band);
+  for (int i : {0, 1}) Option4(i)->setStyleSheet(band);
+  for (QLabel* l : Label1.controls()) l->setStyleSheet(QStringLiteral("color:white;"));
+  for (QLabel* l : Label9.controls()) l->setStyleSheet(QStringLiteral("color:white;"));
+  Label11->setStyleSheet(band + QStringLiteral("font-weight:bold;"));
+  // The bands lie below the headings that stand on them.
+  for (QLabel* l : {Label2(0), Label2(4), Label2(5), Label3(0), Label2(2), Label2(3)}) l->lower();
+}
+
+void PlannerWindow::closeEvent(QCloseEvent* event) {
+  if (model_.config().type == PlannerType::BracketQuinella) {
+    event->ignore();
+    hide();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void PlannerWindow::showEvent(QShowEvent* event) {
+  Redraw();
+  QWidget::showEvent(event);
+}
+
+void PlannerWindow::Dock() { DockUnderMainWindow(this); }
+
+void RegisterPlannerForms() {
+  if (forms::isRegistered(QStringLiteral("RP4100"))) return;
+  forms::registerForm(QStringLiteral("RP4100"), [] { return new PlannerWindow(BracketPlanner()); });
+  forms::registerForm(QStringLiteral("RP4200"), [] { return new PlannerWindow(QuinellaPlanner()); });
+  forms::registerForm(QStringLiteral("RP4300"), [] { return new PlannerWindow(WinPlanner()); });
+  plannerSources().bettingWindowVisible = [] {
+    const QWidget* w = forms::loaded(QStringLiteral("IPAT_D"));
+    return w && w->isVisible();
+  };
+}
+
+}  // namespace bv

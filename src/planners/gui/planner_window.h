@@ -1,0 +1,95 @@
+#pragma once
+// The planner window: one class shown as RP4100 (bracket quinella), RP4200 (quinella) and
+// RP4300 (win), each bound to its planner model. It draws the model's display state and
+// forwards every event to the model; what differs comes from the planner's configuration.
+#include <QFrame>
+#include <QWidget>
+
+#include "planners/planner_model.h"
+#include "shell/gui/control_array.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace bv {
+
+class PictureButton;
+
+class PlannerWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PlannerWindow(PlannerModel& model, QWidget* parent = nullptr);
+  ~PlannerWindow() override;
+
+  PlannerModel& model() const { return model_; }
+  // Draws the model's display state.
+  void Redraw();
+  // The set-up's window steps: docked under the main window.
+  void Dock();
+
+  // Account (Picture1(0)).
+  ControlArray<QFrame> Picture1;
+  ControlArray<QLabel> L_Kbn, L_Kaime, L_Odds1, L_Odds2, L_Tousi, L_KRitu, L_Odds3, L_KGaku;
+  ControlArray<QLabel> L_KaimeColor, L_TekicyuColor;
+  ControlArray<QLabel> L_TousiT, L_KRituT, L_KGakuT, L_KRituT2;
+  ControlArray<QRadioButton> Option4;
+  PictureButton* Image1 = nullptr;
+  // Candidate list.
+  QFrame* Picture2 = nullptr;
+  ControlArray<QLabel> L_KaimeMoto, L_KaimeSitei, L_InfoTitle;
+  QScrollBar* VScroll1 = nullptr;
+  ControlArray<QRadioButton> Option5;
+  PictureButton* Command4 = nullptr;
+  // Kinds, filters, courses, principal.
+  ControlArray<QRadioButton> Option2;
+  ControlArray<QLabel> Label4;
+  QGroupBox* Frame3 = nullptr;
+  ControlArray<QRadioButton> Option3;
+  QGroupBox* Frame1 = nullptr;
+  ControlArray<QRadioButton> Option1;
+  ControlArray<QLabel> TL;
+  ControlArray<QLineEdit> T_Tousi;
+  // Purchase list.
+  QLabel* Label11 = nullptr;
+  QTableWidget* KMidashi = nullptr;
+  QTableWidget* KList = nullptr;
+  QFrame* Picture4 = nullptr;
+  QLabel *L_AT_Tousi = nullptr, *L_AT_Harai = nullptr, *L_AT_Balance = nullptr,
+         *L_AT_KRitu = nullptr;
+  ControlArray<PictureButton> Image;
+  // Headings.
+  ControlArray<QLabel> Label1, Label2, Label3, Label9, Label10;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildAccount();
+  void buildCandidates();
+  void buildChoices();
+  void buildPurchaseList();
+  void applyHeadingColours();
+  void connectEvents();
+  bool principalKey(QKeyEvent* event);
+  void validatePrincipal();
+  void drop(QWidget* target);
+
+  PlannerModel& model_;
+  QButtonGroup* groups_[5] = {};
+  QLabel* pressed_ = nullptr;  // the label a drag started from
+  bool validating_ = false;
+  bool drawing_ = false;
+};
+
+// Registers RP4100, RP4200 and RP4300 in the form registry and lets the planners see the
+// betting window.
+void RegisterPlannerForms();
+
+}  // namespace bv

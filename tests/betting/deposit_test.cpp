@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "betting/vote_purchase.h"
+#include "deposit_fixture.h"
+#include "support/qt_printers.h"
+
+using namespace bv;
+using bv::standin::Fault;
+using bv::standin::Step;
+
+namespace {
+
+const QString kRetryLater = QStringLiteral(
+    "入金を完了できませんでした。\rインターネット接続状況、現在の時刻等をご確認ください。");
+const QString kAccepted = QStringLiteral(
+    "5000円の入金を受け付けました\r入金の処理結果はIPATホームページの入出金履歴で確認してください。");
+
+class Deposit : public test::DepositFixture {};
+
+}  // namespace
+
+TEST_F(Deposit, CreditsTheAccountAndRecordsNkInTheNewestDatesFile) {
+  shellState().dayStore.load(QStringLiteral("20260510"));
+  IPAT_NyuKin(QStringLiteral("5000"));
+  EXPECT_EQ(todaysLines(), QStringList{"NK,5000"});
+  EXPECT_EQ(shellState().dayStore.lines(), QStringList{"NK,5000"});
+  EXPECT_EQ(messages.texts(), QStringList{kAccepted});
+  EXPECT_EQ(standin.balance(), 105000);
+  EXPECT_EQ(depositPaths(), (QStringList{"/standin-account/menu", "/standin-account/nyukin",
+                                         "/standin-account/nyukin", "/standin-account/nyukin"}));
+  EXPECT_EQ(CUlsURL(), "standin-account");
+  // The PIN went to the execution step only; the copy of the pages does not hold it.
+  EXPECT_TRUE(standin.seen().last().request.body.contains("&PASS_WORD=1234&"));
+  EXPECT_FALSE(test::readCp932Lines(home.file("test.txt")).join("").contains("12345678"));
+}
+
+TEST_F(Deposit, ALineOfTheNewestDateStaysOutOfAnotherLoadedDate) {
+  shellState().dayStore.load(QStringLiteral("20260503"));
+  IPAT_NyuKin(QStringLiteral("00500"));
+  EXPECT_EQ(todaysLines(), QStringList{"NK,500"});
+  EXPECT_TRUE(shellState().dayStore.lines().isEmpty());
+  EXPECT_EQ(standin.deposits(), QList<long long>{500});
+}
+
+TEST_F(Deposit, EachFailingStepRecordsItsLineAndReportsIt) {
+  struct Case {
+    Step step;
+    Fault fault;
+    QString line;  // empty: none
+    QString message;
+    QString quiet;
+  };
+  const QString pinMessage = QStringLiteral(
+      "暗証番号に誤りがあるため、入金を完了できませんでした。\r「設定」内の「通信設定」をご確認ください。");
+  const Case cases[] = {
+      {Step::Top, Fault::NoAnswer, "NGH,5000",
+       "IPATホームページのメニューが開けませんでした。\rインターネット接続状況、現在の時刻等をご確認ください。",
+       "IPAT接続エラー　異常終了"},
+      {Step::Menu, Fault::MissingWords, "",
+       "加入者番号もしくはINET-IDに誤りがあるため、入金を完了できませんでした。\r「設定」内の「通信設定」をご確認ください。",
+       "加入者番号もしくはINET-IDエラー　異常終了"},
+      {Step::DepositMenu, Fault::MissingWords, "NGM,5000", kRetryLater,
+       "インターネット接続：時間エラー　異常終了"},
+      {Step::DepositAmount, Fault::Empty, "NG1,5000", kRetryLater, "インターネット接続エラー　異常終了"},
+      {Step::DepositConfirm, Fault::Status500, "NG2,5000", kRetryLater, "暗証番号誤作動　異常終了"},
+      {Step::DepositExec, Fault::MissingWords, "NG3,5000", pinMessage, "暗証番号誤作動　異常終了"},
+  };
+  for (const Case& c : cases) {
+    for (int mode = 0; mode < 3; ++mode) {  // messages; quiet with the runner shown; quiet, hidden
+      SCOPED_TRACE(c.line.toStdString() + " mode " + std::to_string(mode));
+      standin.clearFaults();
+      standin.failAt(c.step, c.fault);
+      messages.clear();
+      resetAutoRun();
+      autoRun().setup.Check4 = mode > 0;
+      autoRun().runner.visible = mode == 1;
+      const int before = todaysLines().size();
+      IPAT_NyuKin(QStringLiteral("5000"));
+      const QStringList lines = todaysLines().mid(before);
+      EXPECT_EQ(lines, c.line.isEmpty() ? QStringList() : QStringList{c.line});
+      EXPECT_EQ(messages.texts(), mode == 0 ? QStringList{c.message} : QStringList());
+      EXPECT_EQ(autoRun().runner.NKLabel, mode == 1 ? c.quiet : QStringLiteral("未処理"));
+    }
+  }
+  EXPECT_EQ(standin.balance(), 100000);
+}
+
+TEST_F(Deposit, NoSessionWritesNg0AndAWrongPinNg3) {
+  setConfig("BettingDepositHost", "http://127.0.0.1:1");
+  IPAT_NyuKin(QStringLiteral("5000"));
+  EXPECT_EQ(todaysLines(), QStringList{"NG0,5000"});
+  EXPECT_TRUE(standin.seen().isEmpty());
+
+  pointAt(standin, home.file("standin.pem"));
+  secrets::store().write("IPAT5", "9999");
+  IPAT_NyuKin(QStringLiteral("5000"));
+  EXPECT_EQ(todaysLines().last(), "NG3,5000");
+  EXPECT_EQ(standin.balance(), 100000);
+}
+
+TEST_F(Deposit, AnAmountThatIsNotPlainDigitsFailsBeforeAnyRequest) {
+  for (const QString& amount : {QStringLiteral("5000&x=y"), QStringLiteral("0"), QString(),
+                                QStringLiteral("５０００"), QStringLiteral("-5")}) {
+    messages.clear();
+    IPAT_NyuKin(amount);
+    EXPECT_EQ(todaysLines().last(), "NG1,0");
+    EXPECT_EQ(messages.texts(), QStringList{kRetryLater});
+  }
+  EXPECT_TRUE(standin.seen().isEmpty());
+}
+
+TEST_F(Deposit, TheSitePathIsFoundOnceAndKeptForTheRun) {
+  IPAT_NyuKin(QStringLiteral("5000"));
+  standin.setDepositLinkPath(QString());  // the link is gone; the path found stays
+  IPAT_NyuKin(QStringLiteral("1000"));
+  EXPECT_EQ(depositPaths().last(), "/standin-account/nyukin");
+  EXPECT_EQ(standin.deposits(), (QList<long long>{5000, 1000}));
+}
+
+TEST_F(Deposit, WithoutALinkOrWithAHostileOneTheDefaultPathServes) {
+  for (const QString& link : {QString(), QStringLiteral(".."), QStringLiteral("x?next=/evil")}) {
+    CUlsURL().clear();
+    standin.setDepositLinkPath(link);
+    IPAT_NyuKin(QStringLiteral("5000"));
+    EXPECT_EQ(CUlsURL(), "jraaccount2033");
+    EXPECT_EQ(depositPaths().last(), "/jraaccount2033/nyukin");
+    EXPECT_EQ(todaysLines().last(), "NK,5000");
+  }
+}
+
+TEST_F(Deposit, TheSitePathIsTakenOnlyWhenItIsAPlainName) {
+  const QUrl host("https://bank.example:8443");
+  const struct {
+    QString page;
+    QString path;
+  } cases[] = {
+      {"<a href=\"https://bank.example:8443/acct-2_x.y/menu\">", "acct-2_x.y"},
+      {"<a href=\"HTTPS://BANK.EXAMPLE:8443/Acct/menu\">", "Acct"},
+      {"<a href=\"https://bank.example:8443/../menu\">", "jraaccount2033"},
+      {"<a href=\"https://bank.example:8443/%2e%2e/menu\">", "jraaccount2033"},
+      {"<a href=\"https://bank.example:8443/a?b=c\">", "jraaccount2033"},
+      {"<a href=\"https://bank.example:8443/\">", "jraaccount2033"},
+      {"<a href=\"https://bank.example/acct/menu\">", "jraaccount2033"},  // another port
+      {"<a href=\"https://elsewhere:8443/acct/menu\">", "jraaccount2033"},
+      {"no link", "jraaccount2033"},
+  };
+  for (const auto& c : cases) {
+    CUlsURL().clear();
+    EXPECT_EQ(GetDepositSitePath(c.page, host), c.path) << c.page.toStdString();
+  }
+  EXPECT_EQ(GetDepositSitePath("<a href=\"https://bank.example:8443/other/\">", host),
+            "jraaccount2033");  // kept for the run
+}
+
+TEST_F(Deposit, ASecondDepositOrPurchaseMeanwhileIsRefused) {
+  standin.setLog([&](const QString& line) {
+    if (!line.startsWith("deposit POST /standin-account/menu")) return;
+    IPAT_NyuKin(QStringLiteral("1000"));  // the dialog or the runner meanwhile
+    orderOne();
+    BetAutos();
+  });
+  IPAT_NyuKin(QStringLiteral("5000"));
+  EXPECT_EQ(todaysLines(), QStringList{"NK,5000"});
+  EXPECT_EQ(standin.deposits(), QList<long long>{5000});
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 0);
+}
+
+TEST_F(Deposit, CountsTheDepositLinesOfADay) {
+  EXPECT_EQ(CountDepositLines("20260510"), 0);
+  test::writeCp932Lines(home.file("Data/20260510.data"),
+                        {"NK,5000", "NG1,300", "RA,x", "x,NK,1", "NK,100"});
+  EXPECT_EQ(CountDepositLines("20260510"), 3);
+  EXPECT_EQ(DepositCountText(0), "I-PAT入金処理  本日初回");
+  EXPECT_EQ(DepositCountText(3), "I-PAT入金処理  本日3回入金済み");
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "betting/gui/purchase_window.h"
+#include "deposit_fixture.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/twips.h"
+#include "support/qt_printers.h"
+
+using namespace bv;
+
+namespace {
+
+class DepositDialog : public test::DepositFixture {
+ protected:
+  DepositDialog() { RegisterBettingForms(); }
+  ~DepositDialog() override {
+    forms::reset();
+    purchase_window::setProvider({});
+  }
+  static IPAT_D* dialog() { return qobject_cast<IPAT_D*>(forms::loaded("IPAT_D")); }
+  static void type(QWidget* box, const QString& text) {
+    for (QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(box, &press);
+    }
+  }
+};
+
+const QString kNotRaceDay = QStringLiteral("本日は開催日ではありません。\r\rB-PATを終了します。");
+
+}  // namespace
+
+TEST_F(DepositDialog, OpensOnlyOnTheNewestRaceDay) {
+  clock::setFixed(QDateTime(QDate(2026, 5, 11), QTime(10, 0)));  // the newest date is the 10th
+  IPAT_HP();
+  EXPECT_EQ(messages.texts(), QStringList{kNotRaceDay});
+  EXPECT_TRUE(dialog() == nullptr || !dialog()->isVisible());
+
+  messages.clear();
+  clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+  shellState().schedule.clear();  // an empty date list
+  IPAT_HP();
+  EXPECT_EQ(messages.texts(), QStringList{kNotRaceDay});
+  EXPECT_TRUE(dialog() == nullptr || !dialog()->isVisible());
+}
+
+TEST_F(DepositDialog, ShowsTheDaysCountAndWithoutThePinNoDepositButton) {
+  IPAT_HP();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_TRUE(dialog()->isVisible());
+  EXPECT_EQ(dialog()->Label1->text(), "I-PAT入金処理  本日初回");
+  EXPECT_EQ(dialog()->frameGeometry().height(), px(2355));
+  EXPECT_TRUE(dialog()->NSet(0)->isEnabled());
+  EXPECT_TRUE(messages.texts().isEmpty());
+  dialog()->NSet(1)->click();
+  EXPECT_EQ(dialog(), nullptr);
+
+  secrets::store().remove("IPAT5");
+  IPAT_HP();
+  EXPECT_EQ(messages.texts(),
+            QStringList{"オプション画面の通信設定画面内の暗証番号を設定して下さい。\r"
+                        "現在未記載の為、PATの入金依頼は出来ません。"});
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_FALSE(dialog()->NSet(0)->isEnabled());
+  EXPECT_TRUE(dialog()->NSet(1)->isEnabled());
+}
+
+TEST_F(DepositDialog, AsksWithTheFeeWarningAfterTwoDepositsAndANoSendsNothing) {
+  test::writeCp932Lines(home.file("Data/20260510.data"), {"NK,5000", "NK,5000", "NK,1000"});
+  IPAT_HP();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->Label1->text(), "I-PAT入金処理  本日3回入金済み");
+  for (const QString& zero : {QStringLiteral("0"), QStringLiteral("00"), QString()}) {
+    dialog()->KT->setText(zero);
+    dialog()->NSet(0)->click();
+  }
+  EXPECT_TRUE(messages.texts().isEmpty());
+  dialog()->KT->clear();
+  type(dialog()->KT, "5a0－0,0");
+  EXPECT_EQ(dialog()->KT->text(), "5000");
+  messages.answer(MsgAnswer::No);
+  dialog()->NSet(0)->click();
+  EXPECT_EQ(messages.texts(), QStringList{"すでに2回以上の入金をしています。\r\r"
+                                          "これ以上は1回につき入金手数料がかかります。\r\nよろしいですか？"});
+  EXPECT_EQ(messages.shown().first().buttons, MsgButtons::YesNo);
+  EXPECT_TRUE(standin.seen().isEmpty());
+  EXPECT_TRUE(dialog()->isVisible());
+}
+
+TEST_F(DepositDialog, DepositsWithItsButtonsDisabledAndClosesAfter) {
+  IPAT_HP();
+  ASSERT_NE(dialog(), nullptr);
+  dialog()->KT->setText("3000");
+  QList<bool> enabled;
+  standin.setLog([&](const QString&) {
+    if (IPAT_D* d = dialog())
+      for (int i = 0; i < 3; ++i) enabled << d->NSet(i)->isEnabled();
+  });
+  messages.answer(MsgAnswer::Yes);
+  dialog()->NSet(0)->click();
+  EXPECT_EQ(messages.texts().first(), "3000円の入金を行います。\r\nよろしいですか？");
+  EXPECT_EQ(messages.texts().last(),
+            "3000円の入金を受け付けました\r入金の処理結果はIPATホームページの入出金履歴で確認してください。");
+  EXPECT_EQ(todaysLines(), QStringList{"NK,3000"});
+  EXPECT_FALSE(enabled.isEmpty());
+  EXPECT_FALSE(enabled.contains(true));
+  EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(DepositDialog, TheHomePageButtonClosesTheDialog) {
+  IPAT_HP();
+  ASSERT_NE(dialog(), nullptr);
+  dialog()->NSet(2)->click();  // no home page set: nothing is opened
+  EXPECT_EQ(dialog(), nullptr);
+}

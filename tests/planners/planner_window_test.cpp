@@ -1,0 +1,303 @@
+// The planner windows on a fixture race: what they show after the set-up, drags by press
+// and release, the principal box, and the bracket planner's stillness while the betting
+// window is shown.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "planners/gui/planner_window.h"
+#include "planners/planner_fixture.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/picture_button.h"
+#include "shell/gui/shell_forms.h"
+
+using namespace bv;
+using namespace bv::test;
+
+namespace {
+
+void press(QWidget* w) {
+  const QPoint local = w->rect().center();
+  QMouseEvent e(QEvent::MouseButtonPress, local, w->mapToGlobal(local), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// The release of a press on from, over the centre of over (the pressed label keeps the
+// mouse, as the pointer's grab does).
+void release(QWidget* from, QWidget* over) {
+  const QPoint global = over->mapToGlobal(over->rect().center());
+  QMouseEvent e(QEvent::MouseButtonRelease, from->mapFromGlobal(global), global, Qt::LeftButton,
+                Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(from, &e);
+}
+
+void dragDrop(QWidget* from, QWidget* over) {
+  press(from);
+  release(from, over);
+}
+
+void type(QWidget* box, int key, const QString& text) {
+  QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(box, &e);
+}
+
+void leave(QWidget* box) {
+  QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(box, &e);
+}
+
+class PlannerWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSharedPlannerState();
+    DragDropCount() = 0;
+    for (int k = 0; k < 36; ++k) race.Odds.Bracket[static_cast<size_t>(k)] = 3.0f + k;
+    for (int k = 0; k < 153; ++k) race.Odds.Quinella[static_cast<size_t>(k)] = 5.0f + k / 4.0f;
+    for (int h = 0; h < 12; ++h) race.Odds.Win[static_cast<size_t>(h)] = 2.0f + h * 1.5f;
+    race.AddAnnouncement("093000", {"2.0", "3.5", "5.0", "6.5", "8.0", "9.5", "11.0", "12.5",
+                                    "14.0", "15.5", "17.0", "18.5"});
+    race.SetCard(12);
+    RegisterPlannerForms();
+    race.Sources.bettingWindowVisible = plannerSources().bettingWindowVisible;
+  }
+  void TearDown() override { forms::reset(); }
+  QStringList rows(const PlannerModel& m) {
+    QStringList out;
+    for (int i = 0; i < m.Accounts[0].RowCount; ++i) out << m.Accounts[0].Rows[static_cast<size_t>(i)].Combination;
+    return out;
+  }
+  TempHome home;
+  PlannerRace race;
+  ScriptedMessages msgs;
+  PlannerModel bracket{BracketPlannerConfig(), &race.Sources};
+  PlannerModel quinella{QuinellaPlannerConfig(), &race.Sources};
+  PlannerModel win{WinPlannerConfig(), &race.Sources};
+};
+
+}  // namespace
+
+TEST_F(PlannerWindows, EachWindowShowsItsSetUp) {
+  CourseAvailability()[1 * 3 + 1] = 0;
+  CourseAvailability()[2 * 3 + 2] = 0;
+  const struct {
+    PlannerModel* model;
+    QString name;
+    int disabledCourse;
+    bool swatches, selectAll, listShown;
+  } cases[] = {{&bracket, "RP4100", 1, true, false, false},
+               {&quinella, "RP4200", 2, false, true, true},
+               {&win, "RP4300", -1, false, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    c.model->Setup();
+    PlannerWindow w(*c.model);
+    w.show();
+    EXPECT_EQ(w.objectName(), c.name);
+    EXPECT_EQ(w.windowTitle(), c.model->config().caption);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(w.Option1(i)->isEnabled(), i != c.disabledCourse) << i;
+    EXPECT_TRUE(w.Option1(5)->isChecked());
+    EXPECT_TRUE(w.Option3(0)->isChecked());
+    EXPECT_TRUE(w.Option4(1)->isChecked());
+    EXPECT_EQ(w.Label4(1)->isVisibleTo(&w), c.swatches);
+    EXPECT_EQ(w.Command4->isVisibleTo(&w), c.selectAll);
+    EXPECT_EQ(w.T_Tousi(0)->text(), "10000");
+    EXPECT_EQ(w.L_TousiT(0)->text(), "0");
+    EXPECT_EQ(!w.L_KaimeMoto(0)->text().isEmpty(), c.listShown);
+    EXPECT_EQ(w.KList->rowCount(), static_cast<int>(c.model->Display.KList.size()));
+    EXPECT_EQ(w.KMidashi->item(0, 2)->text(), "レース");
+  }
+  // The win planner's list has its horses; the quinella's 153 pairs page by 18.
+  PlannerWindow q(quinella);
+  EXPECT_TRUE(q.VScroll1->isEnabled());
+  EXPECT_EQ(q.VScroll1->maximum(), 135);
+  q.VScroll1->setValue(2);
+  EXPECT_EQ(q.L_KaimeMoto(0)->property("Tag").toString(), "2");
+  EXPECT_TRUE(q.L_KaimeMoto(0)->text().endsWith("01-04"));
+}
+
+TEST_F(PlannerWindows, DragsAndClicksAddAndRemoveRows) {
+  quinella.Setup();
+  PlannerWindow w(quinella);
+  w.show();
+  // A candidate dragged onto an account cell is added at once.
+  dragDrop(w.L_KaimeMoto(0), w.L_Tousi(5));
+  EXPECT_EQ(rows(quinella), QStringList({"01-02"}));
+  EXPECT_EQ(w.L_Kaime(0)->text(), "01-02");
+  EXPECT_EQ(w.L_Tousi(0)->text(), "10000");
+  // Two clicks on a candidate line: the first only counts, the second adds.
+  DragDropCount() = 0;
+  dragDrop(w.L_KaimeMoto(3), w.L_KaimeMoto(3));
+  EXPECT_EQ(quinella.Accounts[0].RowCount, 1);
+  dragDrop(w.L_KaimeMoto(3), w.L_KaimeMoto(3));
+  EXPECT_EQ(rows(quinella), QStringList({"01-02", "01-05"}));
+  // A timer tick between two clicks resets the count.
+  dragDrop(w.L_KaimeMoto(4), w.L_KaimeMoto(4));
+  DragDropCount() = 0;
+  dragDrop(w.L_KaimeMoto(4), w.L_KaimeMoto(4));
+  EXPECT_EQ(quinella.Accounts[0].RowCount, 2);
+  // One click after a drop in another planner adds.
+  win.Setup();
+  PlannerWindow other(win);
+  other.move(w.x(), w.y() + w.height() + 40);
+  other.show();
+  DragDropCount() = 0;
+  dragDrop(other.L_KaimeMoto(0), other.L_KaimeMoto(0));
+  dragDrop(w.L_KaimeMoto(6), w.L_KaimeMoto(6));
+  EXPECT_EQ(rows(quinella), QStringList({"01-02", "01-05", "01-08"}));
+  // An account line dragged onto the candidate list removes the row it shows (オッズ順).
+  EXPECT_EQ(w.L_Kaime(2)->text(), "01-08");
+  dragDrop(w.L_Kaime(2), w.L_KaimeMoto(10));
+  EXPECT_EQ(rows(quinella), QStringList({"01-02", "01-05"}));
+  // Two clicks on an account line remove it.
+  DragDropCount() = 0;
+  dragDrop(w.L_Kaime(0), w.L_Kaime(0));
+  EXPECT_EQ(quinella.Accounts[0].RowCount, 2);
+  dragDrop(w.L_Kaime(0), w.L_Kaime(0));
+  EXPECT_EQ(rows(quinella), QStringList({"01-05"}));
+  // A line dragged from another planner window changes nothing; a release elsewhere is
+  // not counted.
+  DragDropCount() = 0;
+  dragDrop(other.L_KaimeMoto(1), w.L_Kaime(3));
+  dragDrop(w.L_KaimeMoto(1), w.Frame1);
+  EXPECT_EQ(rows(quinella), QStringList({"01-05"}));
+  EXPECT_EQ(win.Accounts[0].RowCount, 0);
+  EXPECT_EQ(DragDropCount(), 0);
+}
+
+TEST_F(PlannerWindows, MultiAddAndClearAnswerThroughTheMessages) {
+  quinella.Setup();
+  PlannerWindow w(quinella);
+  w.show();
+  for (int i = 0; i < 10; ++i) {
+    DragDropCount() = 0;
+    dragDrop(w.L_KaimeMoto(i % 18), w.L_Odds1(0));
+  }
+  for (int i = 0; i < 9; ++i) {
+    press(w.L_KaimeSitei(i));
+    release(w.L_KaimeSitei(i), w.L_KaimeSitei(i));
+  }
+  EXPECT_EQ(quinella.Candidates.CheckMarkCount, 9);
+  EXPECT_EQ(w.L_KaimeSitei(0)->text(), "■");
+  msgs.answer(MsgAnswer::Yes);
+  DragDropCount() = 0;
+  dragDrop(w.L_KaimeMoto(0), w.L_KGaku(0));
+  EXPECT_EQ(quinella.Accounts[0].RowCount, 18);
+  EXPECT_EQ(quinella.Candidates.CheckMarkCount, 1);
+  ASSERT_EQ(msgs.shown().size(), 1);
+  EXPECT_EQ(msgs.shown()[0].buttons, MsgButtons::YesNo);
+
+  msgs.answer(MsgAnswer::No);
+  w.Image1->clicked(-1);
+  EXPECT_EQ(quinella.Accounts[0].RowCount, 18);
+  msgs.answer(MsgAnswer::Yes);
+  w.Image1->clicked(-1);
+  EXPECT_EQ(quinella.Accounts[0].RowCount, 0);
+  EXPECT_TRUE(w.L_Kaime(0)->text().isEmpty());
+}
+
+TEST_F(PlannerWindows, PrincipalBoxTakesDigitsAndValidatesOnce) {
+  quinella.Setup();
+  PlannerWindow w(quinella);
+  w.show();
+  QLineEdit* box = w.T_Tousi(0);
+  QApplication::setActiveWindow(&w);
+  box->setFocus();
+  box->clear();
+  quinella.Display.T_Tousi.clear();
+  for (const QString k : {"1", "2", "a", "3"}) type(box, k.at(0).unicode(), k);
+  EXPECT_EQ(box->text(), "123");
+  type(box, Qt::Key_Return, "\r");
+  EXPECT_EQ(quinella.Display.T_Tousi, "123");
+  EXPECT_EQ(settings::store().get("BV2", "Work", "T_Toushi"), "123");
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_TRUE(msgs.shown().isEmpty());
+
+  box->setText("20000000");
+  leave(box);
+  ASSERT_EQ(msgs.shown().size(), 1);
+  EXPECT_EQ(msgs.shown()[0].text, "金額が大きすぎます。");
+  EXPECT_EQ(box->text(), "1000");
+
+  msgs.clear();
+  box->setText("abc");  // pasted
+  leave(box);
+  ASSERT_EQ(msgs.shown().size(), 1);
+  EXPECT_EQ(msgs.shown()[0].text, "数値のみ入力可能です。");
+  EXPECT_EQ(box->text(), "1000");
+}
+
+TEST_F(PlannerWindows, TheBracketPlannerIsStillWhileTheBettingWindowIsShown) {
+  auto* betting = new QWidget;
+  forms::registerForm("IPAT_D", [betting] { return betting; });
+  forms::load("IPAT_D")->show();
+  bracket.Setup();
+  bracket.FilterCandidates(0);
+  quinella.Setup();
+  PlannerWindow b(bracket);
+  PlannerWindow q(quinella);
+  b.show();
+  q.show();
+  b.Option1(1)->click();
+  EXPECT_EQ(bracket.Accounts[0].RowCount, 0);
+  EXPECT_TRUE(b.Picture2->isVisibleTo(&b));
+  DragDropCount() = 0;
+  dragDrop(b.L_KaimeMoto(0), b.L_KaimeMoto(0));
+  EXPECT_EQ(DragDropCount(), 0);
+  q.Option1(1)->click();
+  EXPECT_GT(quinella.Accounts[0].RowCount, 0);
+  EXPECT_FALSE(q.Picture2->isVisibleTo(&q));
+  forms::load("IPAT_D")->hide();
+  b.Option1(1)->click();
+  EXPECT_FALSE(b.Picture2->isVisibleTo(&b));
+}
+
+TEST_F(PlannerWindows, ClosingHidesTheBracketWindowAndUnloadsTheOthers) {
+  QWidget* b = forms::load("RP4100");
+  QWidget* q = forms::load("RP4200");
+  b->show();
+  q->show();
+  b->close();
+  q->close();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(forms::loaded("RP4100"), b);
+  EXPECT_FALSE(b->isVisible());
+  EXPECT_EQ(forms::loaded("RP4200"), nullptr);
+}
+
+TEST_F(PlannerWindows, TheBracketBoxFiltersNoKeyWhileBettingAndSetUpsDockTheWindow) {
+  auto* betting = new QWidget;
+  forms::registerForm("IPAT_D", [betting] { return betting; });
+  bracket.Setup();
+  PlannerWindow b(bracket);
+  b.show();
+  QLineEdit* box = b.T_Tousi(0);
+  box->clear();
+  type(box, 'a', "a");
+  EXPECT_TRUE(box->text().isEmpty());
+  forms::load("IPAT_D")->show();
+  type(box, 'a', "a");
+  EXPECT_EQ(box->text(), "a");
+  forms::load("IPAT_D")->hide();
+
+  RegisterShellForms();
+  QWidget* main = forms::load("RP1010");
+  ASSERT_NE(main, nullptr);
+  main->move(0, 0);
+  main->show();
+  b.move(300, 700);
+  bracket.Setup();
+  EXPECT_EQ(b.pos().y(), main->frameGeometry().bottom() + 1);
+  EXPECT_EQ(b.pos().x(), 0);
+}
