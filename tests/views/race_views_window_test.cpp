@@ -245,6 +245,12 @@ TEST_F(ViewsWindowTest, TrioWindowSetUpActivationAndReset) {
   EXPECT_EQ(viewCellBack(w.MSFx(0), 7, 5), kPendingBack);  // 4 and 3 the other way round
   MSFx_Click(w, 0);  // a cell painted as pending is not added twice
   EXPECT_EQ(viewsState().pending.count(), 1);
+  // The purchase tab shows the pending bet.
+  w.SSTab1->setCurrentIndex(3);
+  EXPECT_EQ(viewCellText(w.K_MSHF(2), 2, 2), QStringLiteral("３連複"));
+  EXPECT_EQ(viewCellText(w.K_MSHF(2), 2, 3), QStringLiteral("05-04-03"));
+  EXPECT_EQ(viewCellText(w.K_MSHF(2), 2, 5), QStringLiteral("100"));
+  w.SSTab1->setCurrentIndex(0);
 
   // Activation again (after a message box, say) keeps the axis and the pending bets.
   RP3300_Activate(w);

@@ -9,6 +9,7 @@
 #include "shell/gui/twips.h"
 #include "shell/shell_state.h"
 #include "views/gui/view_grid.h"
+#include "views/trio_bet_tally.h"
 #include "views/trio_rank_lists.h"
 #include "views/view_colours.h"
 #include "views/view_services.h"
@@ -269,9 +270,45 @@ void ColourAxisGrid(RP3300& w) {
   g->show();
 }
 
+void RefreshPurchaseTab(RP3300& w) {
+  const TrioPurchaseTab tab = RefreshTrioPurchaseTab(
+      viewsState().pending, shellState().trioPurchases,
+      BuildTrioPayoutTable(shellState().dayStore.lines()));
+  QTableWidget* pending = w.K_MSHF(2);
+  QTableWidget* bought = w.K_MSHF(3);
+  for (QTableWidget* g : {pending, bought}) {
+    clearViewGrid(g);
+    g->hide();
+  }
+  w.L_AT_Tousi->setText(QStringLiteral("0"));
+  w.L_AT_Harai->setText(QStringLiteral("0"));
+  for (int n = 0; n < tab.pending.size(); ++n) {
+    if (pending->rowCount() < n + 4) setViewGridRows(pending, n + 4);
+    const TrioPendingBet& b = tab.pending[n];
+    const QString cells[4] = {b.kind, b.combination, b.odds, b.amount};
+    for (int c = 0; c < 4; ++c) setViewCellText(pending, n + 2, c + 2, cells[c]);
+  }
+  pending->show();
+  for (int n = 0; n < tab.bought.size(); ++n) {
+    if (bought->rowCount() < n + 4) setViewGridRows(bought, n + 4);
+    const TrioBoughtRow& b = tab.bought[n];
+    const QString cells[6] = {b.label, b.kindName, b.combination, b.odds, b.amount, b.payout};
+    for (int c = 0; c < 6; ++c) {
+      setViewCellText(bought, n + 2, c + 2, cells[c]);
+      if (b.hit) setViewCellBack(bought, n + 2, c + 2, kWinningBack);
+    }
+  }
+  bought->show();
+  w.L_AT_Tousi->setText(QString::number(tab.tousi));
+  w.L_AT_Harai->setText(QString::number(tab.harai));
+  w.L_AT_Balance->setText(QString::number(tab.balance()));
+  if (tab.recoveryRate) w.L_AT_KRitu->setText(*tab.recoveryRate);
+}
+
 void SSTab1_Click(RP3300& w, int) {
   const QString caption = w.SSTab1->tabText(w.SSTab1->currentIndex());
-  if (caption == QString::fromUtf8(kTabCaptions[2])) FillRankRanges(w);
+  if (caption == QString::fromUtf8(kTabCaptions[3])) RefreshPurchaseTab(w);
+  else if (caption == QString::fromUtf8(kTabCaptions[2])) FillRankRanges(w);
   else if (caption == QString::fromUtf8(kTabCaptions[0]) || caption == QString::fromUtf8(kTabCaptions[1]))
     ColourAxisGrid(w);
 }

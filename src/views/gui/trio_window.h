@@ -55,6 +55,8 @@ void RP3300_Activate(RP3300& w);
 void Combo2_Click(RP3300& w, int index);
 void ColourAxisGrid(RP3300& w);
 void SSTab1_Click(RP3300& w, int previousTab);
+// The purchase tab: both bet grids and the totals.
+void RefreshPurchaseTab(RP3300& w);
 void MSFx_Click(RP3300& w, int index);
 // ResetTrioWindow's work on a loaded window.
 void ResetTrioWindow(RP3300& w);
