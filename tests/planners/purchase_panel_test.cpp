@@ -284,8 +284,8 @@ TEST_F(PurchasePanel, ClearAllDropsOnlyThePurchaseLinesOfTheFileAsItIsNow) {
   EXPECT_TRUE(d.KList[2][2].isEmpty());
   EXPECT_EQ(messages.texts().size(), 2);  // the two questions only
   // A file that cannot be rewritten: the message, and nothing changes.
-  list().entries = {Entry("馬", "01-02", "100", "東京11R")};
   store.forget();
+  list().entries = {Entry("馬", "01-02", "100", "東京11R")};
   messages.answer(MsgAnswer::Yes);
   quinella.ImageClick(3);
   EXPECT_EQ(messages.texts().last(), "保存できませんでした。");
