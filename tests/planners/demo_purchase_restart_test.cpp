@@ -3,9 +3,7 @@
 // file's "KL" lines, settled once the race's payout line is there.
 #include <gtest/gtest.h>
 
-#include "betting/standin_fixture.h"
-#include "demo_world/prepare_home.h"
-#include "demo_world/world_writer.h"
+#include "betting/demo_standin.h"
 #include "planners/planner_fixture.h"
 #include "planners/planner_services.h"
 #include "planners/purchase_orders.h"
@@ -37,17 +35,9 @@ RP1010& ChooseRace() {
 }  // namespace
 
 TEST_F(DemoPurchase, QuinellaPurchaseComesBackAfterARestartAndIsSettled) {
-  const QDateTime now(QDate(2026, 5, 10), QTime(10, 0));
-  const QString store = home.file("LinkStore");
-  ASSERT_TRUE(demo::writeWorld(store, {QDate(2026, 5, 9), QDate(2026, 5, 10), 5, now}).error.isEmpty());
-  ASSERT_TRUE(demo::prepareHome(home.path(), store, "20260510").error.isEmpty());
-  clock::setFixed(now);
   test::StandinProcess standin;
-  ASSERT_TRUE(standin.start(home.path()));
-  const standin::Account account;
-  const QString logins[] = {account.inetId, account.subscriberNumber, account.pin,
-                            account.parsNumber, account.pin};
-  for (int i = 0; i < 5; ++i) secrets::store().write(QStringLiteral("IPAT%1").arg(i + 1), logins[i]);
+  test::StartDemoWithStandin(home, standin);
+  if (HasFatalFailure()) return;
 
   RP1010& main = ChooseRace();
   ASSERT_GT(main.List3->count(), 0);
