@@ -45,7 +45,7 @@ const char* const kStages[] = {
     "odds snapshots loaded",
     "bracket shares (5 snapshots)",
     "race patterns (5 snapshots)",
-    "analysis windows set up",
+    "analysis windows set up (five-snapshot pass included)",
     "snapshot shown in every window",
     "bet judgement, planners, trio window",
     "planners' course runs",

@@ -10,5 +10,8 @@ void FillBracketQuinellaDatabase(bool, int) {}
 void ShowPopularityDifference(int) {}
 void ShowMoNoDifference(int) {}
 void ShowOddsDivergence(int) {}
+void AnalysePopularityDifference(int) {}
+void AnalyseMoNoDifference(int) {}
+void AnalyseOddsDivergence(int) {}
 
 }  // namespace bv

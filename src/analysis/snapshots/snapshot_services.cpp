@@ -1,13 +1,18 @@
 #include "analysis/snapshots/snapshot_services.h"
 
 #include "analysis/design_constants.h"
+#include "analysis/patterns/pattern_services.h"
 #include "analysis/snapshots/bracket_analysis.h"
 #include "analysis/snapshots/bracket_consolidation.h"
 #include "analysis/snapshots/bracket_snapshot_display.h"
 #include "analysis/snapshots/bracket_statistics.h"
 #include "analysis/snapshots/odds_snapshot_loader.h"
+#include "analysis/snapshots/pattern_pass.h"
 #include "analysis/snapshots/reference_tables.h"
+#include "racedata/race_titles.h"
 #include "racedata/selected_race.h"
+#include "shell/main_database.h"
+#include "shell/progress_display.h"
 #include "shell/run_state.h"
 
 namespace bv {
@@ -42,7 +47,33 @@ void SetupBracketAnalysisWindow() {
   analysis.notifySetUp();
 }
 void EncodePatternLabels() { EncodePatternLabels(patternLabels()); }
-void RunBracketPatternPasses() {}
+namespace {
+
+PatternPassInputs passInputs() {
+  return PatternPassInputs{OddsSnapshots(), QuinellaOddsSnapshots(), BracketSnapshots(),
+                           BracketPresent(), CurrentRace().RegisteredCount};
+}
+
+}  // namespace
+
+void RunBracketPatternPasses() {
+  QSqlDatabase db = mainDatabase();
+  const QString title = GetRaceTitle(CurrentRace());
+  RunBracketPatternPasses(
+      db, passInputs(),
+      [&title](int size, const QString& text, int n) {
+        ShowProgress(size, title, text + QStringLiteral("\n(%1回目)").arg(n), -1, -1);
+      },
+      PatternPassAnalyses{AnalyseOddsMatrix, AnalysePopularityDifference,
+                          AnalyseMoNoDifference, AnalyseOddsDivergence});
+}
+
+void BuildQuinellaPatternRows(int snapshot) {
+  QSqlDatabase db = mainDatabase();
+  BuildQuinellaPatternRows(db, snapshot, passInputs());
+}
+
+void AnalyseOddsMatrix(int) {}
 void SetupOddsMatrixWindow() {}
 void ShowBracketSnapshot(int snapshot) {
   ShowBracketSnapshot(bracketAnalysis(), BracketSnapshots()[snapshot], BracketPresent());
