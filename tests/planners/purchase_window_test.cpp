@@ -100,4 +100,5 @@ TEST_F(PurchaseWindows, ACourseClickDuringThePurchaseLeavesTheRowsBoughtRecorded
   EXPECT_NE(quinella.Accounts[0].Rows[0].Combination + quinella.Accounts[0].Rows[1].Combination,
             QString("03-0705-06"));
   EXPECT_EQ(w.KList->item(3, 4)->text(), "05-06");
+  if (qEnvironmentVariableIsSet("BV_SHOT")) w.grab().save(qEnvironmentVariable("BV_SHOT"));
 }
