@@ -64,6 +64,9 @@ const PlannerConfig& BracketPlannerConfig() {
                  course(R::Stop, S::MarkedPairs, 15),   kNothing,
                  course(R::FirstFiveStarred, S::AllPairs, 16),
                  course(R::StarredLastToFirst, S::AllPairs, 17)};
+    p.checkMemoUse = CheckMemoUse::BracketPairs;
+    p.quietUnderAutoRun = true;
+    p.lossStakeResets1000 = false;
     return p;
   }();
   return c;
@@ -109,6 +112,9 @@ const PlannerConfig& QuinellaPlannerConfig() {
                  kNothing,
                  course(R::Stop, S::SteadyHorsePairs, 28),
                  course(R::Stop, S::AllCombos, 29, F::ProductAtLeastTB, 23)};
+    p.checkMemoUse = CheckMemoUse::HorsePairs;
+    p.quietUnderAutoRun = false;
+    p.lossStakeResets1000 = false;
     return p;
   }();
   return c;
@@ -150,6 +156,9 @@ const PlannerConfig& WinPlannerConfig() {
                  kNothing,
                  course(R::Stop, S::WinSteadyHorses, 10),
                  course(R::WinJackpot, S::WinHorses, 11)};
+    p.checkMemoUse = CheckMemoUse::None;
+    p.quietUnderAutoRun = false;
+    p.lossStakeResets1000 = true;
     return p;
   }();
   return c;

@@ -61,6 +61,15 @@ enum class PublicationForm : quint8 {
   WinButtons,       // courses 0-7 but 3 while their button is enabled, judged by expected odds
 };
 
+// What the window's activation does with the user's check memo while self-select is chosen.
+enum class CheckMemoUse : quint8 {
+  BracketPairs,  // marks the bracket pairs (view 1) and their horse pairs (view 2), then
+                 // rebuilds the candidate list with the chosen display filter
+  HorsePairs,    // marks the horse pairs of the marked bracket pairs (views 1 and 2), then
+                 // runs the self-select course again
+  None,          // runs the self-select course again
+};
+
 struct PlannerConfig {
   PlannerType type;
   QString windowName;
@@ -99,6 +108,9 @@ struct PlannerConfig {
   bool hitTotalsNeedStake;      // without a total stake the payout total stays empty too
   bool formatsWinCombination;   // the account shows the combination as a two-digit number
   bool appendsEntryKind;        // a row added by hand takes the entry's kind
+  CheckMemoUse checkMemoUse;
+  bool quietUnderAutoRun;       // purchase-panel refusals and warnings unshown in the automatic run
+  bool lossStakeResets1000;     // a negative recovery stake first sets the principal to "1000"
   CompositeForm composite;
   bool winSort;                 // the win planner's exchange over all positions
   PublicationForm publication;
@@ -114,6 +126,7 @@ inline constexpr Rgb kWinColour = 0xFFFF80FF;      // RGB(255,128,255)
 inline constexpr Rgb kBracketColour = 0xFF8080FF;  // RGB(128,128,255)
 inline constexpr Rgb kQuinellaColour = 0xFFFF8000; // RGB(255,128,0)
 inline constexpr Rgb kHitColour = 0xFF80FF80;      // RGB(128,255,128)
+inline constexpr Rgb kPaidColour = 0xFF84FF84;   // RGB(132,255,132), a paid purchase
 inline constexpr Rgb kWhite = 0xFFFFFFFF;
 inline constexpr Rgb kBlack = 0xFF000000;
 inline constexpr Rgb kTickedBack = 0xFF000080;     // RGB(0,0,128)

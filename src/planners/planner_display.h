@@ -62,8 +62,10 @@ struct PlannerDisplay {
   std::array<QString, 5> TL;
   QString L_AT_Tousi = QStringLiteral("0"), L_AT_Harai = QStringLiteral("0"),
           L_AT_Balance = QStringLiteral("0"), L_AT_KRitu = QStringLiteral("000.0");
-  // The purchase grid KList: two hidden rows, then the list's rows (8 columns).
+  // The purchase grid KList: two hidden rows, then the list's rows (8 columns), and the
+  // background of each row (a paid entry light green, every other row white).
   std::vector<std::array<QString, 8>> KList;
+  std::vector<Rgb> KListBack;
 };
 
 }  // namespace bv

@@ -70,4 +70,7 @@ bool ReadBettingWindowVisible(const PlannerSources& s) {
   return s.bettingWindowVisible ? s.bettingWindowVisible() : false;
 }
 
+PurchaseRace ReadPurchaseRace(const PlannerSources& s) { return readOr(s.purchaseRace, PurchaseRace()); }
+QString ReadCheckMemo(const PlannerSources& s) { return readOr(s.checkMemo, QString()); }
+
 }  // namespace bv

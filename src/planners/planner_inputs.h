@@ -50,6 +50,15 @@ using RaceCardBrackets = std::array<std::array<QString, 2>, 19>;
 // Course marks written by a candidate builder, by combination index and course.
 using CourseMarkRows = std::array<std::array<quint8, 8>, 153>;
 
+// The race chosen in the main window's lists at the moment of a purchase-panel click.
+struct PurchaseRace {
+  bool Selected = false;  // a date, a venue and a race are chosen
+  QString DateKey;        // yyyymmdd
+  QString VenueCode;      // "05"
+  QString VenueName;      // 東京
+  QString RaceItem;       // the List3 item, "11R"
+};
+
 struct PlannerSources {
   std::function<PlannerSnapshotOdds()> snapshotOdds;
   std::function<qint16()> starterCount;
@@ -71,6 +80,10 @@ struct PlannerSources {
   std::function<quint8(int)> bracketDesignation;
   // True while the bet-purchase window is shown.
   std::function<bool()> bettingWindowVisible;
+  // The main window's chosen race (the purchase panel's race).
+  std::function<PurchaseRace()> purchaseRace;
+  // The user's check memo of the 36 bracket pairs ("1" marked), from the bet-judgement list.
+  std::function<QString()> checkMemo;
 };
 
 // The readers of this run: the race's counts, key and "RA" fields come from the selected
@@ -90,5 +103,7 @@ QString ReadPostTime(const PlannerSources& s);
 QString ReadRegisteredField(const PlannerSources& s);
 quint8 ReadBracketDesignation(const PlannerSources& s, int bracket);
 bool ReadBettingWindowVisible(const PlannerSources& s);
+PurchaseRace ReadPurchaseRace(const PlannerSources& s);
+QString ReadCheckMemo(const PlannerSources& s);
 
 }  // namespace bv

@@ -52,6 +52,7 @@ void PlannerModel::applySetupChoices() {
 void PlannerModel::fillPurchaseGrid() {
   // Two hidden rows, one empty row and the blank rows.
   Display.KList.assign(static_cast<size_t>(3 + config_->blankGridRows), {});
+  Display.KListBack.assign(Display.KList.size(), kWhite);
 }
 
 void PlannerModel::fillStatistics() {

@@ -76,6 +76,21 @@ class PlannerModel {
   // The clear button Image1: asks, then empties account 0.
   void ClearAccount();
 
+  // The purchase panel over the day's one purchase list: the buttons Image(0..4) (buy,
+  // record, save, clear all, stake from the balance; nothing while the bet-purchase
+  // window is shown) and the window's activation (settlement, grid, check memo).
+  void ImageClick(int index);
+  void BuyAccountRows();
+  void RecordAccountRows();
+  void SavePurchaseList();
+  void ClearPurchaseList();
+  void StakeFromBalance();
+  void Activate();
+  // Writes the list's entries into KList with their colours and the four totals.
+  void RefreshPurchaseListGrid();
+  // The check memo's marks in the combination table (DbMark).
+  void ApplyCheckMemoToCombos();
+
   // Called whenever the display state was redrawn (the window draws it again).
   std::function<void()> DisplayChanged;
 
@@ -116,6 +131,8 @@ class PlannerModel {
   void appendRow(const PlannerCombo& entry);
   void fillStatistics();
   void fillPurchaseGrid();
+  void writePurchaseRows(bool colours);
+  void showBalance();
   float comboOdds(const PlannerSnapshotOdds& odds, int index) const;
 
   const PlannerConfig* config_;

@@ -3,8 +3,7 @@
 #include "betting/gui/bet_list_window.h"
 #include "betting/gui/purchase_window.h"
 #include "planners/course_tables.h"
-#include "demo_world/prepare_home.h"
-#include "demo_world/world_writer.h"
+#include "demo_standin.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/shell_forms.h"
 #include "shell/shell_window_fixture.h"
@@ -23,17 +22,9 @@ class DemoDeposit : public test::ShellWindows {};
 // "JRA I-PAT" opens the deposit dialog, and a deposit through the stand-in's executable
 // leaves its NK line in that day's file.
 TEST_F(DemoDeposit, PictureButtonSixDepositsThroughTheStandin) {
-  const QDateTime now(QDate(2026, 5, 10), QTime(10, 0));
-  const QString store = home.file("LinkStore");
-  ASSERT_TRUE(demo::writeWorld(store, {QDate(2026, 5, 9), QDate(2026, 5, 10), 5, now}).error.isEmpty());
-  ASSERT_TRUE(demo::prepareHome(home.path(), store, "20260510").error.isEmpty());
-  clock::setFixed(now);
   test::StandinProcess standin;
-  ASSERT_TRUE(standin.start(home.path()));
-  const standin::Account account;
-  const QString logins[] = {account.inetId, account.subscriberNumber, account.pin,
-                            account.parsNumber, account.pin};
-  for (int i = 0; i < 5; ++i) secrets::store().write(QStringLiteral("IPAT%1").arg(i + 1), logins[i]);
+  test::StartDemoWithStandin(home, standin);
+  if (HasFatalFailure()) return;
 
   RegisterShellForms();
   RP1010& main = MainWindow();

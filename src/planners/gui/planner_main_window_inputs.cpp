@@ -5,6 +5,8 @@
 
 #include "planners/planner_inputs.h"
 #include "shell/gui/main_window.h"
+#include "racedata/code_tables.h"
+#include "shell/shell_state.h"
 
 namespace bv {
 
@@ -32,6 +34,24 @@ void ConnectPlannerInputs(RP1010& main) {
       r.UmaH[i] = caption(window->L_UmaH, h);
     }
     return r;
+  };
+  plannerSources().purchaseRace = [window] {
+    PurchaseRace race;
+    if (!window) return race;
+    const ScheduleEntry* entry = shellState().schedule.entryAtRow(
+        RP1010::listIndex(window->List1), window->List1->count());
+    const int venue = RP1010::listIndex(window->List2);
+    const QListWidgetItem* item = window->List3->currentItem();
+    if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks || !item ||
+        RP1010::listIndex(window->List3) < 0)
+      return race;
+    const ScheduleVenue& v = entry->venues[static_cast<size_t>(venue)];
+    race.Selected = !v.isFree();
+    race.DateKey = entry->dateKey;
+    race.VenueCode = v.venueCode;
+    race.VenueName = GetVenueName(v.venueCode);  // the name the payout lines are labelled with
+    race.RaceItem = item->text();
+    return race;
   };
   plannerSources().patternLabel = [window] {
     return window ? caption(window->L_PTN, 5) : QString();

@@ -69,6 +69,9 @@ class PlannerWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Activation from another window of the program runs the model's Activate; the return
+  // from one of the window's own message boxes does not.
+  bool event(QEvent* event) override;
 
  private:
   void buildAccount();
@@ -86,6 +89,9 @@ class PlannerWindow : public QWidget {
   QLabel* pressed_ = nullptr;  // the label a drag started from
   bool validating_ = false;
   bool drawing_ = false;
+  int handling_ = 0;                   // depth of the window's own handlers running
+  bool deactivatedInHandler_ = false;  // a handler's message box (or purchase) took the focus
+  friend class HandlerScope;
 };
 
 // Registers RP4100, RP4200 and RP4300 in the form registry and lets the planners see the

@@ -114,10 +114,14 @@ void PlannerWindow::Redraw() {
     KList->setRowHeight(r, r < 2 ? px(1) : px(240));
     for (int col = 0; col < 8; ++col) {
       const QString& text = d.KList[static_cast<size_t>(r)][static_cast<size_t>(col)];
+      const Rgb back = static_cast<size_t>(r) < d.KListBack.size()
+                           ? d.KListBack[static_cast<size_t>(r)] : kWhite;
       QTableWidgetItem* item = KList->item(r, col);
-      if (!item && text.isEmpty()) continue;
+      if (!item && text.isEmpty() && back == kWhite) continue;
       if (!item) KList->setItem(r, col, item = new QTableWidgetItem);
       item->setText(text);
+      item->setBackground(QColor::fromRgb(back));
+      item->setForeground(Qt::black);
     }
   }
   drawing_ = false;

@@ -33,6 +33,32 @@ const char* const kAccountCells[] = {"L_Kaime", "L_Kbn",   "L_Odds1", "L_Odds2",
 
 }  // namespace
 
+// Marks the window's own handlers, whose message boxes take the focus from the window.
+class HandlerScope {
+ public:
+  explicit HandlerScope(PlannerWindow& w) : w_(w) { ++w_.handling_; }
+  ~HandlerScope() { --w_.handling_; }
+  HandlerScope(const HandlerScope&) = delete;
+  HandlerScope& operator=(const HandlerScope&) = delete;
+
+ private:
+  PlannerWindow& w_;
+};
+
+bool PlannerWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate && handling_ > 0) deactivatedInHandler_ = true;
+  if (e->type() == QEvent::WindowActivate) {
+    if (deactivatedInHandler_) {
+      deactivatedInHandler_ = false;
+    } else if (handling_ == 0) {
+      HandlerScope scope(*this);
+      model_.Activate();
+      Redraw();
+    }
+  }
+  return QWidget::event(e);
+}
+
 void PlannerWindow::connectEvents() {
   const struct {
     ControlArray<QRadioButton>* buttons;
@@ -45,6 +71,7 @@ void PlannerWindow::connectEvents() {
     for (int i : arrays[g].buttons->indices()) groups_[g]->addButton((*arrays[g].buttons)(i), i);
     const auto handler = arrays[g].handler;
     connect(groups_[g], &QButtonGroup::idClicked, this, [this, handler](int id) {
+      HandlerScope scope(*this);
       (model_.*handler)(id);
       Redraw();
     });
@@ -54,13 +81,22 @@ void PlannerWindow::connectEvents() {
     Redraw();
   });
   connect(Command4, &PictureButton::clicked, this, [this] {
+    HandlerScope scope(*this);
     model_.Command4Click();
     Redraw();
   });
   connect(Image1, &PictureButton::clicked, this, [this] {
+    HandlerScope scope(*this);
     model_.ClearAccount();
     Redraw();
   });
+  for (int i : Image.indices()) {
+    connect(Image(i), &PictureButton::clicked, this, [this, i] {
+      HandlerScope scope(*this);
+      model_.ImageClick(i);
+      Redraw();
+    });
+  }
   connect(T_Tousi(0), &QLineEdit::textEdited, this,
           [this](const QString& text) { model_.Display.T_Tousi = text; });
 }
@@ -113,6 +149,7 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
 void PlannerWindow::drop(QWidget* target) {
   QLabel* source = pressed_;
   pressed_ = nullptr;
+  HandlerScope scope(*this);
   if (!source || !target) return;
   const auto [sourceName, sourceIndex] = arrayName(source);
   const DragSource dragged{&model_, sourceName, source->property("Tag").toString(), sourceIndex};
@@ -156,6 +193,7 @@ bool PlannerWindow::principalKey(QKeyEvent* event) {
 }
 
 void PlannerWindow::validatePrincipal() {
+  HandlerScope scope(*this);
   validating_ = true;
   model_.Display.T_Tousi = T_Tousi(0)->text();
   const bool focusBack = model_.ValidatePrincipal();

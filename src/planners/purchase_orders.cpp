@@ -1,0 +1,53 @@
+#include "planners/purchase_orders.h"
+
+#include <QDate>
+#include <QTime>
+
+#include "planners/purchase_settlement.h"
+
+namespace bv {
+
+bool PurchaseTimeOpen(const QDateTime& now, const QString& dateKey, const QString& postTime) {
+  QTime post = QTime::fromString(postTime.trimmed(), QStringLiteral("H:mm:ss"));
+  if (!post.isValid()) post = QTime::fromString(postTime.trimmed(), QStringLiteral("H:mm"));
+  if (!post.isValid() || dateKey.size() != 8) return false;
+  const QString a = now.addSecs(-58 * 60).toString(QStringLiteral("yyyyMMddHH:mm"));
+  const QString b = dateKey + post.toString(QStringLiteral("HH:mm"));
+  return a < b;
+}
+
+std::vector<ShownAccountRow> ShownAccountRows(const PlannerDisplay& display) {
+  std::vector<ShownAccountRow> rows;
+  for (const AccountLine& l : display.Lines)
+    if (!l.Kbn.isEmpty()) rows.push_back({l.Kbn, l.Kaime, l.Tousi});
+  return rows;
+}
+
+QString RaceNumberText(const QString& raceItem) { return raceItem.left(raceItem.size() - 1); }
+
+QString PurchaseRaceLabel(const PurchaseRace& race) {
+  return race.VenueName +
+         QStringLiteral("%1").arg(RaceNumberText(race.RaceItem).toInt(), 2, 10, QLatin1Char('0')) +
+         QLatin1Char('R');
+}
+
+void FillTicketOrders(TicketOrderList& orders, const std::vector<ShownAccountRow>& rows,
+                      const QString& betType, const PurchaseRace& race) {
+  orders.clear();
+  const QString venue = QString::number(race.VenueCode.toInt());
+  orders.OrderVenueCode = venue == QStringLiteral("10") ? QStringLiteral("A") : venue;
+  const QDate date = QDate::fromString(race.DateKey, QStringLiteral("yyyyMMdd"));
+  orders.OrderWeekday = date.isValid() ? QString::number(date.dayOfWeek() % 7 + 1) : QString();
+  orders.OrderLastIndex = -1;
+  for (const ShownAccountRow& r : rows) {
+    if (r.Combination.isEmpty() || r.Stake.isEmpty()) continue;
+    if (orders.OrderLastIndex + 1 >= kMaxOrders) break;
+    const auto k = static_cast<size_t>(++orders.OrderLastIndex);
+    orders.OrderBetTypes[k] = betType;
+    orders.OrderRaceNumbers[k] = RaceNumberText(race.RaceItem);
+    orders.OrderCombinations[k] = r.Combination;
+    orders.OrderAmounts[k] = MoneyValue(r.Stake);
+  }
+}
+
+}  // namespace bv

@@ -1,0 +1,270 @@
+// The purchase panel of the planners: buying and recording the account lines in the
+// day's purchase list, saving and clearing it, the principal from the list's loss, and the
+// window's activation that settles the list and carries the check memo into the table.
+#include <algorithm>
+#include <cmath>
+
+#include "betting/ticket_orders.h"
+#include "betting/vote_purchase.h"
+#include "planners/planner_model.h"
+#include "planners/purchase_orders.h"
+#include "planners/purchase_settlement.h"
+#include "analysis/snapshots/bracket_statistics.h"
+#include "autorun/runner_boxes.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+#include "platform/vb_strings.h"
+#include "racedata/day_store.h"
+#include "racedata/pair_indices.h"
+#include "shell/run_state.h"
+#include "shell/shell_state.h"
+
+namespace bv {
+
+namespace {
+
+DayStore& dayStore() { return shellState().dayStore; }
+
+void addEntries(const std::vector<ShownAccountRow>& rows, const QString& receipt,
+                const QString& raceLabel) {
+  PurchaseList& list = dayStore().purchases();
+  for (const ShownAccountRow& r : rows)
+    list.entries.append({r.Kind, r.Combination, r.Stake, QString(), receipt, raceLabel, QString()});
+}
+
+void settle() {
+  SettlePurchaseList(dayStore().purchases(), BuildDayPayoutTable(dayStore().lines()));
+}
+
+}  // namespace
+
+void PlannerModel::ImageClick(int index) {
+  if (ReadBettingWindowVisible(*sources_)) return;
+  switch (index) {
+    case 0: BuyAccountRows(); break;
+    case 1: RecordAccountRows(); break;
+    case 2: SavePurchaseList(); break;
+    case 3: ClearPurchaseList(); break;
+    case 4: StakeFromBalance(); break;
+    default: return;
+  }
+  notifyDisplay();
+}
+
+void PlannerModel::BuyAccountRows() {
+  const PurchaseRace race = ReadPurchaseRace(*sources_);
+  const bool quiet = config_->quietUnderAutoRun && runState().autoRunFlag;
+  // A race without a post time (or none chosen) cannot pass the time rule.
+  if (!race.Selected || !PurchaseTimeOpen(clock::now(), race.DateKey, ReadPostTime(*sources_))) {
+    if (!quiet) messages::show(QStringLiteral("出走が完了しています。購入できません。"));
+    return;
+  }
+  if (messages::show(QStringLiteral("選択された買い目が購入されます。\r\nよろしいですか？"),
+                     MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+    return;
+  // The rows bought are the rows recorded: taken now, before the purchase lets the
+  // user's clicks through to the account.
+  const std::vector<ShownAccountRow> rows = ShownAccountRows(Display);
+  TicketOrderList& orders = ticketOrders();
+  FillTicketOrders(orders, rows, config_->ticketBetType, race);
+  PurchaseResults& results = purchaseResults();
+  if (orders.OrderLastIndex < 0) {  // nothing to buy: ends as a purchase that bought nothing
+    results.PurchaseResult = 0;
+    return;
+  }
+  BetAutos();  // unloads the bet-purchase window on every path
+  if (results.PurchaseResult != -1) return;
+  const QString receipt = QString::number(results.ReceiptNumber);
+  addEntries(rows, receipt, PurchaseRaceLabel(race));
+  writePurchaseRows(false);
+  Display.L_AT_Tousi = QString::number(SumPurchaseList(dayStore().purchases()).Stake);
+  showBalance();
+  notifyDisplay();
+  if (runState().autoRunFlag) {
+    results.ReceiptNumber = 0;
+    return;
+  }
+  const bool saved = dayStore().AppendPurchaseLines();
+  messages::show(QStringLiteral("投票番号：") + receipt +
+                 QStringLiteral("　にて無事に投票が完了しました。\r") +
+                 (saved ? QStringLiteral("購入リストも保存しましたので、削除する場合は『全消去』をクリックしてください。")
+                        : QStringLiteral("購入リストは保存できませんでしたので「保存」ボタンを押して下さい。")));
+  results.ReceiptNumber = 0;
+}
+
+void PlannerModel::RecordAccountRows() {
+  const PurchaseRace race = ReadPurchaseRace(*sources_);
+  // Without a chosen race the rows have no race to be recorded for.
+  if (race.Selected)
+    addEntries(ShownAccountRows(Display), QStringLiteral("確定処理"), PurchaseRaceLabel(race));
+  settle();
+  RefreshPurchaseListGrid();
+  notifyDisplay();
+  messages::show(dayStore().AppendPurchaseLines()
+                     ? QStringLiteral("確定処理を保存しました。\r購入リスト内を削除したい場合は『全消去』をクリックしてください。")
+                     : QStringLiteral("保存できませんでした。"));
+}
+
+void PlannerModel::SavePurchaseList() {
+  messages::show(dayStore().AppendPurchaseLines() ? QStringLiteral("保存しました。")
+                                                  : QStringLiteral("保存できませんでした。"));
+}
+
+void PlannerModel::ClearPurchaseList() {
+  if (messages::show(QStringLiteral("保存されている購入リストを全て消去します。\r\nよろしいですか？"),
+                     MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+    return;
+  // The file as it is now loses its "KL" lines; every other line stays in its order.
+  if (!dayStore().RewriteDayFile(DropLinesStartingWith(QStringLiteral("KL")), false)) {
+    messages::show(QStringLiteral("保存できませんでした。"));
+    return;
+  }
+  dayStore().purchases().clear();
+  for (auto& row : Display.KList) row.fill(QString());
+  Display.KList.resize(Display.KList.size() + 35);
+  Display.KListBack.assign(Display.KList.size(), kWhite);
+  Display.L_AT_Tousi = QStringLiteral("0");
+  Display.L_AT_Balance = QStringLiteral("0");
+  Display.L_AT_KRitu = QStringLiteral("000.0");
+  Display.L_AT_Harai = QStringLiteral("0");
+}
+
+void PlannerModel::StakeFromBalance() {
+  const qint64 balance = MoneyValue(Display.L_AT_Balance);
+  if (balance >= 0) return;
+  float s = 0.0f;
+  for (const AccountRow& r : Accounts[0].Rows)
+    if (r.ExpectedOdds > 0.0f) s += 1.0f / r.ExpectedOdds;
+  qint64 p = MoneyValue(Display.T_Tousi);
+  auto floorOfPrincipal = [&p] { return static_cast<double>(vb::RoundHalfEven(static_cast<double>(p) / 100.0)); };
+  double x = 0;
+  bool tooLarge = false;
+  if (s != 0.0f) {
+    const double gain = 1.0 / static_cast<double>(s) - 1.0;
+    // A composite of 1 or below wins nothing back: the stake counts as negative.
+    x = gain > 0.0 ? vb::RoundHalfEven(static_cast<double>(-balance) * 1.2 / gain) : -1.0;
+    tooLarge = x > 2147483647.0;
+    if (x < 0 && config_->lossStakeResets1000) {
+      Display.T_Tousi = QStringLiteral("1000");
+      p = 1000;
+    }
+    if (!tooLarge && static_cast<double>(p) / 100.0 > x) x = floorOfPrincipal();
+  } else {
+    x = floorOfPrincipal();
+  }
+  const double v = std::floor(x / 100.0) * 100.0;
+  if (!tooLarge && v <= 10000000.0) {
+    Display.T_Tousi = QString::number(static_cast<qint64>(v));
+  } else {
+    if (!(config_->quietUnderAutoRun && runState().autoRunFlag))
+      messages::show(QStringLiteral("金額が大きすぎます。1000円に戻します"));
+    Display.T_Tousi = QStringLiteral("1000");
+  }
+  ComputeAccountStakes();
+  ShowAccountRows();
+  settings::store().set(QStringLiteral("BV2"), QStringLiteral("Work"), QStringLiteral("T_Toushi"),
+                        Display.T_Tousi);
+}
+
+void PlannerModel::Activate() {
+  settle();
+  RefreshPurchaseListGrid();
+  if (Display.Option1.chosen == 5) {
+    switch (config_->checkMemoUse) {
+      case CheckMemoUse::BracketPairs: {
+        ApplyCheckMemoToCombos();
+        const int chosen = Display.Option3.chosen;
+        const int filter = chosen >= 0 && chosen <= 19 ? chosen : 20;
+        RestorePrincipal();
+        FilterCandidates(filter);
+        PaintCandidateList();
+        break;
+      }
+      case CheckMemoUse::HorsePairs:
+        ApplyCheckMemoToCombos();
+        RestorePrincipal();
+        Option1Click(5);
+        break;
+      case CheckMemoUse::None:
+        RestorePrincipal();
+        Option1Click(5);
+        break;
+    }
+  }
+  notifyDisplay();
+}
+
+void PlannerModel::writePurchaseRows(bool colours) {
+  const QList<PurchaseEntry>& entries = dayStore().purchases().entries;
+  auto& grid = Display.KList;
+  Display.KListBack.resize(grid.size(), kWhite);
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    while (static_cast<size_t>(i) + 3 >= grid.size()) {  // one blank row stays below the last
+      grid.emplace_back();
+      Display.KListBack.push_back(kWhite);
+    }
+    const PurchaseEntry& e = entries[i];
+    const auto row = static_cast<size_t>(i + 2);
+    grid[row] = {QString(), QString(), e.raceLabel, e.kind, e.combination, e.stake, e.payout, e.receipt};
+    if (colours) Display.KListBack[row] = e.payout.isEmpty() ? kWhite : kPaidColour;
+  }
+  // Rows below the list show no purchase that the list no longer holds.
+  for (size_t row = static_cast<size_t>(entries.size()) + 2; row < grid.size(); ++row) {
+    grid[row].fill(QString());
+    Display.KListBack[row] = kWhite;
+  }
+}
+
+void PlannerModel::showBalance() {
+  const qint64 payout = MoneyValue(Display.L_AT_Harai);
+  const qint64 stake = MoneyValue(Display.L_AT_Tousi);
+  Display.L_AT_Balance = QString::number(payout - stake);
+  // Without a stake or a payout the rate keeps its caption.
+  if (payout != 0 && stake != 0) Display.L_AT_KRitu = RecoveryRateText(payout, stake);
+}
+
+void PlannerModel::RefreshPurchaseListGrid() {
+  writePurchaseRows(true);
+  const PurchaseTotals totals = SumPurchaseList(dayStore().purchases());
+  Display.L_AT_Tousi = QString::number(totals.Stake);
+  Display.L_AT_Harai = QString::number(totals.Payout);
+  showBalance();
+}
+
+void PlannerModel::ApplyCheckMemoToCombos() {
+  const QString memo = ReadCheckMemo(*sources_);
+  const bool bracketView = config_->checkMemoUse == CheckMemoUse::BracketPairs;
+  const bool horseView1 = config_->checkMemoUse == CheckMemoUse::HorsePairs;
+  for (int r = 0; r < 153; ++r) {
+    Table[2][static_cast<size_t>(r)].DbMark = 0;
+    if (horseView1) Table[1][static_cast<size_t>(r)].DbMark = 0;
+  }
+  const auto registered = static_cast<qint16>(vb::Trim(ReadRegisteredField(*sources_)).toInt());
+  auto horsesOf = [registered](int bracket) {
+    std::vector<qint16> horses;
+    for (qint16 h = 1; h <= 18; ++h)
+      if (GetHorseBracket(registered, h) == bracket) horses.push_back(h);
+    return horses;
+  };
+  int m = 0;
+  for (int a = 1; a <= 8; ++a) {
+    for (int b = a; b <= 8; ++b, ++m) {
+      // A memo shorter than 36 characters reads "0" where a character is missing.
+      const bool marked = m < memo.size() && memo[m] == QLatin1Char('1');
+      if (bracketView) Table[1][static_cast<size_t>(m)].DbMark = marked ? 1 : 0;
+      if (!marked) continue;
+      for (qint16 x : horsesOf(a)) {
+        for (qint16 y : horsesOf(b)) {
+          if (x == y) continue;
+          const qint16 pair = GetHorsePairIndex(std::min(x, y), std::max(x, y));
+          if (pair < 1) continue;
+          Table[2][static_cast<size_t>(pair - 1)].DbMark = 1;
+          if (horseView1) Table[1][static_cast<size_t>(pair - 1)].DbMark = 1;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace bv

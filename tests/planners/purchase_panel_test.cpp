@@ -1,0 +1,377 @@
+// The purchase panel over the day's one purchase list: settlement against the payout
+// lines, grid and totals, the time rule and the orders, buying through the stand-in
+// betting service, recording, saving, clearing, the principal from the loss and the check
+// memo's marks.
+#include <gtest/gtest.h>
+
+#include "betting/standin_fixture.h"
+#include "planners/planner_fixture.h"
+#include "planners/purchase_orders.h"
+#include "planners/purchase_settlement.h"
+#include "racedata/day_store.h"
+#include "shell/run_state.h"
+#include "shell/shell_state.h"
+#include "support/qt_printers.h"
+
+using namespace bv;
+using namespace bv::test;
+
+namespace {
+
+// An "HR" line of race r at venue v: win (f0-f3), bracket quinella (f12-f15) and quinella
+// (f16-f19) as given, every other field empty.
+QString HrLine(const QString& venue, int race, const QStringList& win,
+               const QStringList& bracket, const QStringList& quinella) {
+  QStringList f(22);
+  for (int i = 0; i < 4; ++i) f[i] = i < win.size() ? win[i] : (i % 2 ? "" : "  ");
+  for (int i = 0; i < 4; ++i) f[12 + i] = i < bracket.size() ? bracket[i] : (i % 2 ? "" : " - ");
+  for (int i = 0; i < 4; ++i) f[16 + i] = i < quinella.size() ? quinella[i] : (i % 2 ? "" : "  -  ");
+  const QString key = "20260510" + venue + "0204" + QStringLiteral("%1").arg(race, 2, 10, QLatin1Char('0'));
+  return "HR," + key + "," + f.join(',') + ",";
+}
+
+PurchaseEntry Entry(const QString& kind, const QString& combo, const QString& stake,
+                    const QString& label, const QString& receipt = "1") {
+  return {kind, combo, stake, QString(), receipt, label, QString()};
+}
+
+QStringList Payouts(const PurchaseList& list) {
+  QStringList out;
+  for (const auto& e : list.entries) out << e.payout;
+  return out;
+}
+
+}  // namespace
+
+TEST(PurchaseSettlement, PaysEachEntryFromTheLastLineOfItsRace) {
+  const QStringList day = {
+      HrLine("05", 11, {"07", "000000350", "  ", ""}, {"3-5", "000001230", " - ", ""},
+             {"03-07", "000001230", "  -  ", ""}),
+      // A dead heat: second winners in fields 2, 14 and 18.
+      HrLine("06", 9, {"01", "000000200", "12", "000000410"}, {"1-2", "000000500", "4-8", "000123456"},
+             {"01-02", "000000900", "01-12", "000010000"}),
+      // No bracket result written as "0-0" and " - ".
+      HrLine("05", 12, {}, {"0-0", "000000000", " - ", "000000000"}, {}),
+      // A second line of race 05-11 that pays 3-5 differently: the later line decides.
+      HrLine("05", 11, {"07", "000000350"}, {"3-5", "000001300"}, {}),
+      "KL,枠,3-5,500,,1,東京11R,",
+      HrLine("06", 1, {"03"}, {}, {}),  // cut short: the missing fields count as empty
+  };
+  const auto table = BuildDayPayoutTable(day);
+  ASSERT_EQ(table.size(), 5u);
+  EXPECT_EQ(table[0].RaceLabel, "東京11R");
+  EXPECT_EQ(table[0].Items[2].text(), "3-5:12.30");
+  EXPECT_EQ(table[1].Items[3].text(), "4-8:1,234.56");
+  EXPECT_TRUE(table[2].Items[2].Combination.isEmpty());
+  EXPECT_TRUE(table[2].Items[3].Combination.isEmpty());
+  EXPECT_TRUE(table[4].Items[0].Combination == "03" && table[4].Items[0].Per100 == 0);
+
+  PurchaseList list;
+  list.entries = {Entry("枠", "3-5", "500", "東京11R"),     Entry("馬", "03-07", "1000", "東京11R"),
+                  Entry("単", "12", "1000", "中山09R"),      Entry("枠", "4-8", "100", "中山09R"),
+                  Entry("馬", "01-12", "100000", "中山09R"), Entry("枠", "0-0", "100", "東京12R"),
+                  Entry("単", "07", "100", "東京10R"),       Entry("単", "07", "abc", "東京11R")};
+  list.entries[6].payout = "999";  // an earlier payout stays when nothing matches
+  SettlePurchaseList(list, table);
+  EXPECT_EQ(Payouts(list), (QStringList{"6500", "12300", "4100", "123456", "10000000", "", "999", "0"}));
+  // Without the second line of the race, 3-5 at 500 pays 6,150.
+  PurchaseList one;
+  one.entries = {Entry("枠", "3-5", "500", "東京11R")};
+  SettlePurchaseList(one, BuildDayPayoutTable({day[0]}));
+  EXPECT_EQ(Payouts(one), QStringList{"6150"});
+}
+
+TEST(PurchaseSettlement, MoneyTexts) {
+  const struct { const char* text; qint64 value; } cases[] = {
+      {"12300", 12300}, {"1,234", 1234}, {"1E+07", 10000000}, {"2.5", 2}, {"3.5", 4},
+      {"", 0}, {"abc", 0}, {"-600", -600}, {"99999999999", 99999999999LL}};
+  for (const auto& c : cases) EXPECT_EQ(MoneyValue(c.text), c.value) << c.text;
+}
+
+TEST(PurchaseOrders, TimeRuleRaceNumbersVenuesAndWeekdays) {
+  const QDateTime at1047(QDate(2026, 5, 10), QTime(10, 47));
+  EXPECT_TRUE(PurchaseTimeOpen(at1047, "20260510", "9:50:00"));
+  EXPECT_FALSE(PurchaseTimeOpen(at1047.addSecs(60), "20260510", "9:50:00"));
+  EXPECT_FALSE(PurchaseTimeOpen(at1047, "20260509", "15:50:00"));
+  EXPECT_TRUE(PurchaseTimeOpen(at1047, "20260511", "0:10:00"));
+  EXPECT_FALSE(PurchaseTimeOpen(at1047, "20260510", ""));
+  EXPECT_FALSE(PurchaseTimeOpen(at1047, "20260510", "発走未定"));
+
+  TicketOrderList o;
+  const std::vector<ShownAccountRow> rows = {
+      {"馬", "03-07", "1000"}, {"馬", "05-06", "500"}, {"馬", "", "100"}, {"馬", "01-02", "300"}};
+  PurchaseRace saturday{true, "20260509", "05", "東京", "9R"};
+  FillTicketOrders(o, rows, "4", saturday);
+  EXPECT_EQ(o.OrderLastIndex, 2);
+  EXPECT_EQ(o.OrderVenueCode, "5");
+  EXPECT_EQ(o.OrderWeekday, "7");
+  EXPECT_EQ(o.OrderRaceNumbers[0], "9");
+  EXPECT_EQ(o.OrderBetTypes[2], "4");
+  EXPECT_EQ(o.OrderCombinations[2], "01-02");
+  EXPECT_EQ(o.OrderAmounts[1], 500);
+  EXPECT_EQ(PurchaseRaceLabel(saturday), "東京09R");
+  PurchaseRace kokura{true, "20260510", "10", "小倉", "11R"};
+  FillTicketOrders(o, rows, "1", kokura);
+  EXPECT_EQ(o.OrderVenueCode, "A");
+  EXPECT_EQ(o.OrderWeekday, "1");
+  EXPECT_EQ(PurchaseRaceLabel(kokura), "小倉11R");
+}
+
+namespace {
+
+class PurchasePanel : public StandinFixture {
+ protected:
+  PurchasePanel() {
+    ResetSharedPlannerState();
+    race.Sources.purchaseRace = [this] { return chosen; };
+    race.Sources.checkMemo = [this] { return memo; };
+    race.PostTime = "15:35:00";
+    shellState().dayStore.load("20260510");
+  }
+  // Account lines as the window shows them.
+  static void ShowLines(PlannerModel& m, const QList<QStringList>& lines) {
+    for (auto& l : m.Display.Lines) l = AccountLine();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      auto& l = m.Display.Lines[static_cast<size_t>(i)];
+      l.Kbn = lines[i][0];
+      l.Kaime = lines[i][1];
+      l.Tousi = lines[i][2];
+    }
+  }
+  PurchaseList& list() { return shellState().dayStore.purchases(); }
+  QStringList klLines() {
+    QStringList out;
+    for (const QString& l : todaysLines())
+      if (l.startsWith("KL")) out << l;
+    return out;
+  }
+
+  PlannerRace race;
+  PurchaseRace chosen{true, "20260510", "05", "東京", "11R"};
+  QString memo;
+  PlannerModel bracket{BracketPlannerConfig(), &race.Sources};
+  PlannerModel quinella{QuinellaPlannerConfig(), &race.Sources};
+  PlannerModel win{WinPlannerConfig(), &race.Sources};
+};
+
+}  // namespace
+
+TEST_F(PurchasePanel, BuyRecordsTheRowsBoughtSavesThemAndTellsTheReceipt) {
+  quinella.Setup();
+  list().entries = {Entry("枠", "3-5", "500", "東京11R")};
+  list().entries[0].payout = "6150";
+  quinella.RefreshPurchaseListGrid();
+  ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "05-06", "500"}});
+  messages.answer(MsgAnswer::Yes);
+  quinella.ImageClick(0);
+  ASSERT_EQ(standin.votes().size(), 2u);  // one per order
+  ASSERT_EQ(list().count(), 3);
+  EXPECT_EQ(list().entries[1].toLine(), "KL,馬,03-07,1000,,1,東京11R,");
+  EXPECT_EQ(list().entries[2].receipt, "1");
+  EXPECT_EQ(list().entries[0].payout, "6150");
+  EXPECT_EQ(klLines(), (QStringList{"KL,枠,3-5,500,,1,東京11R,", "KL,馬,03-07,1000,,1,東京11R,",
+                                    "KL,馬,05-06,500,,1,東京11R,"}));
+  EXPECT_EQ(quinella.Display.KList[3][4], "03-07");
+  EXPECT_EQ(quinella.Display.L_AT_Tousi, "2000");
+  EXPECT_EQ(quinella.Display.L_AT_Harai, "6150");
+  EXPECT_EQ(quinella.Display.L_AT_Balance, "4150");
+  ASSERT_EQ(messages.texts().size(), 2);
+  EXPECT_EQ(messages.texts()[1],
+            "投票番号：1　にて無事に投票が完了しました。\r購入リストも保存しましたので、削除する場合は『全消去』をクリックしてください。");
+  EXPECT_EQ(purchaseResults().ReceiptNumber, 0);
+}
+
+TEST_F(PurchasePanel, RefusedFailedAndEmptyPurchasesRecordNothing) {
+  ShowLines(win, {{"単", "07", "1000"}});
+  // Past the time rule, and a race without a post time: refused before the question.
+  clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(16, 33)));
+  win.ImageClick(0);
+  race.PostTime = "";
+  clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+  win.ImageClick(0);
+  chosen.Selected = false;
+  win.ImageClick(0);
+  EXPECT_EQ(messages.texts(), QStringList(3, "出走が完了しています。購入できません。"));
+  chosen.Selected = true;
+  race.PostTime = "15:35:00";
+  // "No" to the question; then a purchase the service fails; then an empty account.
+  messages.clear();
+  messages.answer(MsgAnswer::No);
+  win.ImageClick(0);
+  standin.failAt(standin::Step::Confirm, standin::Fault::MissingWords);
+  messages.answer(MsgAnswer::Yes);
+  win.ImageClick(0);
+  standin.clearFaults();
+  ShowLines(win, {});
+  messages.answer(MsgAnswer::Yes);
+  win.ImageClick(0);
+  EXPECT_EQ(list().count(), 0);
+  EXPECT_TRUE(klLines().isEmpty());
+  EXPECT_TRUE(standin.votes().isEmpty());
+  // Only BetAutos's own failure message besides the two questions.
+  EXPECT_EQ(messages.texts().size(), 4);
+  // While the bet-purchase window is shown no button acts.
+  race.Betting = true;
+  win.ImageClick(2);
+  EXPECT_EQ(messages.texts().size(), 4);
+}
+
+TEST_F(PurchasePanel, RecordingSettlesAndSavesEachLineOnce) {
+  shellState().dayStore.AppendDayLine("20260510", HrLine("05", 11, {}, {"3-5", "000001230"}, {}), false);
+  ShowLines(bracket, {{"枠", "3-5", "500"}, {"枠", "1-2", "300"}});
+  bracket.Setup();
+  ShowLines(bracket, {{"枠", "3-5", "500"}, {"枠", "1-2", "300"}});
+  bracket.ImageClick(1);
+  bracket.ImageClick(1);
+  EXPECT_EQ(list().count(), 4);
+  EXPECT_EQ(Payouts(list()), (QStringList{"6150", "", "6150", ""}));
+  EXPECT_EQ(klLines(), (QStringList{"KL,枠,3-5,500,,確定処理,東京11R,", "KL,枠,1-2,300,,確定処理,東京11R,"}));
+  EXPECT_EQ(bracket.Display.KListBack[2], kPaidColour);
+  EXPECT_EQ(bracket.Display.KListBack[3], kWhite);
+  EXPECT_EQ(bracket.Display.L_AT_Tousi, "1600");
+  EXPECT_EQ(bracket.Display.L_AT_Harai, "12300");
+  EXPECT_EQ(bracket.Display.L_AT_KRitu, "768.8％");
+  EXPECT_EQ(messages.texts().last(),
+            "確定処理を保存しました。\r購入リスト内を削除したい場合は『全消去』をクリックしてください。");
+  bracket.ImageClick(2);
+  EXPECT_EQ(messages.texts().last(), "保存しました。");
+}
+
+TEST_F(PurchasePanel, GridRowsAndTotals) {
+  quinella.Setup();
+  for (int i = 0; i < 40; ++i) list().entries.append(Entry("馬", "01-02", "100", "東京11R"));
+  quinella.RefreshPurchaseListGrid();
+  EXPECT_EQ(quinella.Display.KList.size(), 43u);
+  EXPECT_EQ(quinella.Display.KList[41][2], "東京11R");
+  EXPECT_TRUE(quinella.Display.KList[42][2].isEmpty());
+  EXPECT_EQ(quinella.Display.L_AT_Tousi, "4000");
+  EXPECT_EQ(quinella.Display.L_AT_Balance, "-4000");
+  EXPECT_EQ(quinella.Display.L_AT_KRitu, "000.0");  // no payout: the rate keeps its text
+  list().entries = {Entry("馬", "01-02", "3000", "東京11R")};
+  list().entries[0].payout = "3600";
+  quinella.RefreshPurchaseListGrid();
+  EXPECT_EQ(quinella.Display.L_AT_Balance, "600");
+  EXPECT_EQ(quinella.Display.L_AT_KRitu, "120.0％");
+  EXPECT_TRUE(quinella.Display.KList[3][2].isEmpty());  // the old rows are blanked
+  // An empty list (cleared by another planner): no rows, totals "0".
+  list().clear();
+  quinella.Activate();
+  EXPECT_TRUE(quinella.Display.KList[2][4].isEmpty());
+  EXPECT_EQ(quinella.Display.KListBack[2], kWhite);
+  EXPECT_EQ(quinella.Display.L_AT_Tousi, "0");
+  EXPECT_EQ(quinella.Display.L_AT_Harai, "0");
+  EXPECT_EQ(quinella.Display.L_AT_Balance, "0");
+}
+
+TEST_F(PurchasePanel, ClearAllDropsOnlyThePurchaseLinesOfTheFileAsItIsNow) {
+  DayStore& store = shellState().dayStore;
+  store.AppendDayLine("20260510", "RA,first,", false);
+  list().entries = {Entry("馬", "01-02", "100", "東京11R"), Entry("単", "03", "200", "東京11R")};
+  ASSERT_TRUE(store.AppendPurchaseLines());
+  store.AppendDayLine("20260510", "SE,after,", false);
+  store.WriteDayLine("20260510", "PAT,01=x:BUY/1", false);  // behind DayLines
+  quinella.RefreshPurchaseListGrid();
+  messages.answer(MsgAnswer::No);
+  quinella.ImageClick(3);
+  EXPECT_EQ(list().count(), 2);
+  messages.answer(MsgAnswer::Yes);
+  quinella.ImageClick(3);
+  EXPECT_EQ(todaysLines(), (QStringList{"RA,first,", "SE,after,", "PAT,01=x:BUY/1"}));
+  EXPECT_EQ(list().count(), 0);
+  const auto& d = quinella.Display;
+  EXPECT_EQ((QStringList{d.L_AT_Tousi, d.L_AT_Harai, d.L_AT_Balance, d.L_AT_KRitu}),
+            (QStringList{"0", "0", "0", "000.0"}));
+  EXPECT_TRUE(d.KList[2][2].isEmpty());
+  EXPECT_EQ(messages.texts().size(), 2);  // the two questions only
+  // A file that cannot be rewritten: the message, and nothing changes.
+  store.forget();
+  list().entries = {Entry("馬", "01-02", "100", "東京11R")};
+  messages.answer(MsgAnswer::Yes);
+  quinella.ImageClick(3);
+  EXPECT_EQ(messages.texts().last(), "保存できませんでした。");
+  EXPECT_EQ(list().count(), 1);
+}
+
+TEST_F(PurchasePanel, StakeFromBalance) {
+  const struct {
+    PlannerModel* model;
+    qint64 balance;
+    std::vector<float> odds;
+    QString principal;
+    QString expected;
+    bool tooLarge;
+  } cases[] = {
+      {&quinella, -3000, {4.0f, 4.0f}, "10000", "3600", false},
+      {&quinella, -1234, {4.0f, 4.0f}, "10000", "1400", false},
+      {&quinella, -3000, {2.5f, 2.5f}, "10000", "14400", false},
+      {&quinella, -100, {8.0f, 8.0f}, "10000", "100", false},
+      {&quinella, -3000, {}, "10000", "100", false},
+      {&quinella, -3000, {2.0f, 2.0f, 2.0f}, "10000", "100", false},
+      {&win, -3000, {2.0f, 2.0f, 2.0f}, "10000", "0", false},
+      {&win, -3000, {4.0f, 4.0f, 4.0f, 4.0f}, "10000", "0", false},  // composite 1: nothing won back
+      {&quinella, -5000000, {4.0f, 4.0f}, "10000", "6000000", false},
+      {&bracket, -9000000, {4.0f, 4.0f}, "10000", "1000", true},
+      {&quinella, -3000000000LL, {4.0f, 4.0f}, "10000", "1000", true},  // beyond 32 bits
+      {&quinella, 0, {4.0f}, "10000", "10000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected.toStdString() + " " + std::to_string(c.balance));
+    messages.clear();
+    PlannerModel& m = *c.model;
+    m.Accounts[0] = PlannerAccount();
+    for (float o : c.odds) {
+      AccountRow& r = m.Accounts[0].Rows[m.Accounts[0].RowCount++];
+      r.Kind = m.config().kind;
+      r.Combination = "01-02";
+      r.Odds = o;
+      r.ExpectedOdds = o;
+    }
+    m.Display.L_AT_Balance = QString::number(c.balance);
+    m.Display.T_Tousi = c.principal;
+    m.ImageClick(4);
+    EXPECT_EQ(m.Display.T_Tousi, c.expected);
+    EXPECT_EQ(messages.texts().size(), c.tooLarge ? 1 : 0);
+    if (c.balance < 0) {
+      EXPECT_EQ(settings::store().get("BV2", "Work", "T_Toushi", ""), c.expected);
+    }
+  }
+}
+
+TEST_F(PurchasePanel, CheckMemoMarks) {
+  race.Registered = "16";  // two horses a bracket
+  // Pair 1-2 marked (index 1): horses 1-2 against 3-4.
+  memo = "01";
+  quinella.ApplyCheckMemoToCombos();
+  QStringList marked, view1;
+  for (int a = 1; a <= 16; ++a)
+    for (int b = a + 1; b <= 16; ++b) {
+      if (quinella.Table[2][HorseIndex(a, b)].DbMark) marked << QStringLiteral("%1-%2").arg(a).arg(b);
+      if (quinella.Table[1][HorseIndex(a, b)].DbMark) view1 << QStringLiteral("%1-%2").arg(a).arg(b);
+    }
+  EXPECT_EQ(marked, (QStringList{"1-3", "1-4", "2-3", "2-4"}));
+  EXPECT_EQ(view1, marked);
+  // Only 1-1 marked in the bracket planner: the horse pair 1-2, the bracket pair 1-1.
+  memo = "1";
+  bracket.ApplyCheckMemoToCombos();
+  int horsePairs = 0, bracketPairs = 0;
+  for (int r = 0; r < 153; ++r) horsePairs += bracket.Table[2][r].DbMark;
+  for (int r = 0; r < 36; ++r) bracketPairs += bracket.Table[1][r].DbMark;
+  EXPECT_EQ(horsePairs, 1);
+  EXPECT_EQ(bracket.Table[2][HorseIndex(1, 2)].DbMark, 1);
+  EXPECT_EQ(bracketPairs, 1);
+  // 3-3 with 12 horses (bracket 3: horses 3 and 4 ... by the rule): only the pair of its horses.
+  race.Registered = "18";
+  memo = QString(36, '0');
+  memo[BracketIndex(3, 3)] = '1';
+  quinella.ApplyCheckMemoToCombos();
+  QStringList three;
+  for (int a = 1; a <= 18; ++a)
+    for (int b = a + 1; b <= 18; ++b)
+      if (quinella.Table[2][HorseIndex(a, b)].DbMark) three << QStringLiteral("%1-%2").arg(a).arg(b);
+  EXPECT_EQ(three, (QStringList{"5-6"}));
+  memo.clear();
+  quinella.ApplyCheckMemoToCombos();
+  int any = 0;
+  for (int r = 0; r < 153; ++r) any += quinella.Table[2][r].DbMark + quinella.Table[1][r].DbMark;
+  EXPECT_EQ(any, 0);
+}

@@ -1,0 +1,104 @@
+// The purchase panel in the planner windows: the activation that rebuilds the candidate
+// list from the check memo, and a purchase that records the rows bought while the user
+// changes the account during it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "betting/standin_fixture.h"
+#include "planners/gui/planner_window.h"
+#include "planners/planner_fixture.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/picture_button.h"
+#include "shell/shell_state.h"
+
+using namespace bv;
+using namespace bv::test;
+
+namespace {
+
+void activate(QWidget* w) {
+  QEvent e(QEvent::WindowActivate);
+  QApplication::sendEvent(w, &e);
+}
+
+class PurchaseWindows : public StandinFixture {
+ protected:
+  PurchaseWindows() {
+    ResetSharedPlannerState();
+    for (int k = 0; k < 36; ++k) race.Odds.Bracket[static_cast<size_t>(k)] = 3.0f + k;
+    for (int k = 0; k < 153; ++k) race.Odds.Quinella[static_cast<size_t>(k)] = 5.0f + k / 4.0f;
+    race.SetCard(12);
+    race.Sources.purchaseRace = [] {
+      return PurchaseRace{true, "20260510", "05", "東京", "11R"};
+    };
+    race.Sources.checkMemo = [this] { return memo; };
+    shellState().dayStore.load("20260510");
+  }
+  ~PurchaseWindows() override { forms::reset(); }
+
+  PlannerRace race;
+  QString memo;
+  PlannerModel bracket{BracketPlannerConfig(), &race.Sources};
+  PlannerModel quinella{QuinellaPlannerConfig(), &race.Sources};
+};
+
+}  // namespace
+
+TEST_F(PurchaseWindows, ActivationRebuildsTheSelfSelectListFromTheCheckMemo) {
+  bracket.Setup();
+  PlannerWindow w(bracket);
+  w.show();
+  w.Option3(1)->click();  // 買目DB: the pairs the memo marks
+  EXPECT_TRUE(w.L_KaimeMoto(0)->text().isEmpty());
+  memo = QString(36, '0');
+  memo[BracketIndex(1, 2)] = '1';
+  memo[BracketIndex(3, 3)] = '1';
+  shellState().dayStore.purchases().entries = {{"枠", "1-2", "500", "", "1", "東京11R", ""}};
+  activate(&w);
+  EXPECT_EQ(bracket.Candidates.CandidateCount, 1);
+  EXPECT_TRUE(w.L_KaimeMoto(0)->text().contains("1-2"));
+  EXPECT_TRUE(w.L_KaimeMoto(1)->text().contains("3-3"));
+  EXPECT_EQ(w.KList->item(2, 4)->text(), "1-2");
+  EXPECT_EQ(w.L_AT_Tousi->text(), "500");
+  // Another course chosen: the list stays as it was.
+  memo = QString(36, '0');
+  bracket.Display.Option1.chosen = 1;
+  activate(&w);
+  EXPECT_EQ(bracket.Candidates.CandidateCount, 1);
+}
+
+TEST_F(PurchaseWindows, ACourseClickDuringThePurchaseLeavesTheRowsBoughtRecorded) {
+  quinella.Setup();
+  AddRow(quinella, "03-07", 3, 7, 10.0f);
+  AddRow(quinella, "05-06", 5, 6, 20.0f);
+  quinella.ComputeAccountStakes();
+  quinella.ShowAccountRows();
+  PlannerWindow w(quinella);
+  w.show();
+  QStringList bought;
+  for (int i = 0; i < 2; ++i) bought << w.L_Kaime(i)->text() + "/" + w.L_Tousi(i)->text();
+  // The service holds its answer to the vote input page while the user picks a course.
+  standin.setLateMs(700);
+  standin.failAt(standin::Step::Input, standin::Fault::Late, 1);
+  bool clicked = false;
+  QTimer::singleShot(300, &w, [&] {
+    w.Option1(1)->click();
+    clicked = true;
+  });
+  messages.answer(MsgAnswer::Yes);
+  w.Image(0)->clicked(0);
+  ASSERT_TRUE(clicked);
+  QStringList recorded;
+  for (const auto& e : shellState().dayStore.purchases().entries) recorded << e.combination + "/" + e.stake;
+  EXPECT_EQ(recorded, bought);
+  EXPECT_NE(quinella.Accounts[0].Rows[0].Combination + quinella.Accounts[0].Rows[1].Combination,
+            QString("03-0705-06"));
+  EXPECT_EQ(w.KList->item(3, 4)->text(), "05-06");
+  if (qEnvironmentVariableIsSet("BV_SHOT")) w.grab().save(qEnvironmentVariable("BV_SHOT"));
+}
