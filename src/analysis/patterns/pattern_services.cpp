@@ -1,12 +1,59 @@
 #include "analysis/patterns/pattern_services.h"
 
+#include "analysis/patterns/bracket_database.h"
+#include "analysis/patterns/bracket_database_query.h"
+#include "analysis/snapshots/result_pairs.h"
+#include "planners/planner_inputs.h"
+#include "shell/main_database.h"
+
 namespace bv {
 
-void SetupBracketQuinellaDatabaseWindow() {}
+namespace {
+std::function<int()>& snapshotChoice() {
+  static std::function<int()> source;
+  return source;
+}
+}  // namespace
+
+void setSnapshotChoiceSource(std::function<int()> source) { snapshotChoice() = std::move(source); }
+
+DatabaseRows ReadBracketDatabaseRows(const BracketQuinellaDatabase& db) {
+  DatabaseRows rows;
+  for (int r = 0; r < kDatabaseRows; ++r)
+    rows[r] = {db.L_PWakuren[r].Caption, db.L_PHSisu2[r].Caption, db.L_BHSisu2[r].Caption};
+  return rows;
+}
+
+void SetupBracketQuinellaDatabaseWindow() {
+  BracketQuinellaDatabase& db = bracketQuinellaDatabase();
+  if (!plannerSources().databaseRows)
+    plannerSources().databaseRows = [] { return ReadBracketDatabaseRows(bracketQuinellaDatabase()); };
+  db.Caption = QStringLiteral("枠連データベース");
+  if (db.Opt_Sort != 0) FillBracketQuinellaDatabase(true, 0);
+  db.Opt_Sort = 0;
+  db.notifySetUp();
+}
+
+void FillBracketQuinellaDatabase(bool fromSortClick, int snapshotOrSort) {
+  BracketQuinellaDatabase& db = bracketQuinellaDatabase();
+  int snapshot = snapshotOrSort;
+  int order = db.Opt_Sort;
+  if (fromSortClick) {
+    order = snapshotOrSort;
+    snapshot = snapshotChoice() ? snapshotChoice()() : 0;
+    db.Opt_Sort = order;
+  }
+  if (snapshot < 0 || snapshot >= kSnapshotCount || order < 0 || order > 2) return;
+  QSqlDatabase sql = mainDatabase();
+  if (!sql.isOpen()) return;
+  FillBracketQuinellaDatabaseOn(sql, db, snapshot, static_cast<DatabaseOrder>(order),
+                                OddsSnapshots()[snapshot], BracketSnapshots()[snapshot],
+                                CurrentResultPairs(), nullptr);
+  db.notifyChanged();
+}
 void SetupPopularityDifferenceWindow() {}
 void SetupMoNoDifferenceWindow() {}
 void SetupOddsDivergenceWindow() {}
-void FillBracketQuinellaDatabase(bool, int) {}
 void ShowPopularityDifference(int) {}
 void ShowMoNoDifference(int) {}
 void ShowOddsDivergence(int) {}
