@@ -1,5 +1,7 @@
 #include "analysis/patterns/pattern_services.h"
 
+#include <QSqlRecord>
+
 #include "analysis/patterns/bracket_database.h"
 #include "analysis/patterns/bracket_database_query.h"
 #include "analysis/snapshots/result_pairs.h"
@@ -45,7 +47,8 @@ void FillBracketQuinellaDatabase(bool fromSortClick, int snapshotOrSort) {
   }
   if (snapshot < 0 || snapshot >= kSnapshotCount || order < 0 || order > 2) return;
   QSqlDatabase sql = mainDatabase();
-  if (!sql.isOpen()) return;
+  // A database without the pattern queries (an older layout) has nothing to show.
+  if (!sql.isOpen() || sql.record(QStringLiteral("WKQ_PtnBunseki1")).isEmpty()) return;
   FillBracketQuinellaDatabaseOn(sql, db, snapshot, static_cast<DatabaseOrder>(order),
                                 OddsSnapshots()[snapshot], BracketSnapshots()[snapshot],
                                 CurrentResultPairs(), nullptr);
