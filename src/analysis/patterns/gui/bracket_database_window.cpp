@@ -43,7 +43,7 @@ struct Column {
 // appearance %, cumulative %, standard odds, divergence, reference divergence, index, the
 // "*" column and payback %.
 constexpr Column kPanelColumns[] = {
-    {"ZONE", "", 540},  {"MO", "", 330},       {"NO", "", 330},      {"枠連", "", 450},
+    {"ZONE", "", 780},  {"MO", "", 330},       {"NO", "", 330},      {"枠連", "", 450},
     {"枠連", "人気", 480}, {"枠番", "組合せ", 600}, {"ｵｯｽﾞ", "", 570},   {"出現%", "", 540},
     {"累計%", "", 540},  {"基準", "ｵｯｽﾞ", 570},  {"ｶｲﾘ%", "", 570},   {"参考", "ｶｲﾘ%", 570},
     {"判定", "指数", 570}, {"", "", 210},        {"回収%", "", 570}};
@@ -188,7 +188,11 @@ void RP1200::paintEvent(QPaintEvent*) {
     g.fillRect(QRect(left, top, width, bottom - top), kPanelBack);
     g.fillRect(QRect(left, top, width, headBottom - top), kHeadingStrip);
     g.setPen(Qt::white);
-    g.drawText(QRect(left, top, width, headBottom - top), Qt::AlignCenter, QStringLiteral("チェック"));
+    // The heading "チ" "ェ" "ッ" "ク", one character a line.
+    const QString heading = QStringLiteral("チェック");
+    const int lineH = (headBottom - top) / heading.size();
+    for (int i = 0; i < heading.size(); ++i)
+      g.drawText(QRect(left, top + i * lineH, width, lineH), Qt::AlignCenter, heading.mid(i, 1));
     gridRows(left, width);
     for (int r = 0; r < kDatabaseRows; ++r) cell(left, width, r, db.L_Memo[r], Qt::AlignHCenter);
   }
@@ -220,12 +224,13 @@ void RP1200::paintEvent(QPaintEvent*) {
     }
     // Zone labels in the ZONE column and their lines across the panel.
     const int zoneWidth = pxs(kPanelColumns[0].width);
-    auto drawMark = [&](const ZoneMark& m, QColor line) {
+    // Zone labels at the left of the column, the 98 % label at its right.
+    auto drawMark = [&](const ZoneMark& m, QColor line, Qt::Alignment align) {
       const int y = rowTopPx(m.Row);
       if (m.Visible) {
-        g.setPen(Qt::darkRed);
+        g.setPen(line == Qt::red ? QColor(Qt::red) : QColor(Qt::darkRed));
         g.setFont(bold);
-        g.drawText(QRect(left, y, zoneWidth, rowH), Qt::AlignCenter, m.Caption);
+        g.drawText(QRect(left + 2, y, zoneWidth - 4, rowH), align | Qt::AlignVCenter, m.Caption);
       }
       if (m.LineVisible) {
         const int lineY = y + (m.LineY - m.Top) * rowH / layout::kRowHeight;
@@ -233,8 +238,8 @@ void RP1200::paintEvent(QPaintEvent*) {
         g.drawLine(left, lineY, left + width, lineY);
       }
     };
-    for (const ZoneMark& m : p.Zone) drawMark(m, QColor(0, 0, 255));
-    drawMark(p.ZoneKijun, QColor(255, 0, 0));
+    for (const ZoneMark& m : p.Zone) drawMark(m, QColor(0, 0, 255), Qt::AlignLeft);
+    drawMark(p.ZoneKijun, QColor(Qt::red), Qt::AlignRight);
   }
 
   // GAP panel (Picture3).
