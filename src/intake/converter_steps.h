@@ -11,7 +11,7 @@ namespace bv::converter {
 // The record's meeting date (bytes 12-19) as yyyymmdd; empty when it is no valid date.
 QString MeetingDate(const RecordReader& record);
 // Whether the record's meeting date is valid and equals the date text (yyyymmdd).
-bool MeetingDateIs(const RecordReader& record, const QString& date);
+bool MeetingDateIs(const RecordReader& record, QStringView date);
 // Marks the record as accepted: the download found data.
 void Accept(ConverterContext& ctx);
 // Appends a field and the comma that follows every field of a comma line.

@@ -5,18 +5,76 @@
 // -2, the empty text, the zero date-time); nothing is reported.
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
+#include <array>
 
 #include "intake/record_bytes.h"
 #include "intake/record_layouts.h"
 
 namespace bv {
 
+// The text of a field, read in place: a short field of bytes that stand for themselves
+// (ASCII, as nearly every field is) widened into a buffer of the reader, any other field
+// decoded. The view lives as long as the reader.
+class FieldText {
+ public:
+  FieldText(const RecordReader& record, int pos, int width);
+  FieldText(const RecordReader& record, layout::Field f) : FieldText(record, f.pos, f.width) {}
+  FieldText(const FieldText&) = delete;
+  FieldText& operator=(const FieldText&) = delete;
+  QStringView view() const { return view_; }
+
+ private:
+  std::array<char16_t, 32> small_;
+  QString decoded_;
+  QStringView view_;
+};
+
+// Appends text copied from a record to a line. A CR or LF byte (only a damaged record has
+// one) is written as a blank, so that a line never carries a line end.
+void AppendRecordText(QString& line, QStringView text);
+// The same for the record's bytes, decoded.
+void AppendRecordBytes(QString& line, QByteArrayView bytes);
+
+// The value of a field of one to nine ASCII digits (the form of nearly every number field),
+// read in place; kBlankField for a field of blanks only (the service's unused entries),
+// kOtherField for any other field.
+inline constexpr int kBlankField = -1;
+inline constexpr int kOtherField = -2;
+inline int PlainDigitsField(const RecordReader& record, int pos, int width) {
+  if (width < 1 || width > 9 || pos < 1 || pos - 1 + width > record.length()) return kOtherField;
+  const char* p = record.bytes().constData() + (pos - 1);
+  if (p[0] == ' ') {
+    for (int i = 1; i < width; ++i)
+      if (p[i] != ' ') return kOtherField;
+    return kBlankField;
+  }
+  int v = 0;
+  for (int i = 0; i < width; ++i) {
+    const unsigned d = static_cast<unsigned char>(p[i]) - '0';
+    if (d > 9) return kOtherField;
+    v = v * 10 + static_cast<int>(d);
+  }
+  return v;
+}
+
+int ReadDecimalFieldGeneral(const RecordReader& record, int pos, int width);
+int ReadMaskedNumberFieldGeneral(const RecordReader& record, int pos, int width);
+
 // The field as a number (blanks before or after allowed), rounded to a whole number;
 // anything else gives 0.
-int ReadDecimalField(const RecordReader& record, int pos, int width);
+inline int ReadDecimalField(const RecordReader& record, int pos, int width) {
+  const int v = PlainDigitsField(record, pos, width);
+  if (v == kBlankField) return 0;
+  return v >= 0 ? v : ReadDecimalFieldGeneral(record, pos, width);
+}
 // As ReadDecimalField for a number; a field without a number gives -2 when it holds "**" or
 // "--" (the service's marks for odds that do not stand), -1 otherwise (blanks, for example).
-int ReadMaskedNumberField(const RecordReader& record, int pos, int width);
+inline int ReadMaskedNumberField(const RecordReader& record, int pos, int width) {
+  const int v = PlainDigitsField(record, pos, width);
+  if (v == kBlankField) return -1;
+  return v >= 0 ? v : ReadMaskedNumberFieldGeneral(record, pos, width);
+}
 // The field read as a hexadecimal number up to its first character that is not a
 // hexadecimal digit; no digit gives 0 ("A" gives 10, a blank 0).
 int ReadHexField(const RecordReader& record, int pos, int width);
@@ -46,10 +104,13 @@ inline int ReadHexField(const RecordReader& r, layout::Field f) {
 inline QString ReadTextField(const RecordReader& r, layout::Field f) {
   return ReadTextField(r, f.pos, f.width);
 }
-// The bytes of the field as they stand, as text.
-inline QString ReadRawField(const RecordReader& r, layout::Field f) {
-  return r.text(f.pos, f.width);
-}
+// The bytes of the field as they stand, as text (a CR or LF byte as a blank).
+QString ReadRawField(const RecordReader& r, layout::Field f);
+// The same, appended to a line.
+void AppendRawField(QString& line, const RecordReader& r, layout::Field f);
+
+// Whether the text is eight digits yyyymmdd of a valid date.
+bool IsDateDigits(QStringView text);
 
 // A date as yyyymmdd; empty for the zero date-time.
 QString DateDigits(const QDateTime& value);

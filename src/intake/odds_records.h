@@ -22,6 +22,6 @@ void AddTrifectaOddsLine(ConverterContext& ctx, const RecordReader& record, cons
 
 // The status character of an odds entry for the record's data kind (byte 3): 1 to 0, 2 to 1,
 // 3 to 4, 4 to 2, 5 to 7, 9 to 8, anything else to 9.
-QChar OddsStatusCharacter(const QString& dataKind);
+QChar OddsStatusCharacter(QStringView dataKind);
 
 }  // namespace bv

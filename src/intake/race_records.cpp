@@ -90,6 +90,8 @@ struct PayoutBlock {
   layout::Field payout;
 };
 
+constexpr int kPayoutLineLength = 298;
+
 // HR line: the race key and the first entries of the win, place, bracket-quinella,
 // quinella, wide, trio and trifecta blocks; 298 characters with its final comma.
 QString BuildPayoutLine(const RecordReader& r) {
@@ -105,14 +107,18 @@ QString BuildPayoutLine(const RecordReader& r) {
        hr::kTriplePayout},
   };
   QString line;
+  line.reserve(kPayoutLineLength);
   AppendField(line, ReadRawField(r, head::kType));
   AppendField(line, ReadRawField(r, head::kRaceKey));
   for (const PayoutBlock& b : blocks) {
     for (int k = 1; k <= b.pairs; ++k) {
-      QStringList combination;
-      for (const layout::Field& part : b.parts) combination << ReadRawField(r, b.block.field(k, part));
-      AppendField(line, combination.join(QLatin1Char('-')));
-      AppendField(line, ReadRawField(r, b.block.field(k, b.payout)));
+      for (size_t p = 0; p < b.parts.size(); ++p) {
+        if (p > 0) line += QLatin1Char('-');
+        AppendRawField(line, r, b.block.field(k, b.parts[p]));
+      }
+      line += QLatin1Char(',');
+      AppendRawField(line, r, b.block.field(k, b.payout));
+      line += QLatin1Char(',');
     }
   }
   return line;

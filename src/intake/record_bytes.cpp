@@ -4,9 +4,11 @@
 
 namespace bv {
 
-QByteArray RecordReader::raw(int pos, int width) const {
-  if (pos < 1 || width <= 0 || pos > bytes_.size()) return QByteArray();
-  return bytes_.mid(pos - 1, width);
+QByteArray RecordReader::raw(int pos, int width) const { return view(pos, width).toByteArray(); }
+
+QByteArrayView RecordReader::view(int pos, int width) const {
+  if (pos < 1 || width <= 0 || pos > bytes_.size()) return QByteArrayView();
+  return QByteArrayView(bytes_).sliced(pos - 1, qMin<qsizetype>(width, bytes_.size() - (pos - 1)));
 }
 
 QString RecordReader::text(int pos, int width) const { return fromCp932(raw(pos, width)); }

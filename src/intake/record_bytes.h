@@ -4,6 +4,7 @@
 // writers of records (the converters, the link store, the demo data generator and the
 // tests) address fields only through these two classes.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace bv {
@@ -14,6 +15,8 @@ class RecordReader {
   explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
   // Bytes at 1-based position pos, width bytes; what lies past the end is left out.
   QByteArray raw(int pos, int width) const;
+  // The same bytes, without a copy.
+  QByteArrayView view(int pos, int width) const;
   // The same bytes as text (code page 932).
   QString text(int pos, int width) const;
   // The record type: bytes 1-2.

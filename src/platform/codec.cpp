@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstring>
 
 namespace bv {
 
@@ -15,12 +16,6 @@ constexpr bool isPlain(unsigned c) {
   return (c >= 0x20 && c <= 0x7E) || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool allPlain(const QByteArray& bytes) {
-  for (char c : bytes) {
-    if (!isPlain(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
-}
 
 bool allPlain(const QString& text) {
   for (QChar c : text) {
@@ -31,10 +26,34 @@ bool allPlain(const QString& text) {
 
 }  // namespace
 
+bool isPlainCp932(QByteArrayView bytes) {
+  // Eight bytes at a time: a word without a byte below 0x20, of 0x7F or above is plain
+  // as it stands; only a word with such a byte is looked at byte by byte (tab, CR, LF).
+  constexpr quint64 kOnes = 0x0101010101010101ULL;
+  constexpr quint64 kHigh = 0x8080808080808080ULL;
+  const char* p = bytes.data();
+  qsizetype n = bytes.size();
+  while (n >= 8) {
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    const quint64 below20 = (w - 0x20 * kOnes) & ~w;
+    const quint64 is7f = ((w ^ (0x7F * kOnes)) - kOnes) & ~(w ^ (0x7F * kOnes));
+    if (((below20 | is7f | w) & kHigh) != 0) {
+      for (int i = 0; i < 8; ++i)
+        if (!isPlain(static_cast<unsigned char>(p[i]))) return false;
+    }
+    p += 8;
+    n -= 8;
+  }
+  for (qsizetype i = 0; i < n; ++i)
+    if (!isPlain(static_cast<unsigned char>(p[i]))) return false;
+  return true;
+}
+
 // Opening a converter by name is costly, so each thread keeps one of each and resets it
 // before every use.
 QString fromCp932(const QByteArray& bytes) {
-  if (allPlain(bytes)) return QString::fromLatin1(bytes);
+  if (isPlainCp932(bytes)) return QString::fromLatin1(bytes);
   thread_local QStringDecoder decoder(kCodecName);
   decoder.resetState();
   return decoder.decode(bytes);

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QHash>
+#include <QMutex>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/codec.h"
@@ -21,30 +24,87 @@ RetryPolicy& policy() {
 }
 
 // Exclusive advisory lock of the folder that holds the file (flock on the folder itself,
-// released by the kernel when the process ends, so no stale lock survives a crash).
+// released by the kernel when the process ends, so no stale lock survives a crash). The
+// process holds each folder's lock once: a lock taken again while it is held (a writer run
+// from an event handler during another writer's pause) shares it. The process keeps the
+// folders it has locked open, so that a lock costs no path lookup.
+QString folderOf(const QString& filePath) {
+  const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
+  if (slash > 0 && filePath.startsWith(QLatin1Char('/')) && !filePath.contains(QLatin1String("/.")))
+    return filePath.left(slash);
+  return QFileInfo(filePath).absolutePath();
+}
+
 class FolderLock {
  public:
-  explicit FolderLock(const QString& filePath) {
-    const QString dir = QFileInfo(filePath).absolutePath();
-    QDir().mkpath(dir);
-    fd_ = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ >= 0) {
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  explicit FolderLock(const QString& filePath) : dir_(folderOf(filePath)) {
+    QMutexLocker guard(&mutex());
+    Held& h = held()[dir_];
+    if (h.depth++ > 0) return;
+    // The folder stays open between locks; a folder removed since is opened anew.
+    struct stat st;
+    if (h.fd >= 0 && (::fstat(h.fd, &st) != 0 || st.st_nlink == 0)) {
+      ::close(h.fd);
+      h.fd = -1;
+    }
+    const QByteArray name = QFile::encodeName(dir_);
+    if (h.fd < 0) h.fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (h.fd < 0 && QDir().mkpath(dir_))
+      h.fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (h.fd >= 0) {
+      while (::flock(h.fd, LOCK_EX) != 0 && errno == EINTR) {
       }
     }
   }
   ~FolderLock() {
-    if (fd_ >= 0) {
-      ::flock(fd_, LOCK_UN);
-      ::close(fd_);
-    }
+    QMutexLocker guard(&mutex());
+    auto it = held().find(dir_);
+    if (it == held().end() || --it->depth > 0) return;
+    if (it->fd >= 0) ::flock(it->fd, LOCK_UN);
   }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
  private:
-  int fd_ = -1;
+  struct Held {
+    int fd = -1;
+    int depth = 0;
+  };
+  static QHash<QString, Held>& held() {
+    static QHash<QString, Held> h;
+    return h;
+  }
+  static QMutex& mutex() {
+    static QMutex m;
+    return m;
+  }
+  QString dir_;
 };
+
+FileState stateOf(const struct stat& st) {
+  FileState s;
+  s.device = static_cast<quint64>(st.st_dev);
+  s.inode = static_cast<quint64>(st.st_ino);
+  s.size = static_cast<qint64>(st.st_size);
+  s.modifiedNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  return s;
+}
+
+// Where this process last left a file it appended to or rewrote: the file (device and
+// inode) and its size then. Such a file ends with a line end, so that the next append need
+// not read its last byte back while it is that file at that size (a rewrite of another
+// writer renames a new file into place, an append makes it longer).
+struct EndMark {
+  quint64 device = 0;
+  quint64 inode = 0;
+  qint64 size = -1;
+  bool operator==(const EndMark&) const = default;
+};
+EndMark endMarkOf(const FileState& s) { return {s.device, s.inode, s.size}; }
+QHash<QString, EndMark>& endedFiles() {
+  static QHash<QString, EndMark> h;
+  return h;
+}
 
 template <typename F>
 bool withRetry(F&& attempt) {
@@ -129,28 +189,122 @@ bool exists(const QString& path) { return QFileInfo(path).isFile(); }
 
 bool appendLines(const QString& path, const QStringList& lines) {
   if (path.isEmpty()) return false;
-  FolderLock lock(path);
+  Appender appender(path);
+  return appender.append(lines);
+}
+
+struct Appender::Private {
+  QString path;
+  std::optional<FolderLock> lock;
+  int fd = -1;
+  qint64 endSize = -1;  // the size after this appender's last write: the file ends there
+  EndMark endMark;      // the same with the file's identity
+  explicit Private(const QString& p) : path(p) { lock.emplace(p); }
+  bool open() {
+    const QByteArray name = QFile::encodeName(path);
+    return withRetry([&] {
+      fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+      return fd >= 0;
+    });
+  }
+};
+
+Appender::Appender(const QString& path) : d_(std::make_unique<Private>(path)) {
+  if (!path.isEmpty()) d_->open();
+}
+
+Appender::~Appender() {
+  if (d_->fd < 0) return;
+  if (d_->endSize >= 0 && d_->lock) endedFiles().insert(d_->path, d_->endMark);
+  ::close(d_->fd);
+}
+
+bool Appender::isOpen() const { return d_->fd >= 0; }
+
+void Appender::releaseLock() { d_->lock.reset(); }
+
+bool Appender::lockAndCheck() const {
+  if (!d_->lock) {
+    d_->lock.emplace(d_->path);
+    // Written by another writer meanwhile: this appender no longer knows how the file ends.
+    d_->endSize = -1;
+    struct stat st;
+    if (d_->fd >= 0 && ::fstat(d_->fd, &st) == 0 && st.st_nlink == 0) {
+      ::close(d_->fd);  // renamed away by a rewrite: the day's file is the new one
+      d_->fd = -1;
+      d_->open();
+    }
+  }
+  return d_->fd >= 0;
+}
+
+FileState Appender::state() const {
+  struct stat st;
+  if (!lockAndCheck() || ::fstat(d_->fd, &st) != 0) return FileState();
+  return stateOf(st);
+}
+
+std::optional<QStringList> Appender::readLines() const {
+  if (!lockAndCheck()) return std::nullopt;
+  std::optional<QByteArray> bytes;
+  if (!withRetry([&] {
+        bytes = readBytesOnce(d_->path);
+        return bytes.has_value();
+      }))
+    return std::nullopt;
+  return splitLines(*bytes);
+}
+
+bool Appender::append(const QStringList& lines) { return appendBytes(joinLines(lines)); }
+
+bool Appender::append(const QString& line) {
+  QByteArray body = toCp932(line);
+  body += "\r\n";
+  return appendBytes(body);
+}
+
+bool Appender::appendBytes(const QByteArray& body) {
+  if (!lockAndCheck()) return false;
   return withRetry([&] {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite)) return false;
+    struct stat st;
+    if (::fstat(d_->fd, &st) != 0) return false;
+    const qint64 size = st.st_size;
+    // A file as this appender or an earlier writer of this process left it ends with a
+    // line end; any other file's last byte is looked at.
+    bool ended = size == 0 || size == d_->endSize;
+    if (!ended && d_->endSize < 0) {
+      const auto known = endedFiles().constFind(d_->path);
+      ended = known != endedFiles().constEnd() && *known == endMarkOf(stateOf(st));
+    }
     QByteArray bytes;
-    const qint64 size = f.size();
-    if (size > 0) {
-      f.seek(size - 1);
-      const QByteArray last = f.read(1);
-      if (last != "\n" && last != "\r") bytes += "\r\n";
+    if (!ended) {
+      char last = 0;
+      if (::pread(d_->fd, &last, 1, size - 1) != 1) return false;
+      if (last != '\n' && last != '\r') bytes += "\r\n";
     }
-    bytes += joinLines(lines);
-    f.seek(size);
-    if (f.write(bytes) != bytes.size()) {
-      f.resize(size);  // leave the file as it was, no half line
-      return false;
+    const QByteArray& out = bytes.isEmpty() ? body : (bytes += body);
+    qsizetype done = 0;
+    while (done < out.size()) {
+      const ssize_t n = ::write(d_->fd, out.constData() + done, static_cast<size_t>(out.size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (::ftruncate(d_->fd, size) != 0) {  // leave the file as it was, no half line
+        }
+        return false;
+      }
+      done += n;
     }
-    return f.flush();
+    d_->endSize = size + out.size();
+    d_->endMark = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), d_->endSize};
+    return true;
   });
 }
 
-bool appendLine(const QString& path, const QString& line) { return appendLines(path, {line}); }
+bool appendLine(const QString& path, const QString& line) {
+  if (path.isEmpty()) return false;
+  Appender appender(path);
+  return appender.append(line);
+}
 
 std::optional<QStringList> rewrite(const QString& path,
                                    const std::function<QStringList(const QStringList&)>& change) {
@@ -168,13 +322,22 @@ std::optional<QStringList> rewrite(const QString& path,
   }
   QStringList next = change(current);
   if (!writeAllUnlocked(path, next)) return std::nullopt;
+  endedFiles().insert(path, endMarkOf(fileState(path)));
   return next;
 }
 
 bool writeAll(const QString& path, const QStringList& lines) {
   if (path.isEmpty()) return false;
   FolderLock lock(path);
-  return writeAllUnlocked(path, lines);
+  if (!writeAllUnlocked(path, lines)) return false;
+  endedFiles().insert(path, endMarkOf(fileState(path)));
+  return true;
+}
+
+FileState fileState(const QString& path) {
+  struct stat st;
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return FileState();
+  return stateOf(st);
 }
 
 bool remove(const QString& path) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace bv::linefile {
@@ -41,6 +42,50 @@ bool writeAll(const QString& path, const QStringList& lines);
 bool remove(const QString& path);
 // Last modification time; invalid when the file is missing.
 QDateTime modified(const QString& path);
+
+// What tells one state of a file from another: its identity on the disk, its size and its
+// modification time (nanoseconds). A file that is missing has the zero state.
+struct FileState {
+  quint64 device = 0;
+  quint64 inode = 0;
+  qint64 size = -1;
+  qint64 modifiedNs = 0;
+  bool operator==(const FileState&) const = default;
+};
+FileState fileState(const QString& path);
+
+// A run of appends to one file with the folder lock taken and the file opened once (the
+// lines of a download, a batch of the day store). The lock is the one every writer takes,
+// and it is held by the process: a nested writer of the same process (an event handler
+// run during a pause) shares it instead of waiting for itself.
+class Appender {
+ public:
+  // Takes the lock and opens the file for appending (creating it), retrying a failed open.
+  explicit Appender(const QString& path);
+  ~Appender();
+  Appender(const Appender&) = delete;
+  Appender& operator=(const Appender&) = delete;
+
+  bool isOpen() const;
+  // The file's state as it is now, under the lock.
+  FileState state() const;
+  // The file's lines as they are now, read under the lock; nothing when unreadable.
+  std::optional<QStringList> readLines() const;
+  // Appends the lines, each followed by CR LF; a file whose last line has no line end gets
+  // one first. A failed write is retried and leaves no half line behind.
+  bool append(const QStringList& lines);
+  bool append(const QString& line);
+  // Lets other writers in while a pause lasts: the lock is released, the file stays open.
+  // The lock is taken again by the next call; a file renamed away meanwhile (a rewrite) is
+  // opened anew, so no line goes to a file that is no longer the day's.
+  void releaseLock();
+
+ private:
+  bool appendBytes(const QByteArray& body);
+  bool lockAndCheck() const;
+  struct Private;
+  std::unique_ptr<Private> d_;
+};
 
 // Retry policy (tests shorten it).
 struct RetryPolicy {

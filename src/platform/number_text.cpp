@@ -7,12 +7,16 @@
 
 namespace bv {
 
-std::optional<qint32> readWholeNumber(const QString& text) {
-  const QString trimmed = vb::Trim(text);
+std::optional<qint32> readWholeNumberGeneral(QStringView text) {
+  // Leading and trailing half-width blanks removed (as Trim).
+  qsizetype from = 0, to = text.size();
+  while (from < to && text[from] == u' ') ++from;
+  while (to > from && text[to - 1] == u' ') --to;
+  const QStringView trimmed = text.sliced(from, to - from);
   if (trimmed.isEmpty()) return std::nullopt;
   // Most fields are plain digits: read them without the general converter.
   {
-    qsizetype i = (trimmed[0] == QLatin1Char('-') || trimmed[0] == QLatin1Char('+')) ? 1 : 0;
+    qsizetype i = (trimmed[0] == u'-' || trimmed[0] == u'+') ? 1 : 0;
     const qsizetype digits = trimmed.size() - i;
     if (digits > 0 && digits <= 9) {
       qint32 v = 0;
@@ -22,17 +26,20 @@ std::optional<qint32> readWholeNumber(const QString& text) {
         plain = c >= u'0' && c <= u'9';
         v = v * 10 + (c - u'0');
       }
-      if (plain) return trimmed[0] == QLatin1Char('-') ? -v : v;
+      if (plain) return trimmed[0] == u'-' ? -v : v;
     }
   }
   // Only signs, digits, one point and an exponent may appear: this keeps out the
   // "inf", "nan" and hexadecimal forms that the general converter would accept.
+  // A text without a digit (a mark such as "----") is no number either.
+  bool digit = false;
   for (QChar c : trimmed) {
-    const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                         c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
-                         c == QLatin1Char('e') || c == QLatin1Char('E');
+    const bool isDigit = c >= u'0' && c <= u'9';
+    digit = digit || isDigit;
+    const bool allowed = isDigit || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E';
     if (!allowed) return std::nullopt;
   }
+  if (!digit) return std::nullopt;
   bool ok = false;
   const double value = trimmed.toDouble(&ok);
   if (!ok || !std::isfinite(value)) return std::nullopt;

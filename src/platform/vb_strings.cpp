@@ -51,13 +51,21 @@ double Val(const QString& text) {
   if (s.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ||
       s.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) {
     const bool hex = s[1].toUpper() == QLatin1Char('H');
+    const int base = hex ? 16 : 8;
     long long v = 0;
     for (int i = 2; i < s.size(); ++i) {
-      const int d = hex ? QString(s[i]).toInt(nullptr, 16) : s[i].digitValue();
-      const bool ok = hex ? s[i].isDigit() || QString("abcdefABCDEF").contains(s[i])
-                          : (s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('7'));
-      if (!ok) break;
-      v = v * (hex ? 16 : 8) + d;
+      const char16_t c = s[i].unicode();
+      int d = -1;
+      if (c >= u'0' && c <= (hex ? u'9' : u'7')) d = c - u'0';
+      else if (hex && c >= u'a' && c <= u'f') d = c - u'a' + 10;
+      else if (hex && c >= u'A' && c <= u'F') d = c - u'A' + 10;
+      if (d < 0) break;
+      // A number too long for 64 bits stays at the largest value.
+      if (v > (std::numeric_limits<long long>::max() - d) / base) {
+        v = std::numeric_limits<long long>::max();
+        continue;
+      }
+      v = v * base + d;
     }
     // "&H" numbers of four digits or fewer are read as 16-bit signed values.
     if (hex && v >= 0x8000 && v <= 0xFFFF) v -= 0x10000;
@@ -111,8 +119,25 @@ double RoundHalfAway(double v, int digits) {
   return std::round(v * scale) / scale;
 }
 
-long long CLng(double v) { return static_cast<long long>(std::nearbyint(v)); }
-int CInt(double v) { return static_cast<int>(std::nearbyint(v)); }
+namespace {
+
+// v rounded half to even and held within the range of T: a value beyond it gives T's
+// limit on its side, not a value the conversion may make anything of; NaN gives 0.
+template <typename T>
+T roundedWithin(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = std::nearbyint(v);
+  // 2^63 and 2^31 are exact doubles; anything at or above them does not fit.
+  constexpr double limit = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+  if (r >= limit) return std::numeric_limits<T>::max();
+  if (r < -limit) return std::numeric_limits<T>::min();
+  return static_cast<T>(r);
+}
+
+}  // namespace
+
+long long CLng(double v) { return roundedWithin<long long>(v); }
+int CInt(double v) { return roundedWithin<int>(v); }
 double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 float CSng(double v) { return static_cast<float>(v); }

@@ -6,11 +6,12 @@
 
 namespace bv {
 
-int DamageCount(const QStringList& lines) {
+int DamageCount(const QStringList& lines, int stopAt) {
   int count = 0;
   for (const QString& l : lines) {
-    if (l.contains(QStringLiteral("RA,"))) ++count;
-    if (l.contains(QStringLiteral("SE,"))) ++count;
+    if (count >= stopAt) break;
+    if (l.contains(QLatin1StringView("RA,"))) ++count;
+    if (l.contains(QLatin1StringView("SE,"))) ++count;
   }
   return count;
 }
@@ -43,7 +44,7 @@ void LoadDayFile(const ScheduleEntry& entry, DayStore& store, WeatherTable& weat
   switch (store.load(dateKey)) {
     case DayStore::LoadStatus::Loaded:
       // Nobody answers in the automatic run: it goes on with the lines as read.
-      if (!hooks.autoRun() && DamageCount(store.lines()) < kDamageThreshold &&
+      if (!hooks.autoRun() && DamageCount(store.lines(), kDamageThreshold) < kDamageThreshold &&
           userWantsRebuild()) {
         hooks.deleteLinkCache();
         hooks.runOddsLoadingAction();  // reads the day anew and loads the date again

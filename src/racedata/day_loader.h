@@ -2,6 +2,7 @@
 // Loading the selected date's day file when a date is chosen, and the clearing of the
 // date's results.
 #include <QStringList>
+#include <limits>
 
 #include "racedata/day_store.h"
 #include "racedata/main_list_hooks.h"
@@ -14,7 +15,9 @@ namespace bv {
 // A file with fewer lines containing "RA," or "SE," than this (a line with both counts
 // twice) is taken as damaged.
 inline constexpr int kDamageThreshold = 37;
-int DamageCount(const QStringList& lines);
+// The count of lines containing "RA," or "SE,", counting stopped once it reaches stopAt
+// (the load asks only whether the threshold is reached, which the first lines tell).
+int DamageCount(const QStringList& lines, int stopAt = std::numeric_limits<int>::max());
 
 // Loads the day file of the entry's date into the store: clears the day's tables,
 // reads the file (offering to rebuild it when it looks damaged), or, when it is missing

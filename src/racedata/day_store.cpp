@@ -1,7 +1,7 @@
 #include "racedata/day_store.h"
 
 #include <QFileInfo>
-#include <algorithm>
+#include <optional>
 
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
@@ -53,61 +53,114 @@ void DayStore::forget() {
 
 void DayStore::setLines(QStringList lines) {
   lines_ = std::move(lines);
-  index_ = QSet<QString>(lines_.cbegin(), lines_.cend());
+  held_.reset(lines_);
 }
 
 void DayStore::holdLine(const QString& line) {
   lines_.append(line);
-  index_.insert(line);
+  held_.add(line);
 }
 
 void DayStore::pauseLines(int count) const {
   for (int i = 0; i < count; ++i) pauser::pause(lineSaveDelayMs_);
 }
 
-DayAppend DayStore::appendUnless(const QString& dateKey, const QString& line,
-                                 const std::function<bool(const QString&)>& isDuplicate,
-                                 bool pause) {
-  const QString path = paths::dayFilePath(dateKey);
-  if (path.isEmpty()) return DayAppend::Failed;
-  if (isLoaded(dateKey)) {
-    if (std::any_of(lines_.cbegin(), lines_.cend(), isDuplicate)) return DayAppend::Held;
-  } else {
-    const QStringList held = linefile::readLines(path).lines;
-    if (std::any_of(held.cbegin(), held.cend(), isDuplicate)) return DayAppend::Held;
+HeldLines* DayStore::heldFor(const QString& dateKey, const linefile::Appender& appender) {
+  if (isLoaded(dateKey)) return &held_;
+  const linefile::FileState now = appender.state();
+  auto it = others_.find(dateKey);
+  if (it != others_.end() && it->state == now) return &it->held;
+  const std::optional<QStringList> lines =
+      now.size == 0 ? std::optional<QStringList>(QStringList()) : appender.readLines();
+  if (!lines) {
+    others_.remove(dateKey);
+    return nullptr;
   }
-  return write(dateKey, line, pause, true) ? DayAppend::Written : DayAppend::Failed;
+  if (it == others_.end()) {
+    if (others_.size() >= kOtherFilesKept) others_.clear();
+    it = others_.insert(dateKey, OtherFile());
+  }
+  it->state = now;
+  it->held.reset(*lines);
+  return &it->held;
 }
 
 DayAppend DayStore::AppendDayLine(const QString& dateKey, const QString& line, bool pause) {
-  // The equality test of the loaded date goes through the index of held lines, so that a
-  // download of thousands of lines does not compare each new line with every held one.
-  if (isLoaded(dateKey)) {
-    if (holds(line)) return DayAppend::Held;
-    return write(dateKey, line, pause, true) ? DayAppend::Written : DayAppend::Failed;
-  }
-  return appendUnless(dateKey, line, [&](const QString& l) { return l == line; }, pause);
+  return DayAppendBatch(*this, dateKey).AppendDayLine(line, pause);
 }
 
 DayAppend DayStore::AppendDayLineUnlessKeyHeld(const QString& dateKey, const QString& line,
                                                const QString& key, bool pause) {
-  return appendUnless(dateKey, line, [&](const QString& l) { return l.startsWith(key); },
-                      pause);
-}
-
-bool DayStore::write(const QString& dateKey, const QString& line, bool pause, bool hold) {
-  if (!linefile::appendLine(paths::dayFilePath(dateKey), line)) return false;
-  if (pause) pauseLines(1);
-  if (hold && isLoaded(dateKey)) holdLine(line);
-  return true;
+  return DayAppendBatch(*this, dateKey).AppendDayLineUnlessKeyHeld(line, key, pause);
 }
 
 bool DayStore::WriteDayLine(const QString& dateKey, const QString& line, bool pause) {
-  return write(dateKey, line, pause, false);
+  return DayAppendBatch(*this, dateKey).WriteDayLine(line, pause);
 }
 
 bool DayStore::RecordDayLine(const QString& dateKey, const QString& line) {
-  return write(dateKey, line, false, true);
+  return DayAppendBatch(*this, dateKey).RecordDayLine(line);
+}
+
+DayAppendBatch::DayAppendBatch(DayStore& store, QString dateKey)
+    : store_(store), dateKey_(std::move(dateKey)), path_(paths::dayFilePath(dateKey_)) {}
+
+DayAppendBatch::~DayAppendBatch() = default;
+
+DayAppend DayAppendBatch::AppendDayLine(const QString& line, bool pause) {
+  return put(line, Test::Equal, QString(), pause, true);
+}
+
+DayAppend DayAppendBatch::AppendDayLineUnlessKeyHeld(const QString& line, const QString& key,
+                                                     bool pause) {
+  return put(line, Test::Key, key, pause, true);
+}
+
+bool DayAppendBatch::WriteDayLine(const QString& line, bool pause) {
+  return put(line, Test::None, QString(), pause, false) == DayAppend::Written;
+}
+
+bool DayAppendBatch::RecordDayLine(const QString& line) {
+  return put(line, Test::None, QString(), false, true) == DayAppend::Written;
+}
+
+DayAppend DayAppendBatch::put(const QString& line, Test test, const QString& key, bool pause,
+                              bool hold) {
+  if (path_.isEmpty()) return DayAppend::Failed;
+  const auto isHeld = [&](const HeldLines& held) {
+    return test == Test::Equal ? held.holds(line) : held.holdsKey(key);
+  };
+  const bool loaded = store_.isLoaded(dateKey_);
+  // The loaded date's test is against DayLines, before the file is touched.
+  if (loaded && test != Test::None && isHeld(store_.held_)) return DayAppend::Held;
+  if (!appender_) appender_ = std::make_unique<linefile::Appender>(path_);
+  if (!appender_->isOpen()) {
+    appender_.reset();
+    return DayAppend::Failed;
+  }
+  // Another date's test is against the file's lines, through an index that is checked
+  // against the file (under the lock) before it is trusted.
+  HeldLines* other = nullptr;
+  if (!loaded && (test != Test::None || store_.others_.contains(dateKey_)))
+    other = store_.heldFor(dateKey_, *appender_);
+  if (!loaded && test != Test::None && other && isHeld(*other)) return DayAppend::Held;
+  if (!appender_->append(line)) {
+    appender_.reset();
+    return DayAppend::Failed;
+  }
+  if (other) {  // the index stays true for the file as now written
+    auto it = store_.others_.find(dateKey_);
+    if (it != store_.others_.end()) {
+      it->held.add(line);
+      it->state = appender_->state();
+    }
+  }
+  if (pause) {
+    appender_->releaseLock();  // other writers may write while the pause lasts
+    store_.pauseLines(1);
+  }
+  if (hold && store_.isLoaded(dateKey_)) store_.holdLine(line);
+  return DayAppend::Written;
 }
 
 bool DayStore::RewriteDayFile(const DayFileChange& change, bool pause) {

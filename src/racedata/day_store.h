@@ -9,11 +9,14 @@
 // DayLines, such as the purchase log or the lines of the automatic run's analysis child,
 // are part of it), apply their change to those lines, write a temporary file, rename it
 // into place and reload DayLines from what was written.
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+#include "platform/line_file.h"
+#include "racedata/held_lines.h"
 #include "racedata/purchase_list.h"
 
 namespace bv {
@@ -31,6 +34,8 @@ enum class DayAppend {
   Failed,   // the file could not be written
 };
 
+class DayAppendBatch;
+
 class DayStore {
  public:
   enum class LoadStatus { Loaded, Missing, Failed };
@@ -43,7 +48,7 @@ class DayStore {
   // An entry may be empty (an empty line of the file); readers skip it.
   const QStringList& lines() const { return lines_; }
   int lineCount() const { return static_cast<int>(lines_.size()); }
-  bool holds(const QString& line) const { return index_.contains(line); }
+  bool holds(const QString& line) const { return held_.holds(line); }
 
   // The planners' purchases, rebuilt from the "KL" lines when a date is loaded.
   PurchaseList& purchases() { return purchases_; }
@@ -67,6 +72,10 @@ class DayStore {
   // Nothing loaded: DayLines, PurchaseList and the stamp emptied.
   void forget();
 
+  // Each of the four writers below takes the folder lock and opens the file for its one
+  // line; a writer of many lines at once uses a DayAppendBatch (below) instead, which
+  // follows the same rules.
+  //
   // Writes the line to the date's file unless an equal line is held (DayLines for the
   // loaded date, the file's lines for another date); pauses afterwards when asked.
   DayAppend AppendDayLine(const QString& dateKey, const QString& line, bool pause);
@@ -100,22 +109,63 @@ class DayStore {
   void RebuildPurchaseList() { purchases_.rebuildFrom(lines_); }
 
  private:
-  DayAppend appendUnless(const QString& dateKey, const QString& line,
-                         const std::function<bool(const QString&)>& isDuplicate, bool pause);
-  bool write(const QString& dateKey, const QString& line, bool pause, bool hold);
+  friend class DayAppendBatch;
+  // The lines of another date's file, as last read or written under the lock, and the
+  // file's state then: trusted only while the file is still in that state.
+  struct OtherFile {
+    linefile::FileState state;
+    HeldLines held;
+  };
+  static constexpr int kOtherFilesKept = 4;
+
   bool isLoaded(const QString& dateKey) const {
     return !dateKey_.isEmpty() && dateKey == dateKey_;
   }
+  // The index of the duplicate tests for the date's file, made true under the lock of the
+  // appender; nullptr when the file could not be read.
+  HeldLines* heldFor(const QString& dateKey, const linefile::Appender& appender);
   void pauseLines(int count) const;
   void setLines(QStringList lines);
   void holdLine(const QString& line);
 
   QString dateKey_;
   QStringList lines_;
-  QSet<QString> index_;  // the lines of lines_, for the equality test
+  HeldLines held_;  // the lines of lines_, for the duplicate tests
+  QHash<QString, OtherFile> others_;
   PurchaseList purchases_;
   QString fileStamp_;
   int lineSaveDelayMs_ = 0;
+};
+
+// A run of writes to one date's file through the day store, for writers of many lines at
+// once (a download): the folder lock is taken and the file opened once for the run instead
+// of once per line. Each call follows the rule of the DayStore writer of the same name
+// (duplicate test, DayLines, pause). A pause, where one is asked for, releases the lock
+// while it lasts (the file stays open), so that other writers (the analysis child, an event
+// handler of this program) are not held up by a download; the next line takes the lock
+// again, opens the file anew if a rewrite replaced it, and trusts an index only while the
+// file is as it was left (else the index is read anew). The lock is held from the first
+// line to the next pause or to the end of the batch: destroy the batch when the run ends.
+class DayAppendBatch {
+ public:
+  DayAppendBatch(DayStore& store, QString dateKey);
+  ~DayAppendBatch();
+  DayAppendBatch(const DayAppendBatch&) = delete;
+  DayAppendBatch& operator=(const DayAppendBatch&) = delete;
+
+  DayAppend AppendDayLine(const QString& line, bool pause);
+  DayAppend AppendDayLineUnlessKeyHeld(const QString& line, const QString& key, bool pause);
+  bool WriteDayLine(const QString& line, bool pause);
+  bool RecordDayLine(const QString& line);
+
+ private:
+  enum class Test { None, Equal, Key };
+  DayAppend put(const QString& line, Test test, const QString& key, bool pause, bool hold);
+
+  DayStore& store_;
+  QString dateKey_;
+  QString path_;
+  std::unique_ptr<linefile::Appender> appender_;
 };
 
 }  // namespace bv

@@ -16,13 +16,26 @@ struct ScheduleLine {
   QString date, venueCode, kai, nichi;
 };
 
-// The four comma-ended fields of a calendar line, or nothing when the line is cut short
-// or its date is not a real date (the date becomes part of a day file's name).
+// Whether the field is a plain small whole number, one or two ASCII digits, as the venue
+// code ("05"), the meeting number and the meeting day ("5", "12") of a calendar line are.
+bool isSmallNumber(const QString& field) {
+  if (field.isEmpty() || field.size() > 2) return false;
+  for (QChar c : field)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+// The four comma-ended fields of a calendar line, or nothing when the line is cut short,
+// its date is not a real date (the date becomes part of a day file's name) or its venue
+// code, meeting number or meeting day is not a small whole number (they become parts of
+// race keys).
 std::optional<ScheduleLine> parseLine(const QString& line) {
   const QStringList parts = line.split(QLatin1Char(','));
   if (parts.size() < 5) return std::nullopt;  // four fields, each followed by a comma
   ScheduleLine l{parts[0], parts[1], parts[2], parts[3]};
   if (!paths::isValidDateKey(l.date)) return std::nullopt;
+  if (!isSmallNumber(l.venueCode) || !isSmallNumber(l.kai) || !isSmallNumber(l.nichi))
+    return std::nullopt;
   return l;
 }
 

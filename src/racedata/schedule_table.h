@@ -44,8 +44,9 @@ class ScheduleTable {
   void clear() { entries_.clear(); }
 
   // Builds the table from the calendar file's lines. A line whose first field is not a
-  // real date of eight digits, or that has fewer than four comma-ended fields, is dropped;
-  // so is a fourth line of one date (a date holds three venue blocks).
+  // real date of eight digits, whose venue code, meeting number or meeting day is not a
+  // whole number of one or two digits, or that has fewer than four comma-ended fields, is
+  // dropped; so is a fourth line of one date (a date holds three venue blocks).
   static ScheduleTable fromLines(const QStringList& lines);
 
   // The date list: the date texts of the entries whose date is not later than todayKey

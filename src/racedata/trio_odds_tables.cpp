@@ -57,7 +57,11 @@ void forEachEntry(const QString& line, int count, int oddsWidth, int rankWidth, 
     auto value = [](const QString& s) {
       return allOf(s, QLatin1Char(' ')) || allOf(s, QLatin1Char('*')) ? QString() : s;
     };
-    const QString odds = value(e.mid(6, oddsWidth));
+    // An odds field that is no number of tenths gives no odds (not 0).
+    QString odds = value(e.mid(6, oddsWidth));
+    if (!odds.trimmed().isEmpty() &&
+        !std::all_of(odds.cbegin(), odds.cend(), [](QChar x) { return x.isDigit() || x == QLatin1Char(' '); }))
+      odds.clear();
     use(a, b, c, odds.isEmpty() ? QString() : TrioOddsText(odds), value(e.mid(6 + oddsWidth, rankWidth)));
   }
 }

@@ -14,7 +14,10 @@ struct TrioPurchaseEntry {
   QString label;        // ten characters: venue, race, receipt number or " 確定処理"
 };
 
+// The bought bets in the order they were added: TrioPurchaseCount is count(). The list
+// holds at most kCapacity bets.
 struct TrioPurchaseList {
+  static constexpr int kCapacity = 32767;
   QList<TrioPurchaseEntry> entries;
 
   int count() const { return static_cast<int>(entries.size()); }

@@ -1,43 +1,88 @@
 #include "views/view_services.h"
 
+#include "racedata/result_panel.h"
+#include "racedata/selected_race.h"
+#include "shell/shell_state.h"
+#include "views/payout_panel.h"
+
 namespace bv {
 
-void SetupOddsDisplay() {}
-void LoadOddsDisplayTables() {}
-void ResetTrioWindow() {}
-void ParseRaceCardEntry(const QString&) {}
-void ShowPayouts(const QString&) {}
-void FillRaceCard(const QString&) {}
+namespace {
+ViewWindows*& windowsSlot() {
+  static ViewWindows* w = nullptr;
+  return w;
+}
+}  // namespace
 
-std::array<QString, 501>& OddsTimes() {
-  static std::array<QString, 501> times;
-  return times;
+ViewsState& viewsState() {
+  static ViewsState s;
+  return s;
 }
 
-qint32& TrioPendingRow() {
-  static qint32 row = 2;
-  return row;
+void resetViewsState() { viewsState() = ViewsState{}; }
+
+void setViewWindows(ViewWindows* windows) { windowsSlot() = windows; }
+ViewWindows* viewWindows() { return windowsSlot(); }
+
+ChosenRace CurrentRaceSelection() {
+  return viewWindows() ? viewWindows()->selection() : ChosenRace{};
 }
 
-void ClearRaceCardTable() {}
-
-TrioOddsTables& trioOddsTables() {
-  static TrioOddsTables tables;
-  return tables;
+void LoadOddsDisplayTables() {
+  const ChosenRace sel = CurrentRaceSelection();
+  const SelectedRace& race = selectedRace();
+  LoadOddsDisplayTables(viewsState().odds, race.OddsLines, race.QuinellaOddsLines, sel.dateKey,
+                        sel.valid() ? sel.shortRaceKey() : QString());
 }
 
-void ClearTrioPendingBets() {}
-
-QString GetWeatherName(const QString& code) {
-  static const char* const kNames[] = {"未設定", "晴", "曇", "雨", "小雨", "雪", "小雪"};
-  if (code.size() != 1 || code[0] < QLatin1Char('0') || code[0] > QLatin1Char('6')) return {};
-  return QString::fromUtf8(kNames[code[0].unicode() - '0']);
+void SetupOddsDisplay() {
+  LoadOddsDisplayTables();
+  if (viewWindows()) viewWindows()->oddsDisplaySetUp();
 }
 
-QString GetGoingName(const QString& code) {
-  static const char* const kNames[] = {"未設定", "良", "稍重", "重", "不良"};
-  if (code.size() != 1 || code[0] < QLatin1Char('0') || code[0] > QLatin1Char('4')) return {};
-  return QString::fromUtf8(kNames[code[0].unicode() - '0']);
+void ResetTrioWindow() {
+  if (viewWindows()) viewWindows()->resetTrioWindow();
 }
+
+void ClearRaceCardTable() { viewsState().raceCard.clear(); }
+
+void ParseRaceCardEntry(const QString& seLine) { ParseRaceCardEntry(viewsState().raceCard, seLine); }
+
+void ShowPayouts(const QString& hrLine) {
+  ShowPayouts(resultPanel(), hrLine);
+  resultPanelChanged();
+}
+
+void FillRaceCard(const QString&) {
+  ViewsState& s = viewsState();
+  const ChosenRace sel = CurrentRaceSelection();
+  s.raceCardGrid = BuildRaceCardGrid(s.raceCard, s.odds, sel.valid() ? sel.shortRaceKey() : QString(),
+                                     s.winOddsSnapshotIndex);
+  QString& weatherLine = shellState().raceHeader.weather;
+  if (weatherLine.isEmpty()) weatherLine = WeatherLine(shellState().weather, sel.venueCode);
+  if (viewWindows()) viewWindows()->showRaceCard();
+}
+
+void LoadTrioOddsTables() {
+  const ChosenRace sel = CurrentRaceSelection();
+  trioOddsTables().fillFromDayLines(shellState().dayStore.lines(),
+                                    sel.valid() ? sel.shortRaceKey() : QString());
+}
+
+}  // namespace bv
+
+namespace bv {
+
+void ListTrioAxisHorses() {
+  if (viewWindows()) viewWindows()->listTrioAxisHorses();
+}
+
+std::array<QString, 501>& OddsTimes() { return viewsState().odds.OddsTimes; }
+
+qint32& TrioPendingRow() { return viewsState().pending.TrioPendingRow; }
+
+TrioOddsTables& trioOddsTables() { return viewsState().trio; }
+
+void ClearTrioPendingBets() { viewsState().pending.clear(); }
 
 }  // namespace bv

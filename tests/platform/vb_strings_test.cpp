@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/vb_strings.h"
 
 using namespace bv::vb;
@@ -28,6 +31,25 @@ TEST(VbStrings, ValReadsTheLeadingNumber) {
       {"1e", 1},      {"&H1F", 31},    {"&HFFFF", -1},  {"3,4", 3},       {"-", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(VbStrings, NumbersBeyondTheRangeStayAtItsLimits) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  constexpr long long kMin = std::numeric_limits<long long>::min();
+  struct Case { const char* text; long long value; };
+  const Case cases[] = {
+      {"&HFFFFFFFFFFFFFFFFFFFF", kMax},  // too long for 64 bits, not wrapped to -1
+      {"&H7FFFFFFFFFFFFFFF", kMax},      {"&O7777777777777777777777777", kMax},
+      {"&H8000", -32768},                {"1e300", kMax},
+      {"-1e300", kMin},                  {"9223372036854775807", kMax},
+      {"-9223372036854775808", kMin},    {"12.5", 12},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ValInt(QString::fromUtf8(c.text)), c.value) << c.text;
+  EXPECT_EQ(CLng(std::numeric_limits<double>::infinity()), kMax);
+  EXPECT_EQ(CLng(std::nan("")), 0);
+  EXPECT_EQ(CInt(1e10), std::numeric_limits<int>::max());
+  EXPECT_EQ(CInt(-1e10), std::numeric_limits<int>::min());
+  EXPECT_EQ(CInt(-2147483648.0), std::numeric_limits<int>::min());
 }
 
 TEST(VbStrings, RoundingsHalfEvenAndHalfAway) {

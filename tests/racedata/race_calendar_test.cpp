@@ -79,7 +79,7 @@ TEST(RaceCalendar, LoadsTheFileIntoDateSortedEntriesAndListsThePastNewestFirst) 
   EXPECT_EQ(SelectedDateKey(table, 1, 4), QStringLiteral("20240113"));
 }
 
-TEST(RaceCalendar, DropsLinesThatAreNotFourFieldsOfARealDate) {
+TEST(RaceCalendar, DropsLinesThatAreNotFourFieldsOfARealDateAndSmallNumbers) {
   struct Case {
     const char* line;
     bool kept;
@@ -93,6 +93,17 @@ TEST(RaceCalendar, DropsLinesThatAreNotFourFieldsOfARealDate) {
       {"2024O106,05,1,2,", false},     // a letter
       {"../../x1,05,1,2,", false},     // text that would reach a path
       {"", false},
+      // Venue code, meeting number and day become parts of race keys: only whole numbers
+      // of one or two digits stand.
+      {"20240106,5,12,10,", true},
+      {"20240106,1e300,1,2,", false},
+      {"20240106,&HFFFFFFFFFFFFFFFFFFFF,1,2,", false},
+      {"20240106,05,&H1,2,", false},
+      {"20240106,05,1,-1,", false},
+      {"20240106,05,123,2,", false},
+      {"20240106, 5,1,2,", false},
+      {"20240106,05,,2,", false},
+      {"20240106,０５,1,2,", false},   // full-width digits
   };
   for (const Case& c : cases) {
     const ScheduleTable t = ScheduleTable::fromLines({QString::fromUtf8(c.line)});

@@ -5,8 +5,23 @@
 // data (from the day before on) and the odds series of every race of the date, through the
 // program's record converters.
 #include <QString>
+#include <QStringList>
+
+#include "intake/converter_context.h"
 
 namespace bv::demo {
+
+// A converter target that keeps the lines handed to it, in order, and writes nothing (the
+// calendar download of the preparation, the benchmark's conversion).
+class KeptLines : public ConverterOutput {
+ public:
+  bool addLine(const QString& line) override {
+    lines.append(line);
+    return true;
+  }
+  void writeLine(const QString& line, bool) override { lines.append(line); }
+  QStringList lines;
+};
 
 struct HomeSummary {
   int dates = 0;  // day files written

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "analysis/snapshots/pattern_labels.h"
 #include "planners/gui/planner_main_window_inputs.h"
+#include "racedata/result_panel.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
@@ -49,6 +51,10 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   // The window's load: the results panel is emptied, then the colours are set.
   ClearResultPanel(*this);
   setColours();
+  QPointer<RP1010> self(this);
+  setResultPanelListener([self] {
+    if (self) ShowResultPanel(*self);
+  });
   ConnectPlannerInputs(*this);
 }
 

@@ -17,6 +17,7 @@
 #include "shell/gui/window_topmost.h"
 #include "shell/main_caption.h"
 #include "shell/run_state.h"
+#include "racedata/result_panel.h"
 #include "racedata/selected_race.h"
 #include "shell/shell_state.h"
 
@@ -105,11 +106,31 @@ void PropagateWindowState(RP1010& main) {
 }
 
 void ClearResultPanel(RP1010& main) {
-  for (auto* array : {&main.L_Tan, &main.L_TanH, &main.L_Uma, &main.L_UmaH, &main.L_Waku,
-                      &main.L_WakuH, &main.L_3RenH, &main.L_3RenHH, &main.L_3RenT,
-                      &main.L_3RenTH, &main.L_Fuku, &main.L_FukuH, &main.L_Wide, &main.L_WideH}) {
-    for (QLabel* l : array->controls()) l->clear();
-  }
+  resultPanel().clear();
+  ShowResultPanel(main);
+}
+
+void ShowResultPanel(RP1010& main) {
+  const ResultPanel& p = resultPanel();
+  const auto show = [](const ControlArray<QLabel>& labels, const auto& texts) {
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i)
+      if (QLabel* l = labels(i)) l->setText(texts[i]);
+  };
+  show(main.L_Tan, p.L_Tan);
+  show(main.L_TanH, p.L_TanH);
+  show(main.L_Fuku, p.L_Fuku);
+  show(main.L_FukuH, p.L_FukuH);
+  show(main.L_Waku, p.L_Waku);
+  show(main.L_WakuH, p.L_WakuH);
+  show(main.L_Uma, p.L_Uma);
+  show(main.L_UmaH, p.L_UmaH);
+  show(main.L_Wide, p.L_Wide);
+  show(main.L_WideH, p.L_WideH);
+  show(main.L_3RenH, p.L_3RenH);
+  show(main.L_3RenHH, p.L_3RenHH);
+  show(main.L_3RenT, p.L_3RenT);
+  show(main.L_3RenTH, p.L_3RenTH);
+  if (p.shown) main.Picture1->setVisible(true);
 }
 
 void ShowPrintSelection(RP1010& main) {

@@ -9,6 +9,7 @@
 #include "shell/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/options_window.h"
+#include "views/gui/view_forms.h"
 
 namespace bv {
 
@@ -18,6 +19,7 @@ void RegisterShellForms() {
   forms::registerForm(QStringLiteral("HzCom024"), [] { return new HzCom024; });
   forms::registerForm(QStringLiteral("RP0100"), [] { return new RP0100; });
   forms::registerForm(QStringLiteral("RP9000"), [] { return new RP9000; });
+  RegisterViewForms();
   if (!forms::isRegistered(QStringLiteral("RP1100")))
     forms::registerForm(QStringLiteral("RP1100"), [] { return new RP1100; });
   if (!forms::isRegistered(QStringLiteral("RP1200")))

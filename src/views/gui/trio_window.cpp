@@ -1,0 +1,362 @@
+#include "views/gui/trio_window.h"
+
+#include <QEvent>
+
+#include "analysis/snapshots/snapshot_services.h"
+#include "platform/messages.h"
+#include "racedata/result_panel.h"
+#include "shell/gui/docking.h"
+#include "shell/gui/twips.h"
+#include "shell/shell_state.h"
+#include "views/gui/view_grid.h"
+#include "views/trio_rank_lists.h"
+#include "views/view_colours.h"
+#include "views/view_services.h"
+
+namespace bv {
+
+namespace {
+
+const char* const kTabCaptions[4] = {"３連複　軸馬オッズ表示", "３連単　軸馬オッズ表示",
+                                     "３連　人気順位オッズ表示", "３連　購入ウインドウ"};
+
+QLabel* makeLabel(const QString& name, int index, const QString& text, QWidget* parent,
+                  ControlArray<QLabel>* array) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
+  if (array) array->add(index, l);
+  return l;
+}
+
+// The number of horses of the axis grids: RegisteredCount of the analysed race when it is
+// the selected one, else the race card's highest horse number.
+int horseCount() {
+  const ChosenRace sel = CurrentRaceSelection();
+  const AnalysedRace& r = CurrentRace();
+  const bool same = sel.valid() && r.Date == sel.dateKey && r.VenueCode.toInt() == sel.venueCode &&
+                    r.RaceNumber == sel.raceNumber;
+  return AxisHorseCount(same, r.RegisteredCount, viewsState().raceCard);
+}
+
+void layOutAxisGridWidget(QTableWidget* g) {
+  g->clear();
+  g->setColumnCount(22);
+  setViewGridRows(g, 22);
+  g->setColumnHidden(0, true);
+  g->setColumnHidden(1, true);
+  setViewColumnWidth(g, 2, 470);
+  for (int c = 3; c <= 21; ++c) setViewColumnWidth(g, c, 750);
+}
+
+void layOutRankGrid(QTableWidget* g) {
+  g->clear();
+  g->setColumnCount(5);
+  setViewGridRows(g, 2);
+  setViewColumnWidth(g, 2, 500);
+  setViewColumnWidth(g, 3, 1200);
+  setViewColumnWidth(g, 4, 1300);
+}
+
+// The bet grids of the purchase tab: headings and 49 empty data rows.
+void layOutBetGrid(QTableWidget* g, int index) {
+  static const int kPendingWidths[6] = {700, 900, 1000, 900, 1430, 0};
+  static const int kBoughtWidths[6] = {1600, 700, 900, 1000, 900, 1430};
+  static const QStringList kPendingHeads = {QStringLiteral("種類"), QStringLiteral("買目"),
+                                            QStringLiteral("オッズ"), QStringLiteral("金額"),
+                                            QStringLiteral("的中"), QString()};
+  static const QStringList kBoughtHeads = {QStringLiteral("開催レース"), QStringLiteral("種類"),
+                                           QStringLiteral("買目"), QStringLiteral("オッズ"),
+                                           QStringLiteral("金額"), QStringLiteral("的中")};
+  const bool pending = index == 0 || index == 2;
+  g->clear();
+  g->setColumnCount(8);
+  setViewGridRows(g, 2);
+  for (int c = 2; c <= 7; ++c) {
+    const int w = (pending ? kPendingWidths : kBoughtWidths)[c - 2];
+    if (w > 0) setViewColumnWidth(g, c, w);
+  }
+  if (index < 2) {
+    setViewGridRows(g, 3);
+    for (int c = 2; c <= 7; ++c) setViewHeading(g, 2, c, (pending ? kPendingHeads : kBoughtHeads)[c - 2]);
+    if (index == 0) setViewCellText(g, 0, 0, QStringLiteral("1"));
+  } else {
+    setViewGridRows(g, 51);
+  }
+}
+
+}  // namespace
+
+RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("RP3300"));
+  setWindowTitle(QStringLiteral("枠分析"));
+  // The window is unloaded when it is closed.
+  setAttribute(Qt::WA_DeleteOnClose);
+  SSTab1 = new QTabWidget(this);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  SSTab1->setGeometry(4, 4, 1010, 540);
+  const int pageOfTab[4] = {1, 3, 4, 0};
+  for (int t = 0; t < 4; ++t) {
+    auto* page = new QFrame;
+    page->setObjectName(QStringLiteral("Picture1_%1").arg(pageOfTab[t]));
+    Picture1.add(pageOfTab[t], page);
+    SSTab1->addTab(page, QString::fromUtf8(kTabCaptions[t]));
+  }
+  for (int i = 0; i < 2; ++i) {
+    QFrame* page = Picture1(i == 0 ? 1 : 3);
+    makeLabel(QStringLiteral("Label3"), i, QStringLiteral("軸馬を選択してください"), page, &Label3)
+        ->setGeometry(8, 8, 150, 24);
+    auto* combo = new QComboBox(page);
+    combo->setObjectName(QStringLiteral("Combo2_%1").arg(i));
+    combo->setEditable(true);
+    combo->setGeometry(160, 6, 260, 24);
+    combo->setEditText(kAxisPrompt);
+    Combo2.add(i, combo);
+    QTableWidget* grid = makeViewGrid(QStringLiteral("MSFx_%1").arg(i), 22, 22, page);
+    grid->setGeometry(6, 36, 992, 470);
+    MSFx.add(i, grid);
+    connect(combo, &QComboBox::activated, this, [this, i] { Combo2_Click(*this, i); });
+    connect(grid, &QTableWidget::cellClicked, this, [this, i] { MSFx_Click(*this, i); });
+  }
+  // Tab 2: the rank lists.
+  QFrame* ranks = Picture1(4);
+  auto* kindFrame = new QGroupBox(QStringLiteral("表示区分"), ranks);
+  kindFrame->setGeometry(8, 6, 220, 56);
+  Combo1 = new QComboBox(kindFrame);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setEditable(true);
+  Combo1->setEditText(kShowAllItem);
+  Combo1->setGeometry(10, 22, 200, 24);
+  auto* optionFrame = new QGroupBox(QStringLiteral("表示区分"), ranks);
+  optionFrame->setGeometry(236, 6, 420, 56);
+  const char* const options[2] = {"３連複　オッズ順位順", "３連単　オッズ順位順"};
+  for (int i = 0; i < 2; ++i) {
+    auto* o = new QRadioButton(QString::fromUtf8(options[i]), optionFrame);
+    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    o->setGeometry(10 + 200 * i, 24, 190, 24);
+    Option1.add(i, o);
+    connect(o, &QRadioButton::clicked, this, [this] {
+      if (Combo1->currentText() != kShowAllItem) Combo1->setEditText(kShowAllItem);
+      else ListRanks(*this);
+    });
+  }
+  Option1(0)->setChecked(true);
+  auto* listFrame = new QGroupBox(QStringLiteral("オッズリスト"), ranks);
+  listFrame->setGeometry(8, 68, 260, 440);
+  for (int i = 0; i < 2; ++i) {
+    QTableWidget* g = makeViewGrid(QStringLiteral("MSFs_%1").arg(i), 2, 5, listFrame);
+    g->setGeometry(8, i == 0 ? 20 : 42, 244, i == 0 ? 22 : 390);
+    if (i == 0) g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFs.add(i, g);
+    connect(g, &QTableWidget::cellClicked, this, [this] { MSFs_Click(*this); });
+  }
+  connect(Combo1, &QComboBox::currentTextChanged, this, [this] { ListRanks(*this); });
+  // Tab 3: the purchase tab.
+  QFrame* buy = Picture1(0);
+  auto* pendingFrame = new QGroupBox(QStringLiteral("購入リスト"), buy);
+  pendingFrame->setGeometry(8, 6, 440, 500);
+  auto* boughtFrame = new QGroupBox(QStringLiteral("購入終了リスト"), buy);
+  boughtFrame->setGeometry(456, 6, 540, 500);
+  for (int i = 0; i < 4; ++i) {
+    QGroupBox* frame = i % 2 == 0 ? pendingFrame : boughtFrame;
+    QTableWidget* g = makeViewGrid(QStringLiteral("K_MSHF_%1").arg(i), 2, 8, frame);
+    g->setGeometry(8, i < 2 ? 20 : 42, frame->width() - 16, i < 2 ? 22 : 300);
+    if (i < 2) g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    K_MSHF.add(i, g);
+  }
+  makeLabel(QStringLiteral("Label2"), 0, QStringLiteral("基本購入金額"), pendingFrame, &Label2)
+      ->setGeometry(8, 350, 100, 22);
+  Text1 = new QLineEdit(QStringLiteral("100"), pendingFrame);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setGeometry(110, 350, 90, 22);
+  const char* const betLabels[4] = {"種類：", "買目：", "オッズ：", "金額"};
+  for (int i = 0; i < 4; ++i)
+    makeLabel(QStringLiteral("Label4"), i, QString::fromUtf8(betLabels[i]), pendingFrame, &Label4)
+        ->setGeometry(8 + (i % 2) * 200, 380 + (i / 2) * 26, 190, 22);
+  Text2 = new QLineEdit(pendingFrame);
+  Text2->setObjectName(QStringLiteral("Text2"));
+  Text2->setGeometry(260, 406, 90, 22);
+  const char* const totals[5] = {"ﾄｰﾀﾙ", "投資金額", "払戻金額", "収　支", "回収％"};
+  QLabel** values[4] = {&L_AT_Tousi, &L_AT_Harai, &L_AT_Balance, &L_AT_KRitu};
+  const char* const valueNames[4] = {"L_AT_Tousi", "L_AT_Harai", "L_AT_Balance", "L_AT_KRitu"};
+  const char* const valueTexts[4] = {"0", "0", "0", "0.0%"};
+  auto* picture4 = new QFrame(boughtFrame);
+  picture4->setObjectName(QStringLiteral("Picture4"));
+  picture4->setGeometry(8, 350, 520, 56);
+  for (int i = 0; i < 5; ++i) {
+    makeLabel(QStringLiteral("Label9"), i, QString::fromUtf8(totals[i]), picture4, &Label9)
+        ->setGeometry(4 + 100 * i, 4, 96, 22);
+    if (i == 0) continue;
+    *values[i - 1] = makeLabel(QString::fromLatin1(valueNames[i - 1]), -1,
+                               QString::fromLatin1(valueTexts[i - 1]), picture4, nullptr);
+    (*values[i - 1])->setGeometry(4 + 100 * i, 28, 96, 22);
+  }
+  connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(*this, 0); });
+  resize(1018, 548);
+}
+
+bool RP3300::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) RP3300_Activate(*this);
+  return QWidget::event(e);
+}
+
+void RP3300::showAxisGrid(int i) {
+  QTableWidget* g = MSFx(i);
+  const AxisGrid& a = axis[i];
+  for (int r = 0; r < AxisGrid::kSize; ++r)
+    for (int c = 0; c < AxisGrid::kSize; ++c) setViewCellText(g, r, c, a.text[r][c]);
+}
+
+void RP3300_Activate(RP3300& w) {
+  for (int i = 0; i < 2; ++i)
+    if (w.axis[i].hasMark()) return;
+  const int n = horseCount();
+  for (int i = 0; i < 2; ++i) {
+    layOutAxisGridWidget(w.MSFx(i));
+    LayOutAxisGrid(w.axis[i], n);
+    w.showAxisGrid(i);
+  }
+  for (int i = 0; i < 2; ++i) {
+    layOutRankGrid(w.MSFs(i));
+  }
+  setViewGridRows(w.MSFs(0), 3);
+  for (int c = 2; c <= 4; ++c)
+    setViewHeading(w.MSFs(0), 2, c, QStringList{QStringLiteral("種類"), QStringLiteral("買目"),
+                                                QStringLiteral("オッズ")}[c - 2]);
+  LoadTrioOddsTables();
+  ListAxisHorses(w);
+  viewsState().pending.clear();
+  ColourAxisGrid(w);
+  const bool betGridsBuilt = !viewCellText(w.K_MSHF(0), 0, 0).isEmpty();
+  for (int i = betGridsBuilt ? 2 : 0; i < 4; ++i) layOutBetGrid(w.K_MSHF(i), i);
+  SSTab1_Click(w, 0);
+}
+
+void Combo2_Click(RP3300& w, int i) {
+  const QString text = w.Combo2(i)->currentText();
+  if (text.isEmpty() || text == kAxisPrompt) return;
+  FillAxisGrid(w.axis[i], i == 0 ? AxisKind::Trio : AxisKind::Trifecta, text, trioOddsTables(),
+               horseCount());
+  w.showAxisGrid(i);
+  ColourAxisGrid(w);
+}
+
+void ColourAxisGrid(RP3300& w) {
+  const int t = w.SSTab1->currentIndex();
+  if (t != 0 && t != 1) return;
+  const ChosenRace sel = CurrentRaceSelection();
+  const ViewsState& s = viewsState();
+  AxisColourInputs in;
+  in.raceCard = &s.raceCardGrid;
+  in.results = &resultPanel();
+  in.pending = &s.pending;
+  in.bought = &shellState().trioPurchases;
+  in.racePrefix = sel.racePrefix();
+  const AxisGridColours colours =
+      ColourAxisGrid(w.axis[t], t == 0 ? AxisKind::Trio : AxisKind::Trifecta, in);
+  QTableWidget* g = w.MSFx(t);
+  g->hide();
+  unsigned last = kViewWhite;
+  for (int r = 2; r < AxisGrid::kSize; ++r) {
+    for (int c = 2; c < AxisGrid::kSize; ++c) {
+      if (colours.background[r][c]) {
+        setViewCellBack(g, r, c, *colours.background[r][c]);
+        last = *colours.background[r][c];
+      }
+      if (colours.text[r][c]) setViewCellFore(g, r, c, *colours.text[r][c]);
+    }
+  }
+  setViewSelectionColour(g, last);
+  g->show();
+}
+
+void SSTab1_Click(RP3300& w, int) {
+  const QString caption = w.SSTab1->tabText(w.SSTab1->currentIndex());
+  if (caption == QString::fromUtf8(kTabCaptions[2])) FillRankRanges(w);
+  else if (caption == QString::fromUtf8(kTabCaptions[0]) || caption == QString::fromUtf8(kTabCaptions[1]))
+    ColourAxisGrid(w);
+}
+
+void MSFx_Click(RP3300& w, int i) {
+  QTableWidget* g = w.MSFx(i);
+  const int r = g->currentRow(), c = g->currentColumn();
+  if (r < 4 || c < 3) return;
+  if (w.axis[i].text[2][c].isEmpty()) return;
+  if (viewCellBack(g, r, c) == kPendingBack) return;
+  TrioPendingBets& pending = viewsState().pending;
+  if (pending.full()) {
+    messages::show(QStringLiteral("一度に買える馬券数５０点を超えますので、一旦購入して下さい。"));
+    return;
+  }
+  const QString odds = w.axis[i].text[r][c];
+  if (odds.isEmpty()) return;
+  const QString kind =
+      w.SSTab1->tabText(w.SSTab1->currentIndex()).mid(2, 1) == QStringLiteral("複") ? QStringLiteral("1")
+                                                                                     : QStringLiteral("0");
+  pending.add({kind, AxisCellCombination(w.axis[i], r, c), odds, w.Text1->text()});
+  ColourAxisGrid(w);
+}
+
+void ListAxisHorses(RP3300& w) {
+  const QStringList items = AxisHorseItems(viewsState().raceCard);
+  for (int i = 0; i < 2; ++i) {
+    w.Combo2(i)->clear();
+    w.Combo2(i)->addItems(items);
+    w.Combo2(i)->setCurrentIndex(-1);
+    w.Combo2(i)->setEditText(kAxisPrompt);
+  }
+}
+
+void ResetTrioWindow(RP3300& w) {
+  for (int i = 0; i < 2; ++i) {
+    w.axis[i].clear();
+    clearViewGrid(w.MSFx(i));
+    w.Combo2(i)->clear();
+    w.Combo2(i)->setEditText(kAxisPrompt);
+  }
+  w.setWindowTitle(QStringLiteral("枠分析"));
+  DockUnderMainWindow(&w);
+}
+
+void FillRankRanges(RP3300& w) {
+  {
+    const QSignalBlocker quiet(w.Combo1);
+    w.Combo1->clear();
+    w.Combo1->clearEditText();
+  }
+  w.Combo1->setEditText(kShowAllItem);  // lists every combination
+  const QSignalBlocker quiet(w.Combo1);
+  w.Combo1->addItems(RankRangeItems(trioOddsTables()));
+  w.Combo1->setCurrentIndex(-1);
+  w.Combo1->setEditText(kShowAllItem);
+}
+
+void ListRanks(RP3300& w) {
+  QTableWidget* g = w.MSFs(1);
+  const QString text = w.Combo1->currentText();
+  const bool trio = w.Option1(0)->isChecked();
+  const RankRange range = ParseRankRange(text);
+  if (!trio && text != kShowAllItem) {
+    clearViewGrid(g);
+    g->setEnabled(false);
+    return;
+  }
+  g->setEnabled(false);
+  g->hide();
+  clearViewGrid(g);
+  const QList<RankListRow> rows = trio ? ListTrio(trioOddsTables(), range) : ListTrifecta(trioOddsTables());
+  if (g->rowCount() < static_cast<int>(rows.size()) + 3) setViewGridRows(g, static_cast<int>(rows.size()) + 3);
+  for (int j = 0; j < rows.size(); ++j) {
+    setViewCellText(g, j + 2, 2, rows[j].kind);
+    setViewCellText(g, j + 2, 3, rows[j].combination);
+    setViewCellText(g, j + 2, 4, rows[j].odds);
+  }
+  g->show();
+  g->setEnabled(true);
+}
+
+void MSFs_Click(RP3300& w) {
+  QTableWidget* g = w.MSFs(1);
+  messages::show(QStringLiteral("%1,%2").arg(g->currentRow()).arg(g->currentColumn()));
+}
+
+}  // namespace bv

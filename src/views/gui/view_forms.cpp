@@ -1,0 +1,59 @@
+#include "views/gui/view_forms.h"
+
+#include "racedata/schedule_table.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/main_window_procedures.h"
+#include "views/gui/odds_display_window.h"
+#include "views/gui/race_card_window.h"
+#include "views/gui/trio_window.h"
+#include "views/view_services.h"
+
+namespace bv {
+
+namespace {
+
+class ViewWindowLayer : public ViewWindows {
+ public:
+  ChosenRace selection() const override {
+    ChosenRace sel;
+    const auto* main = qobject_cast<const RP1010*>(forms::loaded(QStringLiteral("RP1010")));
+    if (!main) return sel;
+    const ScheduleEntry* entry = SelectedScheduleEntry(*main);
+    const int block = RP1010::listIndex(main->List2);
+    const int race = RP1010::listIndex(main->List3);
+    if (!entry || block < 0 || block >= ScheduleEntry::kVenueBlocks || race < 0) return sel;
+    sel.dateKey = entry->dateKey;
+    sel.venueCode = entry->venues[block].venueCode.toInt();
+    sel.venueText = main->List2->item(block)->text();
+    sel.raceNumber = main->List3->item(race)->text().chopped(1).toInt();
+    return sel;
+  }
+  void showRaceCard() override {
+    if (auto* card = forms::loadAs<RP1011>(QStringLiteral("RP1011"))) card->showRaceCard();
+    if (auto* odds = forms::loadAs<RP3100>(QStringLiteral("RP3100")))
+      odds->paintHorseColours(viewsState().raceCardGrid);
+  }
+  void oddsDisplaySetUp() override {
+    if (auto* odds = forms::loadAs<RP3100>(QStringLiteral("RP3100"))) odds->setUp();
+  }
+  void resetTrioWindow() override {
+    if (auto* trio = forms::loadAs<RP3300>(QStringLiteral("RP3300"))) ResetTrioWindow(*trio);
+  }
+  void listTrioAxisHorses() override {
+    if (auto* trio = qobject_cast<RP3300*>(forms::loaded(QStringLiteral("RP3300"))))
+      ListAxisHorses(*trio);
+  }
+};
+
+}  // namespace
+
+void RegisterViewForms() {
+  static ViewWindowLayer layer;
+  setViewWindows(&layer);
+  forms::registerForm(QStringLiteral("RP1011"), [] { return new RP1011; });
+  forms::registerForm(QStringLiteral("RP3100"), [] { return new RP3100; });
+  forms::registerForm(QStringLiteral("RP3300"), [] { return new RP3300; });
+}
+
+}  // namespace bv

@@ -1,0 +1,92 @@
+#include "views/gui/view_grid.h"
+
+#include <QHeaderView>
+
+#include "shell/gui/twips.h"
+#include "views/view_colours.h"
+
+namespace bv {
+
+QTableWidget* makeViewGrid(const QString& objectName, int rows, int cols, QWidget* parent) {
+  auto* g = new QTableWidget(rows, cols, parent);
+  g->setObjectName(objectName);
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->verticalHeader()->setDefaultSectionSize(px(255));
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The grids' widths are given in twips for the small grid font of the views.
+  g->setStyleSheet(QStringLiteral("QTableView { font-size: 10px; } QTableView::item { padding: 0px; }"));
+  g->setTextElideMode(Qt::ElideNone);
+  // The current cell is drawn in the selection colour that the painters set, with the
+  // cell's text in black.
+  QPalette p = g->palette();
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  g->setPalette(p);
+  g->setColumnHidden(0, true);
+  g->setColumnHidden(1, true);
+  setViewGridRows(g, rows);
+  return g;
+}
+
+void setViewGridRows(QTableWidget* grid, int rows) {
+  grid->setRowCount(rows);
+  for (int r = 0; r < 2 && r < rows; ++r) grid->setRowHidden(r, true);
+}
+
+void clearViewGrid(QTableWidget* grid) {
+  grid->clearContents();
+}
+
+QTableWidgetItem* viewCell(QTableWidget* grid, int row, int col) {
+  QTableWidgetItem* item = grid->item(row, col);
+  if (!item) {
+    item = new QTableWidgetItem;
+    grid->setItem(row, col, item);
+  }
+  return item;
+}
+
+QString viewCellText(const QTableWidget* grid, int row, int col) {
+  const QTableWidgetItem* item = grid->item(row, col);
+  return item ? item->text() : QString();
+}
+
+void setViewCellText(QTableWidget* grid, int row, int col, const QString& text) {
+  if (text.isEmpty() && !grid->item(row, col)) return;
+  viewCell(grid, row, col)->setText(text);
+}
+
+void setViewCellBack(QTableWidget* grid, int row, int col, unsigned colour) {
+  viewCell(grid, row, col)->setBackground(qcolour(colour));
+}
+
+void setViewSelectionColour(QTableWidget* grid, unsigned colour) {
+  QPalette p = grid->palette();
+  p.setColor(QPalette::Highlight, qcolour(colour));
+  grid->setPalette(p);
+}
+
+void setViewCellFore(QTableWidget* grid, int row, int col, unsigned colour) {
+  viewCell(grid, row, col)->setForeground(qcolour(colour));
+}
+
+unsigned viewCellBack(const QTableWidget* grid, int row, int col) {
+  const QTableWidgetItem* item = grid->item(row, col);
+  if (!item || item->background().style() == Qt::NoBrush) return kViewWhite;
+  const QColor c = item->background().color();
+  return rgb(c.red(), c.green(), c.blue());
+}
+
+void setViewHeading(QTableWidget* grid, int row, int col, const QString& text) {
+  QTableWidgetItem* item = viewCell(grid, row, col);
+  item->setText(text);
+  item->setTextAlignment(Qt::AlignCenter);
+  item->setForeground(Qt::white);
+  setViewCellBack(grid, row, col, kHeadingBrown);
+  setViewSelectionColour(grid, kHeadingBrown);
+}
+
+void setViewColumnWidth(QTableWidget* grid, int col, int twips) { grid->setColumnWidth(col, px(twips)); }
+
+}  // namespace bv

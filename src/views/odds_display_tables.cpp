@@ -1,0 +1,84 @@
+#include "views/odds_display_tables.h"
+
+#include "platform/vb_strings.h"
+#include "views/odds_texts.h"
+#include "views/view_colours.h"
+
+namespace bv {
+
+using vb::Mid;
+
+void OddsDisplayTables::clear() {
+  raceKey.clear();
+  OddsTimes.fill(QString());
+  QuinellaOddsTimes.fill(QString());
+  for (auto* v : {&WinOddsByTime, &PlaceOddsByTime, &BracketOddsByTime, &QuinellaOddsByTime})
+    std::fill(v->begin(), v->end(), QString());
+}
+
+int OddsDisplayTables::findTime(const std::array<QString, kTimes>& times, const QString& key) {
+  for (int t = 0; t < kTimes; ++t)
+    if (times[t] == key) return t;
+  return -1;
+}
+
+QStringList OddsDisplayTables::timeItems(const std::array<QString, kTimes>& times) {
+  QStringList items;
+  for (const QString& time : times) {
+    if (time.isEmpty()) break;
+    items << Mid(time, 1, 2) + QLatin1Char(':') + Mid(time, 3, 2);
+  }
+  return items;
+}
+
+namespace {
+
+bool retained(const QString& entry, const QString& dateKey) {
+  return Mid(entry, 21, 8) == dateKey && Mid(entry, 29, 6) > QStringLiteral("090000");
+}
+
+}  // namespace
+
+void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLines,
+                           const QStringList& quinellaOddsLines, const QString& dateKey,
+                           const QString& raceKey) {
+  tables.clear();
+  tables.raceKey = raceKey;
+  int n = 0;
+  for (const QString& e : oddsLines) {
+    if (n >= OddsDisplayTables::kTimes) break;
+    if (!retained(e, dateKey)) continue;
+    tables.OddsTimes[n] = Mid(e, 29, 6);
+    for (int h = 1; h <= 18; ++h) {
+      tables.win(n, h) = OddsFieldText(Mid(e, 69 + 4 * (h - 1), 4));
+      tables.place(n, h, 0) = OddsFieldText(Mid(e, 141 + 6 * (h - 1), 3));
+      tables.place(n, h, 1) = OddsFieldText(Mid(e, 144 + 6 * (h - 1), 3));
+    }
+    for (int k = 1; k <= 36; ++k) tables.bracket(n, k) = OddsFieldText(Mid(e, 249 + 4 * (k - 1), 4));
+    ++n;
+  }
+  n = 0;
+  for (const QString& e : quinellaOddsLines) {
+    if (n >= OddsDisplayTables::kTimes) break;
+    if (!retained(e, dateKey)) continue;
+    tables.QuinellaOddsTimes[n] = Mid(e, 29, 6);
+    for (int k = 1; k <= 153; ++k)
+      tables.quinella(n, k) = OddsFieldText(Mid(e, 47 + 5 * (k - 1), 5));
+    ++n;
+  }
+}
+
+QString TimeKeyOfItem(const QString& item) {
+  return Mid(item, 1, 2) + Mid(item, 4, 2) + QStringLiteral("00");
+}
+
+std::optional<unsigned> OddsTextColour(const QString& caption) {
+  if (caption.isEmpty() || caption == kNoOddsText || caption == kScratchedText) return std::nullopt;
+  const float v = vb::CSng(vb::Val(caption));
+  if (v < 4.9f) return rgb(243, 0, 0);
+  if (v < 19.9f) return rgb(29, 5, 214);
+  if (v < 99.9f) return rgb(32, 125, 0);
+  return rgb(0, 0, 0);
+}
+
+}  // namespace bv

@@ -1,0 +1,24 @@
+#include "views/view_colours.h"
+
+namespace bv {
+
+bool BracketColour(const QString& bracket, unsigned& colour) {
+  static constexpr unsigned kColours[8] = {rgb(255, 255, 255), rgb(173, 173, 173),
+                                           rgb(255, 125, 84),  rgb(127, 127, 255),
+                                           rgb(255, 255, 198), rgb(59, 240, 59),
+                                           rgb(255, 195, 132), rgb(255, 130, 255)};
+  if (bracket.size() != 1 || bracket[0] < QLatin1Char('1') || bracket[0] > QLatin1Char('8'))
+    return false;
+  colour = kColours[bracket[0].unicode() - '1'];
+  return true;
+}
+
+unsigned OddsDisplayBracketColour(int bracket) {
+  static constexpr unsigned kColours[8] = {rgb(255, 255, 255), rgb(192, 192, 192),
+                                           rgb(255, 128, 128), rgb(128, 128, 255),
+                                           rgb(255, 255, 192), rgb(128, 255, 128),
+                                           rgb(255, 192, 128), rgb(255, 128, 255)};
+  return bracket >= 1 && bracket <= 8 ? kColours[bracket - 1] : kViewWhite;
+}
+
+}  // namespace bv

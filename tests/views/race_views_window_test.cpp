@@ -1,0 +1,326 @@
+// The race views' windows on a fixture day, the race chosen through the main window's
+// lists: the race card with the payout panel, the odds display after a change of time, and
+// the trio/trifecta window's set-up, re-activation and reset.
+#include <QSignalBlocker>
+
+#include "../shell/shell_window_fixture.h"
+#include "analysis/snapshots/snapshot_services.h"
+#include "shell/race_analysis_steps.h"
+#include "view_lines.h"
+#include "views/gui/odds_display_window.h"
+#include "views/gui/race_card_window.h"
+#include "views/gui/trio_window.h"
+#include "views/gui/view_grid.h"
+#include "views/view_services.h"
+
+using namespace bv;
+using bv::test::O1Entry;
+using bv::test::O2Entry;
+using bv::test::seLine;
+using bv::test::trifectaLine;
+using bv::test::trioLine;
+
+namespace {
+
+const QString kKey = QStringLiteral("202405260511");
+
+QStringList dayLines() {
+  QStringList lines;
+  lines << QStringLiteral("RA,05,11,,,日本ダービー,,,0,A,,,,,,,,,,,,,,,,,,,15:40:00,,,,,1,2,3,,");
+  for (int h = 1; h <= 12; ++h)
+    lines << seLine(QString::number((h + 1) / 2), QString::number(h), QStringLiteral("ホース%1").arg(h),
+                    QStringLiteral("1"), QStringLiteral("+002"), QString::number(h), QStringLiteral("99"));
+  for (int i = 0; i < 3; ++i) {
+    O1Entry e;
+    e.time = QStringLiteral("1%1").arg(i) + QStringLiteral("0000");
+    for (int h = 1; h <= 12; ++h) e.win[h] = bv::test::tenths(10 * h + i, 4);
+    e.bracket[1] = QStringLiteral("0048");
+    lines << QStringLiteral("O1,2024052605031211,") + e.text();
+    O2Entry q;
+    q.time = e.time;
+    q.quinella[1] = bv::test::tenths(200 + i, 5);
+    lines << QStringLiteral("O2,2024052605031211,") + q.text();
+  }
+  QList<bv::test::TrioEntry> trios, trifectas;
+  int rank = 0;
+  for (int a = 1; a <= 12; ++a)
+    for (int b = a + 1; b <= 12; ++b)
+      for (int c = b + 1; c <= 12; ++c)
+        trios.append({a, b, c, bv::test::tenths(a * 100 + b * 10 + c, 6), bv::test::tenths(++rank, 3)});
+  for (int f = 1; f <= 12; ++f)
+    for (int s = 1; s <= 12; ++s)
+      for (int t = 1; t <= 12; ++t)
+        if (f != s && s != t && f != t) trifectas.append({f, s, t, bv::test::tenths(f * 10000 + s * 100 + t, 7), QStringLiteral("0001")});
+  lines << trioLine(kKey, trios) << trifectaLine(kKey, trifectas);
+  QString hr = QStringLiteral("HR,2024052605031211,03,000000250,  ,         ,");
+  for (int i = 0; i < 4; ++i) hr += QStringLiteral("  ,         ,");
+  hr += QStringLiteral("2-3,000000900, - ,         ,");
+  for (int i = 0; i < 6; ++i) hr += QStringLiteral("  -  ,         ,");
+  hr += QStringLiteral("01-02-03,000012300,  -  -  ,         ,05-03-01,000123400,  -  -  ,         ,");
+  lines << hr;
+  return lines;
+}
+
+// The driver's steps: the odds snapshots stand for a race of 12 registered horses; of the
+// analyses only the views' own set-ups run.
+class ViewSteps : public RaceAnalysisSteps {
+ public:
+  int loadOddsSnapshots() override {
+    AnalysedRace& r = CurrentRace();
+    r.Date = QStringLiteral("20240526");
+    r.VenueCode = QStringLiteral("05");
+    r.RaceNumber = 11;
+    r.RegisteredCount = 12;
+    r.StarterCount = 12;
+    return 0;
+  }
+  void computeBracketShares(int) override {}
+  void analyseRacePattern(int) override {}
+  QString snapshotTime(int) override { return QStringLiteral("120000"); }
+  void setUpAnalysisWindows() override { SetupOddsDisplay(); }
+  void showSnapshot(int) override {}
+  void setUpPlanners() override { ResetTrioWindow(); }
+  void runCourses() override {}
+  void runWinOnly() override { SetupOddsDisplay(); }
+  void setUpBracketPlanner() override {}
+  void buildBetList() override {}
+};
+
+class ViewsWindowTest : public test::ShellWindows {
+ protected:
+  ViewSteps steps;
+
+  void SetUp() override {
+    test::ShellWindows::SetUp();
+    resetViewsState();
+    CurrentRace() = AnalysedRace{};
+    setAnalysisSteps(&steps);
+    test::writeCp932Lines(home.file(QStringLiteral("Data/20240526.data")), dayLines());
+  }
+  void TearDown() override {
+    setAnalysisSteps(nullptr);
+    test::ShellWindows::TearDown();
+  }
+
+  // Chooses 2024-05-26, 東京, 11R in the main window's lists; the shell's race choice runs
+  // the race analysis and hands the race to the views.
+  RP1010& chooseRace() {
+    RP1010& main = MainWindow();
+    LoadMainSchedule(main);
+    messages.answer(MsgAnswer::No);  // a day of one race is no damaged day file
+    main.List1->setCurrentRow(0);    // loads the day
+    main.List2->setCurrentRow(0);    // lists the venue's races
+    for (int i = 0; i < main.List3->count(); ++i)
+      if (main.List3->item(i)->text() == QStringLiteral("11R")) main.List3->setCurrentRow(i);
+    messages.clear();
+    return main;
+  }
+
+  static RP3300& trioWindow() { return *forms::loadAs<RP3300>(QStringLiteral("RP3300")); }
+};
+
+}  // namespace
+
+TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
+  RP1010& main = chooseRace();
+  auto* card = qobject_cast<RP1011*>(forms::loaded(QStringLiteral("RP1011")));
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->isVisible());
+  EXPECT_EQ(card->windowTitle(), QStringLiteral("馬柱"));
+  EXPECT_EQ(card->MSFx->rowCount(), 21);
+  EXPECT_EQ(card->MSFx->columnCount(), 12);
+  EXPECT_TRUE(card->MSFx->isRowHidden(1) && card->MSFx->isColumnHidden(1));
+  EXPECT_EQ(card->MSFx->item(2, 4)->text(), QStringLiteral("馬名"));
+  EXPECT_EQ(card->MSFx->item(5, 4)->text(), QStringLiteral("ホース3"));
+  EXPECT_EQ(card->MSFx->item(5, 8)->text(), QStringLiteral("2kg"));
+  EXPECT_EQ(card->MSFx->item(5, 11)->text(), QStringLiteral("3.2"));  // the latest time
+  EXPECT_EQ(card->MSFx->item(5, 10)->text(), QStringLiteral("3"));
+  EXPECT_EQ(viewCellBack(card->MSFx, 5, 2), rgb(173, 173, 173));
+  EXPECT_TRUE(card->MSFx->item(20, 4) == nullptr || card->MSFx->item(20, 4)->text().isEmpty());
+  // The shell's weather line from the race line.
+  EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：晴　芝：稍重　ﾀﾞｰﾄ：重"));
+  // Without one, the race card writes it from the weather table.
+  shellState().raceHeader.weather.clear();
+  shellState().weather.setCode(5, WeatherTable::Weather, QStringLiteral("1"));
+  shellState().weather.setCode(5, WeatherTable::TurfGoing, QStringLiteral("2"));
+  shellState().weather.setCode(5, WeatherTable::DirtGoing, QStringLiteral("3"));
+  FillRaceCard(QStringLiteral("1"));
+  EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：晴　芝：稍重　ダート：重"));
+  // The payout panel of the main window.
+  EXPECT_EQ(main.L_Tan(0)->text(), QStringLiteral("3番"));
+  EXPECT_EQ(main.L_TanH(0)->text(), QStringLiteral("250"));
+  EXPECT_TRUE(main.L_Tan(1)->text().isEmpty());
+  EXPECT_EQ(main.L_3RenT(0)->text(), QStringLiteral("05-03-01"));
+  EXPECT_EQ(main.L_3RenTH(0)->text(), QStringLiteral("123,400"));
+  // The odds display's horse cells: runners in bracket colours, 13 to 18 empty and white.
+  auto* odds = qobject_cast<RP3100*>(forms::loaded(QStringLiteral("RP3100")));
+  ASSERT_NE(odds, nullptr);
+  EXPECT_EQ(odds->L_Umaban(2)->text(), QStringLiteral("3"));
+  EXPECT_EQ(odds->L_UmabanColor(2)->palette().color(QPalette::Window), QColor(173, 173, 173));
+  EXPECT_TRUE(odds->L_Umaban(12)->text().isEmpty());
+  EXPECT_EQ(odds->L_UmabanColor(12)->palette().color(QPalette::Window), QColor(Qt::white));
+  // A weather line written by the shell stays.
+  shellState().raceHeader.weather = QStringLiteral("天気：曇");
+  FillRaceCard(QStringLiteral("1"));
+  EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：曇"));
+  // "速報" answered No changes nothing.
+  messages.answer(MsgAnswer::No);
+  TenkiB2_Click(*card);
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("速報情報を読み込みますか？\r\n")});
+  EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：曇"));
+}
+
+TEST_F(ViewsWindowTest, OddsDisplayFollowsTheChosenTimes) {
+  chooseRace();
+  auto* w = qobject_cast<RP3100*>(forms::loaded(QStringLiteral("RP3100")));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("オッズ表示"));
+  EXPECT_TRUE(w->isHidden());
+  // The race analysis set the window up without refreshing it; the odds picture button
+  // sets it up again and shows it.
+  EXPECT_EQ(w->L_Tan(0)->text(), QStringLiteral("999.9"));
+  SetupOddsDisplay();
+  w->show();
+  ASSERT_EQ(w->Combo1->count(), 3);
+  EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("12:00"));
+  EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("12:00"));
+  EXPECT_EQ(w->L_Tan(0)->text(), QStringLiteral("1.2"));
+  EXPECT_EQ(w->L_Uma(0)->text(), QStringLiteral("20.2"));
+  EXPECT_EQ(w->L_Waku(0)->text(), QStringLiteral("4.8"));
+  EXPECT_EQ(w->L_Waku(0)->palette().color(QPalette::WindowText), QColor(243, 0, 0));
+  EXPECT_EQ(w->L_Tan(4)->palette().color(QPalette::WindowText), QColor(29, 5, 214));  // 5.2
+  w->Combo1->setCurrentIndex(0);
+  EXPECT_EQ(w->L_Tan(0)->text(), QStringLiteral("1"));
+  EXPECT_EQ(w->L_Uma(0)->text(), QStringLiteral("20.2"));  // the quinella time stays
+  w->Combo2->setCurrentIndex(1);
+  EXPECT_EQ(w->L_Uma(0)->text(), QStringLiteral("20.1"));
+  w->Combo1->setEditText(QStringLiteral("13:00"));
+  EXPECT_TRUE(w->L_Tan(0)->text().isEmpty());
+  // While the race analysis sets up its windows the lists do not refresh.
+  runState().noRefreshFlag = true;
+  w->Combo1->setCurrentIndex(2);
+  EXPECT_TRUE(w->L_Tan(0)->text().isEmpty());
+  runState().noRefreshFlag = false;
+  // Closing hides; the window stays loaded with its lists.
+  w->show();
+  w->close();
+  EXPECT_TRUE(w->isHidden());
+  EXPECT_EQ(forms::loaded(QStringLiteral("RP3100")), w);
+  EXPECT_EQ(w->Combo1->count(), 3);
+}
+
+TEST_F(ViewsWindowTest, TrioWindowSetUpActivationAndReset) {
+  chooseRace();
+  RP3300& w = trioWindow();
+  EXPECT_TRUE(w.isHidden());
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("枠分析"));
+  EXPECT_EQ(w.SSTab1->count(), 4);
+  EXPECT_EQ(w.SSTab1->tabText(2), QStringLiteral("３連　人気順位オッズ表示"));
+  EXPECT_EQ(w.SSTab1->widget(3)->objectName(), QStringLiteral("Picture1_0"));
+  RP3300_Activate(w);
+  EXPECT_EQ(viewCellText(w.MSFx(0), 0, 0), QStringLiteral("OK"));
+  EXPECT_EQ(viewCellText(w.MSFx(1), 0, 0), QStringLiteral("OK"));
+  EXPECT_EQ(viewCellText(w.MSFx(0), 15, 2), QStringLiteral("12番"));  // by the race card
+  EXPECT_TRUE(viewCellText(w.MSFx(0), 16, 2).isEmpty());
+  ASSERT_EQ(w.Combo2(0)->count(), 12);
+  EXPECT_EQ(w.Combo2(1)->itemText(4), QStringLiteral("5番 ホース5"));
+  EXPECT_EQ(w.Combo2(0)->currentText(), kAxisPrompt);
+  EXPECT_EQ(viewCellText(w.K_MSHF(0), 0, 0), QStringLiteral("1"));
+  EXPECT_EQ(w.K_MSHF(2)->rowCount(), 51);
+  EXPECT_EQ(viewCellText(w.K_MSHF(1), 2, 2), QStringLiteral("開催レース"));
+
+  // Axis 5 on the trio tab, then a bet clicked.
+  w.Combo2(0)->setCurrentIndex(4);
+  Combo2_Click(w, 0);
+  EXPECT_EQ(viewCellText(w.MSFx(0), 2, 3), QStringLiteral("5番"));
+  EXPECT_EQ(viewCellText(w.MSFx(0), 6, 6), QStringLiteral("34.5"));  // 3-4-5
+  EXPECT_EQ(viewCellBack(w.MSFx(0), 4, 4), kViewWhite);
+  w.MSFx(0)->setCurrentCell(6, 6);
+  MSFx_Click(w, 0);
+  ASSERT_EQ(viewsState().pending.count(), 1);
+  EXPECT_EQ(viewsState().pending.entries[0].combination, QStringLiteral("05-04-03"));
+  EXPECT_EQ(viewsState().pending.entries[0].kind, QStringLiteral("1"));
+  EXPECT_EQ(viewsState().pending.entries[0].amount, QStringLiteral("100"));
+  EXPECT_EQ(viewCellBack(w.MSFx(0), 6, 6), kPendingBack);
+  EXPECT_EQ(viewCellBack(w.MSFx(0), 7, 5), kPendingBack);  // 4 and 3 the other way round
+  MSFx_Click(w, 0);  // a cell painted as pending is not added twice
+  EXPECT_EQ(viewsState().pending.count(), 1);
+
+  // Activation again (after a message box, say) keeps the axis and the pending bets.
+  RP3300_Activate(w);
+  EXPECT_EQ(viewCellText(w.MSFx(0), 6, 6), QStringLiteral("34.5"));
+  EXPECT_EQ(viewsState().pending.count(), 1);
+
+  // A bought bet; new trio odds downloaded; the window opened again: odds reloaded,
+  // axis grids and pending bets emptied, the bought bet kept.
+  shellState().trioPurchases.entries.append({QStringLiteral("1"), QStringLiteral("03-05-04"),
+                                             QStringLiteral("34.5"), QStringLiteral("0000100"),
+                                             QStringLiteral("東京11R 0012")});
+  shellState().dayStore.AppendDayLine(
+      QStringLiteral("20240526"),
+      trioLine(kKey, {{3, 4, 5, QStringLiteral("000999"), QStringLiteral("001")}}), false);
+  ResetTrioWindow();
+  EXPECT_TRUE(viewCellText(w.MSFx(0), 0, 0).isEmpty());
+  EXPECT_TRUE(viewCellText(w.MSFx(0), 6, 6).isEmpty());
+  EXPECT_EQ(w.Combo2(0)->count(), 0);
+  RP3300_Activate(w);
+  EXPECT_EQ(viewsState().pending.count(), 0);
+  EXPECT_EQ(shellState().trioPurchases.count(), 1);
+  EXPECT_EQ(trioOddsTables().cell(5, 4, 3, TrioOddsTables::TrioOdds), QStringLiteral("99.9"));
+  EXPECT_TRUE(trioOddsTables().cell(1, 2, 3, TrioOddsTables::TrioOdds).isEmpty());
+  w.Combo2(0)->setCurrentIndex(4);
+  Combo2_Click(w, 0);
+  EXPECT_EQ(viewCellText(w.MSFx(0), 6, 6), QStringLiteral("99.9"));
+  EXPECT_EQ(viewCellBack(w.MSFx(0), 6, 6), kBoughtBack);  // 3-4-5 bought in 東京11
+  EXPECT_TRUE(viewCellText(w.MSFx(0), 9, 9).isEmpty());   // 5-6-7 has no odds now
+}
+
+TEST_F(ViewsWindowTest, TrioWindowWinningMarksAndTabsThatAreNotPainted) {
+  chooseRace();
+  RP3300& w = trioWindow();
+  RP3300_Activate(w);
+  w.SSTab1->setCurrentIndex(1);
+  w.Combo2(1)->setCurrentIndex(4);
+  Combo2_Click(w, 1);
+  // Trifecta 5-3-1 won: row horse 1, column horse 3.
+  EXPECT_EQ(viewCellText(w.MSFx(1), 4, 5), QStringLiteral("5030.1"));
+  EXPECT_EQ(viewCellBack(w.MSFx(1), 4, 5), kWinningBack);
+  EXPECT_EQ(viewCellBack(w.MSFx(1), 6, 3), kViewWhite);
+  // With the rank-list tab in front the axis grids are not painted.
+  w.SSTab1->setCurrentIndex(2);
+  shellState().trioPurchases.entries.append({QStringLiteral("0"), QStringLiteral("05-03-01"),
+                                             QString(), QStringLiteral("100"), QStringLiteral("東京11R 0001")});
+  ColourAxisGrid(w);
+  EXPECT_EQ(viewCellBack(w.MSFx(1), 4, 5), kWinningBack);
+  w.SSTab1->setCurrentIndex(1);
+  EXPECT_EQ(viewCellBack(w.MSFx(1), 4, 5), kBoughtBack);
+}
+
+TEST_F(ViewsWindowTest, RankListTab) {
+  chooseRace();
+  RP3300& w = trioWindow();
+  RP3300_Activate(w);
+  w.SSTab1->setCurrentIndex(2);
+  ASSERT_EQ(w.Combo1->count(), 6);  // 220 ranks: 全表示 and five ranges
+  EXPECT_EQ(w.Combo1->itemText(5), QStringLiteral("201～220番目"));
+  EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("全表示"));
+  EXPECT_EQ(viewCellText(w.MSFs(1), 2, 3), QStringLiteral("01-02-03"));
+  EXPECT_EQ(viewCellText(w.MSFs(1), 221, 3), QStringLiteral("10-11-12"));
+  EXPECT_EQ(viewCellText(w.MSFs(0), 2, 4), QStringLiteral("オッズ"));
+  w.Combo1->setCurrentIndex(1);
+  EXPECT_EQ(viewCellText(w.MSFs(1), 51, 3).isEmpty(), false);
+  EXPECT_TRUE(viewCellText(w.MSFs(1), 52, 3).isEmpty());  // the longer list's rows stay, empty
+  EXPECT_EQ(w.MSFs(1)->rowCount(), 223);
+  // The trifecta option: the full trifecta list, then a range empties and disables it.
+  w.Option1(1)->click();
+  EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("全表示"));
+  EXPECT_EQ(viewCellText(w.MSFs(1), 2, 2), QStringLiteral("３単"));
+  EXPECT_TRUE(w.MSFs(1)->isEnabled());
+  w.Combo1->setCurrentIndex(2);
+  EXPECT_TRUE(viewCellText(w.MSFs(1), 2, 3).isEmpty());
+  EXPECT_FALSE(w.MSFs(1)->isEnabled());
+  // A click into the list reports the current cell.
+  w.MSFs(1)->setCurrentCell(5, 3);
+  MSFs_Click(w);
+  EXPECT_EQ(messages.texts().last(), QStringLiteral("5,3"));
+}
