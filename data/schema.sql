@@ -1,39 +1,46 @@
--- The analysis database (Data/Bv2.dat): reference tables of the race patterns and the work
--- tables that the analyses empty and refill for the loaded race. Field names are those the
--- analyses read and write; SQLite compares them without regard to case. Statements end with
--- a semicolon at the end of a line; lines that begin with "--" are comments.
+-- The analysis database (Data/Bv2.dat): the reference tables of the race patterns, which
+-- the analyses only read. Field names are those the analyses read; SQLite compares them
+-- without regard to case. Statements end with a semicolon at the end of a line; lines that
+-- begin with "--" are comments.
 
--- Reference: pair statistics by race pattern, one row per pattern and bracket pair
--- (table P: by popularity combination; table B: by brackets).
+-- Reference: pair statistics by race pattern. p-dbase holds per pattern one row for each
+-- bracket-pair popularity 1 to 36 (wninki), b-dbase one row for each combination of the two
+-- brackets' popularities "11" to "88" (wninki, smaller first). no is the appearance order
+-- (1 to 36, most frequent first), mo the payback order, sritukei the appearance percentage
+-- summed in no order. Standard odds are never 0: the divergences divide by them.
 CREATE TABLE "p-dbase" (
   ptn      TEXT NOT NULL,     -- race pattern code, e.g. "08HiML"
-  WakuRen  TEXT NOT NULL,     -- the bracket pair, two digits, smaller bracket first
-  mo       INTEGER,           -- MO value of the pattern row
-  no       INTEGER,           -- NO value of the pattern row
-  wninki   TEXT,              -- popularity number (P) or popularity combination (B)
+  wninki   INTEGER NOT NULL,  -- bracket-pair popularity 1 to 36
+  mo       INTEGER,           -- payback order 1 to 36
+  no       INTEGER,           -- appearance order 1 to 36
   SRITU    REAL,              -- appearance percentage
-  sritukei REAL,              -- cumulative appearance percentage
-  KODDS    REAL,              -- standard odds
-  HSISU    REAL,              -- judgement index
+  sritukei REAL,              -- cumulative appearance percentage in no order
+  KODDS    REAL CHECK (KODDS IS NULL OR KODDS > 0),  -- standard odds (median winning odds)
+  HSISU    REAL,              -- judgement index (100 = break-even)
   KRITU    REAL,              -- payback percentage
-  PRIMARY KEY (ptn, WakuRen)
+  PRIMARY KEY (ptn, wninki)
 );
 
 CREATE TABLE "b-dbase" (
   ptn      TEXT NOT NULL,
-  WakuRen  TEXT NOT NULL,
+  wninki   TEXT NOT NULL,     -- the two brackets' popularities, smaller first: "13"
   mo       INTEGER,
   no       INTEGER,
-  wninki   TEXT,
   SRITU    REAL,
   sritukei REAL,
-  KODDS    REAL,
+  KODDS    REAL CHECK (KODDS IS NULL OR KODDS > 0),
   HSISU    REAL,
   KRITU    REAL,
-  PRIMARY KEY (ptn, WakuRen)
+  PRIMARY KEY (ptn, wninki)
 );
 
--- Reference: a value per bracket popularity rank for a race pattern.
+-- Reference: where the tables came from (source period, races per pattern).
+CREATE TABLE meta (
+  key   TEXT PRIMARY KEY,
+  value TEXT
+);
+
+-- Reference: the hit rate per bracket popularity rank for a race pattern.
 CREATE TABLE KV01 (
   PTN    TEXT PRIMARY KEY,
   Ninki1 REAL, Ninki2 REAL, Ninki3 REAL, Ninki4 REAL,
@@ -50,56 +57,5 @@ CREATE TABLE NewData01 (
   PRIMARY KEY (Tousu, Ninki)
 );
 
--- Work: the bracket pairs of one odds snapshot (at most 36 rows).
-CREATE TABLE WK_WakuBunseki1 (
-  PTN             TEXT,
-  Kaisu           INTEGER,
-  WakuRen         TEXT,
-  Wakuninki       INTEGER,
-  WakuRenNinki    TEXT,
-  WakuRenNinkiDSP TEXT,
-  Odds            REAL,
-  ThruOdds        REAL
-);
-
--- Work: pattern values per pair and snapshot.
-CREATE TABLE WK_KaimeBunseki1 (
-  Kaisu           INTEGER,
-  WakuRen         TEXT,
-  Wakuninki       INTEGER,
-  WakuRenNinkiDSP TEXT,
-  Odds            REAL,
-  KOdds           REAL,
-  SRITU           REAL,
-  pkairi          REAL,
-  BKairi          REAL,
-  THSISU2         REAL,
-  THSISU          REAL,
-  TKRITU          REAL
-);
-
--- Work: emptied with WK_KaimeBunseki1 at the start of each five-snapshot pass.
-CREATE TABLE WK_KaimeBunseki2 (
-  Kaisu           INTEGER,
-  WakuRen         TEXT,
-  Wakuninki       INTEGER,
-  WakuRenNinkiDSP TEXT,
-  Odds            REAL,
-  KOdds           REAL,
-  SRITU           REAL,
-  pkairi          REAL,
-  BKairi          REAL,
-  THSISU2         REAL,
-  THSISU          REAL,
-  TKRITU          REAL
-);
-
--- Work: the judgement of each bracket in play; rows are inserted by position in this
--- column order.
-CREATE TABLE WK_KaimeBunseki3 (
-  Waku      TEXT,             -- bracket number "1" to "8"
-  GuideRank INTEGER,          -- 1 to 9
-  MarkCode  INTEGER,          -- 1 to 5
-  Mark      TEXT,             -- "●", "○", "▲", "△" or empty
-  Kesi      INTEGER           -- elimination count 0 to 2
-);
+-- The work tables and stored queries are TEMP objects that every connection creates for
+-- itself (work_schema.sql), so two processes never share work rows.

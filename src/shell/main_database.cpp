@@ -24,24 +24,60 @@ bool execAll(QSqlDatabase& db, const QString& script) {
   return true;
 }
 
+QString resourceText(const QString& name) {
+  QFile f(name);
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromUtf8(f.readAll());
+}
+
+int countOf(QSqlDatabase& db, const QString& sql) {
+  QSqlQuery q(db);
+  return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+}
+
+// A database of the earlier layout (pair tables keyed by bracket pair) whose reference
+// tables were never filled gets the present reference tables with the default set; one
+// with reference rows is left as it is.
+bool upgradeEmptyReferenceTables(QSqlDatabase& db) {
+  if (countOf(db, QStringLiteral("SELECT count(*) FROM pragma_table_info('p-dbase') "
+                                 "WHERE name = 'WakuRen'")) <= 0)
+    return true;
+  for (const char* table : {"\"p-dbase\"", "\"b-dbase\"", "KV01", "NewData01"})
+    if (countOf(db, QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table)) != 0)
+      return true;
+  if (!db.transaction()) return false;
+  QSqlQuery q(db);
+  bool ok = true;
+  for (const char* table : {"\"p-dbase\"", "\"b-dbase\"", "KV01", "NewData01", "meta"})
+    ok = ok && q.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table));
+  ok = ok && execAll(db, AnalysisSchema()) && execAll(db, DefaultReferenceSet()) && db.commit();
+  if (!ok) db.rollback();
+  return ok;
+}
+
 }  // namespace
 
+bool OpenAnalysisConnection(QSqlDatabase& db, const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
+  if (db.isOpen()) db.close();
+  db.setDatabaseName(path);
+  if (!db.open()) return false;
+  QSqlQuery probe(db);
+  const bool readable = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  probe.finish();
+  if (!readable || !upgradeEmptyReferenceTables(db) || !execAll(db, WorkSchema())) {
+    db.close();
+    return false;
+  }
+  return true;
+}
+
 int OpenMainDatabase() {
-  const QString path = paths::databasePath();
-  if (!QFileInfo(path).isFile()) return 1;
   QSqlDatabase db = QSqlDatabase::contains(QLatin1String(kMainDatabaseConnection))
                         ? QSqlDatabase::database(QLatin1String(kMainDatabaseConnection), false)
                         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                     QLatin1String(kMainDatabaseConnection));
-  if (db.isOpen()) db.close();
-  db.setDatabaseName(path);
-  if (!db.open()) return 1;
-  QSqlQuery probe(db);
-  if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-    db.close();
-    return 1;
-  }
-  return 0;
+  return OpenAnalysisConnection(db, paths::databasePath()) ? 0 : 1;
 }
 
 QSqlDatabase mainDatabase() {
@@ -57,11 +93,11 @@ void CloseMainDatabase() {
   QSqlDatabase::removeDatabase(QLatin1String(kMainDatabaseConnection));
 }
 
-QString AnalysisSchema() {
-  QFile f(QStringLiteral(":/schema.sql"));
-  if (!f.open(QIODevice::ReadOnly)) return QString();
-  return QString::fromUtf8(f.readAll());
-}
+QString AnalysisSchema() { return resourceText(QStringLiteral(":/schema.sql")); }
+
+QString WorkSchema() { return resourceText(QStringLiteral(":/work_schema.sql")); }
+
+QString DefaultReferenceSet() { return resourceText(QStringLiteral(":/reference_set.sql")); }
 
 bool CreateAnalysisDatabase(const QString& path) {
   if (QFileInfo::exists(path)) return false;
@@ -75,7 +111,7 @@ bool CreateAnalysisDatabase(const QString& path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(temp);
     if (db.open()) {
-      ok = execAll(db, schema);
+      ok = db.transaction() && execAll(db, schema) && execAll(db, DefaultReferenceSet()) && db.commit();
       db.close();
     }
   }

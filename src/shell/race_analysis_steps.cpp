@@ -24,14 +24,18 @@ void RaceAnalysisSteps::setUpAnalysisWindows() {
   EncodePatternLabels();
   SetupBracketQuinellaDatabaseWindow();
   RunBracketPatternPasses();
-  SetupOddsMatrixWindow();
-  SetupPopularityDifferenceWindow();
-  SetupMoNoDifferenceWindow();
-  SetupOddsDivergenceWindow();
+  setUpResultWindows();
   SetupComprehensiveAnalysis();
   ResetBetJudgementList();
   SetupBetJudgementWindow();
   SetupOddsDisplay();
+}
+
+void RaceAnalysisSteps::setUpResultWindows() {
+  SetupOddsMatrixWindow();
+  SetupPopularityDifferenceWindow();
+  SetupMoNoDifferenceWindow();
+  SetupOddsDivergenceWindow();
 }
 
 void RaceAnalysisSteps::showSnapshot(int snapshot) {

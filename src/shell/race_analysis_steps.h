@@ -20,6 +20,9 @@ class RaceAnalysisSteps {
   // Bracket analysis set-up, pattern labels, database window, pattern passes, odds matrix
   // and the three difference windows, comprehensive analysis, bet judgement, odds display.
   virtual void setUpAnalysisWindows();
+  // Within it: the odds-matrix window and the three difference windows with their
+  // consolidated rankings.
+  virtual void setUpResultWindows();
   // Every analysis window shows one snapshot.
   virtual void showSnapshot(int snapshot);
   // Bet-judgement list fill, the three planners' set-ups, the trio window reset.

@@ -47,15 +47,14 @@ TEST(AnalysisDatabase, SchemaHoldsTheTablesTheAnalysesUse) {
            "Insert into WK_KaimeBunseki3 Values('3',2,1,'●',0)",
            "INSERT INTO WK_WakuBunseki1 (PTN, Kaisu, WakuRen, Wakuninki, WakuRenNinki, "
            "WakuRenNinkiDSP, Odds, ThruOdds) VALUES ('08HiML', 0, '18', 3, '13', '31', 12.5, 12.5)",
-           "INSERT INTO [p-dbase] (ptn, WakuRen, mo, no, wninki, SRITU, sritukei, KODDS, HSISU, "
-           "KRITU) VALUES ('08HiML', '18', 1, 2, '3', 3.125, 50, 7.25, 100, 80)",
+           "INSERT INTO [p-dbase] (ptn, wninki, mo, no, SRITU, sritukei, KODDS, HSISU, "
+           "KRITU) VALUES ('08HiML', 3, 1, 2, 3.125, 50, 7.25, 100, 80)",
            "INSERT INTO KV01 (PTN, Ninki1) VALUES ('08HiML', 1.5)",
            "INSERT INTO NewData01 (Tousu, Ninki, TRituHi) VALUES ('08', '1', 30)",
        })
     EXPECT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
   ASSERT_TRUE(q.exec(QStringLiteral(
-      "SELECT w.WakuRen, [p-dbase].KODDS FROM WK_WakuBunseki1 w "
-      "LEFT JOIN [p-dbase] ON [p-dbase].ptn = w.PTN AND [p-dbase].WakuRen = w.WakuRen")));
+      "Select WakuRen, [p-dbase.KODDS] From WKQ_PtnBunseki1")));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), QStringLiteral("18"));
   EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 7.25);
@@ -79,8 +78,34 @@ TEST(AnalysisDatabase, AnExistingDatabaseIsNeverRebuilt) {
   EXPECT_FALSE(CreateAnalysisDatabase(paths::databasePath()));
   ASSERT_EQ(OpenMainDatabase(), 0);
   QSqlQuery q(mainDatabase());
-  ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM KV01")));
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM KV01 WHERE PTN = 'kept'")));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toInt(), 1);
   EXPECT_FALSE(QFile::exists(paths::databasePath() + QStringLiteral(".new")));
+}
+
+TEST(AnalysisDatabase, AnEarlierLayoutWithoutReferenceRowsGetsTheDefaultSet) {
+  test::TempHome home;
+  OpenDatabase guard;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+    db.setDatabaseName(paths::databasePath());
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const char* sql :
+         {"CREATE TABLE \"p-dbase\" (ptn TEXT, WakuRen TEXT, wninki TEXT, KODDS REAL)",
+          "CREATE TABLE \"b-dbase\" (ptn TEXT, WakuRen TEXT, wninki TEXT, KODDS REAL)",
+          "CREATE TABLE KV01 (PTN TEXT PRIMARY KEY, Ninki1 REAL)",
+          "CREATE TABLE NewData01 (Tousu TEXT, Ninki TEXT, TRituHi REAL)",
+          "CREATE TABLE WK_WakuBunseki1 (PTN TEXT)"})
+      ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("old"));
+  ASSERT_EQ(OpenMainDatabase(), 0);
+  QSqlQuery q(mainDatabase());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM WKQ_PtnBunseki1")));
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM [p-dbase] WHERE wninki = 36")));
+  ASSERT_TRUE(q.next());
+  EXPECT_GT(q.value(0).toInt(), 0);
 }

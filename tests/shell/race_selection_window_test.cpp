@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "analysis/snapshots/snapshot_services.h"
+#include "analysis/snapshots/work_tables.h"
 #include "planners/planner_services.h"
 #include "platform/app_paths.h"
 #include "racedata/race_titles.h"
@@ -249,4 +250,26 @@ TEST_F(RaceSelection, VenueWithoutDayLinesListsNothingAndAsksNothing) {
   EXPECT_TRUE(main.List1->isEnabled() && main.List2->isEnabled() && main.List3->isEnabled());
   EXPECT_FALSE(main.Image1(26)->isHidden());
   EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(RaceSelection, AnalysisDatabaseFailureLeavesTheRaceNotAnalysed) {
+  for (const bool autoRun : {false, true}) {
+    SCOPED_TRACE(autoRun);
+    messages.clear();
+    steps.log.clear();
+    runState().autoRunFlag = autoRun;
+    steps.duringSetUp = [] { throw AnalysisDatabaseError(QStringLiteral("disk I/O error")); };
+    RP1010& main = openVenue(dayLines());
+    chooseRace(main, QStringLiteral("11R"));
+    runState().autoRunFlag = false;
+    const QStringList shown =
+        autoRun ? QStringList{}
+                : QStringList{QStringLiteral(
+                      "分析データベースの処理に失敗しました。このレースは分析されていません。")};
+    EXPECT_EQ(messages.texts(), shown);
+    EXPECT_FALSE(steps.log.contains(QStringLiteral("planners")));
+    EXPECT_TRUE(visibleButtons(main).isEmpty());
+    EXPECT_FALSE(runState().busyFlag);
+    EXPECT_FALSE(runState().noRefreshFlag);
+  }
 }

@@ -6,6 +6,7 @@
 #include "analysis/snapshots/snapshot_services.h"
 #include "platform/app_paths.h"
 #include "shell/gui/race_analysis_driver.h"
+#include "shell/main_database.h"
 #include "shell/shell_window_fixture.h"
 #include "snapshots/fixture_race.h"
 #include "support/day_lines.h"
@@ -23,8 +24,12 @@ class SnapshotStage : public test::ShellWindows {
     test::FillFixtureTables(tables);
     setReferenceTables(&tables);
     patternLabels().reset();
+    // The program runs with its analysis database open (the five-snapshot pass).
+    ASSERT_TRUE(EnsureAnalysisDatabase());
+    ASSERT_EQ(OpenMainDatabase(), 0);
   }
   void TearDown() override {
+    CloseMainDatabase();
     setReferenceTables(nullptr);
     patternLabels().reset();
     test::ShellWindows::TearDown();

@@ -31,7 +31,7 @@ TEST(DatabaseReferenceTables, RowsNullFieldsAndMissingRows) {
   EXPECT_EQ(shares->Me, 20.1f);
   EXPECT_EQ(shares->Lo, 0.0f);
   EXPECT_FALSE(tables.standardShares(8, 4));
-  EXPECT_FALSE(tables.standardShares(18, 3));
+  EXPECT_FALSE(tables.standardShares(7, 3));
   CloseMainDatabase();
   // Without the database every lookup finds no row.
   EXPECT_FALSE(tables.patternTableRow(QStringLiteral("08HiML")));

@@ -45,7 +45,8 @@ const char* const kStages[] = {
     "odds snapshots loaded",
     "bracket shares (5 snapshots)",
     "race patterns (5 snapshots)",
-    "analysis windows set up",
+    "analysis windows set up (five-snapshot pass included)",
+    "odds-matrix and difference windows: consolidated rankings",
     "snapshot shown in every window",
     "bet judgement, planners, trio window",
     "planners' course runs",
@@ -89,17 +90,22 @@ class TimedSteps : public RaceAnalysisSteps {
     timed(kStages[5], [&] { RaceAnalysisSteps::analyseRacePattern(i); });
   }
   void setUpAnalysisWindows() override {
+    const double inner = run[kStages[7]];
     timed(kStages[6], [&] { RaceAnalysisSteps::setUpAnalysisWindows(); });
+    run[kStages[6]] -= run[kStages[7]] - inner;  // the result windows have their own line
+  }
+  void setUpResultWindows() override {
+    timed(kStages[7], [&] { RaceAnalysisSteps::setUpResultWindows(); });
   }
   void showSnapshot(int s) override {
-    timed(kStages[7], [&] { RaceAnalysisSteps::showSnapshot(s); });
+    timed(kStages[8], [&] { RaceAnalysisSteps::showSnapshot(s); });
   }
   void setUpPlanners() override {
-    timed(kStages[8], [&] { RaceAnalysisSteps::setUpPlanners(); });
+    timed(kStages[9], [&] { RaceAnalysisSteps::setUpPlanners(); });
   }
-  void runCourses() override { timed(kStages[9], [&] { RaceAnalysisSteps::runCourses(); }); }
-  void runWinOnly() override { timed(kStages[10], [&] { RaceAnalysisSteps::runWinOnly(); }); }
-  void buildBetList() override { timed(kStages[11], [&] { RaceAnalysisSteps::buildBetList(); }); }
+  void runCourses() override { timed(kStages[10], [&] { RaceAnalysisSteps::runCourses(); }); }
+  void runWinOnly() override { timed(kStages[11], [&] { RaceAnalysisSteps::runWinOnly(); }); }
+  void buildBetList() override { timed(kStages[12], [&] { RaceAnalysisSteps::buildBetList(); }); }
 };
 
 double median(std::vector<double> v) {
@@ -205,8 +211,8 @@ int main(int argc, char* argv[]) {
     }
     const double collected = steps.firstStepAt < 0 ? total : steps.firstStepAt;
     samples[kStages[2]].push_back(collected);
-    samples[kStages[12]].push_back(total - collected - inSteps);
-    samples[kStages[13]].push_back(total);
+    samples[kStages[13]].push_back(total - collected - inSteps);
+    samples[kStages[14]].push_back(total);
   }
   setAnalysisSteps(nullptr);
 

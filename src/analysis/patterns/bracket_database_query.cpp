@@ -5,12 +5,14 @@
 #include <QSqlRecord>
 #include <stdexcept>
 
+#include "analysis/snapshots/work_tables.h"
+
 namespace bv {
 
 namespace {
 
 [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) {
-  throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+  throw AnalysisDatabaseError(sql + ": " + q.lastError().text());
 }
 
 // A field of the current row by name, without regard to case; Null when absent.
@@ -120,7 +122,11 @@ void FillBracketQuinellaDatabaseOn(QSqlDatabase& sql, BracketQuinellaDatabase& d
                                    const BracketSnapshot& brackets,
                                    const std::array<QString, 2>& winningPairs,
                                    std::function<float(float)> bandCoefficient) {
-  WriteDatabaseWorkRows(sql, DatabaseWorkRows(snapshot, odds, brackets));
+  {
+    WorkTransaction work(sql);
+    WriteDatabaseWorkRows(sql, DatabaseWorkRows(snapshot, odds, brackets));
+    work.commit();
+  }
   DatabaseFillInputs in;
   in.snapshot = snapshot;
   in.order = order;

@@ -1,7 +1,7 @@
 #pragma once
 // The bracket-quinella database's side of the analysis database: the snapshot's pairs
 // written into WK_WakuBunseki1 and the rows of the pattern queries read back as plain rows
-// for the fill. A failing statement raises std::runtime_error to the caller.
+// for the fill. A failing statement raises AnalysisDatabaseError to the caller.
 #include <QSqlDatabase>
 #include <QString>
 #include <vector>

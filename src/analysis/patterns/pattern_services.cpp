@@ -4,6 +4,8 @@
 
 #include "analysis/patterns/bracket_database.h"
 #include "analysis/patterns/bracket_database_query.h"
+#include "analysis/patterns/difference_window.h"
+#include "analysis/snapshots/pattern_values.h"
 #include "analysis/snapshots/result_pairs.h"
 #include "planners/planner_inputs.h"
 #include "shell/main_database.h"
@@ -28,8 +30,6 @@ DatabaseRows ReadBracketDatabaseRows(const BracketQuinellaDatabase& db) {
 
 void SetupBracketQuinellaDatabaseWindow() {
   BracketQuinellaDatabase& db = bracketQuinellaDatabase();
-  if (!plannerSources().databaseRows)
-    plannerSources().databaseRows = [] { return ReadBracketDatabaseRows(bracketQuinellaDatabase()); };
   db.Caption = QStringLiteral("枠連データベース");
   if (db.Opt_Sort != 0) FillBracketQuinellaDatabase(true, 0);
   db.Opt_Sort = 0;
@@ -51,14 +51,15 @@ void FillBracketQuinellaDatabase(bool fromSortClick, int snapshotOrSort) {
   if (!sql.isOpen() || sql.record(QStringLiteral("WKQ_PtnBunseki1")).isEmpty()) return;
   FillBracketQuinellaDatabaseOn(sql, db, snapshot, static_cast<DatabaseOrder>(order),
                                 OddsSnapshots()[snapshot], BracketSnapshots()[snapshot],
-                                CurrentResultPairs(), nullptr);
+                                CurrentResultPairs(), GetOddsBandCoefficient);
   db.notifyChanged();
 }
-void SetupPopularityDifferenceWindow() {}
-void SetupMoNoDifferenceWindow() {}
-void SetupOddsDivergenceWindow() {}
-void ShowPopularityDifference(int) {}
-void ShowMoNoDifference(int) {}
-void ShowOddsDivergence(int) {}
+
+void SetupPopularityDifferenceWindow() { SetupDifferenceWindow(0); }
+void SetupMoNoDifferenceWindow() { SetupDifferenceWindow(1); }
+void SetupOddsDivergenceWindow() { SetupDifferenceWindow(2); }
+void ShowPopularityDifference(int snapshot) { ShowDifference(0, snapshot); }
+void ShowMoNoDifference(int snapshot) { ShowDifference(1, snapshot); }
+void ShowOddsDivergence(int snapshot) { ShowDifference(2, snapshot); }
 
 }  // namespace bv

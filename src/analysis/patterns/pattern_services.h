@@ -1,6 +1,6 @@
 #pragma once
-// What the shell calls of the pattern database analyses. The bracket-quinella database
-// (bracketQuinellaDatabase()) is built; the difference windows do nothing yet.
+// What the shell calls of the pattern database analyses: the bracket-quinella database
+// window and the three difference windows (set-up per race, display per snapshot).
 #include <functional>
 
 #include "planners/planner_inputs.h"
@@ -23,9 +23,12 @@ void setSnapshotChoiceSource(std::function<int()> source);
 void SetupPopularityDifferenceWindow();
 void SetupMoNoDifferenceWindow();
 void SetupOddsDivergenceWindow();
-void FillBracketQuinellaDatabase(bool fromSortClick, int snapshot);
 void ShowPopularityDifference(int snapshot);
 void ShowMoNoDifference(int snapshot);
 void ShowOddsDivergence(int snapshot);
+// The three pattern-difference analyses of snapshot n, run by the five-snapshot pass.
+void AnalysePopularityDifference(int snapshot);
+void AnalyseMoNoDifference(int snapshot);
+void AnalyseOddsDivergence(int snapshot);
 
 }  // namespace bv

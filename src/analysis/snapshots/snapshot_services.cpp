@@ -1,18 +1,25 @@
 #include "analysis/snapshots/snapshot_services.h"
 
 #include "analysis/design_constants.h"
+#include "analysis/patterns/pattern_services.h"
 #include "analysis/snapshots/bracket_analysis.h"
 #include "analysis/snapshots/bracket_consolidation.h"
 #include "analysis/snapshots/bracket_snapshot_display.h"
 #include "analysis/snapshots/bracket_statistics.h"
+#include "analysis/snapshots/odds_matrix.h"
+#include "analysis/snapshots/odds_matrix_window.h"
 #include "analysis/snapshots/odds_snapshot_loader.h"
+#include "analysis/snapshots/pattern_pass.h"
 #include "analysis/snapshots/reference_tables.h"
+#include "racedata/race_titles.h"
 #include "racedata/selected_race.h"
+#include "shell/main_database.h"
+#include "shell/progress_display.h"
 #include "shell/run_state.h"
 
 namespace bv {
 
-void InitPairSecondBracket() {}
+void InitPairSecondBracket() { PairSecondBracket(); }
 
 int LoadOddsSnapshots() {
   const SelectedRace& race = selectedRace();
@@ -42,12 +49,45 @@ void SetupBracketAnalysisWindow() {
   analysis.notifySetUp();
 }
 void EncodePatternLabels() { EncodePatternLabels(patternLabels()); }
-void RunBracketPatternPasses() {}
-void SetupOddsMatrixWindow() {}
+namespace {
+
+PatternPassInputs passInputs() {
+  return PatternPassInputs{OddsSnapshots(), QuinellaOddsSnapshots(), BracketSnapshots(),
+                           BracketPresent(), CurrentRace().RegisteredCount};
+}
+
+}  // namespace
+
+void RunBracketPatternPasses() {
+  QSqlDatabase db = mainDatabase();
+  const QString title = GetRaceTitle(CurrentRace());
+  RunBracketPatternPasses(
+      db, passInputs(),
+      [&title](int size, const QString& text, int n) {
+        ShowProgress(size, title, text + QStringLiteral("\n(%1回目)").arg(n), -1, -1);
+      },
+      PatternPassAnalyses{static_cast<void (*)(int)>(AnalyseOddsMatrix), AnalysePopularityDifference,
+                          AnalyseMoNoDifference, AnalyseOddsDivergence});
+}
+
+void BuildQuinellaPatternRows(int snapshot) {
+  QSqlDatabase db = mainDatabase();
+  BuildQuinellaPatternRows(db, snapshot, passInputs());
+}
+
+void SetupOddsMatrixWindow() {
+  const OddsMatrixInputs inputs{BracketSnapshots(), BracketPresent(),
+                                bracketAnalysis().L_PTYMin, runState().bracketColours,
+                                CurrentResultPairs()};
+  SetupOddsMatrixWindow(oddsMatrixWindow(), OddsMatrixResults(), inputs);
+}
 void ShowBracketSnapshot(int snapshot) {
   ShowBracketSnapshot(bracketAnalysis(), BracketSnapshots()[snapshot], BracketPresent());
 }
-void ShowOddsMatrix(int) {}
+void ShowOddsMatrix(int snapshot) {
+  ShowOddsMatrix(oddsMatrixWindow(), OddsMatrixResults()[snapshot], snapshot,
+                 BracketSnapshots()[snapshot], BracketPresent(), runState().bracketColours);
+}
 
 OddsSnapshotArray& OddsSnapshots() {
   static OddsSnapshotArray s;

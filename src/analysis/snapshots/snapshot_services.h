@@ -28,7 +28,13 @@ void AnalyseRacePattern(int snapshot);
 void SetupBracketAnalysisWindow();
 // Encodes the level codes of the main window's pattern labels (patternLabels()).
 void EncodePatternLabels();
+// The five-snapshot pass over the work tables of the analysis database; raises
+// AnalysisDatabaseError (analysis/snapshots/work_tables.h) when a statement fails.
 void RunBracketPatternPasses();
+// The quinella rows of snapshot n (the quinella candidate selection passes 0).
+void BuildQuinellaPatternRows(int snapshot);
+// The odds-matrix analysis of snapshot n, run by the pass after the snapshot's rows.
+void AnalyseOddsMatrix(int snapshot);
 void SetupOddsMatrixWindow();
 // Writes the statistics of snapshot 0 to 4 into the bracket analysis's per-snapshot panel.
 void ShowBracketSnapshot(int snapshot);

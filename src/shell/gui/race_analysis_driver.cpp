@@ -6,6 +6,7 @@
 
 #include "analysis/patterns/bracket_database.h"
 #include "analysis/snapshots/snapshot_services.h"
+#include "analysis/snapshots/work_tables.h"
 #include "platform/app_paths.h"
 #include "platform/messages.h"
 #include "platform/vb_strings.h"
@@ -82,6 +83,17 @@ void failureBranch(RP1010& main) {
   main.Label4->setText(titleWithCounts() + QStringLiteral("     出走時刻 ") + postTime() +
                        QStringLiteral("      ") + adjustedPattern());
   main.Image1(17)->show();
+  runState().busyFlag = false;
+}
+
+// A statement on the analysis database failed: the race stays not analysed.
+void databaseFailureBranch(RP1010& main, const AnalysisDatabaseError& error) {
+  qWarning("analysis database: %s", error.what());
+  ShowProgress(0, QString(), QString(), -1, -1);
+  tell(QStringLiteral("分析データベースの処理に失敗しました。このレースは分析されていません。"));
+  HideAnalysisButtons(main);
+  ResetPressedButtons(main);
+  runState().noRefreshFlag = false;
   runState().busyFlag = false;
 }
 
@@ -176,8 +188,13 @@ void RunRaceAnalysis(RP1010& main) {
     return;
   }
   const int starters = steps.starterCount();
-  if (starters > 7) fullBranch(main, steps, starters);
-  else winOnlyBranch(main, steps, starters);
+  try {
+    if (starters > 7) fullBranch(main, steps, starters);
+    else winOnlyBranch(main, steps, starters);
+  } catch (const AnalysisDatabaseError& error) {
+    databaseFailureBranch(main, error);
+    return;
+  }
   writeCourseLines(main);
 }
 

@@ -7,6 +7,7 @@
 
 #include "analysis/patterns/bracket_database.h"
 #include "analysis/patterns/pattern_services.h"
+#include "analysis/snapshots/work_tables.h"
 #include "shell/gui/docking.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/main_window.h"
@@ -92,7 +93,14 @@ RP1200::RP1200(QWidget* parent) : QWidget(parent) {
     option->setObjectName(QStringLiteral("Opt_Sort_%1").arg(i));
     Opt_Sort.add(i, option);
     row->addWidget(option);
-    connect(option, &QRadioButton::clicked, this, [i] { FillBracketQuinellaDatabase(true, i); });
+    connect(option, &QRadioButton::clicked, this, [i] {
+      try {
+        FillBracketQuinellaDatabase(true, i);
+      } catch (const AnalysisDatabaseError& error) {
+        // The panels keep what they showed.
+        qWarning("analysis database: %s", error.what());
+      }
+    });
   }
   syncOrder();
 

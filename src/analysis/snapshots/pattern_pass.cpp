@@ -1,0 +1,156 @@
+#include "analysis/snapshots/pattern_pass.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <array>
+
+#include "analysis/snapshots/bracket_statistics.h"
+#include "analysis/snapshots/pattern_values.h"
+#include "analysis/snapshots/work_tables.h"
+
+namespace bv {
+
+namespace {
+
+using PairOdds = std::array<float, kBracketPairCount>;
+using PairPlayable = std::array<bool, kBracketPairCount>;
+
+QString digit(int d) { return QString::number(d); }
+
+void execPrepared(QSqlQuery& q) {
+  if (!q.exec()) throw AnalysisDatabaseError(q.lastQuery() + QStringLiteral(": ") + q.lastError().text());
+}
+
+QSqlQuery prepare(QSqlDatabase& db, const QString& sql) {
+  QSqlQuery q(db);
+  if (!q.prepare(sql)) throw AnalysisDatabaseError(sql + QStringLiteral(": ") + q.lastError().text());
+  return q;
+}
+
+// Rebuilds WK_WakuBunseki1 from the pairs that may be written and whose odds are above 0,
+// then appends the pattern values of every row of WKQ_PtnBunseki2 to WK_KaimeBunseki1.
+void buildRows(QSqlDatabase& db, int n, const BracketSnapshot& snap, const PairOdds& odds,
+               const PairOdds& thruOdds, const PairPlayable& playable, const QString& kind) {
+  ExecuteWork(db, QStringLiteral("Delete From WK_WakuBunseki1"));
+  QSqlQuery insert = prepare(
+      db, QStringLiteral("Insert Into WK_WakuBunseki1 (PTN, Kaisu, WakuRen, Wakuninki, "
+                         "WakuRenNinki, WakuRenNinkiDSP, Odds, ThruOdds) "
+                         "Values (?, ?, ?, ?, ?, ?, ?, ?)"));
+  int k = 0;
+  for (int a = 1; a <= kBracketCount; ++a) {
+    for (int b = a; b <= kBracketCount; ++b, ++k) {
+      if (!playable[k] || !(odds[k] > 0.0f)) continue;
+      const int ra = snap.Brackets[a - 1].Popularity;
+      const int rb = snap.Brackets[b - 1].Popularity;
+      insert.addBindValue(snap.RacePatternCode);
+      insert.addBindValue(n);
+      insert.addBindValue(digit(a) + digit(b));
+      insert.addBindValue(static_cast<int>(snap.PairPopularityRanks[k]));
+      insert.addBindValue(digit(std::min(ra, rb)) + digit(std::max(ra, rb)));
+      insert.addBindValue(digit(ra) + digit(rb));
+      insert.addBindValue(static_cast<double>(odds[k]));
+      insert.addBindValue(static_cast<double>(thruOdds[k]));
+      execPrepared(insert);
+    }
+  }
+  ExecuteStoredQuery(db, QStringLiteral("WKQ_KaimeBunseki4"));
+
+  QSqlQuery rows = SelectWork(db, QStringLiteral("Select * From WKQ_PtnBunseki2"));
+  QSqlQuery append = prepare(
+      db, QStringLiteral("Insert Into WK_KaimeBunseki1 (Kaisu, WakuRen, Wakuninki, "
+                         "WakuRenNinkiDSP, Odds, KOdds, SRITU, pkairi, BKairi, THSISU2, THSISU, "
+                         "TKRITU, Kind, PTN, WakuRenNinki) "
+                         "Values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  while (rows.next()) {
+    const QSqlRecord q = rows.record();
+    const PatternValues v = ComputePatternValues(n, q);
+    append.addBindValue(n);
+    append.addBindValue(FieldValue(q, "WakuRen"));
+    append.addBindValue(FieldValue(q, "Wakuninki"));
+    append.addBindValue(FieldValue(q, "WakuRenNinkiDSP"));
+    append.addBindValue(FieldValue(q, "ThruOdds"));
+    append.addBindValue(v.KOdds);
+    append.addBindValue(v.SRITU);
+    append.addBindValue(v.pkairi);
+    append.addBindValue(v.BKairi);
+    append.addBindValue(v.THSISU2);
+    append.addBindValue(v.THSISU);
+    append.addBindValue(v.TKRITU);
+    append.addBindValue(kind);
+    append.addBindValue(FieldValue(q, "PTN"));
+    append.addBindValue(FieldValue(q, "WakuRenNinki"));
+    execPrepared(append);
+  }
+}
+
+// Per bracket pair the lowest quinella odds above 0 among the horse pairs of its brackets
+// (0 when none).
+PairOdds quinellaPairOdds(const QuinellaOddsSnapshot& q, qint16 registered) {
+  PairOdds best{};
+  int i = 0;
+  for (int h1 = 1; h1 < kHorseCount; ++h1) {
+    for (int h2 = h1 + 1; h2 <= kHorseCount; ++h2, ++i) {
+      const float o = q.QuinellaOdds[i];
+      if (!(o > 0.0f)) continue;
+      const int b1 = GetHorseBracket(registered, static_cast<qint16>(h1));
+      const int b2 = GetHorseBracket(registered, static_cast<qint16>(h2));
+      if (b1 < 1 || b2 < 1) continue;
+      const int a = std::min(b1, b2);
+      const int b = std::max(b1, b2);
+      const int k = (19 * a - a * a - 18) / 2 + (b - a);
+      if (best[k] == 0.0f || o < best[k]) best[k] = o;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void BuildBracketPatternRows(QSqlDatabase& db, int n, const PatternPassInputs& in) {
+  PairPlayable playable{};
+  int k = 0;
+  for (int a = 1; a <= kBracketCount; ++a)
+    for (int b = a; b <= kBracketCount; ++b, ++k)
+      playable[k] = in.present[a - 1] == 1 && in.present[b - 1] == 1;
+  buildRows(db, n, in.brackets[n], in.odds[n].BracketQuinellaOdds,
+            in.odds[0].BracketQuinellaOdds, playable, QStringLiteral("B"));
+}
+
+void BuildQuinellaPatternRows(QSqlDatabase& db, int n, const PatternPassInputs& in) {
+  PairPlayable playable;
+  playable.fill(true);
+  WorkTransaction transaction(db);
+  ExecuteWork(db, QStringLiteral("Delete From WK_KaimeBunseki1 Where Kind = 'Q'"));
+  buildRows(db, n, in.brackets[n], quinellaPairOdds(in.quinellaOdds[n], in.registeredCount),
+            quinellaPairOdds(in.quinellaOdds[0], in.registeredCount), playable,
+            QStringLiteral("Q"));
+  transaction.commit();
+}
+
+void RunBracketPatternPasses(QSqlDatabase& db, const PatternPassInputs& in,
+                             const PatternPassStep& progress,
+                             const PatternPassAnalyses& analyses) {
+  WorkTransaction transaction(db);
+  ExecuteWork(db, QStringLiteral("Delete From WK_KaimeBunseki1"));
+  ExecuteWork(db, QStringLiteral("Delete From WK_KaimeBunseki2"));
+  auto run = [](const std::function<void(int)>& f, int n) {
+    if (f) f(n);
+  };
+  for (int n = 0; n < kSnapshotCount; ++n) {
+    progress(2, QStringLiteral("データの前処理中"), n);
+    BuildBracketPatternRows(db, n, in);
+    progress(3, QStringLiteral("順位変動の分析中"), n);
+    run(analyses.oddsMatrix, n);
+    progress(3, QStringLiteral("枠連人気・枠人気組合せの分析中"), n);
+    run(analyses.popularityDifference, n);
+    progress(2, QStringLiteral("ＭＯ・ＮＯの分析中"), n);
+    run(analyses.moNoDifference, n);
+    progress(2, QStringLiteral("枠連人気ｶｲﾘ･枠人気組合せｶｲﾘの分析中"), n);
+    run(analyses.oddsDivergence, n);
+    progress(2, QStringLiteral("買い目の抽出中"), n);
+  }
+  transaction.commit();
+}
+
+}  // namespace bv
