@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include "analysis/patterns/bracket_database.h"
 #include "analysis/snapshots/snapshot_services.h"
 #include "analysis/snapshots/work_tables.h"
 #include "platform/app_paths.h"
@@ -46,16 +47,8 @@ void enableWinPlannerCourses() { EnableWinCourseButtons(); }
 // A row of the bracket-quinella database marked "*" in either judgement column is marked
 // in both; the planners read the marks.
 void mirrorJudgementStars() {
-  QWidget* database = forms::loaded(QStringLiteral("RP1200"));
-  if (!database) return;
-  const QString star = QStringLiteral("*");
-  for (int r = 0; r < 36; ++r) {
-    auto* p = database->findChild<QLabel*>(QStringLiteral("L_PHSisu2_%1").arg(r));
-    auto* b = database->findChild<QLabel*>(QStringLiteral("L_BHSisu2_%1").arg(r));
-    if (!p || !b) continue;
-    if (p->text() == star) b->setText(star);
-    if (b->text() == star) p->setText(star);
-  }
+  MirrorIndexMarks(bracketQuinellaDatabase());
+  bracketQuinellaDatabase().notifyChanged();
 }
 
 // The bet list built without a window, also while busy; its window unloaded around it.

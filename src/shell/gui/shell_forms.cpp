@@ -1,5 +1,6 @@
 #include "shell/gui/shell_forms.h"
 
+#include "analysis/patterns/gui/bracket_database_window.h"
 #include "analysis/snapshots/gui/bracket_analysis_window.h"
 #include "betting/gui/purchase_window.h"
 #include "intake/gui/download_window.h"
@@ -21,6 +22,8 @@ void RegisterShellForms() {
   RegisterViewForms();
   if (!forms::isRegistered(QStringLiteral("RP1100")))
     forms::registerForm(QStringLiteral("RP1100"), [] { return new RP1100; });
+  if (!forms::isRegistered(QStringLiteral("RP1200")))
+    forms::registerForm(QStringLiteral("RP1200"), [] { return new RP1200; });
   RegisterBettingForms();
   RegisterPlannerForms();
 }
