@@ -21,9 +21,11 @@ DownloadTarget::~DownloadTarget() {
 void DownloadTarget::appendToDay(const QString& dateKey) {
   mode_ = Mode::AppendToDay;
   dateKey_ = dateKey;
+  batch_ = std::make_unique<DayAppendBatch>(store_, dateKey);
 }
 
 void DownloadTarget::startDayAnew(const QString& dateKey, const QSet<QString>& resuppliedTags) {
+  batch_.reset();
   mode_ = Mode::DayAnew;
   dateKey_ = dateKey;
   resupplied_ = resuppliedTags;
@@ -33,6 +35,7 @@ void DownloadTarget::startDayAnew(const QString& dateKey, const QSet<QString>& r
 }
 
 void DownloadTarget::collectCalendar(const QStringList& oldLines) {
+  batch_.reset();
   mode_ = Mode::Calendar;
   ctx_.scheduleLines = oldLines;
   calendar_.clear();
@@ -56,7 +59,7 @@ bool DownloadTarget::writeAnew(const QString& line, bool pause) {
 bool DownloadTarget::addLine(const QString& line) {
   switch (mode_) {
     case Mode::AppendToDay:
-      return store_.AppendDayLine(dateKey_, line, true) == DayAppend::Written;
+      return batch_->AppendDayLine(line, true) == DayAppend::Written;
     case Mode::DayAnew:
       if (written_.contains(line)) return false;
       return writeAnew(line, true);
@@ -72,7 +75,7 @@ bool DownloadTarget::addLine(const QString& line) {
 void DownloadTarget::writeLine(const QString& line, bool pause) {
   switch (mode_) {
     case Mode::AppendToDay:
-      store_.WriteDayLine(dateKey_, line, pause);
+      batch_->WriteDayLine(line, pause);
       break;
     case Mode::DayAnew:
       writeAnew(line, pause);

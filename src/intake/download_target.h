@@ -7,6 +7,7 @@
 //   - the temporary file of a whole-day download, merged into the day file at the end
 //     (modes 0 and 79, racedata/day_file_merge.h),
 //   - the calendar lines of a calendar download (mode 99).
+#include <memory>
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -66,6 +67,9 @@ class DownloadTarget : public ConverterOutput {
   bool writeAnew(const QString& line, bool pause);
 
   DayStore& store_;
+  // The day file's writer while lines go to the date's day file: one lock and one open for
+  // the download instead of one per line.
+  std::unique_ptr<DayAppendBatch> batch_;
   ConverterContext ctx_;
   Mode mode_ = Mode::None;
   QString dateKey_;
