@@ -13,32 +13,15 @@
 #include "shell/gui/main_window_handlers.h"
 #include "shell/race_analysis_steps.h"
 #include "shell_window_fixture.h"
+#include "support/day_lines.h"
 #include "views/view_services.h"
 
 namespace bv::test {
 
-
 inline const QString kDate = QStringLiteral("20240526");
 
-// An "RA" line of venue 05 (meeting 3, day 12) with the post time in field 28.
 inline QString raceLine(int race, const QString& postTime) {
-  QStringList f(37);
-  f[0] = QStringLiteral("RA");
-  f[1] = QStringLiteral("05");
-  f[2] = QString::number(race);
-  f[3] = QStringLiteral("3");
-  f[4] = QStringLiteral("12");
-  f[5] = QStringLiteral("レース%1").arg(race);
-  f[8] = QStringLiteral("0");
-  f[9] = QStringLiteral("E");
-  f[10] = QStringLiteral("13");
-  f[11] = QStringLiteral("A00");
-  f[18] = QStringLiteral("1600");
-  f[28] = postTime;
-  f[33] = QStringLiteral("1");
-  f[34] = QStringLiteral("2");
-  f[35] = QStringLiteral("0");
-  return f.join(QLatin1Char(',')) + QLatin1Char(',');
+  return RaceLineOfVenue05(race, postTime);
 }
 
 inline QString raceKey(int race) { return QStringLiteral("20240526050312%1").arg(race, 2, 10, QLatin1Char('0')); }
