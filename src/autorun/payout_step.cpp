@@ -10,6 +10,7 @@
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
 #include "platform/vb_strings.h"
+#include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
 #include "shell/shell_state.h"
 
@@ -24,10 +25,6 @@ struct PayoutPair {
   QString combination;
   QString payout;
 };
-
-QString twoDigits(const QString& number) {
-  return QStringLiteral("%1").arg(static_cast<qint64>(vb::Val(number)), 2, 10, QLatin1Char('0'));
-}
 
 QString findLine(const QString& path, const QString& key) {
   if (!linefile::exists(path)) return QString();
@@ -66,8 +63,8 @@ QString PayoutLineKey(int v, int c) {
   const int dayMark = caption.indexOf(QStringLiteral("日"), std::max(kaiMark, 0));
   const QString kai = open >= 0 && kaiMark > open ? caption.mid(open + 1, kaiMark - open - 1) : QString();
   const QString nichi = kaiMark >= 0 && dayMark > kaiMark ? caption.mid(kaiMark + 1, dayMark - kaiMark - 1) : QString();
-  return QStringLiteral("HR,") + entry->dateKey + twoDigits(entry->venues[v].venueCode) + twoDigits(kai) +
-         twoDigits(nichi) + twoDigits(QString::number(c - 2));
+  return QStringLiteral("HR,") + entry->dateKey + TwoDigits(entry->venues[v].venueCode) + TwoDigits(kai) +
+         TwoDigits(nichi) + TwoDigits(QString::number(c - 2));
 }
 
 QString PayoutPerYenText(qint64 payout) {

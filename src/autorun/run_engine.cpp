@@ -11,6 +11,7 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/line_file.h"
+#include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
 
 namespace bv {
@@ -98,13 +99,10 @@ void venueWalk(int index, bool raceDay) {
   EndOfDayCheck();
 }
 
-QString twoDigits(const QString& number) { return QStringLiteral("%1").arg(number.toInt(), 2, 10, QLatin1Char('0')); }
-
 }  // namespace
 
 QString CourseLineKey(const QString& tag, const QString& venueCode, int race) {
-  return tag + QLatin1Char(',') + twoDigits(venueCode) + QStringLiteral("%1").arg(race, 2, 10, QLatin1Char('0')) +
-         QLatin1Char(',');
+  return CourseLineHead(tag, venueCode, QString::number(race));
 }
 
 void FindRaceCourseLines(const QString& dayFilePath, const QString& venueCode, int race, RaceCourseLines& lines) {

@@ -8,6 +8,12 @@ QString TwoDigits(const QString& number) {
   return vb::Format(vb::ValInt(number), QStringLiteral("00"));
 }
 
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+QString CourseLineHead(const QString& tag, const QString& venueCode, const QString& raceNumber) {
+  return tag + QLatin1Char(',') + TwoDigits(venueCode) + TwoDigits(raceNumber) + QLatin1Char(',');
+}
+
 RaceKeys MakeRaceKeys(const QString& dateKey, const ScheduleVenue& venue,
                       const QString& raceNumber) {
   const QString venueCode = TwoDigits(venue.venueCode);

@@ -18,6 +18,10 @@ namespace bv {
 
 // A number written with at least two digits ("5" and 5 give "05").
 QString TwoDigits(const QString& number);
+QString TwoDigits(int n);
+// The head of a race's course line and its key in the day file: the tag ("KT" or "KO"),
+// then the venue code and the race number in two digits ("KT,0511,").
+QString CourseLineHead(const QString& tag, const QString& venueCode, const QString& raceNumber);
 
 // The keys of one race of a date and venue block; the race number as the race list shows
 // it (1 to 12, no leading zero).

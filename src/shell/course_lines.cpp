@@ -23,8 +23,7 @@ int minutesOf(const QString& hhmm) {
 QString BuildCourseLine(const QString& tag, const QString& venueCode, const QString& raceNumber,
                         const std::array<QString, 864>& table) {
   const int half = tag == QLatin1String("KO") ? 432 : 0;
-  QString line = tag + QLatin1Char(',') + TwoDigits(venueCode) + TwoDigits(raceNumber) +
-                 QLatin1Char(',');
+  QString line = CourseLineHead(tag, venueCode, raceNumber);
   for (int bet : kBets) {
     for (int course : kCourses) {
       for (int row = 0; row < 18; ++row) {

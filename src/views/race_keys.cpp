@@ -2,8 +2,6 @@
 
 namespace bv {
 
-QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 QString ShortRaceKeyOf(const QString& dateKey, int venueCode, int raceNumber) {
   return dateKey + TwoDigits(venueCode) + TwoDigits(raceNumber);
 }
