@@ -11,27 +11,16 @@ namespace bv {
 
 namespace {
 
-[[noreturn]] void fail(const QSqlQuery& q, const QString& sql) {
-  throw AnalysisDatabaseError(sql + ": " + q.lastError().text());
-}
-
-// A field of the current row by name, without regard to case; Null when absent.
-QVariant field(const QSqlRecord& rec, const QString& name) {
-  for (int i = 0; i < rec.count(); ++i)
-    if (rec.fieldName(i).compare(name, Qt::CaseInsensitive) == 0) return rec.value(i);
-  return QVariant();
-}
-
 PatternTableFields tableFields(const QSqlRecord& rec, const QString& prefix) {
   PatternTableFields f;
-  f.mo = field(rec, prefix + "mo");
-  f.no = field(rec, prefix + "no");
-  f.wninki = field(rec, prefix + "wninki");
-  f.SRITU = field(rec, prefix + "SRITU");
-  f.sritukei = field(rec, prefix + "sritukei");
-  f.KODDS = field(rec, prefix + "KODDS");
-  f.HSISU = field(rec, prefix + "HSISU");
-  f.KRITU = field(rec, prefix + "KRITU");
+  f.mo = FieldValue(rec, prefix + "mo");
+  f.no = FieldValue(rec, prefix + "no");
+  f.wninki = FieldValue(rec, prefix + "wninki");
+  f.SRITU = FieldValue(rec, prefix + "SRITU");
+  f.sritukei = FieldValue(rec, prefix + "sritukei");
+  f.KODDS = FieldValue(rec, prefix + "KODDS");
+  f.HSISU = FieldValue(rec, prefix + "HSISU");
+  f.KRITU = FieldValue(rec, prefix + "KRITU");
   return f;
 }
 
@@ -62,13 +51,10 @@ std::vector<DatabaseWorkRow> DatabaseWorkRows(int snapshot, const OddsSnapshot& 
 }
 
 void WriteDatabaseWorkRows(QSqlDatabase& db, const std::vector<DatabaseWorkRow>& rows) {
-  QSqlQuery q(db);
-  const QString empty = QStringLiteral("Delete From WK_WakuBunseki1");
-  if (!q.exec(empty)) fail(q, empty);
-  const QString insert = QStringLiteral(
+  ExecuteWork(db, QStringLiteral("Delete From WK_WakuBunseki1"));
+  QSqlQuery q = PrepareWork(db, QStringLiteral(
       "Insert Into WK_WakuBunseki1 (PTN, Kaisu, WakuRen, Wakuninki, WakuRenNinki, "
-      "WakuRenNinkiDSP, Odds) Values (?, ?, ?, ?, ?, ?, ?)");
-  if (!q.prepare(insert)) fail(q, insert);
+      "WakuRenNinkiDSP, Odds) Values (?, ?, ?, ?, ?, ?, ?)"));
   for (const DatabaseWorkRow& r : rows) {
     q.addBindValue(r.PTN);
     q.addBindValue(r.Kaisu);
@@ -77,7 +63,7 @@ void WriteDatabaseWorkRows(QSqlDatabase& db, const std::vector<DatabaseWorkRow>&
     q.addBindValue(r.WakuRenNinki);
     q.addBindValue(r.WakuRenNinkiDSP);
     q.addBindValue(static_cast<double>(r.Odds));
-    if (!q.exec()) fail(q, insert);
+    ExecutePrepared(q);
   }
 }
 
@@ -95,17 +81,15 @@ QString DatabaseQueryText(DatabaseOrder order, DatabaseQueryKind kind) {
 }
 
 DatabaseQueryRows ReadDatabaseQuery(QSqlDatabase& db, const QString& sql, DatabaseQueryKind kind) {
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  if (!q.exec(sql)) fail(q, sql);
+  QSqlQuery q = SelectWork(db, sql);
   DatabaseQueryRows rows;
   while (q.next()) {
     const QSqlRecord rec = q.record();
     DatabaseQueryRow row;
-    row.WakuRen = field(rec, QStringLiteral("WakuRen")).toString();
-    row.Wakuninki = static_cast<qint16>(field(rec, QStringLiteral("Wakuninki")).toInt());
-    row.WakuRenNinkiDSP = field(rec, QStringLiteral("WakuRenNinkiDSP")).toString();
-    row.Odds = static_cast<float>(field(rec, QStringLiteral("Odds")).toDouble());
+    row.WakuRen = FieldValue(rec, QStringLiteral("WakuRen")).toString();
+    row.Wakuninki = static_cast<qint16>(FieldValue(rec, QStringLiteral("Wakuninki")).toInt());
+    row.WakuRenNinkiDSP = FieldValue(rec, QStringLiteral("WakuRenNinkiDSP")).toString();
+    row.Odds = static_cast<float>(FieldValue(rec, QStringLiteral("Odds")).toDouble());
     if (kind == DatabaseQueryKind::Joined) {
       row.P = tableFields(rec, QStringLiteral("p-dbase."));
       row.B = tableFields(rec, QStringLiteral("b-dbase."));

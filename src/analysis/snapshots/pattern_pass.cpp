@@ -18,22 +18,12 @@ using PairPlayable = std::array<bool, kBracketPairCount>;
 
 QString digit(int d) { return QString::number(d); }
 
-void execPrepared(QSqlQuery& q) {
-  if (!q.exec()) throw AnalysisDatabaseError(q.lastQuery() + QStringLiteral(": ") + q.lastError().text());
-}
-
-QSqlQuery prepare(QSqlDatabase& db, const QString& sql) {
-  QSqlQuery q(db);
-  if (!q.prepare(sql)) throw AnalysisDatabaseError(sql + QStringLiteral(": ") + q.lastError().text());
-  return q;
-}
-
 // Rebuilds WK_WakuBunseki1 from the pairs that may be written and whose odds are above 0,
 // then appends the pattern values of every row of WKQ_PtnBunseki2 to WK_KaimeBunseki1.
 void buildRows(QSqlDatabase& db, int n, const BracketSnapshot& snap, const PairOdds& odds,
                const PairOdds& thruOdds, const PairPlayable& playable, const QString& kind) {
   ExecuteWork(db, QStringLiteral("Delete From WK_WakuBunseki1"));
-  QSqlQuery insert = prepare(
+  QSqlQuery insert = PrepareWork(
       db, QStringLiteral("Insert Into WK_WakuBunseki1 (PTN, Kaisu, WakuRen, Wakuninki, "
                          "WakuRenNinki, WakuRenNinkiDSP, Odds, ThruOdds) "
                          "Values (?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -51,13 +41,13 @@ void buildRows(QSqlDatabase& db, int n, const BracketSnapshot& snap, const PairO
       insert.addBindValue(digit(ra) + digit(rb));
       insert.addBindValue(static_cast<double>(odds[k]));
       insert.addBindValue(static_cast<double>(thruOdds[k]));
-      execPrepared(insert);
+      ExecutePrepared(insert);
     }
   }
   ExecuteStoredQuery(db, QStringLiteral("WKQ_KaimeBunseki4"));
 
   QSqlQuery rows = SelectWork(db, QStringLiteral("Select * From WKQ_PtnBunseki2"));
-  QSqlQuery append = prepare(
+  QSqlQuery append = PrepareWork(
       db, QStringLiteral("Insert Into WK_KaimeBunseki1 (Kaisu, WakuRen, Wakuninki, "
                          "WakuRenNinkiDSP, Odds, KOdds, SRITU, pkairi, BKairi, THSISU2, THSISU, "
                          "TKRITU, Kind, PTN, WakuRenNinki) "
@@ -80,7 +70,7 @@ void buildRows(QSqlDatabase& db, int n, const BracketSnapshot& snap, const PairO
     append.addBindValue(kind);
     append.addBindValue(FieldValue(q, "PTN"));
     append.addBindValue(FieldValue(q, "WakuRenNinki"));
-    execPrepared(append);
+    ExecutePrepared(append);
   }
 }
 

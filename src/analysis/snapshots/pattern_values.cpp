@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "analysis/snapshots/work_tables.h"
+
 namespace bv {
 
 namespace {
@@ -54,11 +56,6 @@ QVariant divergence(const QVariant& odds, const QVariant& standard, float f) {
 }
 
 }  // namespace
-
-QVariant FieldValue(const QSqlRecord& row, const char* name) {
-  const int i = row.indexOf(QLatin1String(name));
-  return i < 0 ? QVariant() : row.value(i);
-}
 
 float PickExtremeValue(const QVariant& a, const QVariant& b, int mode) {
   const double fill = mode == 0 ? kMissing : -kMissing;

@@ -35,8 +35,5 @@ struct PatternValues {
 // coefficient is not above 0.
 PatternValues ComputePatternValues(int snapshot, const QSqlRecord& row);
 
-// A field of a query row by name, without regard to case; Null when the row has no such
-// field.
-QVariant FieldValue(const QSqlRecord& row, const char* name);
 
 }  // namespace bv

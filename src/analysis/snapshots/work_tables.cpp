@@ -39,6 +39,21 @@ QSqlQuery SelectWork(QSqlDatabase& db, const QString& sql) {
   return q;
 }
 
+QSqlQuery PrepareWork(QSqlDatabase& db, const QString& sql) {
+  QSqlQuery q(db);
+  if (!q.prepare(sql)) fail(sql, q.lastError());
+  return q;
+}
+
+void ExecutePrepared(QSqlQuery& q) {
+  if (!q.exec()) fail(q.lastQuery(), q.lastError());
+}
+
+QVariant FieldValue(const QSqlRecord& row, const QString& name) {
+  const int i = row.indexOf(name);
+  return i < 0 ? QVariant() : row.value(i);
+}
+
 WorkTransaction::WorkTransaction(QSqlDatabase& db) : db_(db) {
   if (!db_.transaction()) fail(QStringLiteral("BEGIN"), db_.lastError());
   open_ = true;

@@ -4,6 +4,7 @@
 // fill runs inside one WorkTransaction, so a failure leaves no half-written work rows.
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <stdexcept>
@@ -21,6 +22,14 @@ void ExecuteWork(QSqlDatabase& db, const QString& sql, const QVariantList& value
 void ExecuteStoredQuery(QSqlDatabase& db, const QString& name);
 // Opens a select text to read forward; raises on failure.
 QSqlQuery SelectWork(QSqlDatabase& db, const QString& sql);
+// Prepares a statement to be run once per row of values; raises on failure.
+QSqlQuery PrepareWork(QSqlDatabase& db, const QString& sql);
+// Runs a prepared statement with the values bound since its last run; raises on failure.
+void ExecutePrepared(QSqlQuery& q);
+
+// A field of a query row by name, without regard to case; Null when the row has no such
+// field.
+QVariant FieldValue(const QSqlRecord& row, const QString& name);
 
 // A transaction on the database that rolls back unless committed.
 class WorkTransaction {
