@@ -10,6 +10,7 @@
 
 #include "analysis/judgement/judgement_services.h"
 #include "analysis/patterns/pattern_services.h"
+#include "analysis/snapshots/work_tables.h"
 #include "autorun/autorun_services.h"
 #include "betting/betting_services.h"
 #include "planners/planner_services.h"
@@ -114,7 +115,12 @@ const WindowButton* windowButton(int index) {
 
 void openWindow(RP1010& main, const WindowButton& w) {
   ResetPressedButtons(main);
-  w.setUp();
+  try {
+    w.setUp();
+  } catch (const AnalysisDatabaseError& error) {
+    // The window opens with what its set-up reached.
+    qWarning("analysis database: %s", error.what());
+  }
   if (QWidget* window = forms::load(QString::fromLatin1(w.window))) window->show();
   for (int i : w.shown) main.Image1(i)->show();
   for (int i : w.hidden) main.Image1(i)->hide();
