@@ -15,9 +15,7 @@ const QString kDataSuffix = QStringLiteral("日のデータ");
 
 qint64 DateNumber(const QString& dateKey) { return dateKey.toLongLong(); }
 
-qint64 DateNumber(const QDate& d) {
-  return qint64(d.year()) * 10000 + d.month() * 100 + d.day();
-}
+qint64 DateNumber(const QDate& d) { return qint64(d.year()) * 10000 + d.month() * 100 + d.day(); }
 
 bool HasDayFile(const QString& dateKey) {
   const QString path = paths::dayFilePath(dateKey);
@@ -44,10 +42,14 @@ DateDataStatus StatusWithoutDayFile(const QString& dateKey, const QDate& today) 
 
 QString StatusSuffix(DateDataStatus status) {
   switch (status) {
-    case DateDataStatus::Held: return QStringLiteral("日の開催情報");
-    case DateDataStatus::Unobtainable: return QStringLiteral("日のJRA-Vanから取得不能な開催情報");
-    case DateDataStatus::NotYetRun: return QStringLiteral("日のまだ開催していない開催情報");
-    case DateDataStatus::NotFetched: return QStringLiteral("日のJRA-Vanから取得していない開催情報");
+    case DateDataStatus::Held:
+      return QStringLiteral("日の開催情報");
+    case DateDataStatus::Unobtainable:
+      return QStringLiteral("日のJRA-Vanから取得不能な開催情報");
+    case DateDataStatus::NotYetRun:
+      return QStringLiteral("日のまだ開催していない開催情報");
+    case DateDataStatus::NotFetched:
+      return QStringLiteral("日のJRA-Vanから取得していない開催情報");
   }
   return QString();
 }
@@ -59,8 +61,10 @@ DataManagementLists BuildDataManagementLists(const ScheduleTable& schedule, cons
     const QString& key = entries[i].dateKey;
     if (key.isEmpty()) continue;
     DateDataStatus status = DateDataStatus::Held;
-    if (HasDayFile(key)) lists.existingData << DayDataLine(key);
-    else status = StatusWithoutDayFile(key, today);
+    if (HasDayFile(key))
+      lists.existingData << DayDataLine(key);
+    else
+      status = StatusWithoutDayFile(key, today);
     lists.yearlyData << DataDateText(key) + StatusSuffix(status);
   }
   return lists;

@@ -20,7 +20,7 @@ enum class DateDataStatus {
 
 struct DataManagementLists {
   QStringList existingData;  // 現存データリスト: "2024年05月26日のデータ", newest date first
-  QStringList yearlyData;    // 年間データリスト: every calendar date with its status
+  QStringList yearlyData;  // 年間データリスト: every calendar date with its status
 };
 
 // "2024年05月26" from the first eight characters of a date key or a file name; a shorter

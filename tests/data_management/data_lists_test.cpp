@@ -1,11 +1,12 @@
 // The data management window's lists: the calendar's dates with and without day files,
 // their status around today, and the day files of a folder.
+#include "data_management/data_lists.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "data_management/data_lists.h"
 #include "platform/app_paths.h"
 #include "racedata/schedule_table.h"
 #include "support/temp_home.h"
@@ -30,30 +31,29 @@ TEST(DataLists, CalendarDatesNewestFirstWithAndWithoutDayFiles) {
   TempHome home;
   QDir().mkpath(paths::dataFolder());
   // The calendar file's order does not matter: the table keeps its entries by date.
-  const ScheduleTable schedule = ScheduleTable::fromLines({
-      QStringLiteral("20241130,05,5,9,"), QStringLiteral("20231128,05,5,8,"),
-      QStringLiteral("20240601,05,3,1,"), QStringLiteral("20240601,08,2,1,"),
-      QStringLiteral("20231129,05,5,9,"), QStringLiteral("20241129,05,5,8,"),
-      QStringLiteral("20230105,06,1,2,"), QStringLiteral("20241201,05,5,10,")});
+  const ScheduleTable schedule = ScheduleTable::fromLines(
+      {QStringLiteral("20241130,05,5,9,"), QStringLiteral("20231128,05,5,8,"),
+       QStringLiteral("20240601,05,3,1,"), QStringLiteral("20240601,08,2,1,"),
+       QStringLiteral("20231129,05,5,9,"), QStringLiteral("20241129,05,5,8,"),
+       QStringLiteral("20230105,06,1,2,"), QStringLiteral("20241201,05,5,10,")});
   touch(paths::dayFilePath(QStringLiteral("20240601")));
   touch(paths::dayFilePath(QStringLiteral("20230105")));  // old, but on disk
   touch(paths::dayFilePath(QStringLiteral("20241201")));  // later than today, but on disk
   touch(paths::dataFolder() + QStringLiteral("/20241130.data.tmp"));  // not the day file
-  QDir(paths::dataFolder()).mkdir(QStringLiteral("20231129.data"));  // a folder, not a file
+  QDir(paths::dataFolder()).mkdir(QStringLiteral("20231129.data"));   // a folder, not a file
 
   const DataManagementLists lists = BuildDataManagementLists(schedule, QDate(2024, 11, 29));
 
-  EXPECT_EQ(lists.existingData,
-            (QStringList{QStringLiteral("2024年12月01日のデータ"),
-                         QStringLiteral("2024年06月01日のデータ"),
-                         QStringLiteral("2023年01月05日のデータ")}));
+  EXPECT_EQ(lists.existingData, (QStringList{QStringLiteral("2024年12月01日のデータ"),
+                                             QStringLiteral("2024年06月01日のデータ"),
+                                             QStringLiteral("2023年01月05日のデータ")}));
   EXPECT_EQ(lists.yearlyData,
             (QStringList{QStringLiteral("2024年12月01日の開催情報"),
-                         year(QStringLiteral("20241130"), kNotYetRun),       // tomorrow
-                         year(QStringLiteral("20241129"), kNotFetched),      // today
+                         year(QStringLiteral("20241130"), kNotYetRun),   // tomorrow
+                         year(QStringLiteral("20241129"), kNotFetched),  // today
                          year(QStringLiteral("20240601"), kHeld),
-                         year(QStringLiteral("20231129"), kNotFetched),      // one year back
-                         year(QStringLiteral("20231128"), kUnobtainable),    // a day more
+                         year(QStringLiteral("20231129"), kNotFetched),    // one year back
+                         year(QStringLiteral("20231128"), kUnobtainable),  // a day more
                          year(QStringLiteral("20230105"), kHeld)}));
 }
 
@@ -116,11 +116,10 @@ TEST(DataLists, FolderListsItsDataFilesInAnyCaseInNameOrder) {
   const QStringList names = DayFileNamesIn(folder);
   EXPECT_EQ(names, (QStringList{QStringLiteral("20240101.Data"), QStringLiteral("20240525.DATA"),
                                 QStringLiteral("20240526.data"), QStringLiteral("abc.data")}));
-  EXPECT_EQ(FolderDataLines(names),
-            (QStringList{QStringLiteral("2024年01月01日のデータ"),
-                         QStringLiteral("2024年05月25日のデータ"),
-                         QStringLiteral("2024年05月26日のデータ"),
-                         QStringLiteral("abc.年da月ta日のデータ")}));
+  EXPECT_EQ(FolderDataLines(names), (QStringList{QStringLiteral("2024年01月01日のデータ"),
+                                                 QStringLiteral("2024年05月25日のデータ"),
+                                                 QStringLiteral("2024年05月26日のデータ"),
+                                                 QStringLiteral("abc.年da月ta日のデータ")}));
 }
 
 TEST(DataLists, NoFolderListsNothing) {

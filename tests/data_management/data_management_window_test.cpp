@@ -1,10 +1,11 @@
 // The data management window DATA_K opened from the main window's menu: its two calendar
 // lists, the folder browsing that fills R_List, its buttons and its closing.
+#include "data_management/gui/data_management_window.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
-#include "data_management/gui/data_management_window.h"
 #include "platform/app_paths.h"
 #include "shell/shell_window_fixture.h"
 
@@ -68,8 +69,8 @@ TEST_F(DataManagementWindow, RListStaysEmptyUntilTheFolderChanges) {
   w->setDir1Path(paths::dataFolder());
   EXPECT_EQ(rows(w->R_List), (QStringList{QStringLiteral("2024年05月25日のデータ"),
                                           QStringLiteral("abc.年DA月TA日のデータ")}));
-  EXPECT_EQ(rows(w->File1), (QStringList{QStringLiteral("20240525.data"),
-                                         QStringLiteral("abc.DATA")}));
+  EXPECT_EQ(rows(w->File1),
+            (QStringList{QStringLiteral("20240525.data"), QStringLiteral("abc.DATA")}));
 
   w->setDir1Path(home.path());
   EXPECT_EQ(rows(w->R_List), QStringList{QStringLiteral("2023年01月01日のデータ")});

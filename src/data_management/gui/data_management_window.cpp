@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -18,14 +19,14 @@ namespace bv {
 
 namespace {
 
-constexpr int kWindowWidth = 13800;   // twips
-constexpr int kWindowHeight = 9000;   // twips
+constexpr int kWindowWidth = 13800;  // twips
+constexpr int kWindowHeight = 9000;  // twips
 constexpr int kButtonLeft = 10200;
 constexpr int kButtonWidth = 3420;
 constexpr int kButtonHeight = 600;
 
-QGroupBox* frame(QWidget* parent, int index, const QString& caption, int left, int top,
-                 int width, int height) {
+QGroupBox* frame(QWidget* parent, int index, const QString& caption, int left, int top, int width,
+                 int height) {
   auto* f = new QGroupBox(caption, parent);
   f->setObjectName(QStringLiteral("Frame1_%1").arg(index));
   placeTwips(f, left, top, width, height);
@@ -44,6 +45,8 @@ QTreeView* folderTree(QWidget* parent, const char* name, QFileSystemModel* model
   tree->setModel(model);
   for (int column = 1; column < model->columnCount(); ++column) tree->hideColumn(column);
   tree->header()->hide();
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   return tree;
 }
 
@@ -72,8 +75,7 @@ DATA_K::DATA_K(QWidget* parent) : QWidget(parent, Qt::Window) {
   folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
   folders_->setRootPath(QDir::rootPath());
 
-  Frame1.add(1, frame(this, 1, QStringLiteral("データ保存・読み込み場所"), 120, 4920, 6600,
-                      3960));
+  Frame1.add(1, frame(this, 1, QStringLiteral("データ保存・読み込み場所"), 120, 4920, 6600, 3960));
   Dir1 = folderTree(Frame1(1), "Dir1", folders_);
   placeTwips(Dir1, 120, 300, 3480, 3540);
   R_List = list(Frame1(1), "R_List");
@@ -85,18 +87,21 @@ DATA_K::DATA_K(QWidget* parent) : QWidget(parent, Qt::Window) {
   Dir2 = folderTree(Frame1(2), "Dir2", folders_);
   placeTwips(Dir2, 120, 300, 3000, 3540);
 
-  const QStringList captions = {
-      QStringLiteral("選択したデータを削除する"),       QStringLiteral("データを読み込んで登録する"),
-      QStringLiteral("年間データを外部から読み込む"),   QStringLiteral("データの信頼性を調査する"),
-      QStringLiteral("データ管理を終了する"),           QStringLiteral("データのバックアップを保存する"),
-      QString(),                                        QStringLiteral("選択した日をリストから削除する")};
+  const QStringList captions = {QStringLiteral("選択したデータを削除する"),
+                                QStringLiteral("データを読み込んで登録する"),
+                                QStringLiteral("年間データを外部から読み込む"),
+                                QStringLiteral("データの信頼性を調査する"),
+                                QStringLiteral("データ管理を終了する"),
+                                QStringLiteral("データのバックアップを保存する"),
+                                QString(),
+                                QStringLiteral("選択した日をリストから削除する")};
   const int order[] = {5, 7, 0, 1, 2, 3, 4};  // top to bottom
   int top = 240;
   for (int index : order) {
     auto* b = new QPushButton(captions[index], this);
     b->setObjectName(QStringLiteral("Co_M_%1").arg(index));
-    placeTwips(b, kButtonLeft, index == 4 ? kWindowHeight - 120 - kButtonHeight : top,
-               kButtonWidth, kButtonHeight);
+    placeTwips(b, kButtonLeft, index == 4 ? kWindowHeight - 120 - kButtonHeight : top, kButtonWidth,
+               kButtonHeight);
     top += kButtonHeight + 120;
     Co_M.add(index, b);
     connect(b, &QPushButton::clicked, this, [this, index] { Co_M_Click(index); });
@@ -104,11 +109,20 @@ DATA_K::DATA_K(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   // Both trees open at the program folder; the browsing place changes only by the user's
   // choice, so R_List stays empty until then.
-  const QModelIndex home = folders_->index(paths::appFolder());
+  const QString homePath = paths::appFolder();
+  const QModelIndex home = folders_->index(homePath);
   for (QTreeView* tree : {Dir1, Dir2}) {
+    for (QModelIndex up = home.parent(); up.isValid(); up = up.parent()) tree->expand(up);
     tree->setCurrentIndex(home);
-    tree->scrollTo(home);
   }
+  // The folders are read in the background: the program folder comes into view once its
+  // parent has been read.
+  connect(folders_, &QFileSystemModel::directoryLoaded, this,
+          [this, homePath](const QString& path) {
+            if (path != QFileInfo(homePath).path()) return;
+            for (QTreeView* tree : {Dir1, Dir2})
+              tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+          });
   connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { Dir1_Change(); });
 
