@@ -115,14 +115,22 @@ DATA_K::DATA_K(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (QModelIndex up = home.parent(); up.isValid(); up = up.parent()) tree->expand(up);
     tree->setCurrentIndex(home);
   }
-  // The folders are read in the background: the program folder comes into view once its
-  // parent has been read.
-  connect(folders_, &QFileSystemModel::directoryLoaded, this,
-          [this, homePath](const QString& path) {
-            if (path != QFileInfo(homePath).path()) return;
-            for (QTreeView* tree : {Dir1, Dir2})
-              tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
-          });
+  // The folders are read in the background and sorted as they come, which moves the
+  // program folder down its tree: a tree keeps it in view until the user first uses that
+  // tree.
+  following_ = {Dir1, Dir2};
+  for (QTreeView* tree : following_) {
+    tree->installEventFilter(this);
+    tree->viewport()->installEventFilter(this);
+  }
+  scrollHome_.setSingleShot(true);
+  scrollHome_.setInterval(0);
+  connect(&scrollHome_, &QTimer::timeout, this, [this] {
+    for (QTreeView* tree : following_)
+      tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+  });
+  connect(folders_, &QAbstractItemModel::rowsInserted, &scrollHome_, qOverload<>(&QTimer::start));
+  connect(folders_, &QAbstractItemModel::layoutChanged, &scrollHome_, qOverload<>(&QTimer::start));
   connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { Dir1_Change(); });
 
@@ -167,6 +175,20 @@ void DATA_K::Co_M_Click(int index) {
     default:
       break;
   }
+}
+
+bool DATA_K::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+      following_.removeIf(
+          [watched](QTreeView* tree) { return tree == watched || tree->viewport() == watched; });
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void DATA_K::closeEvent(QCloseEvent* event) {

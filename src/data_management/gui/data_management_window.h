@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QWidget>
 
@@ -39,6 +40,7 @@ class DATA_K : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Load();
@@ -46,6 +48,8 @@ class DATA_K : public QWidget {
   void Co_M_Click(int index);
 
   QFileSystemModel* folders_ = nullptr;
+  QList<QTreeView*> following_;  // the trees that keep the program folder in view
+  QTimer scrollHome_;
 };
 
 // Registers DATA_K with the form registry.
