@@ -14,11 +14,7 @@
 namespace bv::test {
 namespace {
 
-void touch(const QString& path) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-  f.write("RA,\r\n");
-}
+void touch(const QString& path) { writeCp932Lines(path, {QStringLiteral("RA,")}); }
 
 QString year(const QString& key, const QString& suffix) { return DataDateText(key) + suffix; }
 

@@ -18,10 +18,7 @@ QStringList rows(const QListWidget* list) {
   return texts;
 }
 
-void touch(const QString& path) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-}
+void touch(const QString& path) { writeCp932Lines(path, {QStringLiteral("RA,")}); }
 
 class DataManagementWindow : public ShellWindows {
  protected:
