@@ -5,6 +5,8 @@
 #include "analysis/judgement/check_memo.h"
 #include "analysis/patterns/bracket_database.h"
 #include "analysis/snapshots/bracket_snapshots.h"
+#include "analysis/snapshots/odds_snapshots.h"
+#include "analysis/snapshots/snapshot_services.h"
 #include "analysis/snapshots/work_tables.h"
 #include "planners/planner_inputs.h"
 #include "planners/planner_services.h"
@@ -14,6 +16,8 @@
 
 namespace bv {
 namespace {
+
+int horseIndex(int i, int k) { return (37 * i - i * i - 36) / 2 + (k - i) - 1; }
 
 TEST(CandidateWiring, ThePlannersReadTheMemoAndTheDatabaseRows) {
   const QString saved = CheckMemo();
@@ -58,6 +62,31 @@ TEST_F(CandidateOnTheRunsDatabase, TheBracketPlannersSetUpMarksFromTheView) {
   SetupBracketPlanner();
   // Bracket pair 2-3 (row 9): Kesi 1, odds 12: only the long-odds list takes it.
   EXPECT_EQ(planner.Table[1][9].CourseMarks, (std::array<quint8, 8>{0, 0, 0, 0, 1, 6, 0, 0}));
+}
+
+// The quinella planner's set-up rebuilds the quinella rows of the Thru snapshot and marks
+// horse pairs above 8 on their own odds.
+TEST_F(CandidateOnTheRunsDatabase, TheQuinellaPlannersSetUpMarksHorsePairs) {
+  QSqlDatabase db = mainDatabase();
+  for (int b = 1; b <= 8; ++b)
+    ExecuteWork(db, QStringLiteral("Insert Into WK_KaimeBunseki3 Values ('%1', 1, 1, '', 0)").arg(b));
+  BracketSnapshots()[0].AdjPatternCode = QStringLiteral("12HiML");
+  const AnalysedRace savedRace = CurrentRace();
+  const QuinellaOddsSnapshot savedOdds = QuinellaOddsSnapshots()[0];
+  CurrentRace().RegisteredCount = 12;
+  QuinellaOddsSnapshots()[0].QuinellaOdds.fill(0.0f);
+  QuinellaOddsSnapshots()[0].QuinellaOdds[static_cast<size_t>(horseIndex(1, 10))] = 12.0f;
+  QuinellaOddsSnapshots()[0].QuinellaOdds[static_cast<size_t>(horseIndex(11, 12))] = 6.0f;
+  SetupQuinellaPlanner();
+  const auto& table = QuinellaPlanner().Table[1];
+  EXPECT_EQ(table[static_cast<size_t>(horseIndex(1, 10))].CourseMarks[0], 2);
+  EXPECT_EQ(table[static_cast<size_t>(horseIndex(1, 10))].CourseMarks[4], 1);
+  EXPECT_EQ(table[static_cast<size_t>(horseIndex(11, 12))].CourseMarks[0], 1);
+  EXPECT_EQ(table[static_cast<size_t>(horseIndex(11, 12))].CourseMarks[2], 1);
+  EXPECT_EQ(table[static_cast<size_t>(horseIndex(11, 12))].CourseMarks[4], 0);
+  EXPECT_EQ(table[static_cast<size_t>(horseIndex(1, 2))].CourseMarks[0], 0);
+  CurrentRace() = savedRace;
+  QuinellaOddsSnapshots()[0] = savedOdds;
 }
 
 // A statement that cannot be opened reaches the caller (the driver's database-error path).
