@@ -69,8 +69,8 @@ const Column kColumns[] = {
     {"判定", "指数", 600, &L::L_PHSisu, kRight, -1, -1},
     {"回収%", "", 600, &L::L_PKRitu, kRight, -1, -1},
     {"指数", "II", 660, &L::L_PHSisu2, kRight, 10, -1},
-    {"ZONE", "", 480, &L::L_Zone, kCentre, 11, -1},
-    {"NOH", "", 420, &L::L_NOH, kCentre, 12, -1},
+    {"ZONE", "", 540, &L::L_Zone, kCentre, 11, -1},
+    {"NOH", "", 480, &L::L_NOH, kCentre, 12, -1},
     {"的中", "", 420, &L::L_Tekicyu, kCentre, -1, -1},
     {"指定", "", 420, &L::L_GuideSitei, kCentre, -1, -1},
     {"ﾒﾓ", "", 420, &L::L_Memo, kCentre, -1, -1},
@@ -105,6 +105,7 @@ RP1600::RP1600(QWidget* parent) : QWidget(parent) {
   setWindowTitle(list.Caption);
 
   ControlArray<QRadioButton>* groups[] = {&Opt_Sort1, &Opt_Sort2, &Opt_Sort3, &Opt_Sort4};
+  // The buttons stand on their panel: Picture2(0) and with it Opt_Sort1 in the strip colour.
   for (int g = 0; g < kSortGroups; ++g) {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Picture2_%1").arg(g));
@@ -118,12 +119,6 @@ RP1600::RP1600(QWidget* parent) : QWidget(parent) {
     for (int k = 0; k < kSortKeys; ++k) {
       auto* option = new QRadioButton(panel);
       option->setObjectName(QStringLiteral("Opt_Sort%1_%2").arg(g + 1).arg(k));
-      if (g == 0) {
-        QPalette pal = option->palette();
-        pal.setColor(QPalette::Window, kStrip);
-        option->setPalette(pal);
-        option->setAutoFillBackground(true);
-      }
       groups[g]->add(k, option);
       connect(option, &QRadioButton::clicked, this, [this, g, k] {
         betJudgementList().Opt_Sort[static_cast<size_t>(g)] = k;
