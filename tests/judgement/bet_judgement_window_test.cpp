@@ -18,6 +18,7 @@
 #include "shell/gui/form_registry.h"
 #include "shell/gui/shell_forms.h"
 #include "shell/main_database.h"
+#include "support/window_font.h"
 
 namespace bv {
 namespace {
@@ -130,13 +131,9 @@ TEST_F(JudgementWindow, ActivationShowsMarksFromTheDatabaseWindowAndNewDesignati
 
 TEST_F(JudgementWindow, GrowsWithItsFont) {
   RP1600 window;
-  const QSize designed = window.size();
-  QFont large = window.font();
-  large.setPointSizeF(large.pointSizeF() * 1.6);
-  window.setFont(large);
-  EXPECT_GT(window.height(), designed.height());
-  EXPECT_GT(window.width(), designed.width());
-  EXPECT_GT(window.memoCell(0).height(), 0);
+  const int row = window.memoCell(0).height();
+  test::ExpectGrowsWithItsFont(window);
+  EXPECT_GT(window.memoCell(0).height(), row) << "the memo cells follow the rows";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "analysis/judgement/bet_judgement_list.h"
 #include "analysis/judgement/check_memo.h"
 #include "analysis/judgement/judgement_services.h"
+#include "analysis/snapshots/gui/result_label_painting.h"
 #include "analysis/snapshots/work_tables.h"
 #include "planners/planner_inputs.h"
 #include "planners/planner_services.h"
@@ -24,10 +25,6 @@ const QColor kPanelBack(247, 239, 222);  // Picture1
 const QColor kStrip(157, 123, 29);       // Picture2(0), Opt_Sort1, L_PColor, Label2
 const QColor kGrid(200, 192, 176);
 const QColor kClassLine(0, 0, 255);  // L_KBN
-
-QColor qcolour(unsigned value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 // Design of the window, in twips.
 constexpr int kLeft = 60;
@@ -85,6 +82,7 @@ constexpr int columnLeft(int c) {
 }
 constexpr int kTableWidth = columnLeft(kColumnCount) - kLeft;
 constexpr int kDesignWidth = kTableWidth + 2 * kLeft;
+constexpr FontScaledRows kRows{layout::kRowHeight};
 
 // The centre of sort key k's button, in twips from the table's left.
 int keyCentre(int k) {
@@ -156,13 +154,9 @@ const ControlArray<QRadioButton>& RP1600::sortGroup(int g) const {
   }
 }
 
-int RP1600::rowHeightPx() const {
-  return std::max(px(layout::kRowHeight), fontMetrics().height() + 2);
-}
+int RP1600::rowHeightPx() const { return kRows.rowHeightPx(*this); }
 
-int RP1600::pxs(int twips) const {
-  return static_cast<int>(twips * rowHeightPx() / double(px(layout::kRowHeight)) / 15.0 + 0.5);
-}
+int RP1600::pxs(int twips) const { return kRows.pxs(*this, twips); }
 
 int RP1600::rowTopPx(int row) const {
   return pxs(layout::kFirstRowTop) + row * rowHeightPx();
@@ -210,8 +204,6 @@ void RP1600::paintEvent(QPaintEvent*) {
   const int headTop = pxs(kHeadingTop);
   const int headBottom = rowTopPx(0);
   const int bottom = rowTopPx(kJudgementRows);
-  QFont bold = font();
-  bold.setBold(true);
 
   // Picture1 behind everything, the heading strip (L_PColor) with its white headings.
   g.fillRect(rect(), kPanelBack);
@@ -220,8 +212,8 @@ void RP1600::paintEvent(QPaintEvent*) {
   for (int r = 0; r < kJudgementRows; ++r) {
     const RowMarker& m = list.Ln_PX[r];
     const QRect band(left, rowTopPx(r), width, rowH);
-    g.fillRect(band, qcolour(m.FillColor));
-    g.setPen(qcolour(m.BorderColor));
+    g.fillRect(band, ResultColour(m.FillColor));
+    g.setPen(ResultColour(m.BorderColor));
     g.drawRect(band.adjusted(0, 0, -1, -1));
   }
   g.setPen(kGrid);
@@ -238,15 +230,8 @@ void RP1600::paintEvent(QPaintEvent*) {
     g.setPen(kGrid);
     g.drawLine(x, headBottom, x, bottom);
     const JudgementColumn& labels = list.*(col.labels);
-    for (int r = 0; r < kJudgementRows; ++r) {
-      const ResultLabel& l = labels[r];
-      const QRect cell(x, rowTopPx(r), w, rowH);
-      if (l.BackColor != colour::kWhite) g.fillRect(cell.adjusted(1, 1, 0, 0), qcolour(l.BackColor));
-      if (l.Caption.isEmpty() || !l.Visible) continue;
-      g.setFont(l.Bold ? bold : font());
-      g.setPen(qcolour(l.ForeColor));
-      g.drawText(cell.adjusted(2, 0, -3, 0), col.align | Qt::AlignVCenter, l.Caption);
-    }
+    for (int r = 0; r < kJudgementRows; ++r)
+      PaintResultLabel(g, QRect(x, rowTopPx(r), w, rowH), labels[r], col.align, font());
   }
 
   // L_KBN above the first row of class 1.
