@@ -258,11 +258,18 @@ void RP1600::closeEvent(QCloseEvent* event) {
   hide();
 }
 
+void RP1600::activate() {
+  ApplyJudgementLooks(betJudgementList(), BracketPlanner().Table[1]);
+  update();
+}
+
+void RP1600::showEvent(QShowEvent* event) {
+  activate();
+  QWidget::showEvent(event);
+}
+
 bool RP1600::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) {
-    ApplyJudgementLooks(betJudgementList(), BracketPlanner().Table[1]);
-    update();
-  }
+  if (event->type() == QEvent::WindowActivate) activate();
   return QWidget::event(event);
 }
 

@@ -2,8 +2,8 @@
 // RP1600, the bet-judgement list window: the 36 rows of betJudgementList() painted under
 // four rows of uncaptioned sort buttons (Opt_Sort1 .. Opt_Sort4 in Picture2(0..3), each
 // button above the column it orders by). A click on a sort button refills the list; a click
-// on a row's memo cell (L_Memo) marks its pair; activating the window gives every row the
-// look of CheckMemo and the current designation guide. Closing it hides it.
+// on a row's memo cell (L_Memo) marks its pair; activating or showing the window gives every
+// row the look of CheckMemo and the current designation guide. Closing it hides it.
 #include <QRadioButton>
 #include <QWidget>
 
@@ -30,6 +30,7 @@ class RP1600 : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -39,6 +40,7 @@ class RP1600 : public QWidget {
   int rowHeightPx() const;
   void syncButtons();
   void fitToFont();
+  void activate();
 };
 
 // Registers RP1600 with the form registry and makes CheckMemo the planners' memo.
