@@ -252,34 +252,32 @@ INSTANTIATE_TEST_SUITE_P(Ranks3And5, IndexII90, ::testing::Values(2, 4));
 
 // Index II -5: "▲" when the bracket's index is 0 or less, "△" when it is above 0.
 TEST_F(Comprehensive, IndexIIMinus5ByIndex) {
-  {
-    // Ranks 1, F4 1, t 9: index 1 - 10.8 = -10; score 1+1+1+1+1-10 = -5.
-    BracketSpec spec;
-    spec.marks = five("●");
-    spec.share = s("9.0");
-    put(1, spec);
+  // Ranks 1, F4 1, t 9: index 1 - 10.8 = -10; score 1+1+1+1+1-10 = -5.
+  BracketSpec negative;
+  negative.marks = five("●");
+  negative.share = s("9.0");
+  // Ranks 2, F4 245 / 50 = 4.9 shown 5, t 5: index 20 - 6 = 14; "**" takes 30 off the
+  // score 1+2+2+5+1+14.
+  BracketSpec positive;
+  positive.rank = s("2");
+  positive.marks = {QString(), QString(), QString(), s("△"), s("○")};
+  positive.tan = s("**");
+  positive.share = s("5.0");
+  const struct {
+    const BracketSpec& spec;
+    const char* index;
+    const char* mark;
+    int code;
+  } cases[] = {{negative, "-10", "▲", 3}, {positive, "14", "△", 4}};
+  for (const auto& c : cases) {
+    put(1, c.spec);
     run();
-    EXPECT_EQ(cap(w.L_C_Sisu, 1), s("-10"));
+    EXPECT_EQ(cap(w.L_C_Sisu, 1), s(c.index));
     EXPECT_EQ(cap(w.L_C_Sisu2, 1), s("-5"));
-    EXPECT_EQ(cap(w.L_C_Mark, 1), s("▲"));
-    EXPECT_EQ(rows(), (std::vector<Row>{{s("1"), 1, 3, s("▲"), 0}}));
+    EXPECT_EQ(cap(w.L_C_Mark, 1), s(c.mark));
+    EXPECT_EQ(rows(), (std::vector<Row>{{s("1"), 1, c.code, s(c.mark), 0}}));
   }
-  {
-    // Ranks 2, F4 245 / 50 = 4.9 shown 5, t 5: index 20 - 6 = 14; "**" takes 30 off the
-    // score 1+2+2+5+1+14.
-    BracketSpec spec;
-    spec.rank = s("2");
-    spec.marks = {QString(), QString(), QString(), s("△"), s("○")};
-    spec.tan = s("**");
-    spec.share = s("5.0");
-    put(1, spec);
-    run();
-    EXPECT_EQ(cap(w.L_C_Sisu, 1), s("14"));
-    EXPECT_EQ(cap(w.L_C_Sisu2, 1), s("-5"));
-    EXPECT_EQ(cap(w.L_C_Mark, 1), s("△"));
-    EXPECT_EQ(back(w.L_Tan1Color, 1), colour::kRed);
-    EXPECT_EQ(rows(), (std::vector<Row>{{s("1"), 1, 4, s("△"), 0}}));
-  }
+  EXPECT_EQ(back(w.L_Tan1Color, 1), colour::kRed);
 }
 
 TEST_F(Comprehensive, AbsentBracket) {

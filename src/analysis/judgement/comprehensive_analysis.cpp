@@ -169,28 +169,36 @@ qint32 compositeKey(const ComprehensiveWindow& w, int b) {
   return key + numberOr(w.L_PTY3[b], 9);
 }
 
-struct Ordered {
-  qint32 key;
+// The brackets in ascending order of their keys (by exchange), each with its dense rank:
+// the first place 1, rising by 1 at every key that differs from the one before it.
+struct Place {
   int bracket;
+  int rank;
 };
-
-void compositeRanks(ComprehensiveWindow& w, const BracketPresence& present,
-                    const std::array<qint32, 8>& keys) {
+std::array<Place, 8> denseOrder(const std::array<qint32, 8>& keys) {
+  struct Ordered {
+    qint32 key;
+    int bracket;
+  };
   std::array<Ordered, 8> order;
   for (int b = 0; b < 8; ++b) order[b] = {keys[b], b};
   ExchangeOrder(order, [](const Ordered& a, const Ordered& c) { return a.key < c.key; });
+  std::array<Place, 8> places;
   int rank = 1;
   for (int i = 0; i < 8; ++i) {
-    const int b = order[i].bracket;
-    ResultLabel &label = w.L_F5[b], &cell = w.L_F5Color[b];
-    if (present[b] != 1) {
-      label.Caption.clear();
-      cell.BackColor = colour::kWhite;
-      continue;
-    }
     if (i > 0 && order[i].key != order[i - 1].key) ++rank;
-    label.Caption = whole(rank);
-    cell.BackColor = rank <= 4 ? colour::kYellow : colour::kWhite;
+    places[i] = {order[i].bracket, rank};
+  }
+  return places;
+}
+
+// L_F5: absent brackets (the largest keys, last) stay empty and white.
+void compositeRanks(ComprehensiveWindow& w, const BracketPresence& present,
+                    const std::array<qint32, 8>& keys) {
+  for (const Place& p : denseOrder(keys)) {
+    const bool in = present[p.bracket] == 1;
+    w.L_F5[p.bracket].Caption = in ? whole(p.rank) : QString();
+    w.L_F5Color[p.bracket].BackColor = in && p.rank <= 4 ? colour::kYellow : colour::kWhite;
   }
 }
 
@@ -204,17 +212,12 @@ qint16 overallScore(const ComprehensiveWindow& w, int b) {
   return score;
 }
 
+// L_C_Jun: the colour follows the running rank for absent brackets too.
 void overallRanks(ComprehensiveWindow& w, const BracketPresence& present,
-                  const std::array<qint16, 8>& scores) {
-  std::array<Ordered, 8> order;
-  for (int b = 0; b < 8; ++b) order[b] = {scores[b], b};
-  ExchangeOrder(order, [](const Ordered& a, const Ordered& c) { return a.key < c.key; });
-  int rank = 1;
-  for (int i = 0; i < 8; ++i) {
-    if (i > 0 && order[i].key != order[i - 1].key) ++rank;
-    const int b = order[i].bracket;
-    w.L_C_Jun[b].Caption = present[b] == 1 ? whole(rank) : QString();
-    w.L_C_JunColor[b].BackColor = rank <= 4 ? colour::kYellow : colour::kWhite;
+                  const std::array<qint32, 8>& scores) {
+  for (const Place& p : denseOrder(scores)) {
+    w.L_C_Jun[p.bracket].Caption = present[p.bracket] == 1 ? whole(p.rank) : QString();
+    w.L_C_JunColor[p.bracket].BackColor = p.rank <= 4 ? colour::kYellow : colour::kWhite;
   }
 }
 
@@ -297,15 +300,15 @@ void AnalyseBracketsComprehensively(ComprehensiveWindow& w, const ComprehensiveI
   compositeRanks(w, present, keys);
 
   // 5., 6. Overall score and rank.
-  std::array<qint16, 8> scores;
-  for (int b = 0; b < 8; ++b) scores[b] = present[b] == 1 ? overallScore(w, b) : qint16(999);
+  std::array<qint32, 8> scores;
+  for (int b = 0; b < 8; ++b) scores[b] = present[b] == 1 ? overallScore(w, b) : 999;
   overallRanks(w, present, scores);
 
   // 7. Index II, mark and elimination.
   std::array<Judgement, 8> judgements;
   for (int b = 0; b < 8; ++b) {
     if (present[b] == 1) {
-      judgements[b] = judge(w, b, scores[b]);
+      judgements[b] = judge(w, b, static_cast<qint16>(scores[b]));
     } else {
       w.L_C_Sisu2[b].Caption.clear();
       w.L_C_Kesi[b].Caption.clear();
