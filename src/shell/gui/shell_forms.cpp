@@ -4,6 +4,7 @@
 #include "analysis/patterns/gui/bracket_database_window.h"
 #include "analysis/snapshots/gui/bracket_analysis_window.h"
 #include "betting/gui/purchase_window.h"
+#include "data_management/gui/data_management_window.h"
 #include "intake/gui/download_window.h"
 #include "planners/gui/planner_window.h"
 #include "shell/gui/about_window.h"
@@ -28,6 +29,7 @@ void RegisterShellForms() {
   RegisterComprehensiveWindow();
   RegisterBettingForms();
   RegisterPlannerForms();
+  RegisterDataManagementForms();
 }
 
 }  // namespace bv
