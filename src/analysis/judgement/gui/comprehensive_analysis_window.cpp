@@ -1,8 +1,10 @@
 #include "analysis/judgement/gui/comprehensive_analysis_window.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
+#include "analysis/judgement/bracket_graph.h"
 #include "analysis/judgement/comprehensive_window.h"
 #include "shell/gui/docking.h"
 #include "shell/gui/form_registry.h"
@@ -95,13 +97,49 @@ int tableWidth(const std::vector<Column>& cols) {
   return w;
 }
 
+// Design of the graph panel, in twips: a heading column and eight bracket columns; rows of
+// labels above and below the bar area, which shows index II at 9 twips a unit (drawn at
+// half size), its zero line 3540 twips below the area's top.
+constexpr int kGraphGap = 240;
+constexpr int kGraphHeadingWidth = 1230;
+constexpr int kGraphColumnWidth = 870;
+constexpr int kOptionsTop = 60;
+constexpr int kOptionsHeight = 330;
+constexpr int kGraphTop = kOptionsTop + kOptionsHeight + 90;
+constexpr int kGraphRow = 270;
+constexpr int kRowsAbove = 7;  // bracket, minimum popularity, S, vote share, mark, tally, eliminations
+constexpr int kBarAreaTwips = 3540 + 9 * 500;  // down to the scale's "500"
+constexpr int kBarScale = 2;                   // the area is drawn at half size
+constexpr int kBarTop = kGraphTop + kRowsAbove * kGraphRow;
+constexpr int kBarBottom = kBarTop + kBarAreaTwips / kBarScale;
+constexpr int kRowsBelow = 10;  // guide, designation, same bracket, bracket, 3 x (horse, odds)
+constexpr int kGraphBottom = kBarBottom + kRowsBelow * kGraphRow;
+
+int graphLeft() { return kTableLeft + tableWidth(columns(comprehensiveWindow())) + kGraphGap; }
+int columnLeft(int i) { return graphLeft() + kGraphHeadingWidth + i * kGraphColumnWidth; }
+int rowAbove(int k) { return kGraphTop + k * kGraphRow; }
+int rowBelow(int k) { return kBarBottom + k * kGraphRow; }
+
 }  // namespace
 
 RP1700::RP1700(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP1700"));
   ComprehensiveWindow& model = comprehensiveWindow();
   setWindowTitle(model.Caption);
-  connect(&model, &ComprehensiveWindow::changed, this, [this] { update(); });
+  const char* const orders[] = {"最小人気順", "枠番順", "指数順"};
+  for (int i = 0; i < 3; ++i) {
+    auto* option = new QRadioButton(QString::fromUtf8(orders[i]), this);
+    option->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    placeTwips(option, graphLeft() + kGraphHeadingWidth + i * 1500, kOptionsTop, 1440,
+               kOptionsHeight);
+    Option1.add(i, option);
+    connect(option, &QRadioButton::clicked, this, [i] { BracketGraphOrderClick(i); });
+  }
+  syncOrder();
+  connect(&model, &ComprehensiveWindow::changed, this, [this] {
+    syncOrder();
+    update();
+  });
   connect(&model, &ComprehensiveWindow::setUp, this, [this] {
     setWindowTitle(comprehensiveWindow().Caption);
     DockUnderMainWindow(this);
@@ -111,9 +149,109 @@ RP1700::RP1700(QWidget* parent) : QWidget(parent) {
 }
 
 QSize RP1700::sizeHint() const {
-  const int width = kTableLeft + tableWidth(columns(comprehensiveWindow())) + 60;
-  const int height = kTableTop + kGroupHeight + kHeadingHeight + 8 * kRowHeight + 120;
-  return QSize(px(width), px(height));
+  const int width = columnLeft(8) + 60;
+  const int table = kTableTop + kGroupHeight + kHeadingHeight + 8 * kRowHeight + 120;
+  return QSize(px(width), px(std::max(table, kGraphBottom + 60)));
+}
+
+void RP1700::syncOrder() {
+  const int order = bracketGraphPanel().Option1;
+  for (int i = 0; i < 3; ++i) {
+    QRadioButton* o = Option1(i);
+    const QSignalBlocker quiet(o);
+    o->setChecked(i == order);
+  }
+}
+
+QRect RP1700::siteiCell(int column) const {
+  return QRect(px(columnLeft(column)), px(rowBelow(1)), px(kGraphColumnWidth), px(kGraphRow));
+}
+
+QRect RP1700::umaSiteiCell(int h) const {
+  const int i = h / 3, j = h % 3;
+  const int width = kGraphColumnWidth / 4;
+  return QRect(px(columnLeft(i) + kGraphColumnWidth - width), px(rowBelow(4 + 2 * j)), px(width),
+               px(kGraphRow));
+}
+
+void RP1700::paintGraph(QPainter& g) {
+  const BracketGraphPanel& p = bracketGraphPanel();
+  const auto s = [](const char* t) { return QString::fromUtf8(t); };
+  auto cell = [&](int left, int top, int width, const QString& text, unsigned back,
+                  Qt::Alignment align = Qt::AlignCenter) {
+    const QRect r(px(left), px(top), px(width), px(kGraphRow));
+    g.fillRect(r, qcolour(back));
+    g.setPen(Qt::black);
+    g.drawText(r.adjusted(2, 0, -2, 0), align | Qt::AlignVCenter, text);
+    g.setPen(kGrid);
+    g.drawRect(r.adjusted(0, 0, -1, -1));
+  };
+  auto heading = [&](int top, int height, const QString& text) {
+    const QRect r(px(graphLeft()), px(top), px(kGraphHeadingWidth), px(height));
+    g.fillRect(r, kHeadingBack);
+    g.setPen(Qt::white);
+    g.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+  };
+  const QString above[kRowsAbove] = {QString(), s("最小人気"), s("Ｓ"), s("最大得票率"),
+                                     s("マーク"), QString(), QString()};
+  for (int k = 0; k < kRowsAbove; ++k)
+    if (!above[k].isEmpty()) heading(rowAbove(k), kGraphRow, above[k]);
+  heading(rowAbove(5), kBarBottom - rowAbove(5), s("判 定 マ ー ク  ／  指 数 Ⅱ"));
+  const QString below[] = {s("ガイド"), s("指定"), s("ゾロ目"), QString(), s("馬番／"),
+                           s("単勝オッズ")};
+  for (int k = 0; k < 3; ++k) heading(rowBelow(k), kGraphRow, below[k]);
+  heading(rowBelow(4), 6 * kGraphRow, below[4] + QLatin1Char('\n') + below[5]);
+
+  // Bar area with its scale.
+  const QRect area(px(columnLeft(0)), px(kBarTop), px(8 * kGraphColumnWidth),
+                   px(kBarAreaTwips / kBarScale));
+  g.fillRect(area, Qt::white);
+  const int scale[] = {-80, -40, 0, 100, 200, 300, 400, 500};
+  for (int v : scale) {
+    const int y = px(kBarTop + (3540 + 9 * v) / kBarScale);
+    g.setPen(v == 0 ? QColor(Qt::black) : kGrid);
+    g.drawLine(area.left(), y, area.right(), y);
+    g.setPen(Qt::black);
+    g.drawText(QRect(px(graphLeft()), y - 8, px(kGraphHeadingWidth) - 4, 16),
+               Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
+  }
+  g.save();
+  g.setClipRect(area);
+  for (int i = 0; i < 8; ++i) {
+    const GraphBar& bar = p.GL_Graph[i];
+    if (!bar.Visible || bar.Height <= 0) continue;
+    const int left = columnLeft(i) + kGraphColumnWidth / 4;
+    const QRect r(px(left), px(kBarTop) + bar.Top / kBarScale / 15, px(kGraphColumnWidth / 2),
+                  std::max(1, bar.Height / kBarScale / 15));
+    g.fillRect(r, bar.Top < 3540 ? QColor(220, 60, 60) : QColor(80, 110, 200));
+  }
+  g.restore();
+
+  for (int i = 0; i < 8; ++i) {
+    const int left = columnLeft(i), w = kGraphColumnWidth;
+    cell(left, rowAbove(0), w, p.GL_Waku1[i].Caption, p.GL_Waku1Color[i].BackColor);
+    cell(left, rowAbove(1), w, p.GL_SPTY[i].Caption, p.GL_SPTYColor[i].BackColor);
+    cell(left, rowAbove(2), w, p.GL_S[i].Caption, p.GL_SColor[i].BackColor);
+    cell(left, rowAbove(3), w, p.GL_TRitu[i].Caption, p.GL_TRituColor[i].BackColor);
+    cell(left, rowAbove(4), w, p.GL_Mark[i].Caption, colour::kWhite);
+    cell(left, rowAbove(5), w, p.GL_HMark1[i].Caption, colour::kWhite);
+    cell(left, rowAbove(6), w, p.GL_KMark[i].Caption, colour::kWhite);
+    cell(left, rowBelow(0), w, p.GL_Guide[i].Caption, p.GL_GuideColor[i].BackColor);
+    cell(left, rowBelow(1), w, p.GL_Sitei[i].Caption, p.GL_SiteiColor[i].BackColor);
+    cell(left, rowBelow(2), w, p.GL_Zorome[i].Caption, p.GL_ZoromeColor[i].BackColor);
+    cell(left, rowBelow(3), w, p.GL_Waku2[i].Caption, p.GL_Waku2Color[i].BackColor);
+    for (int j = 0; j < 3; ++j) {
+      const int h = 3 * i + j;
+      cell(left, rowBelow(4 + 2 * j), w, p.GL_Uma[h].Caption, p.GL_UmaColor[h].BackColor,
+           Qt::AlignLeft);
+      if (p.GL_UmaSitei[h].Visible && !p.GL_UmaSitei[h].Caption.isEmpty()) {
+        g.setPen(Qt::black);
+        g.drawText(umaSiteiCell(h), Qt::AlignCenter, p.GL_UmaSitei[h].Caption);
+      }
+      cell(left, rowBelow(5 + 2 * j), w, p.GL_Todds[h].Caption, p.GL_UmaColor[h].BackColor,
+           Qt::AlignRight);
+    }
+  }
 }
 
 void RP1700::paintEvent(QPaintEvent*) {
@@ -182,11 +320,37 @@ void RP1700::paintEvent(QPaintEvent*) {
     }
     x += c.width;
   }
+  paintGraph(g);
+}
+
+void RP1700::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  for (int i = 0; i < 8; ++i) {
+    if (siteiCell(i).contains(at)) {
+      BracketGraphSiteiClick(i);
+      return;
+    }
+  }
+  for (int h = 0; h < 24; ++h) {
+    if (bracketGraphPanel().GL_UmaSitei[h].Visible && umaSiteiCell(h).contains(at)) {
+      BracketGraphUmaSiteiClick(h);
+      return;
+    }
+  }
+  QWidget::mousePressEvent(event);
 }
 
 void RP1700::closeEvent(QCloseEvent* event) {
   event->ignore();
   hide();
+}
+
+bool RP1700::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    ActivateBracketGraph(bracketGraphPanel());
+    update();
+  }
+  return QWidget::event(event);
 }
 
 void RegisterComprehensiveWindow() {
