@@ -30,7 +30,7 @@ constexpr int kTableTop = kPatternTop + kPatternHeight + 120;
 constexpr int kGroupHeight = 270;    // the group headings (最小順位, 比較順位 ...)
 constexpr int kHeadingHeight = 270;  // the column headings
 constexpr int kRowHeight = 330;
-constexpr int kNarrow = 330;
+constexpr int kNarrow = 300;
 constexpr int kWide = 450;
 
 // A column of the table: its group heading (empty: none), heading, label array and the
@@ -98,20 +98,20 @@ int tableWidth(const std::vector<Column>& cols) {
 }
 
 // Design of the graph panel, in twips: a heading column and eight bracket columns; rows of
-// labels above and below the bar area, which shows index II at 9 twips a unit (drawn at
-// half size), its zero line 3540 twips below the area's top.
-constexpr int kGraphGap = 240;
-constexpr int kGraphHeadingWidth = 1230;
-constexpr int kGraphColumnWidth = 870;
+// labels above and below the bar area. The bars keep their twips (9 a unit of index II,
+// the zero line at 3540); the area shows them from -120 to the scale's 500.
+constexpr int kGraphGap = 150;
+constexpr int kGraphHeadingWidth = 1080;
+constexpr int kGraphColumnWidth = 840;
 constexpr int kOptionsTop = 60;
 constexpr int kOptionsHeight = 330;
 constexpr int kGraphTop = kOptionsTop + kOptionsHeight + 90;
-constexpr int kGraphRow = 270;
+constexpr int kGraphRow = 240;
 constexpr int kRowsAbove = 7;  // bracket, minimum popularity, S, vote share, mark, tally, eliminations
-constexpr int kBarAreaTwips = 3540 + 9 * 500;  // down to the scale's "500"
-constexpr int kBarScale = 2;                   // the area is drawn at half size
+constexpr int kBarOrigin = 3540 - 9 * 120;       // the bars' twips at the area's top
+constexpr int kBarAreaTwips = 9 * 120 + 9 * 500;  // down to the scale's "500"
 constexpr int kBarTop = kGraphTop + kRowsAbove * kGraphRow;
-constexpr int kBarBottom = kBarTop + kBarAreaTwips / kBarScale;
+constexpr int kBarBottom = kBarTop + kBarAreaTwips;
 constexpr int kRowsBelow = 10;  // guide, designation, same bracket, bracket, 3 x (horse, odds)
 constexpr int kGraphBottom = kBarBottom + kRowsBelow * kGraphRow;
 
@@ -177,12 +177,17 @@ QRect RP1700::umaSiteiCell(int h) const {
 void RP1700::paintGraph(QPainter& g) {
   const BracketGraphPanel& p = bracketGraphPanel();
   const auto s = [](const char* t) { return QString::fromUtf8(t); };
+  // Long texts (mark tally, eliminations, horses) in a smaller font.
+  QFont small = font();
+  small.setPointSizeF(font().pointSizeF() * 0.8);
   auto cell = [&](int left, int top, int width, const QString& text, unsigned back,
-                  Qt::Alignment align = Qt::AlignCenter) {
+                  Qt::Alignment align = Qt::AlignCenter, bool smallText = false) {
     const QRect r(px(left), px(top), px(width), px(kGraphRow));
     g.fillRect(r, qcolour(back));
     g.setPen(Qt::black);
-    g.drawText(r.adjusted(2, 0, -2, 0), align | Qt::AlignVCenter, text);
+    g.setFont(smallText ? small : font());
+    g.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignVCenter, text);
+    g.setFont(font());
     g.setPen(kGrid);
     g.drawRect(r.adjusted(0, 0, -1, -1));
   };
@@ -190,13 +195,16 @@ void RP1700::paintGraph(QPainter& g) {
     const QRect r(px(graphLeft()), px(top), px(kGraphHeadingWidth), px(height));
     g.fillRect(r, kHeadingBack);
     g.setPen(Qt::white);
+    g.setFont(small);
     g.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+    g.setFont(font());
   };
   const QString above[kRowsAbove] = {QString(), s("最小人気"), s("Ｓ"), s("最大得票率"),
                                      s("マーク"), QString(), QString()};
   for (int k = 0; k < kRowsAbove; ++k)
     if (!above[k].isEmpty()) heading(rowAbove(k), kGraphRow, above[k]);
-  heading(rowAbove(5), kBarBottom - rowAbove(5), s("判 定 マ ー ク  ／  指 数 Ⅱ"));
+  heading(rowAbove(5), 2 * kGraphRow, s("判 定 マ ー ク  ／  指 数 Ⅱ"));
+  heading(kBarTop, kBarAreaTwips, QString());
   const QString below[] = {s("ガイド"), s("指定"), s("ゾロ目"), QString(), s("馬番／"),
                            s("単勝オッズ")};
   for (int k = 0; k < 3; ++k) heading(rowBelow(k), kGraphRow, below[k]);
@@ -204,14 +212,14 @@ void RP1700::paintGraph(QPainter& g) {
 
   // Bar area with its scale.
   const QRect area(px(columnLeft(0)), px(kBarTop), px(8 * kGraphColumnWidth),
-                   px(kBarAreaTwips / kBarScale));
+                   px(kBarAreaTwips));
   g.fillRect(area, Qt::white);
   const int scale[] = {-80, -40, 0, 100, 200, 300, 400, 500};
   for (int v : scale) {
-    const int y = px(kBarTop + (3540 + 9 * v) / kBarScale);
+    const int y = px(kBarTop + 3540 + 9 * v - kBarOrigin);
     g.setPen(v == 0 ? QColor(Qt::black) : kGrid);
     g.drawLine(area.left(), y, area.right(), y);
-    g.setPen(Qt::black);
+    g.setPen(Qt::white);
     g.drawText(QRect(px(graphLeft()), y - 8, px(kGraphHeadingWidth) - 4, 16),
                Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
   }
@@ -221,8 +229,8 @@ void RP1700::paintGraph(QPainter& g) {
     const GraphBar& bar = p.GL_Graph[i];
     if (!bar.Visible || bar.Height <= 0) continue;
     const int left = columnLeft(i) + kGraphColumnWidth / 4;
-    const QRect r(px(left), px(kBarTop) + bar.Top / kBarScale / 15, px(kGraphColumnWidth / 2),
-                  std::max(1, bar.Height / kBarScale / 15));
+    const QRect r(px(left), px(kBarTop + bar.Top - kBarOrigin), px(kGraphColumnWidth / 2),
+                  std::max(1, px(bar.Height)));
     g.fillRect(r, bar.Top < 3540 ? QColor(220, 60, 60) : QColor(80, 110, 200));
   }
   g.restore();
@@ -234,8 +242,8 @@ void RP1700::paintGraph(QPainter& g) {
     cell(left, rowAbove(2), w, p.GL_S[i].Caption, p.GL_SColor[i].BackColor);
     cell(left, rowAbove(3), w, p.GL_TRitu[i].Caption, p.GL_TRituColor[i].BackColor);
     cell(left, rowAbove(4), w, p.GL_Mark[i].Caption, colour::kWhite);
-    cell(left, rowAbove(5), w, p.GL_HMark1[i].Caption, colour::kWhite);
-    cell(left, rowAbove(6), w, p.GL_KMark[i].Caption, colour::kWhite);
+    cell(left, rowAbove(5), w, p.GL_HMark1[i].Caption, colour::kWhite, Qt::AlignCenter, true);
+    cell(left, rowAbove(6), w, p.GL_KMark[i].Caption, colour::kWhite, Qt::AlignCenter, true);
     cell(left, rowBelow(0), w, p.GL_Guide[i].Caption, p.GL_GuideColor[i].BackColor);
     cell(left, rowBelow(1), w, p.GL_Sitei[i].Caption, p.GL_SiteiColor[i].BackColor);
     cell(left, rowBelow(2), w, p.GL_Zorome[i].Caption, p.GL_ZoromeColor[i].BackColor);
@@ -243,7 +251,7 @@ void RP1700::paintGraph(QPainter& g) {
     for (int j = 0; j < 3; ++j) {
       const int h = 3 * i + j;
       cell(left, rowBelow(4 + 2 * j), w, p.GL_Uma[h].Caption, p.GL_UmaColor[h].BackColor,
-           Qt::AlignLeft);
+           Qt::AlignLeft, true);
       if (p.GL_UmaSitei[h].Visible && !p.GL_UmaSitei[h].Caption.isEmpty()) {
         g.setPen(Qt::black);
         g.drawText(umaSiteiCell(h), Qt::AlignCenter, p.GL_UmaSitei[h].Caption);
