@@ -64,7 +64,8 @@ void layOutRankGrid(QTableWidget* g) {
 
 // The bet grids of the purchase tab: headings and 49 empty data rows.
 void layOutBetGrid(QTableWidget* g, int index) {
-  static const int kPendingWidths[6] = {700, 900, 1000, 900, 1430, 0};
+  // Column 7 of the pending grids is narrow enough for the grid to fit its frame.
+  static const int kPendingWidths[6] = {700, 900, 1000, 900, 1430, 900};
   static const int kBoughtWidths[6] = {1600, 700, 900, 1000, 900, 1430};
   static const QStringList kPendingHeads = {QStringLiteral("種類"), QStringLiteral("買目"),
                                             QStringLiteral("オッズ"), QStringLiteral("金額"),
@@ -165,7 +166,10 @@ RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
     QGroupBox* frame = i % 2 == 0 ? pendingFrame : boughtFrame;
     QTableWidget* g = makeViewGrid(QStringLiteral("K_MSHF_%1").arg(i), 2, 8, frame);
     g->setGeometry(8, i < 2 ? 20 : 42, frame->width() - 16, i < 2 ? 22 : 300);
-    if (i < 2) g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (i < 2) {
+      g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     K_MSHF.add(i, g);
   }
   makeLabel(QStringLiteral("Label2"), 0, QStringLiteral("基本購入金額"), pendingFrame, &Label2)
