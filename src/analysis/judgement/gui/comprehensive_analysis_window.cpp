@@ -6,6 +6,7 @@
 
 #include "analysis/judgement/bracket_graph.h"
 #include "analysis/judgement/comprehensive_window.h"
+#include "analysis/snapshots/gui/result_label_painting.h"
 #include "shell/gui/docking.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/twips.h"
@@ -13,10 +14,6 @@
 namespace bv {
 
 namespace {
-
-QColor qcolour(unsigned value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 const QColor kPanelBack(247, 239, 222);
 const QColor kHeadingBack(157, 123, 29);
@@ -183,7 +180,7 @@ void RP1700::paintGraph(QPainter& g) {
   auto cell = [&](int left, int top, int width, const QString& text, unsigned back,
                   Qt::Alignment align = Qt::AlignCenter, bool smallText = false) {
     const QRect r(px(left), px(top), px(width), px(kGraphRow));
-    g.fillRect(r, qcolour(back));
+    g.fillRect(r, ResultColour(back));
     g.setPen(Qt::black);
     g.setFont(smallText ? small : font());
     g.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignVCenter, text);
@@ -317,7 +314,7 @@ void RP1700::paintEvent(QPaintEvent*) {
     for (int b = 0; b < 8; ++b) {
       const QRect cell(left, rowsTop + b * rowH, width, rowH);
       const unsigned back = c.colour ? (*c.colour)[b].BackColor : colour::kWhite;
-      g.fillRect(cell, qcolour(back));
+      g.fillRect(cell, ResultColour(back));
       g.setPen(Qt::black);
       const QString text = c.bracket ? QString::number(b + 1)
                            : c.label ? (*c.label)[b].Caption
