@@ -1,5 +1,6 @@
 #include "planners/planner_inputs.h"
 
+#include "analysis/judgement/bracket_graph_records.h"
 #include "analysis/snapshots/odds_snapshots.h"
 #include "analysis/snapshots/snapshot_services.h"
 #include "racedata/selected_race.h"
@@ -29,6 +30,10 @@ PlannerSources& plannerSources() {
     };
     s.postTime = [] { return selectedRace().SelectedRaceFields[28]; };
     s.registeredField = [] { return selectedRace().SelectedRaceFields[30]; };
+    s.bracketDesignation = [](int bracket) {
+      return bracket >= 1 && bracket <= 8 ? BracketGraphRecords()[bracket - 1].Designation
+                                          : quint8(0);
+    };
     return s;
   }();
   return sources;
