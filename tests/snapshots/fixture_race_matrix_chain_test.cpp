@@ -93,6 +93,7 @@ class FixtureRaceMatrixChain : public ::testing::Test {
     CloseMainDatabase();
     setReferenceTables(nullptr);
     patternLabels().reset();
+    BracketSnapshots() = BracketSnapshotArray{};  // the ADJ code of the consolidation
   }
 
   // The pass and the four set-ups with the result captions given.
