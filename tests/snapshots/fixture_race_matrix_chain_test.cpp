@@ -299,20 +299,33 @@ TEST_F(FixtureRaceMatrixChain, DifferenceWindowsShowThePassSnapshots) {
   // whole numbers.
   ShowMoNoDifference(3);
   ShowOddsDivergence(3);
-  const DifferenceWindow& w1 = DifferenceWindows()[1];
+  const struct {
+    int window;
+    const CellLabels DifferenceWindow::*cells;
+    int cell;
+    const char* value;
+  } cellTexts[] = {{0, &DifferenceWindow::L_OOdds, 0, "-2"},
+                   {0, &DifferenceWindow::L_JJuni, 0, "1"},
+                   {1, &DifferenceWindow::L_OOdds, 0, "0"},
+                   {1, &DifferenceWindow::L_JJuni, 16, "-6"},
+                   {2, &DifferenceWindow::L_OOdds, 0, "-20.0"},
+                   {2, &DifferenceWindow::L_JJuni, 9, "-37.5"},
+                   {2, &DifferenceWindow::L_OOdds, 22, "0.0"}};
+  for (const auto& c : cellTexts)
+    EXPECT_EQ((DifferenceWindows()[c.window].*c.cells)[c.cell].Caption, c.value)
+        << "window " << c.window << " cell " << c.cell;
+  const struct {
+    int window;
+    const BracketLabels DifferenceWindow::*sums;
+    int position;
+    const char* value;
+  } sumTexts[] = {{0, &DifferenceWindow::L_STM, 0, "-7"},  {0, &DifferenceWindow::L_STP, 3, "4"},
+                  {1, &DifferenceWindow::L_STM, 0, "-9"},  {2, &DifferenceWindow::L_STM, 0, "-78"},
+                  {2, &DifferenceWindow::L_STP, 3, "100"}};
+  for (const auto& c : sumTexts)
+    EXPECT_EQ((DifferenceWindows()[c.window].*c.sums)[c.position].Caption, c.value)
+        << "window " << c.window << " position " << c.position;
   const DifferenceWindow& w2 = DifferenceWindows()[2];
-  EXPECT_EQ(w0.L_OOdds[0].Caption, "-2");
-  EXPECT_EQ(w0.L_JJuni[0].Caption, "1");
-  EXPECT_EQ(w0.L_STM[0].Caption, "-7");
-  EXPECT_EQ(w0.L_STP[3].Caption, "4");
-  EXPECT_EQ(w1.L_OOdds[0].Caption, "0");
-  EXPECT_EQ(w1.L_JJuni[16].Caption, "-6");
-  EXPECT_EQ(w1.L_STM[0].Caption, "-9");
-  EXPECT_EQ(w2.L_OOdds[0].Caption, "-20.0");
-  EXPECT_EQ(w2.L_JJuni[9].Caption, "-37.5");
-  EXPECT_EQ(w2.L_OOdds[22].Caption, "0.0");
-  EXPECT_EQ(w2.L_STM[0].Caption, "-78");
-  EXPECT_EQ(w2.L_STP[3].Caption, "100");
   ShowOddsDivergence(0);
   EXPECT_EQ(w2.L_OOdds[22].Caption, "11.1");
   EXPECT_EQ(w2.L_STP[3].Caption, "111");
