@@ -3,6 +3,7 @@
 #include "analysis/patterns/gui/bracket_database_window.h"
 #include "analysis/snapshots/gui/bracket_analysis_window.h"
 #include "betting/gui/purchase_window.h"
+#include "data_management/gui/data_management_window.h"
 #include "intake/gui/download_window.h"
 #include "planners/gui/planner_window.h"
 #include "shell/gui/about_window.h"
@@ -26,6 +27,7 @@ void RegisterShellForms() {
     forms::registerForm(QStringLiteral("RP1200"), [] { return new RP1200; });
   RegisterBettingForms();
   RegisterPlannerForms();
+  RegisterDataManagementForms();
 }
 
 }  // namespace bv
