@@ -198,12 +198,15 @@ void RP1200::paintEvent(QPaintEvent*) {
     const int memoTop = pxs(kMemoTop);
     g.fillRect(QRect(left, memoTop, width, bottom - memoTop), kPanelBack);
     g.fillRect(QRect(left, memoTop, width, headBottom - memoTop), kHeadingStrip);
-    g.setPen(Qt::white);
     g.setFont(font());
     const QString heading = QStringLiteral("チェック");
     const int lineH = (headBottom - memoTop) / heading.size();
-    for (int i = 0; i < heading.size(); ++i)
+    // Activation turns "チ" white; "ェ", "ッ" and "ク" keep their design colour, as the GAP
+    // panel's "B" and the B panel's headings do.
+    for (int i = 0; i < heading.size(); ++i) {
+      g.setPen(i == 0 ? Qt::white : Qt::black);
       g.drawText(QRect(left, memoTop + i * lineH, width, lineH), Qt::AlignCenter, heading.mid(i, 1));
+    }
     gridRows(left, width);
     for (int r = 0; r < kDatabaseRows; ++r) cell(left, width, r, db.L_Memo[r], Qt::AlignHCenter);
   }
