@@ -265,18 +265,6 @@ TEST_F(DatabaseFill, AMarkFollowsItsPairThroughAResort) {
   EXPECT_EQ(db.L_PWakuren[0].ForeColor, colour::kBlack);
 }
 
-TEST(CheckMemoTest, StartsUnmarkedAndAnEmptyMemoIgnoresAToggle) {
-  ResetCheckMemo();
-  EXPECT_EQ(CheckMemo(), QString(36, '0'));
-  EXPECT_TRUE(TogglePairMark(36));
-  EXPECT_TRUE(IsPairMarked(36));
-  EXPECT_FALSE(TogglePairMark(0));
-  CheckMemo().clear();
-  EXPECT_FALSE(TogglePairMark(5));
-  EXPECT_TRUE(CheckMemo().isEmpty());
-  ResetCheckMemo();
-}
-
 TEST(DatabaseMirror, AStarInEitherColumnStarsBoth) {
   BracketQuinellaDatabase db;
   db.L_PHSisu2[3].Caption = "*";

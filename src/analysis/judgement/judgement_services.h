@@ -6,6 +6,10 @@
 namespace bv {
 
 void SetupComprehensiveAnalysis();
+// The bet-judgement list RP1600 (bet_judgement_list.h): the default sort buttons and
+// CheckMemo all "0"; the caption and docking; the refill of its 36 rows (nothing while the
+// driver's no-refresh flag is up; a failing statement blanks the rows and raises
+// AnalysisDatabaseError).
 void ResetBetJudgementList();
 void SetupBetJudgementWindow();
 void FillBetJudgementList();

@@ -22,11 +22,7 @@ void ApplyRowMemoLook(BracketQuinellaDatabase& db, int row) {
   if (row < 0 || row >= kDatabaseRows) return;
   const int k = GetBracketPairIndex(db.L_PWakuren[row].Tag);
   if (k < 1 || k > kDatabaseRows) return;
-  const bool marked = IsPairMarked(k);
-  ResultLabel& pair = db.L_PWakuren[row];
-  pair.Bold = marked;
-  pair.ForeColor = marked ? colour::kRed : colour::kBlack;
-  db.L_Memo[row].Caption = marked ? QStringLiteral("■") : QStringLiteral("□");
+  ShowPairMemoLook(db.L_PWakuren[row], db.L_Memo[row], IsPairMarked(k));
 }
 
 void ApplyMemoLooks(BracketQuinellaDatabase& db) {

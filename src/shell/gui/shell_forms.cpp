@@ -1,5 +1,6 @@
 #include "shell/gui/shell_forms.h"
 
+#include "analysis/judgement/gui/bet_judgement_window.h"
 #include "analysis/patterns/gui/bracket_database_window.h"
 #include "analysis/snapshots/gui/bracket_analysis_window.h"
 #include "betting/gui/purchase_window.h"
@@ -25,6 +26,7 @@ void RegisterShellForms() {
     forms::registerForm(QStringLiteral("RP1100"), [] { return new RP1100; });
   if (!forms::isRegistered(QStringLiteral("RP1200")))
     forms::registerForm(QStringLiteral("RP1200"), [] { return new RP1200; });
+  RegisterBetJudgementForms();
   RegisterBettingForms();
   RegisterPlannerForms();
   RegisterDataManagementForms();
