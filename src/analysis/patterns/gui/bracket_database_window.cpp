@@ -288,7 +288,7 @@ void RP1200::closeEvent(QCloseEvent* event) {
 
 bool RP1200::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
-    ApplyMemoLooks(bracketQuinellaDatabase());
+    ActivateBracketQuinellaDatabase(bracketQuinellaDatabase());
     update();
   }
   return QWidget::event(event);
