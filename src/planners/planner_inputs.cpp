@@ -1,5 +1,6 @@
 #include "planners/planner_inputs.h"
 
+#include "analysis/judgement/bracket_graph_records.h"
 #include "analysis/judgement/candidate_selection.h"
 #include "analysis/judgement/check_memo.h"
 #include "analysis/patterns/bracket_database.h"
@@ -37,6 +38,10 @@ PlannerSources& plannerSources() {
     s.bracketCandidateMarks = SelectBracketCandidates;
     s.quinellaCandidateMarks = SelectQuinellaCandidates;
     s.checkMemo = [] { return CheckMemo(); };
+    s.bracketDesignation = [](int bracket) {
+      return bracket >= 1 && bracket <= 8 ? BracketGraphRecords()[bracket - 1].Designation
+                                          : quint8(0);
+    };
     return s;
   }();
   return sources;

@@ -7,7 +7,7 @@ constexpr int kPairs = 36;
 }
 
 QString& CheckMemo() {
-  static QString memo;
+  static QString memo(kPairs, QLatin1Char('0'));  // 36 "0" from the start of the run
   return memo;
 }
 

@@ -7,7 +7,6 @@
 
 namespace bv {
 
-void SetupComprehensiveAnalysis() {}
 void ResetBetJudgementList() {
   ResetBetJudgementList(betJudgementList());
   betJudgementList().notifyChanged();
@@ -34,12 +33,6 @@ void FillBetJudgementList() {
     ~Notify() { list.notifyChanged(); }
   } notify{list};
   FillBetJudgementListOn(sql, list, CurrentResultPairs(), BracketPlanner().Table[1]);
-}
-void ShowComprehensiveSnapshot(int) {}
-
-quint8& BracketGraphDrawn() {
-  static quint8 drawn = 0;
-  return drawn;
 }
 
 }  // namespace bv

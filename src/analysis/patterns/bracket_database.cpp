@@ -29,6 +29,11 @@ void ApplyMemoLooks(BracketQuinellaDatabase& db) {
   for (int r = 0; r < kDatabaseRows; ++r) ApplyRowMemoLook(db, r);
 }
 
+void ActivateBracketQuinellaDatabase(BracketQuinellaDatabase& db) {
+  ApplyMemoLooks(db);
+  db.P.HeaderColor = colourValue(157, 123, 29);
+}
+
 void ToggleDatabaseRowMemo(BracketQuinellaDatabase& db, int row) {
   if (row < 0 || row >= kDatabaseRows) return;
   const int k = GetBracketPairIndex(db.L_PWakuren[row].Tag);

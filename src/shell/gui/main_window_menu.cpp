@@ -15,6 +15,7 @@
 #include "betting/betting_services.h"
 #include "planners/planner_services.h"
 #include "platform/app_paths.h"
+#include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "racedata/day_file.h"
 #include "shell/gui/about_window.h"
@@ -118,8 +119,10 @@ void openWindow(RP1010& main, const WindowButton& w) {
   try {
     w.setUp();
   } catch (const AnalysisDatabaseError& error) {
-    // The window opens with what its set-up reached.
+    // A set-up that writes the analysis database failed: its window is not shown.
     qWarning("analysis database: %s", error.what());
+    if (!runState().autoRunFlag) messages::show(QStringLiteral("分析データベースの処理に失敗しました。"));
+    return;
   }
   if (QWidget* window = forms::load(QString::fromLatin1(w.window))) window->show();
   for (int i : w.shown) main.Image1(i)->show();

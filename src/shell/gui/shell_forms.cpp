@@ -1,6 +1,7 @@
 #include "shell/gui/shell_forms.h"
 
 #include "analysis/judgement/gui/bet_judgement_window.h"
+#include "analysis/judgement/gui/comprehensive_analysis_window.h"
 #include "analysis/patterns/gui/bracket_database_window.h"
 #include "analysis/snapshots/gui/bracket_analysis_window.h"
 #include "betting/gui/purchase_window.h"
@@ -27,6 +28,7 @@ void RegisterShellForms() {
   if (!forms::isRegistered(QStringLiteral("RP1200")))
     forms::registerForm(QStringLiteral("RP1200"), [] { return new RP1200; });
   RegisterBetJudgementForms();
+  RegisterComprehensiveWindow();
   RegisterBettingForms();
   RegisterPlannerForms();
   RegisterDataManagementForms();

@@ -27,6 +27,7 @@ const QColor kGrid(200, 192, 176);
 
 // Design of the window, in twips.
 constexpr int kPanelsTop = 600;  // below the order choice
+constexpr int kMemoTop = 60;     // the check column's heading, beside the order choice
 constexpr int kGapBetween = 60;
 constexpr int kStripHeight = 90;  // the header strip's height, above the headings
 
@@ -179,17 +180,22 @@ void RP1200::paintEvent(QPaintEvent*) {
     for (int r = 0; r <= kDatabaseRows; ++r) g.drawLine(left, rowTopPx(r), left + width, rowTopPx(r));
   };
 
-  // Check column (Picture4).
+  // Check column (Picture4). Its heading, "チ" "ェ" "ッ" "ク" one character a line, needs
+  // four lines: the column rises beside the order choice to hold them.
   {
     const int left = pxs(kMemoLeft), width = pxs(kMemoWidth);
-    g.fillRect(QRect(left, top, width, bottom - top), kPanelBack);
-    g.fillRect(QRect(left, top, width, headBottom - top), kHeadingStrip);
-    g.setPen(Qt::white);
-    // The heading "チ" "ェ" "ッ" "ク", one character a line.
+    const int memoTop = pxs(kMemoTop);
+    g.fillRect(QRect(left, memoTop, width, bottom - memoTop), kPanelBack);
+    g.fillRect(QRect(left, memoTop, width, headBottom - memoTop), kHeadingStrip);
+    g.setFont(font());
     const QString heading = QStringLiteral("チェック");
-    const int lineH = (headBottom - top) / heading.size();
-    for (int i = 0; i < heading.size(); ++i)
-      g.drawText(QRect(left, top + i * lineH, width, lineH), Qt::AlignCenter, heading.mid(i, 1));
+    const int lineH = (headBottom - memoTop) / heading.size();
+    // Activation turns "チ" white; "ェ", "ッ" and "ク" keep their design colour, as the GAP
+    // panel's "B" and the B panel's headings do.
+    for (int i = 0; i < heading.size(); ++i) {
+      g.setPen(i == 0 ? Qt::white : Qt::black);
+      g.drawText(QRect(left, memoTop + i * lineH, width, lineH), Qt::AlignCenter, heading.mid(i, 1));
+    }
     gridRows(left, width);
     for (int r = 0; r < kDatabaseRows; ++r) cell(left, width, r, db.L_Memo[r], Qt::AlignHCenter);
   }
@@ -282,7 +288,7 @@ void RP1200::closeEvent(QCloseEvent* event) {
 
 bool RP1200::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
-    ApplyMemoLooks(bracketQuinellaDatabase());
+    ActivateBracketQuinellaDatabase(bracketQuinellaDatabase());
     update();
   }
   return QWidget::event(event);
