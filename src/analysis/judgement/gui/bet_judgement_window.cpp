@@ -9,7 +9,6 @@
 #include "analysis/judgement/judgement_services.h"
 #include "analysis/snapshots/gui/result_label_painting.h"
 #include "analysis/snapshots/work_tables.h"
-#include "planners/planner_inputs.h"
 #include "planners/planner_services.h"
 #include "shell/gui/docking.h"
 #include "shell/gui/form_registry.h"
@@ -281,7 +280,6 @@ void RP1600::changeEvent(QEvent* event) {
 void RegisterBetJudgementForms() {
   if (forms::isRegistered(QStringLiteral("RP1600"))) return;
   forms::registerForm(QStringLiteral("RP1600"), [] { return new RP1600; });
-  plannerSources().checkMemo = [] { return CheckMemo(); };
 }
 
 }  // namespace bv
