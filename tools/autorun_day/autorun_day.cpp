@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include "autorun/analysis_child.h"
 #include "autorun/auto_runner_controls.h"
@@ -30,6 +31,13 @@
 using namespace bv;
 
 namespace {
+
+// Processor time (user and system) of this process, or of its ended children, in seconds.
+double processorSeconds(int who) {
+  rusage u{};
+  getrusage(who, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 struct Counts {
   int children = 0;
@@ -133,14 +141,19 @@ int main(int argc, char* argv[]) {
   RunnerCommand1Click(0);
   pauser::resetRequested();
 
+  const double ownBefore = processorSeconds(RUSAGE_SELF);
+  const double childrenBefore = processorSeconds(RUSAGE_CHILDREN);
   QElapsedTimer wall;
   wall.start();
   const HeadlessRunResult run = RunHeadless(7LL * 24 * 3600);
   const double seconds = wall.nsecsElapsed() / 1e9;
+  const double own = processorSeconds(RUSAGE_SELF) - ownBefore;
+  const double children = processorSeconds(RUSAGE_CHILDREN) - childrenBefore;
   if (!run.ended) countDay(counts);
 
   std::printf("date %s, %d day(s)\n", qPrintable(date), counts.days);
   std::printf("wall time: %.2f s\n", seconds);
+  std::printf("processor time: %.2f s in this program, %.2f s in the children\n", own, children);
   std::printf("designed pauses asked for: %.2f s%s\n", pauser::requestedMs() / 1000.0,
               pauser::isInstant() ? " (instant)" : "");
   std::printf("simulated seconds: %lld, timer events: %lld\n", run.seconds, run.ticks);

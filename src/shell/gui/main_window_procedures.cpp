@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <algorithm>
+#include <cstring>
 
 #include "betting/betting_services.h"
 #include "platform/clock.h"
@@ -217,7 +219,13 @@ void EndProgramIfRequested() {
 
 void HideAnalysisWindows() {
   for (const char* name : kHiddenByAnalysisHiding) {
-    if (QWidget* w = forms::load(QString::fromLatin1(name))) w->hide();
+    // A window unloaded just below is not built only to be hidden and taken down again.
+    const auto unloaded = [name](const char* u) { return std::strcmp(u, name) == 0; };
+    const QString form = QString::fromLatin1(name);
+    QWidget* w = std::any_of(std::begin(kUnloadedByAnalysisHiding), std::end(kUnloadedByAnalysisHiding), unloaded)
+                     ? forms::loaded(form)
+                     : forms::load(form);
+    if (w) w->hide();
   }
   for (const char* name : kUnloadedByAnalysisHiding) forms::unload(QString::fromLatin1(name));
 }
