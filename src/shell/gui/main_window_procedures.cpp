@@ -218,11 +218,14 @@ void EndProgramIfRequested() {
 }
 
 void HideAnalysisWindows() {
+  // No window is built only to be hidden when it is taken down again just below, nor in
+  // the automatic run, which shows no window at all.
+  const bool onlyLoaded = runState().autoRunFlag;
   for (const char* name : kHiddenByAnalysisHiding) {
-    // A window unloaded just below is not built only to be hidden and taken down again.
     const auto unloaded = [name](const char* u) { return std::strcmp(u, name) == 0; };
     const QString form = QString::fromLatin1(name);
-    QWidget* w = std::any_of(std::begin(kUnloadedByAnalysisHiding), std::end(kUnloadedByAnalysisHiding), unloaded)
+    QWidget* w = onlyLoaded || std::any_of(std::begin(kUnloadedByAnalysisHiding),
+                                           std::end(kUnloadedByAnalysisHiding), unloaded)
                      ? forms::loaded(form)
                      : forms::load(form);
     if (w) w->hide();
