@@ -5,7 +5,11 @@
 // Yes until the chain is as long as asked, then No.
 //
 //   autorun_day --home <program folder> --program <built brevant2> [--date yyyymmdd]
-//               [--days N] [--per-date]
+//               [--days N] [--per-date] [--flat-stakes]
+//
+// --flat-stakes ticks every venue's "損金を自動計算しない": each race stakes its start
+// amount, so that a losing day's growing recovery stakes cannot reach the balance stop
+// and end the day before its last race.
 //
 // Without --date the newest date before today is run. Prints the wall time, the designed
 // pauses asked for, the children started and the races settled. Set
@@ -50,6 +54,11 @@ struct Counts {
 void countDay(Counts& counts) {
   for (const RunnerVenue& venue : autoRun().runner.venues) {
     if (!venue.frameShown || !venue.table.built) continue;
+    QStringList states;
+    for (int c = kFirstRaceColumn; c <= kLastRaceColumn; ++c) states << venue.table.text(kRaceStateRow, c);
+    std::fprintf(stderr, "venue %s: %s, invested %s, paid out %s, race states %s\n",
+                 qPrintable(venue.frameCaption), qPrintable(venue.table.status()), qPrintable(venue.TRuison),
+                 qPrintable(venue.Harai), qPrintable(states.join(QLatin1Char('|'))));
     for (int c = kFirstRaceColumn; c <= kLastRaceColumn; ++c) {
       if (venue.table.text(kPostTimeRow, c).isEmpty()) continue;
       if (!venue.table.text(kPayoutRow, c).isEmpty()) ++counts.settled;
@@ -93,7 +102,7 @@ int main(int argc, char* argv[]) {
   const QString home = option(args, QStringLiteral("--home"));
   const QString program = option(args, QStringLiteral("--program"));
   if (home.isEmpty() || program.isEmpty()) {
-    std::fprintf(stderr, "usage: autorun_day --home <folder> --program <brevant2> [--date yyyymmdd] [--days N] [--per-date]\n");
+    std::fprintf(stderr, "usage: autorun_day --home <folder> --program <brevant2> [--date yyyymmdd] [--days N] [--per-date] [--flat-stakes]\n");
     return 2;
   }
   const int days = qMax(1, option(args, QStringLiteral("--days")).toInt());
@@ -136,6 +145,10 @@ int main(int argc, char* argv[]) {
   ChooseAccounting(args.contains(QStringLiteral("--per-date")) ? 1 : 0);
   for (int v = 0; v < 3; ++v) {
     if (s.venues[v].shown) ClickVenueBox(v, true);
+  }
+  if (args.contains(QStringLiteral("--flat-stakes"))) {
+    for (SetupVenue& venue : autoRun().setup.venues) venue.Check5 = true;
+    SetupEdited();
   }
   StartAutoPurchase();
   RunnerCommand1Click(0);
