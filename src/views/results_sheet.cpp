@@ -77,8 +77,17 @@ QString headerDate(const QString& dateItem) {
   return d.isValid() ? d.toString(QStringLiteral("MM月dd日")) : dateItem;
 }
 
+// Text fields of the service are padded with full-width blanks.
+QString withoutPadding(const QString& text) {
+  qsizetype from = 0, to = text.size();
+  auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); };
+  while (from < to && blank(text[from])) ++from;
+  while (to > from && blank(text[to - 1])) --to;
+  return text.mid(from, to - from);
+}
+
 QString raceTitle(const QStringList& f, const QString& earlier) {
-  const QString name = field(f, 5);
+  const QString name = withoutPadding(field(f, 5));
   const QString edition = field(f, 8);
   const QString grade = field(f, 9);
   if (edition != QLatin1String("0"))

@@ -65,6 +65,10 @@ struct ResultsSheet {
 // "的中" when the flag is exactly "1", else an empty text.
 QString GetHitMark(const QString& flag);
 
+// A race's title is its name (field 5 without the blanks that pad it) after the grade and
+// the edition; an unnamed race's title is a lone space, and only titles longer than one
+// character are listed.
+//
 // The sheet of a date: the selected item of the date list ("2008年11月29日"; empty when no
 // date is selected), the venue items of the date ("東京(5回8日)", the first two characters
 // the venue name) and the day's lines.

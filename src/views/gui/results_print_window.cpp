@@ -44,8 +44,11 @@ RP0900::RP0900(QWidget* parent) : QWidget(parent, Qt::Window) {
   Text1->setObjectName(QStringLiteral("Text1"));
   placeTwips(Text1, 3330, 0, 435, 270);
   addLabel(this, 2, QStringLiteral("％"), 3810, 60, 2205, 225);
-  addLabel(this, 3, QStringLiteral("一部のプリンターは対応しておりません。ご了承下さい。"), 2250,
-           270, 2445, 375);
+  QLabel* note = addLabel(this, 3, QStringLiteral("一部のプリンターは対応しておりません。ご了承下さい。"),
+                          2250, 270, 2445, 375);
+  QFont small = note->font();
+  small.setPixelSize(10);
+  note->setFont(small);
   // The captions of the zoom box lie beside it, not under it.
   ZZZ_Label(1)->lower();
   ZZZ_Label(2)->lower();
