@@ -18,11 +18,6 @@ namespace {
 
 bool g_filesOnly = false;
 
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 struct Page {
   PrintOutcome outcome = PrintOutcome::Failed;
   QString file;
@@ -59,6 +54,9 @@ Page printPage(const QPixmap& image, const QString& windowName) {
 }
 
 }  // namespace
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 void setFilesOnly(bool on) { g_filesOnly = on; }
 bool filesOnly() { return g_filesOnly; }

@@ -40,10 +40,7 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RP4500"));
   setWindowTitle(QStringLiteral("BrevantⅡ　出馬/結果表"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setAutoFillBackground(true);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(255, 255, 128));
-  setPalette(p);
+  setViewBackground(this, QColor(255, 255, 128));
   resize(px(kClientWidth), px(kClientHeight));
 
   QTableWidget* header = makeSheetGrid(QStringLiteral("MSMI_0"), this);

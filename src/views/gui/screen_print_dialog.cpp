@@ -1,7 +1,5 @@
 #include "views/gui/screen_print_dialog.h"
 
-#include <QApplication>
-
 #include "platform/gui/printing_service.h"
 #include "platform/messages.h"
 #include "platform/pauser.h"
@@ -10,6 +8,7 @@
 #include "shell/gui/form_registry.h"
 #include "shell/gui/twips.h"
 #include "shell/run_state.h"
+#include "views/gui/view_grid.h"
 
 namespace bv {
 
@@ -17,13 +16,6 @@ namespace {
 
 const char* const kPrintable[] = {"RP1100", "RP1200", "RP1600", "RP1700",
                                   "RP3100", "RP4100", "RP4200", "RP4300"};
-
-void paintBackground(QWidget* w, const QColor& colour) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, colour);
-  w->setPalette(p);
-}
 
 QPushButton* commandButton(const QString& name, const QString& text, const QColor& back,
                            int left, QWidget* parent) {
@@ -35,17 +27,12 @@ QPushButton* commandButton(const QString& name, const QString& text, const QColo
   return b;
 }
 
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 RP1020::RP1020(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("RP1020"));
   setAttribute(Qt::WA_DeleteOnClose);
-  paintBackground(this, QColor(255, 255, 128));
+  setViewBackground(this, QColor(255, 255, 128));
   setFixedSize(px(4560), px(2550));
   Label1 = new QLabel(QStringLiteral("印刷する画面を選択して下さい。"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -72,7 +59,7 @@ RP1020::RP1020(QWidget* parent) : QDialog(parent) {
 RP1030::RP1030(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RP1030"));
   setWindowTitle(QStringLiteral("印刷見本"));
-  paintBackground(this, Qt::white);
+  setViewBackground(this, Qt::white);
   resize(px(15405), px(11145));
   Picture1 = new QLabel(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -132,7 +119,7 @@ void PrintScreenByName(const QString& name) {
   auto* page = forms::loadAs<RP1030>(QStringLiteral("RP1030"));
   if (!window || !page) return;
   {
-    const WaitCursor wait;
+    const printing::WaitCursor wait;
     window->show();
     window->activateWindow();
     page->Image1->setPixmap(CaptureWindow(window));
