@@ -7,11 +7,20 @@
 
 namespace bv {
 
+namespace {
+
+// A window registered already (a stand-in of a test) keeps its loader.
+void registerOnce(const QString& name, forms::Loader loader) {
+  if (!forms::isRegistered(name)) forms::registerForm(name, std::move(loader));
+}
+
+}  // namespace
+
 void RegisterPrintForms() {
-  forms::registerForm(QStringLiteral("RP4500"), [] { return new RP4500; });
-  forms::registerForm(QStringLiteral("RP0900"), [] { return new RP0900; });
-  forms::registerForm(QStringLiteral("RP1020"), [] { return new RP1020; });
-  forms::registerForm(QStringLiteral("RP1030"), [] { return new RP1030; });
+  registerOnce(QStringLiteral("RP4500"), [] { return new RP4500; });
+  registerOnce(QStringLiteral("RP0900"), [] { return new RP0900; });
+  registerOnce(QStringLiteral("RP1020"), [] { return new RP1020; });
+  registerOnce(QStringLiteral("RP1030"), [] { return new RP1030; });
 }
 
 }  // namespace bv
