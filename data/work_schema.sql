@@ -18,6 +18,8 @@ CREATE TEMP TABLE WK_WakuBunseki1 (
 
 -- Pattern values per pair and snapshot. Kind tells the bracket pass's rows ('B') from the
 -- quinella rows ('Q'); PTN and WakuRenNinki are the pair's keys into the pattern tables.
+-- WakuPair is the bracket pair of a quinella row, whose WakuRen is its horse pair ("110");
+-- it is Null on the bracket rows, whose WakuRen is their bracket pair.
 CREATE TEMP TABLE WK_KaimeBunseki1 (
   Kaisu           INTEGER,
   WakuRen         TEXT,
@@ -33,7 +35,8 @@ CREATE TEMP TABLE WK_KaimeBunseki1 (
   TKRITU          REAL,
   Kind            TEXT NOT NULL DEFAULT 'B',
   PTN             TEXT,
-  WakuRenNinki    TEXT
+  WakuRenNinki    TEXT,
+  WakuPair        TEXT
 );
 
 -- Emptied with WK_KaimeBunseki1 at the start of each five-snapshot pass; its fields.
@@ -105,7 +108,8 @@ ORDER BY w.rowid;
 CREATE TEMP VIEW WKQ_KaimeBunsekiAll AS
 SELECT r.*, CASE WHEN r.NOH <> 99 AND r.THSISU2 >= 100 THEN 0 ELSE 1 END AS THSISU2KBN
 FROM (
-  SELECT k.Kind AS Kind, k.Kaisu AS Kaisu, k.WakuRen AS WakuRen, k.Wakuninki AS Wakuninki,
+  SELECT k.Kind AS Kind, k.Kaisu AS Kaisu, k.WakuRen AS WakuRen,
+    IFNULL(k.WakuPair, k.WakuRen) AS WakuPair, k.Wakuninki AS Wakuninki,
     k.WakuRenNinkiDSP AS WakuRenNinkiDSP, k.Odds AS Odds, k.KOdds AS KOdds,
     k.SRITU AS SRITU, IFNULL(k.pkairi, 9999) AS pkairi, IFNULL(k.BKairi, 9999) AS BKairi,
     k.THSISU2 AS THSISU2, k.THSISU AS THSISU, k.TKRITU AS TKRITU,
@@ -121,14 +125,16 @@ FROM (
       ELSE 5 END AS GRPH,
     MIN(IFNULL(p.no, 99), IFNULL(b.no, 99)) AS NOH
   FROM WK_KaimeBunseki1 k
-  LEFT JOIN WK_KaimeBunseki3 j1 ON j1.Waku = substr(k.WakuRen, 1, 1)
-  LEFT JOIN WK_KaimeBunseki3 j2 ON j2.Waku = substr(k.WakuRen, 2, 1)
+  LEFT JOIN WK_KaimeBunseki3 j1 ON j1.Waku = substr(IFNULL(k.WakuPair, k.WakuRen), 1, 1)
+  LEFT JOIN WK_KaimeBunseki3 j2 ON j2.Waku = substr(IFNULL(k.WakuPair, k.WakuRen), 2, 1)
   LEFT JOIN "p-dbase" p ON p.ptn = k.PTN AND p.wninki = k.Wakuninki
   LEFT JOIN "b-dbase" b ON b.ptn = k.PTN AND b.wninki = k.WakuRenNinki
   WHERE k.Kaisu = 0
 ) r;
 
--- The bracket candidate lists read the bracket rows, the quinella lists the quinella rows.
+-- The bracket candidate lists read the bracket rows, the quinella lists the quinella rows:
+-- one per priced horse pair, with its own odds and the judgement and pattern values of its
+-- two brackets.
 CREATE TEMP VIEW WKQ_KaimeBunseki3 AS SELECT * FROM WKQ_KaimeBunsekiAll WHERE Kind = 'B';
 
 CREATE TEMP VIEW WKQ_KaimeBunseki3Q AS SELECT * FROM WKQ_KaimeBunsekiAll WHERE Kind = 'Q';

@@ -1,10 +1,9 @@
 #include "autorun/ticket_step.h"
 
-#include <QDate>
-
 #include "autorun/auto_runner_controls.h"
 #include "autorun/autorun_session.h"
 #include "autorun/recovery_stake.h"
+#include "betting/ticket_orders.h"
 #include "autorun/runner_boxes.h"
 #include "platform/vb_strings.h"
 #include "racedata/schedule_table.h"
@@ -47,10 +46,8 @@ TicketOrders RaceOrders(int v, int c) {
   TicketOrders orders;
   const AutoRaceTable& table = autoRun().runner.venues[v].table;
   if (const ScheduleEntry* entry = RunDateEntry()) {
-    const QString code = entry->venues[v].venueCode;
-    orders.venueCode = code == QLatin1String("10") ? QStringLiteral("A") : QString::number(code.toInt());
-    const QDate date = QDate::fromString(entry->dateKey, QStringLiteral("yyyyMMdd"));
-    orders.weekday = QString::number(date.dayOfWeek() % 7 + 1);
+    orders.venueCode = OrderVenueCodeOf(entry->venues[v].venueCode.toInt());
+    orders.weekday = OrderWeekdayOf(entry->dateKey);
   }
   static const char* const betTypes[] = {"1", "3", "4"};
   const QString course = table.text(kCourseCodeRow, c);

@@ -1,5 +1,6 @@
 #include "betting/ticket_orders.h"
 
+#include <QDate>
 #include <algorithm>
 #include <bitset>
 
@@ -15,6 +16,15 @@ void TicketOrderList::clear() {
   OrderCombinations.fill(QString());
   OrderAmounts.fill(0);
   OrderLastIndex = -1;
+}
+
+QString OrderVenueCodeOf(int venueCode) {
+  return venueCode == 10 ? QStringLiteral("A") : QString::number(venueCode);
+}
+
+QString OrderWeekdayOf(const QString& dateKey) {
+  const QDate date = QDate::fromString(dateKey, QStringLiteral("yyyyMMdd"));
+  return date.isValid() ? QString::number(date.dayOfWeek() % 7 + 1) : QString();
 }
 
 TicketOrderList& ticketOrders() {

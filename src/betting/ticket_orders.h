@@ -38,6 +38,11 @@ struct PurchaseResults {
   int ReceiptNumber = 0;
 };
 
+// OrderVenueCode of a venue code ("05" or 5 -> "5", 10 -> "A").
+QString OrderVenueCodeOf(int venueCode);
+// OrderWeekday of a date yyyymmdd: "1" Sunday .. "7" Saturday; empty for no date.
+QString OrderWeekdayOf(const QString& dateKey);
+
 // The program-wide order list and results.
 TicketOrderList& ticketOrders();
 PurchaseResults& purchaseResults();

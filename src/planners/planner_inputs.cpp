@@ -1,5 +1,10 @@
 #include "planners/planner_inputs.h"
 
+#include "analysis/judgement/bracket_graph_records.h"
+#include "analysis/judgement/candidate_selection.h"
+#include "analysis/judgement/check_memo.h"
+#include "analysis/patterns/bracket_database.h"
+#include "analysis/patterns/pattern_services.h"
 #include "analysis/snapshots/odds_snapshots.h"
 #include "analysis/snapshots/snapshot_services.h"
 #include "racedata/selected_race.h"
@@ -29,6 +34,14 @@ PlannerSources& plannerSources() {
     };
     s.postTime = [] { return selectedRace().SelectedRaceFields[28]; };
     s.registeredField = [] { return selectedRace().SelectedRaceFields[30]; };
+    s.databaseRows = [] { return ReadBracketDatabaseRows(bracketQuinellaDatabase()); };
+    s.bracketCandidateMarks = SelectBracketCandidates;
+    s.quinellaCandidateMarks = SelectQuinellaCandidates;
+    s.checkMemo = [] { return CheckMemo(); };
+    s.bracketDesignation = [](int bracket) {
+      return bracket >= 1 && bracket <= 8 ? BracketGraphRecords()[bracket - 1].Designation
+                                          : quint8(0);
+    };
     return s;
   }();
   return sources;
@@ -72,5 +85,13 @@ bool ReadBettingWindowVisible(const PlannerSources& s) {
 
 PurchaseRace ReadPurchaseRace(const PlannerSources& s) { return readOr(s.purchaseRace, PurchaseRace()); }
 QString ReadCheckMemo(const PlannerSources& s) { return readOr(s.checkMemo, QString()); }
+
+void WriteCourseMarks(PlannerComboTable& table, const CourseMarkRows& marks, int rows) {
+  for (int r = 0; r < rows && r < static_cast<int>(marks.size()); ++r) {
+    auto& cell = table[1][static_cast<size_t>(r)].CourseMarks;
+    for (size_t c = 0; c < cell.size(); ++c)
+      if (c != 5) cell[c] = marks[static_cast<size_t>(r)][c];
+  }
+}
 
 }  // namespace bv

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "planners/planner_records.h"
+
 namespace bv {
 
 // Snapshot 0 ("Thru") of the race's odds: win odds of horses 1..18 at [0..17], the 36
@@ -47,8 +49,11 @@ struct WinOddsSeries {
 // Rows 0..18 of the race card by horse number: [0] the bracket text, [1] the horse number.
 using RaceCardBrackets = std::array<std::array<QString, 2>, 19>;
 
-// Course marks written by a candidate builder, by combination index and course.
+// Course marks by combination index and course.
 using CourseMarkRows = std::array<std::array<quint8, 8>, 153>;
+// Writes the marks of rows 0 .. rows-1 into the layer-1 cells of the table, every course
+// but the self-select course 5, which no candidate list feeds; nothing else of a cell.
+void WriteCourseMarks(PlannerComboTable& table, const CourseMarkRows& marks, int rows);
 
 // The race chosen in the main window's lists at the moment of a purchase-panel click.
 struct PurchaseRace {
@@ -73,9 +78,10 @@ struct PlannerSources {
   // Fields 28 (post time, "9:50:00") and 30 (registered horses) of the race's "RA" line.
   std::function<QString()> postTime;
   std::function<QString()> registeredField;
-  // The candidate builders of the bracket pairs and of the horse pairs.
-  std::function<void(CourseMarkRows&)> bracketCandidateMarks;
-  std::function<void(CourseMarkRows&)> quinellaCandidateMarks;
+  // The candidate selections of the bracket pairs and of the horse pairs: each writes the
+  // course marks of its planner's table (WriteCourseMarks).
+  std::function<void(PlannerComboTable&)> bracketCandidateMarks;
+  std::function<void(PlannerComboTable&)> quinellaCandidateMarks;
   // A bracket's designation in the bracket graph (bracket 1..8): 0, 1 "●", 2 "○".
   std::function<quint8(int)> bracketDesignation;
   // True while the bet-purchase window is shown.

@@ -107,19 +107,12 @@ void PlannerModel::BuildPlannerCombos() {
       break;
   }
 
-  const auto& builder = config_->type == PlannerType::BracketQuinella
-                            ? sources_->bracketCandidateMarks
-                            : sources_->quinellaCandidateMarks;
   if (config_->type == PlannerType::Win) return;
-  CourseMarkRows marks{};
-  if (builder) builder(marks);
-  for (int row = 0; row < config_->comboCount; ++row) {
-    auto& cellMarks = Table[1][static_cast<size_t>(row)].CourseMarks;
-    for (int c = 0; c < 8; ++c) {
-      if (c == 5) continue;  // the self-select course has no candidate list
-      cellMarks[static_cast<size_t>(c)] = marks[static_cast<size_t>(row)][static_cast<size_t>(c)];
-    }
-  }
+  const auto& select = config_->type == PlannerType::BracketQuinella
+                           ? sources_->bracketCandidateMarks
+                           : sources_->quinellaCandidateMarks;
+  if (select) select(Table);
+  else WriteCourseMarks(Table, CourseMarkRows{}, config_->comboCount);
 }
 
 void PlannerModel::BlankTables() {

@@ -34,10 +34,8 @@ QString PurchaseRaceLabel(const PurchaseRace& race) {
 void FillTicketOrders(TicketOrderList& orders, const std::vector<ShownAccountRow>& rows,
                       const QString& betType, const PurchaseRace& race) {
   orders.clear();
-  const QString venue = QString::number(race.VenueCode.toInt());
-  orders.OrderVenueCode = venue == QStringLiteral("10") ? QStringLiteral("A") : venue;
-  const QDate date = QDate::fromString(race.DateKey, QStringLiteral("yyyyMMdd"));
-  orders.OrderWeekday = date.isValid() ? QString::number(date.dayOfWeek() % 7 + 1) : QString();
+  orders.OrderVenueCode = OrderVenueCodeOf(race.VenueCode.toInt());
+  orders.OrderWeekday = OrderWeekdayOf(race.DateKey);
   orders.OrderLastIndex = -1;
   for (const ShownAccountRow& r : rows) {
     if (r.Combination.isEmpty() || r.Stake.isEmpty()) continue;

@@ -23,13 +23,15 @@ void RaceAnalysisSteps::setUpAnalysisWindows() {
   SetupBracketAnalysisWindow();
   EncodePatternLabels();
   SetupBracketQuinellaDatabaseWindow();
-  RunBracketPatternPasses();
+  runPatternPasses();
   setUpResultWindows();
   SetupComprehensiveAnalysis();
   ResetBetJudgementList();
   SetupBetJudgementWindow();
   SetupOddsDisplay();
 }
+
+void RaceAnalysisSteps::runPatternPasses() { RunBracketPatternPasses(); }
 
 void RaceAnalysisSteps::setUpResultWindows() {
   SetupOddsMatrixWindow();

@@ -20,6 +20,9 @@ class RaceAnalysisSteps {
   // Bracket analysis set-up, pattern labels, database window, pattern passes, odds matrix
   // and the three difference windows, comprehensive analysis, bet judgement, odds display.
   virtual void setUpAnalysisWindows();
+  // Within it: the five-snapshot pass over the work tables with the odds-matrix and
+  // pattern-difference analyses of each snapshot.
+  virtual void runPatternPasses();
   // Within it: the odds-matrix window and the three difference windows with their
   // consolidated rankings.
   virtual void setUpResultWindows();

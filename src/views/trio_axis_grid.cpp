@@ -104,6 +104,12 @@ QString AxisCellCombination(const AxisGrid& grid, int row, int column) {
          TwoDigits(numberOf(beforeBan(grid.text[row][2])));
 }
 
+void PaintAxisGrid(AxisGrid& grid, const AxisGridColours& colours) {
+  for (int r = 0; r < AxisGrid::kSize; ++r)
+    for (int c = 0; c < AxisGrid::kSize; ++c)
+      if (colours.background[r][c]) grid.back[r][c] = *colours.background[r][c];
+}
+
 QString TrioRacePrefix(const QString& venueText, int raceNumber) {
   return Left(venueText, 2) + TwoDigits(raceNumber);
 }

@@ -23,10 +23,14 @@ enum class AxisKind { Trio = 0, Trifecta = 1 };
 struct AxisGrid {
   static constexpr int kSize = 22;
   std::array<std::array<QString, kSize>, kSize> text;
+  // The cells' backgrounds as last painted (white when none was).
+  std::array<std::array<unsigned, kSize>, kSize> back;
+  AxisGrid() { clear(); }
   // The mark of a grid that had its full set-up: "OK" in cell (0, 0).
   bool hasMark() const { return !text[0][0].isEmpty(); }
   void clear() {
     for (auto& row : text) row.fill(QString());
+    for (auto& row : back) row.fill(kViewWhite);
   }
 };
 
@@ -69,6 +73,8 @@ struct AxisColourInputs {
 };
 
 AxisGridColours ColourAxisGrid(const AxisGrid& grid, AxisKind kind, const AxisColourInputs& in);
+// Keeps the backgrounds that a run of ColourAxisGrid set.
+void PaintAxisGrid(AxisGrid& grid, const AxisGridColours& colours);
 
 // The race prefix of the bought bets' labels: the first two characters of the venue text
 // and the race number in two digits.

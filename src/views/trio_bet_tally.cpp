@@ -48,7 +48,7 @@ QString sortedTrio(const QString& combination) {
 
 }  // namespace
 
-TrioPurchaseTab RefreshTrioPurchaseTab(const TrioPendingBets& pending,
+TrioPurchaseTab TallyTrioPurchaseTab(const TrioPendingBets& pending,
                                        const TrioPurchaseList& bought,
                                        const QList<TrioPayoutEntry>& payouts) {
   TrioPurchaseTab tab;
@@ -57,9 +57,10 @@ TrioPurchaseTab RefreshTrioPurchaseTab(const TrioPendingBets& pending,
     b.kind = GetTrioKindName(b.kind);
     tab.pending.append(b);
   }
-  for (const TrioPurchaseEntry& b : bought.entries) {
+  for (int n = 0; n < bought.count(); ++n) {
+    const TrioPurchaseEntry& b = bought.entries[n];
     if (b.kind.isEmpty()) continue;
-    TrioBoughtRow row{b.label, GetTrioKindName(b.kind), b.combination, b.odds,
+    TrioBoughtRow row{n, b.label, GetTrioKindName(b.kind), b.combination, b.odds,
                       QString::number(whole(b.amount)), QStringLiteral("0"), false};
     const long long amount = whole(b.amount);
     tab.tousi += amount;

@@ -22,6 +22,7 @@ struct TrioPayoutEntry {
 QList<TrioPayoutEntry> BuildTrioPayoutTable(const QStringList& dayLines);
 
 struct TrioBoughtRow {
+  int entry = 0;  // its index in the bought list (the grid row is entry + 2)
   QString label, kindName, combination, odds, amount, payout;
   bool hit = false;
 };
@@ -36,8 +37,9 @@ struct TrioPurchaseTab {
   long long balance() const { return harai - tousi; }
 };
 
-// The refresh of the purchase tab.
-TrioPurchaseTab RefreshTrioPurchaseTab(const TrioPendingBets& pending,
+// The tally of the refresh: the pending bets with their kind names, and each bought bet
+// with a kind, its payout and hit against the payout table, with the totals.
+TrioPurchaseTab TallyTrioPurchaseTab(const TrioPendingBets& pending,
                                        const TrioPurchaseList& bought,
                                        const QList<TrioPayoutEntry>& payouts);
 

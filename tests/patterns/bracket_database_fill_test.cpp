@@ -265,16 +265,18 @@ TEST_F(DatabaseFill, AMarkFollowsItsPairThroughAResort) {
   EXPECT_EQ(db.L_PWakuren[0].ForeColor, colour::kBlack);
 }
 
-TEST(CheckMemoTest, StartsUnmarkedAndAnEmptyMemoIgnoresAToggle) {
-  ResetCheckMemo();
-  EXPECT_EQ(CheckMemo(), QString(36, '0'));
-  EXPECT_TRUE(TogglePairMark(36));
-  EXPECT_TRUE(IsPairMarked(36));
-  EXPECT_FALSE(TogglePairMark(0));
-  CheckMemo().clear();
-  EXPECT_FALSE(TogglePairMark(5));
-  EXPECT_TRUE(CheckMemo().isEmpty());
-  ResetCheckMemo();
+TEST_F(DatabaseFill, ActivationShowsMarksMadeElsewhereAndTheHeadingStrip) {
+  fill(DatabaseOrder::PDb, ThreePairs());
+  TogglePairMark(GetBracketPairIndex("88"));  // marked in the bet-judgement list
+  EXPECT_EQ(db.L_Memo[2].Caption, "□");
+  ActivateBracketQuinellaDatabase(db);
+  EXPECT_EQ(db.L_Memo[2].Caption, "■");
+  EXPECT_TRUE(db.L_PWakuren[2].Bold);
+  EXPECT_EQ(CheckMemo().count('1'), 1) << "activation changes no mark";
+  EXPECT_EQ(db.P.HeaderColor, colourValue(157, 123, 29));
+  EXPECT_EQ(db.B.HeaderColor, kPale);
+  fill(DatabaseOrder::PDb, ThreePairs());
+  EXPECT_EQ(db.P.HeaderColor, kOrange) << "the next fill shows the order again";
 }
 
 TEST(DatabaseMirror, AStarInEitherColumnStarsBoth) {

@@ -16,6 +16,7 @@
 #include "patterns/database_rows.h"
 #include "racedata/pair_indices.h"
 #include "shell/main_database.h"
+#include "support/window_font.h"
 
 namespace bv {
 namespace {
@@ -93,12 +94,7 @@ TEST_F(DatabaseWindow, CheckMarkAndOrderClicks) {
 
 TEST_F(DatabaseWindow, GrowsWithItsFont) {
   RP1200 window;
-  const QSize designed = window.size();
-  QFont large = window.font();
-  large.setPointSizeF(large.pointSizeF() * 1.6);
-  window.setFont(large);
-  EXPECT_GT(window.height(), designed.height());
-  EXPECT_GT(window.width(), designed.width());
+  test::ExpectGrowsWithItsFont(window);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analysis/judgement/judgement_services.h"
 #include "planners/planner_fixture.h"
 
 using namespace bv;
@@ -222,4 +223,18 @@ TEST_F(CandidateList, TheBracketSetUpOfTheNextRaceLeavesNoLineToTickOrDrag) {
     EXPECT_TRUE(line.Tick.isEmpty());
     EXPECT_FALSE(line.Draggable);
   }
+}
+
+// A filter chosen in the bracket planner has the bracket graph drawn anew; the quinella
+// planner's filters leave the graph as it is.
+TEST_F(CandidateList, TheBracketFiltersHaveTheGraphRedrawn) {
+  PlannerModel bracket(BracketPlannerConfig(), &race.Sources);
+  PlannerModel quinella(QuinellaPlannerConfig(), &race.Sources);
+  bracket.Setup();
+  quinella.Setup();
+  BracketGraphDrawn() = 1;
+  quinella.Option3Click(2);
+  EXPECT_EQ(BracketGraphDrawn(), 1);
+  bracket.Option3Click(2);
+  EXPECT_EQ(BracketGraphDrawn(), 0);
 }

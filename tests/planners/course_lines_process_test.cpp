@@ -1,5 +1,5 @@
 // The automatic run of one race in a child process writes the race's course lines exactly
-// as the planners' core publishes the race's courses.
+// as the analysis and the planners' core, run in this process, publish the race's courses.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -8,13 +8,17 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "analysis/design_constants.h"
-#include "analysis/snapshots/odds_snapshot_loader.h"
+#include "analysis/judgement/candidate_selection.h"
+#include "analysis/patterns/bracket_database.h"
+#include "analysis/patterns/pattern_services.h"
+#include "analysis/snapshots/snapshot_services.h"
 #include "planners/planner_fixture.h"
 #include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
 #include "racedata/selected_race.h"
 #include "shell/course_lines.h"
+#include "shell/main_database.h"
+#include "shell/race_analysis_steps.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -60,33 +64,48 @@ TEST(CourseLinesProcess, TheAutomaticRunWritesTheCoursesTheCorePublishes) {
   }
   if (kt.isEmpty()) GTEST_SKIP() << "the race has no odds to analyse in this demo world";
 
-  // The same race in this process: its odds lines, snapshot 0 and its race fields.
-  SelectedRace race;
-  CollectRaceLines(lines, keys, race, {});
-  AnalysedRace analysed;
-  OddsSnapshotArray odds;
-  QuinellaOddsSnapshotArray quinella;
-  ASSERT_EQ(LoadOddsSnapshots(race.OddsLines, race.QuinellaOddsLines,
-                              QString::fromLatin1(design::kOddsCutOff), analysed, odds, quinella),
-            kSnapshotsLoaded);
+  // The same race analysed in this process on a copy of the program folder's analysis
+  // database: its snapshots, the pass, the database window and the judgement, then the
+  // planners' core on what the analysis left (snapshot 0, the database window's rows, the
+  // candidate lists), in the driver's order.
   TempHome plannerHome;
+  ASSERT_TRUE(QFile::copy(home.filePath("Data/Bv2.dat"), plannerHome.file("Data/Bv2.dat")));
+  ASSERT_EQ(OpenMainDatabase(), 0);
+  CollectRaceLines(lines, keys, selectedRace(), {});
+  RaceAnalysisSteps steps;
+  ASSERT_EQ(steps.loadOddsSnapshots(), 0);
+  const int starters = steps.starterCount();
+  if (starters > 7) {
+    BracketPresent().fill(1);
+    for (int i = 0; i <= 4; ++i) steps.computeBracketShares(i);
+    for (int i = 0; i <= 4; ++i) steps.analyseRacePattern(i);
+    steps.setUpAnalysisWindows();
+    steps.showSnapshot(4);
+  }
   PlannerRace inputs;
-  inputs.Odds.Win = odds[0].WinOdds;
-  inputs.Odds.Bracket = odds[0].BracketQuinellaOdds;
-  inputs.Odds.Quinella = quinella[0].QuinellaOdds;
-  inputs.Starters = analysed.StarterCount;
-  inputs.PostTime = race.SelectedRaceFields[28];
-  inputs.Registered = race.SelectedRaceFields[30];
+  inputs.Odds.Win = OddsSnapshots()[0].WinOdds;
+  inputs.Odds.Bracket = OddsSnapshots()[0].BracketQuinellaOdds;
+  inputs.Odds.Quinella = QuinellaOddsSnapshots()[0].QuinellaOdds;
+  inputs.Starters = static_cast<qint16>(starters);
+  inputs.PostTime = selectedRace().SelectedRaceFields[28];
+  inputs.Registered = selectedRace().SelectedRaceFields[30];
+  inputs.Sources.bracketCandidateMarks = SelectBracketCandidates;
+  inputs.Sources.quinellaCandidateMarks = SelectQuinellaCandidates;
   ResetSharedPlannerState();
   PlannerModel bracket(BracketPlannerConfig(), &inputs.Sources);
   PlannerModel quinellaPlanner(QuinellaPlannerConfig(), &inputs.Sources);
   PlannerModel win(WinPlannerConfig(), &inputs.Sources);
   std::vector<PlannerModel*> run = {&win};
-  if (analysed.StarterCount > 7) run = {&bracket, &quinellaPlanner, &win};
+  if (starters > 7) run = {&bracket, &quinellaPlanner, &win};
   for (PlannerModel* m : run) m->Setup();
+  MirrorIndexMarks(bracketQuinellaDatabase());
+  inputs.Rows = ReadBracketDatabaseRows(bracketQuinellaDatabase());
   for (PlannerModel* m : run) m->PublishCourses();
+  CloseMainDatabase();
 
-  EXPECT_EQ(kt, BuildCourseLine("KT", venue.venueCode, "11", CourseResultTable()));
-  EXPECT_EQ(ko, BuildCourseLine("KO", venue.venueCode, "11", CourseResultTable()));
+  EXPECT_EQ(kt.toStdString(),
+            BuildCourseLine("KT", venue.venueCode, "11", CourseResultTable()).toStdString());
+  EXPECT_EQ(ko.toStdString(),
+            BuildCourseLine("KO", venue.venueCode, "11", CourseResultTable()).toStdString());
   EXPECT_NE(kt.count(QRegularExpression("\\d\\d-\\d\\d")), 0);  // the quinella courses chose bets
 }

@@ -38,8 +38,12 @@ struct PlannerRace {
     Sources.raceCard = [this] { return Card; };
     Sources.postTime = [this] { return PostTime; };
     Sources.registeredField = [this] { return Registered; };
-    Sources.bracketCandidateMarks = [this](CourseMarkRows& m) { m = BracketMarks; };
-    Sources.quinellaCandidateMarks = [this](CourseMarkRows& m) { m = QuinellaMarks; };
+    Sources.bracketCandidateMarks = [this](PlannerComboTable& t) {
+      WriteCourseMarks(t, BracketMarks, 36);
+    };
+    Sources.quinellaCandidateMarks = [this](PlannerComboTable& t) {
+      WriteCourseMarks(t, QuinellaMarks, 153);
+    };
     Sources.bracketDesignation = [this](int b) {
       return b >= 1 && b <= 8 ? Designations[static_cast<size_t>(b)] : quint8(0);
     };

@@ -197,8 +197,10 @@ TEST(PatternCodeRanks, RankAndHighest) {
   const struct {
     const char* code;
     int rank;
-  } ranks[] = {{"08HiHi", 1}, {" 08himl ", 3}, {"12LoHi", 7}, {"12MeMe", 8}, {"05LoNa", 14},
-               {"16LoLo", 15}, {"08MLHi", 99}, {"", 99}, {"Hi", 99}};
+  } ranks[] = {{"08HiHi", 1}, {"12HiMe", 2}, {" 08himl ", 3}, {"06HiNa", 4}, {"12HiLo", 5},
+               {"10MeHi", 6}, {"12LoHi", 7}, {"12MeMe", 8}, {"09MeML", 9}, {"07MeNa", 10},
+               {"14MeLo", 11}, {"12LoMe", 12}, {"11LoML", 13}, {"05LoNa", 14}, {"16LoLo", 15},
+               {"HILO", 5}, {"08MLHi", 99}, {"08HiHiX", 99}, {"", 99}, {"Hi", 99}};
   for (const auto& r : ranks) EXPECT_EQ(RankPatternCode(QLatin1String(r.code)), r.rank) << r.code;
   const struct {
     std::array<const char*, 5> codes;

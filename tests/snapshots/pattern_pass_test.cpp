@@ -224,8 +224,35 @@ TEST_F(PatternPassTest, CandidateViewHoldsOnePerPairAndItsDerivedKeys) {
   BuildQuinellaPatternRows(db(), 0, race.inputs());
   BuildQuinellaPatternRows(db(), 0, race.inputs());
   EXPECT_EQ(count(QStringLiteral("Select count(*) From WKQ_KaimeBunseki3")), 36);
-  EXPECT_EQ(count(QStringLiteral("Select count(*) From WKQ_KaimeBunseki3Q")), 2);
-  EXPECT_DOUBLE_EQ(FieldValue(workRow(0, "12", "Q"), "Odds").toDouble(), 25.0);
+  // One quinella row per priced horse pair, its own odds, the judgement and pattern values
+  // of its two brackets (bracket pair 1-2 valued at its lowest quinella odds).
+  QSqlQuery horses = SelectWork(db(), QStringLiteral("Select WakuRen, WakuPair, Odds, Kesi, "
+                                                     "Mark2, pkairi From WKQ_KaimeBunseki3Q "
+                                                     "Order by WakuRen"));
+  const struct {
+    const char* pair;
+    const char* brackets;
+    double odds;
+    int kesi;
+    const char* mark2;
+  } quinellaRows[] = {{"12", "11", 15.0, 0, "●"}, {"13", "12", 30.0, 1, "▲"},
+                      {"23", "12", 25.0, 1, "▲"}};
+  double pairDivergence = 0.0;
+  for (const auto& want : quinellaRows) {
+    ASSERT_TRUE(horses.next());
+    SCOPED_TRACE(want.pair);
+    EXPECT_EQ(horses.value(0).toString(), QLatin1String(want.pair));
+    EXPECT_EQ(horses.value(1).toString(), QLatin1String(want.brackets));
+    EXPECT_DOUBLE_EQ(horses.value(2).toDouble(), want.odds);
+    EXPECT_EQ(horses.value(3).toInt(), want.kesi);
+    EXPECT_EQ(horses.value(4).toString(), QString::fromUtf8(want.mark2));
+    if (QLatin1String(want.pair) == QLatin1String("13")) pairDivergence = horses.value(5).toDouble();
+    if (QLatin1String(want.pair) == QLatin1String("23")) {
+      EXPECT_DOUBLE_EQ(horses.value(5).toDouble(), pairDivergence);
+    }
+  }
+  EXPECT_FALSE(horses.next());
+  EXPECT_EQ(count(QStringLiteral("Select count(*) From WK_KaimeBunseki1 Where Kind = 'q'")), 0);
   QSqlQuery q = SelectWork(
       db(), QStringLiteral("Select * From WKQ_KaimeBunseki3 Order by THSISU2KBN,Kesi,Odds,"
                            "SRITU Desc,WakuRen"));

@@ -1,6 +1,8 @@
 // The race views' windows on a fixture day, the race chosen through the main window's
 // lists: the race card with the payout panel, the odds display after a change of time, and
 // the trio/trifecta window's set-up, re-activation and reset.
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include "../shell/shell_window_fixture.h"
@@ -329,4 +331,69 @@ TEST_F(ViewsWindowTest, RankListTab) {
   w.MSFs(1)->setCurrentCell(5, 3);
   MSFs_Click(w);
   EXPECT_EQ(messages.texts().last(), QStringLiteral("5,3"));
+}
+
+namespace {
+
+void typeInto(QWidget* box, int key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(box, &press);
+}
+
+}  // namespace
+
+TEST_F(ViewsWindowTest, TrioPurchaseTabForwardsItsClicksAndKeys) {
+  chooseRace();
+  RP3300& w = trioWindow();
+  RP3300_Activate(w);
+  w.Combo2(0)->setCurrentIndex(4);  // axis horse 5
+  Combo2_Click(w, 0);
+  // Row horse 3, column horse 12, clicked twice: one pending bet, painted as pending.
+  w.MSFx(0)->setCurrentCell(6, 14);
+  MSFx_Click(w, 0);
+  MSFx_Click(w, 0);
+  EXPECT_EQ(viewsState().pending.count(), 1);
+  EXPECT_EQ(viewCellBack(w.MSFx(0), 6, 14), kPendingBack);
+  // The base amount takes digits only.
+  typeInto(w.Text1, Qt::Key_A, QStringLiteral("a"));
+  typeInto(w.Text1, Qt::Key_0, QStringLiteral("0"));
+  EXPECT_EQ(w.Text1->text(), QStringLiteral("1000"));
+
+  w.SSTab1->setCurrentIndex(3);  // the refresh
+  QTableWidget* pending = w.K_MSHF(2);
+  EXPECT_EQ(viewCellText(pending, 2, 2), QStringLiteral("３連複"));
+  EXPECT_EQ(viewCellText(pending, 2, 3), QStringLiteral("05-12-03"));
+  EXPECT_EQ(viewCellText(pending, 2, 5), QStringLiteral("100"));
+  pending->setCurrentCell(2, 3);
+  K_MSHF_Click(w, 2);
+  EXPECT_EQ(w.Label4(0)->text(), QStringLiteral("種類 ３連複"));
+  EXPECT_EQ(viewCellBack(pending, 2, 6), kPendingBack);
+  w.Text2->clear();
+  for (const char* k : {"1", "2", "a", "5", "0"}) typeInto(w.Text2, 0, QString::fromLatin1(k));
+  EXPECT_EQ(w.Text2->text(), QStringLiteral("1250"));
+  typeInto(w.Text2, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(w.Text2->text(), QStringLiteral("1200"));
+  EXPECT_EQ(viewCellText(pending, 2, 5), QStringLiteral("1200"));
+
+  // The buy button on the day after the race.
+  clock::setFixed(QDateTime(QDate(2024, 5, 27), QTime(12, 0)));
+  Picture2_Click(w, 0);
+  ASSERT_EQ(messages.shown().size(), 1);
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("当日ではないので購入できません"));
+  // The move, the save and the clearing of the bought list.
+  Picture2_Click(w, 1);
+  EXPECT_TRUE(viewCellText(pending, 2, 3).isEmpty());
+  EXPECT_EQ(viewCellText(w.K_MSHF(3), 2, 2), QStringLiteral("東京11R 確定処理"));
+  EXPECT_EQ(viewCellText(w.K_MSHF(3), 2, 6), QStringLiteral("1200"));
+  EXPECT_EQ(w.L_AT_Tousi->text(), QStringLiteral("1200"));
+  if (qEnvironmentVariableIsSet("BV_SHOT")) w.grab().save(qEnvironmentVariable("BV_SHOT"));
+  Picture2_Click(w, 2);
+  EXPECT_EQ(messages.shown().last().text, QStringLiteral("保存しました"));
+  const QStringList file = test::readCp932Lines(home.file(QStringLiteral("Data/20240526.data")));
+  EXPECT_EQ(file.last(), QStringLiteral("3K,東京11R 確定処理105-12-03000120036.2,"));
+  Picture2_Click(w, 3);
+  EXPECT_EQ(w.L_AT_Tousi->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.L_AT_KRitu->text(), QStringLiteral("0.0%"));
+  EXPECT_TRUE(viewCellText(w.K_MSHF(3), 2, 2).isEmpty());
+  EXPECT_EQ(test::readCp932Lines(home.file(QStringLiteral("Data/20240526.data"))), file);
 }

@@ -39,7 +39,7 @@ TEST(TrioBetTally, TrioHitTrifectaMissAndSecondPair) {
   ASSERT_EQ(table.size(), 1);
   EXPECT_EQ(table[0].label, QStringLiteral("東京11"));
 
-  const TrioPurchaseTab one = RefreshTrioPurchaseTab(
+  const TrioPurchaseTab one = TallyTrioPurchaseTab(
       TrioPendingBets{},
       boughtOf({{QStringLiteral("1"), QStringLiteral("05-12-03"), QStringLiteral("4.5"), QStringLiteral("100"),
                  QStringLiteral("東京11R 0012")}}),
@@ -53,7 +53,7 @@ TEST(TrioBetTally, TrioHitTrifectaMissAndSecondPair) {
   EXPECT_EQ(one.balance(), 350);
   EXPECT_EQ(one.recoveryRate.value_or(QString()), QStringLiteral("450.0％"));
 
-  const TrioPurchaseTab more = RefreshTrioPurchaseTab(
+  const TrioPurchaseTab more = TallyTrioPurchaseTab(
       TrioPendingBets{},
       boughtOf({{QStringLiteral("0"), QStringLiteral("05-12-03"), QString(), QStringLiteral("100"),
                  QStringLiteral("東京11R 0012")},
@@ -75,7 +75,7 @@ TEST(TrioBetTally, TrioHitTrifectaMissAndSecondPair) {
 TEST(TrioBetTally, NoPayoutKeepsTheRate) {
   TrioPendingBets pending;
   pending.add({QStringLiteral("0"), QStringLiteral("05-03-01"), QStringLiteral("12.3"), QStringLiteral("100")});
-  const TrioPurchaseTab tab = RefreshTrioPurchaseTab(
+  const TrioPurchaseTab tab = TallyTrioPurchaseTab(
       pending,
       boughtOf({{QStringLiteral("1"), QStringLiteral("01-02-03"), QString(), QStringLiteral("100"),
                  QStringLiteral("東京11R 0012")}}),

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -38,14 +39,22 @@ using namespace bv;
 namespace {
 
 // The stages in the order of the table.
-const char* const kStages[] = {
+enum Stage {
+  kDate, kVenue, kRaceLines, kOddsLoaded, kShares, kPatterns, kWindowsSetUp, kPassRows,
+  kOddsMatrixAnalysis, kDifferenceAnalyses, kResultWindows, kSnapshotShown, kPlanners,
+  kCourses, kWinOnly, kBetList, kRest, kTotal, kStageCount
+};
+const char* const kStages[kStageCount] = {
     "date chosen: day file read, venues listed",
     "venue chosen: race list",
     "race chosen: lines collected, header, race card rows",
     "odds snapshots loaded",
     "bracket shares (5 snapshots)",
     "race patterns (5 snapshots)",
-    "analysis windows set up (five-snapshot pass included)",
+    "analysis windows set up (the lines below apart)",
+    "five-snapshot pass: work rows and pattern values",
+    "odds-matrix analysis (5 snapshots, in the pass)",
+    "pattern-difference analyses (3 x 5 snapshots, in the pass)",
     "odds-matrix and difference windows: consolidated rankings",
     "snapshot shown in every window",
     "bet judgement, planners, trio window",
@@ -66,46 +75,66 @@ class TimedSteps : public RaceAnalysisSteps {
   double firstStepAt = -1;
 
   template <class F>
-  auto timed(const char* stage, F&& f) {
+  auto timed(Stage stage, F&& f) {
     if (firstStepAt < 0) firstStepAt = sinceClick.nsecsElapsed() / 1e6;
     QElapsedTimer t;
     t.start();
     if constexpr (std::is_void_v<decltype(f())>) {
       f();
-      run[stage] += t.nsecsElapsed() / 1e6;
+      run[kStages[stage]] += t.nsecsElapsed() / 1e6;
     } else {
       auto r = f();
-      run[stage] += t.nsecsElapsed() / 1e6;
+      run[kStages[stage]] += t.nsecsElapsed() / 1e6;
       return r;
     }
   }
+  // Runs f as stage `inner` within the running stage `outer`, whose time then leaves it out.
+  template <class F>
+  void nested(Stage outer, Stage inner, F&& f) {
+    QElapsedTimer t;
+    t.start();
+    timed(inner, std::forward<F>(f));
+    run[kStages[outer]] -= t.nsecsElapsed() / 1e6;
+  }
 
   int loadOddsSnapshots() override {
-    return timed(kStages[3], [this] { return RaceAnalysisSteps::loadOddsSnapshots(); });
+    return timed(kOddsLoaded, [this] { return RaceAnalysisSteps::loadOddsSnapshots(); });
   }
   void computeBracketShares(int i) override {
-    timed(kStages[4], [&] { RaceAnalysisSteps::computeBracketShares(i); });
+    timed(kShares, [&] { RaceAnalysisSteps::computeBracketShares(i); });
   }
   void analyseRacePattern(int i) override {
-    timed(kStages[5], [&] { RaceAnalysisSteps::analyseRacePattern(i); });
+    timed(kPatterns, [&] { RaceAnalysisSteps::analyseRacePattern(i); });
   }
   void setUpAnalysisWindows() override {
-    const double inner = run[kStages[7]];
-    timed(kStages[6], [&] { RaceAnalysisSteps::setUpAnalysisWindows(); });
-    run[kStages[6]] -= run[kStages[7]] - inner;  // the result windows have their own line
+    timed(kWindowsSetUp, [&] { RaceAnalysisSteps::setUpAnalysisWindows(); });
+  }
+  // The pass with each snapshot's analyses timed on lines of their own.
+  void runPatternPasses() override {
+    nested(kWindowsSetUp, kPassRows, [&] {
+      const PatternPassAnalyses program = ProgramPatternPassAnalyses();
+      auto in = [this](Stage stage, const std::function<void(int)>& f) {
+        return [this, stage, f](int n) { nested(kPassRows, stage, [&] { f(n); }); };
+      };
+      RunBracketPatternPasses(PatternPassAnalyses{
+          in(kOddsMatrixAnalysis, program.oddsMatrix),
+          in(kDifferenceAnalyses, program.popularityDifference),
+          in(kDifferenceAnalyses, program.moNoDifference),
+          in(kDifferenceAnalyses, program.oddsDivergence)});
+    });
   }
   void setUpResultWindows() override {
-    timed(kStages[7], [&] { RaceAnalysisSteps::setUpResultWindows(); });
+    nested(kWindowsSetUp, kResultWindows, [&] { RaceAnalysisSteps::setUpResultWindows(); });
   }
   void showSnapshot(int s) override {
-    timed(kStages[8], [&] { RaceAnalysisSteps::showSnapshot(s); });
+    timed(kSnapshotShown, [&] { RaceAnalysisSteps::showSnapshot(s); });
   }
   void setUpPlanners() override {
-    timed(kStages[9], [&] { RaceAnalysisSteps::setUpPlanners(); });
+    timed(kPlanners, [&] { RaceAnalysisSteps::setUpPlanners(); });
   }
-  void runCourses() override { timed(kStages[10], [&] { RaceAnalysisSteps::runCourses(); }); }
-  void runWinOnly() override { timed(kStages[11], [&] { RaceAnalysisSteps::runWinOnly(); }); }
-  void buildBetList() override { timed(kStages[12], [&] { RaceAnalysisSteps::buildBetList(); }); }
+  void runCourses() override { timed(kCourses, [&] { RaceAnalysisSteps::runCourses(); }); }
+  void runWinOnly() override { timed(kWinOnly, [&] { RaceAnalysisSteps::runWinOnly(); }); }
+  void buildBetList() override { timed(kBetList, [&] { RaceAnalysisSteps::buildBetList(); }); }
 };
 
 double median(std::vector<double> v) {
@@ -180,7 +209,7 @@ int main(int argc, char* argv[]) {
     }
     t.start();
     List1_Click(main);
-    samples[kStages[0]].push_back(msSince(t));
+    samples[kStages[kDate]].push_back(msSince(t));
     lineCount = shellState().dayStore.lineCount();
     {
       const QSignalBlocker quiet(main.List2);
@@ -188,7 +217,7 @@ int main(int argc, char* argv[]) {
     }
     t.restart();
     List2_Click(main);
-    samples[kStages[1]].push_back(msSince(t));
+    samples[kStages[kVenue]].push_back(msSince(t));
     const auto items = main.List3->findItems(raceText, Qt::MatchExactly);
     if (items.isEmpty()) {
       std::fprintf(stderr, "the venue has no race %s\n", qPrintable(raceText));
@@ -210,9 +239,9 @@ int main(int argc, char* argv[]) {
       inSteps += ms;
     }
     const double collected = steps.firstStepAt < 0 ? total : steps.firstStepAt;
-    samples[kStages[2]].push_back(collected);
-    samples[kStages[13]].push_back(total - collected - inSteps);
-    samples[kStages[14]].push_back(total);
+    samples[kStages[kRaceLines]].push_back(collected);
+    samples[kStages[kRest]].push_back(total - collected - inSteps);
+    samples[kStages[kTotal]].push_back(total);
   }
   setAnalysisSteps(nullptr);
 

@@ -72,6 +72,8 @@ class BettingStandin {
   void failAt(Step step, Fault fault, int times = 1000);
   void clearFaults() { faults_.clear(); }
   void setLateMs(int ms) { lateMs_ = ms; }
+  // The receipt number of the next accepted vote (1 at start).
+  void setNextReceipt(int receipt) { nextReceipt_ = receipt; }
   // The vote site stops listening once it has answered the step (later connections are
   // refused: the requests cannot reach it).
   void closeAfter(Step step) { closeAfter_ = static_cast<int>(step); }

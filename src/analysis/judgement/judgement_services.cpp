@@ -1,16 +1,38 @@
 #include "analysis/judgement/judgement_services.h"
 
+#include "analysis/judgement/bet_judgement_query.h"
+#include "planners/planner_services.h"
+#include "shell/main_database.h"
+#include "shell/run_state.h"
+
 namespace bv {
 
-void SetupComprehensiveAnalysis() {}
-void ResetBetJudgementList() {}
-void SetupBetJudgementWindow() {}
-void FillBetJudgementList() {}
-void ShowComprehensiveSnapshot(int) {}
+void ResetBetJudgementList() {
+  ResetBetJudgementList(betJudgementList());
+  betJudgementList().notifyChanged();
+}
 
-quint8& BracketGraphDrawn() {
-  static quint8 drawn = 0;
-  return drawn;
+void SetupBetJudgementWindow() {
+  BetJudgementList& list = betJudgementList();
+  list.Caption = QStringLiteral("枠連買目判定データベース");
+  list.notifySetUp();
+}
+
+void FillBetJudgementList() {
+  if (runState().noRefreshFlag) return;
+  BetJudgementList& list = betJudgementList();
+  QSqlDatabase sql = mainDatabase();
+  // Without the analysis database there is nothing to show.
+  if (!sql.isOpen()) {
+    BlankBetJudgementRows(list);
+    list.notifyChanged();
+    return;
+  }
+  struct Notify {
+    BetJudgementList& list;
+    ~Notify() { list.notifyChanged(); }
+  } notify{list};
+  FillBetJudgementListOn(sql, list, CurrentResultPairs(), BracketPlanner().Table[1]);
 }
 
 }  // namespace bv

@@ -22,15 +22,16 @@ void ApplyRowMemoLook(BracketQuinellaDatabase& db, int row) {
   if (row < 0 || row >= kDatabaseRows) return;
   const int k = GetBracketPairIndex(db.L_PWakuren[row].Tag);
   if (k < 1 || k > kDatabaseRows) return;
-  const bool marked = IsPairMarked(k);
-  ResultLabel& pair = db.L_PWakuren[row];
-  pair.Bold = marked;
-  pair.ForeColor = marked ? colour::kRed : colour::kBlack;
-  db.L_Memo[row].Caption = marked ? QStringLiteral("■") : QStringLiteral("□");
+  ShowPairMemoLook(db.L_PWakuren[row], db.L_Memo[row], IsPairMarked(k));
 }
 
 void ApplyMemoLooks(BracketQuinellaDatabase& db) {
   for (int r = 0; r < kDatabaseRows; ++r) ApplyRowMemoLook(db, r);
+}
+
+void ActivateBracketQuinellaDatabase(BracketQuinellaDatabase& db) {
+  ApplyMemoLooks(db);
+  db.P.HeaderColor = colourValue(157, 123, 29);
 }
 
 void ToggleDatabaseRowMemo(BracketQuinellaDatabase& db, int row) {

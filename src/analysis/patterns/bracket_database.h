@@ -89,6 +89,9 @@ BracketQuinellaDatabase& bracketQuinellaDatabase();
 void ApplyRowMemoLook(BracketQuinellaDatabase& db, int row);
 // The Activate look of every row.
 void ApplyMemoLooks(BracketQuinellaDatabase& db);
+// What activating the window does: every row's look, and the P panel's header strip in the
+// heading colour (the next fill gives it its order colour again).
+void ActivateBracketQuinellaDatabase(BracketQuinellaDatabase& db);
 // A click on L_Memo(row): flips the row's pair in CheckMemo and gives the row its look.
 void ToggleDatabaseRowMemo(BracketQuinellaDatabase& db, int row);
 // The race analysis makes the "*" columns agree: a "*" in one is copied into the other.

@@ -111,10 +111,34 @@ void BuildQuinellaPatternRows(QSqlDatabase& db, int n, const PatternPassInputs& 
   PairPlayable playable;
   playable.fill(true);
   WorkTransaction transaction(db);
-  ExecuteWork(db, QStringLiteral("Delete From WK_KaimeBunseki1 Where Kind = 'Q'"));
+  ExecuteWork(db, QStringLiteral("Delete From WK_KaimeBunseki1 Where Kind In ('Q', 'q')"));
+  // The bracket pairs' values from the quinella odds, held as 'q' until every priced horse
+  // pair has taken over the values of its bracket pair.
   buildRows(db, n, in.brackets[n], quinellaPairOdds(in.quinellaOdds[n], in.registeredCount),
             quinellaPairOdds(in.quinellaOdds[0], in.registeredCount), playable,
-            QStringLiteral("Q"));
+            QStringLiteral("q"));
+  QSqlQuery horsePair = PrepareWork(
+      db, QStringLiteral("Insert Into WK_KaimeBunseki1 (Kaisu, WakuRen, Wakuninki, "
+                         "WakuRenNinkiDSP, Odds, KOdds, SRITU, pkairi, BKairi, THSISU2, THSISU, "
+                         "TKRITU, Kind, PTN, WakuRenNinki, WakuPair) "
+                         "Select Kaisu, ?, Wakuninki, WakuRenNinkiDSP, ?, KOdds, SRITU, pkairi, "
+                         "BKairi, THSISU2, THSISU, TKRITU, 'Q', PTN, WakuRenNinki, WakuRen "
+                         "From WK_KaimeBunseki1 Where Kind = 'q' And Kaisu = ? And WakuRen = ?"));
+  int i = 0;
+  for (int h1 = 1; h1 < kHorseCount; ++h1) {
+    for (int h2 = h1 + 1; h2 <= kHorseCount; ++h2, ++i) {
+      if (!(in.quinellaOdds[n].QuinellaOdds[i] > 0.0f)) continue;
+      const int b1 = GetHorseBracket(in.registeredCount, static_cast<qint16>(h1));
+      const int b2 = GetHorseBracket(in.registeredCount, static_cast<qint16>(h2));
+      if (b1 < 1 || b2 < 1) continue;
+      horsePair.addBindValue(digit(h1) + digit(h2));
+      horsePair.addBindValue(static_cast<double>(in.quinellaOdds[0].QuinellaOdds[i]));
+      horsePair.addBindValue(n);
+      horsePair.addBindValue(digit(std::min(b1, b2)) + digit(std::max(b1, b2)));
+      ExecutePrepared(horsePair);
+    }
+  }
+  ExecuteWork(db, QStringLiteral("Delete From WK_KaimeBunseki1 Where Kind = 'q'"));
   transaction.commit();
 }
 

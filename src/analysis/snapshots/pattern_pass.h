@@ -24,9 +24,11 @@ struct PatternPassInputs {
 // Rebuilds WK_WakuBunseki1 with the pairs of snapshot n whose brackets are both in play and
 // whose odds are above 0, and appends their pattern values to WK_KaimeBunseki1 (Kind 'B').
 void BuildBracketPatternRows(QSqlDatabase& db, int snapshot, const PatternPassInputs& in);
-// The same from the quinella odds: a bracket pair takes the lowest quinella odds above 0 of
-// the horse pairs whose horses stand in its two brackets; its rows are written with Kind
-// 'Q' and replace the quinella rows of an earlier run. In one transaction.
+// The quinella rows: one per horse pair with odds above 0 in snapshot n, WakuRen the horse
+// pair ("110"), Odds its Thru odds, WakuPair its bracket pair, and the pattern values of
+// that bracket pair as computed from the quinella odds (a bracket pair takes the lowest
+// quinella odds above 0 of the horse pairs whose horses stand in its two brackets). Kind
+// 'Q'; they replace the quinella rows of an earlier run. In one transaction.
 void BuildQuinellaPatternRows(QSqlDatabase& db, int snapshot, const PatternPassInputs& in);
 
 // One step of the pass: the step's progress size and text, and the snapshot.

@@ -58,7 +58,15 @@ PatternPassInputs passInputs() {
 
 }  // namespace
 
-void RunBracketPatternPasses() {
+PatternPassAnalyses ProgramPatternPassAnalyses() {
+  return PatternPassAnalyses{[](int snapshot) { AnalyseOddsMatrix(snapshot); },
+                             AnalysePopularityDifference, AnalyseMoNoDifference,
+                             AnalyseOddsDivergence};
+}
+
+void RunBracketPatternPasses() { RunBracketPatternPasses(ProgramPatternPassAnalyses()); }
+
+void RunBracketPatternPasses(const PatternPassAnalyses& analyses) {
   QSqlDatabase db = mainDatabase();
   const QString title = GetRaceTitle(CurrentRace());
   RunBracketPatternPasses(
@@ -66,9 +74,7 @@ void RunBracketPatternPasses() {
       [&title](int size, const QString& text, int n) {
         ShowProgress(size, title, text + QStringLiteral("\n(%1回目)").arg(n), -1, -1);
       },
-      PatternPassAnalyses{[](int snapshot) { AnalyseOddsMatrix(snapshot); },
-                          AnalysePopularityDifference,
-                          AnalyseMoNoDifference, AnalyseOddsDivergence});
+      analyses);
 }
 
 void BuildQuinellaPatternRows(int snapshot) {

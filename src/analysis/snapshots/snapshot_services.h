@@ -8,6 +8,7 @@
 
 #include "analysis/snapshots/bracket_snapshots.h"
 #include "analysis/snapshots/odds_snapshots.h"
+#include "analysis/snapshots/pattern_pass.h"
 #include "analysis/snapshots/pattern_labels.h"
 #include "racedata/analysed_race.h"
 
@@ -31,6 +32,11 @@ void EncodePatternLabels();
 // The five-snapshot pass over the work tables of the analysis database; raises
 // AnalysisDatabaseError (analysis/snapshots/work_tables.h) when a statement fails.
 void RunBracketPatternPasses();
+// The same pass running the given analyses after each snapshot's rows (a benchmark times
+// them one by one); ProgramPatternPassAnalyses() are the ones the program runs: the odds
+// matrix and the three pattern differences.
+void RunBracketPatternPasses(const PatternPassAnalyses& analyses);
+PatternPassAnalyses ProgramPatternPassAnalyses();
 // The quinella rows of snapshot n (the quinella candidate selection passes 0).
 void BuildQuinellaPatternRows(int snapshot);
 // The odds-matrix analysis of snapshot n, run by the pass after the snapshot's rows.

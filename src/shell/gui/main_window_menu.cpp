@@ -10,10 +10,12 @@
 
 #include "analysis/judgement/judgement_services.h"
 #include "analysis/patterns/pattern_services.h"
+#include "analysis/snapshots/work_tables.h"
 #include "autorun/autorun_services.h"
 #include "betting/betting_services.h"
 #include "planners/planner_services.h"
 #include "platform/app_paths.h"
+#include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "racedata/day_file.h"
 #include "shell/gui/about_window.h"
@@ -114,7 +116,14 @@ const WindowButton* windowButton(int index) {
 
 void openWindow(RP1010& main, const WindowButton& w) {
   ResetPressedButtons(main);
-  w.setUp();
+  try {
+    w.setUp();
+  } catch (const AnalysisDatabaseError& error) {
+    // A set-up that writes the analysis database failed: its window is not shown.
+    qWarning("analysis database: %s", error.what());
+    if (!runState().autoRunFlag) messages::show(QStringLiteral("分析データベースの処理に失敗しました。"));
+    return;
+  }
   if (QWidget* window = forms::load(QString::fromLatin1(w.window))) window->show();
   for (int i : w.shown) main.Image1(i)->show();
   for (int i : w.hidden) main.Image1(i)->hide();

@@ -210,8 +210,15 @@ void RecomputeSnapshot(RP1010&, int snapshot) {
 
 void Opt_Kai_Click(RP1010& main, int index) {
   if (runState().busyFlag || runState().noRefreshFlag) return;
-  RecomputeSnapshot(main, index);
-  analysisSteps().setUpBracketPlanner();
+  try {
+    RecomputeSnapshot(main, index);
+    analysisSteps().setUpBracketPlanner();
+  } catch (const AnalysisDatabaseError& error) {
+    // The windows keep what they showed.
+    qWarning("analysis database: %s", error.what());
+    QGuiApplication::restoreOverrideCursor();
+    ShowProgress(0, QString(), QString(), -1, -1);
+  }
 }
 
 void ShowAnalysisButtons(RP1010& main) {

@@ -1,8 +1,11 @@
 #include "shell/gui/shell_forms.h"
 
+#include "analysis/judgement/gui/bet_judgement_window.h"
+#include "analysis/judgement/gui/comprehensive_analysis_window.h"
 #include "analysis/patterns/gui/bracket_database_window.h"
 #include "analysis/snapshots/gui/bracket_analysis_window.h"
 #include "betting/gui/purchase_window.h"
+#include "data_management/gui/data_management_window.h"
 #include "intake/gui/download_window.h"
 #include "planners/gui/planner_window.h"
 #include "shell/gui/about_window.h"
@@ -24,8 +27,11 @@ void RegisterShellForms() {
     forms::registerForm(QStringLiteral("RP1100"), [] { return new RP1100; });
   if (!forms::isRegistered(QStringLiteral("RP1200")))
     forms::registerForm(QStringLiteral("RP1200"), [] { return new RP1200; });
+  RegisterBetJudgementForms();
+  RegisterComprehensiveWindow();
   RegisterBettingForms();
   RegisterPlannerForms();
+  RegisterDataManagementForms();
 }
 
 }  // namespace bv

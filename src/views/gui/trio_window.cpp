@@ -1,15 +1,19 @@
 #include "views/gui/trio_window.h"
 
 #include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPointer>
 
 #include "analysis/snapshots/snapshot_services.h"
 #include "platform/messages.h"
 #include "racedata/result_panel.h"
 #include "shell/gui/docking.h"
+#include "shell/gui/key_press_filter.h"
 #include "shell/gui/twips.h"
 #include "shell/shell_state.h"
 #include "views/gui/view_grid.h"
-#include "views/trio_bet_tally.h"
+#include "views/trio_purchase.h"
 #include "views/trio_rank_lists.h"
 #include "views/view_colours.h"
 #include "views/view_services.h"
@@ -60,7 +64,8 @@ void layOutRankGrid(QTableWidget* g) {
 
 // The bet grids of the purchase tab: headings and 49 empty data rows.
 void layOutBetGrid(QTableWidget* g, int index) {
-  static const int kPendingWidths[6] = {700, 900, 1000, 900, 1430, 0};
+  // Column 7 of the pending grids is narrow enough for the grid to fit its frame.
+  static const int kPendingWidths[6] = {700, 900, 1000, 900, 1430, 900};
   static const int kBoughtWidths[6] = {1600, 700, 900, 1000, 900, 1430};
   static const QStringList kPendingHeads = {QStringLiteral("種類"), QStringLiteral("買目"),
                                             QStringLiteral("オッズ"), QStringLiteral("金額"),
@@ -161,7 +166,10 @@ RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
     QGroupBox* frame = i % 2 == 0 ? pendingFrame : boughtFrame;
     QTableWidget* g = makeViewGrid(QStringLiteral("K_MSHF_%1").arg(i), 2, 8, frame);
     g->setGeometry(8, i < 2 ? 20 : 42, frame->width() - 16, i < 2 ? 22 : 300);
-    if (i < 2) g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (i < 2) {
+      g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     K_MSHF.add(i, g);
   }
   makeLabel(QStringLiteral("Label2"), 0, QStringLiteral("基本購入金額"), pendingFrame, &Label2)
@@ -176,6 +184,28 @@ RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
   Text2 = new QLineEdit(pendingFrame);
   Text2->setObjectName(QStringLiteral("Text2"));
   Text2->setGeometry(260, 406, 90, 22);
+  InstallNumericKeyFilter(Text1);
+  Text2->installEventFilter(this);
+  connect(K_MSHF(2), &QTableWidget::cellClicked, this, [this] { K_MSHF_Click(*this, 2); });
+  // The picture buttons: buy, move and clear below the pending list, save and clear below
+  // the bought list.
+  const struct {
+    int index;
+    const char* caption;
+    QGroupBox* frame;
+    int left;
+  } buttons[] = {{0, "購入", pendingFrame, 8}, {1, "確定処理", pendingFrame, 150},
+                 {4, "クリア", pendingFrame, 292}, {2, "保存", boughtFrame, 250},
+                 {3, "全消去", boughtFrame, 392}};
+  for (const auto& b : buttons) {
+    auto* button = new PictureButton(b.index, QString::fromUtf8(b.caption), PictureButton::Look::Button,
+                                     QColor(122, 96, 32), b.frame);
+    button->setObjectName(QStringLiteral("Picture2_%1").arg(b.index));
+    button->setAlignment(Qt::AlignCenter);
+    button->setGeometry(b.left, 450, 136, 36);
+    Picture2.add(b.index, button);
+    connect(button, &PictureButton::clicked, this, [this](int index) { Picture2_Click(*this, index); });
+  }
   const char* const totals[5] = {"ﾄｰﾀﾙ", "投資金額", "払戻金額", "収　支", "回収％"};
   QLabel** values[4] = {&L_AT_Tousi, &L_AT_Harai, &L_AT_Balance, &L_AT_KRitu};
   const char* const valueNames[4] = {"L_AT_Tousi", "L_AT_Harai", "L_AT_Balance", "L_AT_KRitu"};
@@ -198,6 +228,77 @@ RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
 bool RP3300::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) RP3300_Activate(*this);
   return QWidget::event(e);
+}
+
+bool RP3300::eventFilter(QObject* watched, QEvent* e) {
+  if (watched != Text2) return QWidget::eventFilter(watched, e);
+  const bool betSelected = !purchase.pendingGrid.text(purchase.pendingGrid.currentRow, 2).isEmpty();
+  if (e->type() == QEvent::InputMethod && betSelected) {
+    // Text typed through an input method: the digits 0-9 only, as the key filter admits.
+    auto* im = static_cast<QInputMethodEvent*>(e);
+    QString digits;
+    for (QChar c : im->commitString())
+      if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += c;
+    im->setCommitString(digits, im->replacementStart(), im->replacementLength());
+    return false;
+  }
+  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+  auto* key = static_cast<QKeyEvent*>(e);
+  qint16 code = 0;
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    code = 13;
+  } else if (key->key() == Qt::Key_Backspace) {
+    code = 8;
+  } else if (key->modifiers().testFlag(Qt::ControlModifier) && key->key() >= Qt::Key_A &&
+             key->key() <= Qt::Key_Z) {
+    code = static_cast<qint16>(key->key() - Qt::Key_A + 1);
+  } else {
+    const QString typed = key->text();
+    // Keys that type no character (arrows, Delete, Tab) pass.
+    if (typed.isEmpty() || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7f) return false;
+    // A character beyond one byte counts as a double-byte key.
+    code = typed.size() == 1 && typed.at(0).unicode() <= 0xFF ? static_cast<qint16>(typed.at(0).unicode())
+                                                              : qint16{-1};
+  }
+  Text2_KeyPress(*this, code);
+  // Enter is handled here; any other key goes on to the box unless it was dropped.
+  return code == 0 || code == 13;
+}
+
+void RP3300::takePurchaseTexts() {
+  purchase.Text1 = Text1->text();
+  purchase.Text2 = Text2->text();
+}
+
+namespace {
+
+void showBetGrid(QTableWidget* g, const TrioBetGrid& model) {
+  g->hide();
+  if (g->rowCount() != model.rowCount()) setViewGridRows(g, model.rowCount());
+  for (int r = 0; r < model.rowCount(); ++r) {
+    for (int c = 0; c < TrioBetGrid::kColumns; ++c) {
+      const TrioBetCell& cell = model.rows[r][static_cast<size_t>(c)];
+      setViewCellText(g, r, c, cell.text);
+      setViewCellBack(g, r, c, cell.back);
+      setViewCellFore(g, r, c, cell.fore);
+    }
+  }
+  setViewSelectionColour(g, model.selectionColour);
+  g->show();
+}
+
+}  // namespace
+
+void RP3300::showPurchaseTab() {
+  showBetGrid(K_MSHF(2), purchase.pendingGrid);
+  showBetGrid(K_MSHF(3), purchase.boughtGrid);
+  if (Text1->text() != purchase.Text1) Text1->setText(purchase.Text1);
+  if (Text2->text() != purchase.Text2) Text2->setText(purchase.Text2);
+  for (int i = 0; i < 3; ++i) Label4(i)->setText(purchase.Label4[static_cast<size_t>(i)]);
+  L_AT_Tousi->setText(purchase.L_AT_Tousi);
+  L_AT_Harai->setText(purchase.L_AT_Harai);
+  L_AT_Balance->setText(purchase.L_AT_Balance);
+  L_AT_KRitu->setText(purchase.L_AT_KRitu);
 }
 
 void RP3300::showAxisGrid(int i) {
@@ -254,6 +355,7 @@ void ColourAxisGrid(RP3300& w) {
   in.racePrefix = sel.racePrefix();
   const AxisGridColours colours =
       ColourAxisGrid(w.axis[t], t == 0 ? AxisKind::Trio : AxisKind::Trifecta, in);
+  PaintAxisGrid(w.axis[t], colours);
   QTableWidget* g = w.MSFx(t);
   g->hide();
   unsigned last = kViewWhite;
@@ -271,38 +373,10 @@ void ColourAxisGrid(RP3300& w) {
 }
 
 void RefreshPurchaseTab(RP3300& w) {
-  const TrioPurchaseTab tab = RefreshTrioPurchaseTab(
-      viewsState().pending, shellState().trioPurchases,
-      BuildTrioPayoutTable(shellState().dayStore.lines()));
-  QTableWidget* pending = w.K_MSHF(2);
-  QTableWidget* bought = w.K_MSHF(3);
-  for (QTableWidget* g : {pending, bought}) {
-    clearViewGrid(g);
-    g->hide();
-  }
-  w.L_AT_Tousi->setText(QStringLiteral("0"));
-  w.L_AT_Harai->setText(QStringLiteral("0"));
-  for (int n = 0; n < tab.pending.size(); ++n) {
-    if (pending->rowCount() < n + 4) setViewGridRows(pending, n + 4);
-    const TrioPendingBet& b = tab.pending[n];
-    const QString cells[4] = {b.kind, b.combination, b.odds, b.amount};
-    for (int c = 0; c < 4; ++c) setViewCellText(pending, n + 2, c + 2, cells[c]);
-  }
-  pending->show();
-  for (int n = 0; n < tab.bought.size(); ++n) {
-    if (bought->rowCount() < n + 4) setViewGridRows(bought, n + 4);
-    const TrioBoughtRow& b = tab.bought[n];
-    const QString cells[6] = {b.label, b.kindName, b.combination, b.odds, b.amount, b.payout};
-    for (int c = 0; c < 6; ++c) {
-      setViewCellText(bought, n + 2, c + 2, cells[c]);
-      if (b.hit) setViewCellBack(bought, n + 2, c + 2, kWinningBack);
-    }
-  }
-  bought->show();
-  w.L_AT_Tousi->setText(QString::number(tab.tousi));
-  w.L_AT_Harai->setText(QString::number(tab.harai));
-  w.L_AT_Balance->setText(QString::number(tab.balance()));
-  if (tab.recoveryRate) w.L_AT_KRitu->setText(*tab.recoveryRate);
+  w.takePurchaseTexts();
+  RefreshTrioPurchaseTab(w.purchase, viewsState().pending, shellState().trioPurchases,
+                         shellState().dayStore.lines());
+  w.showPurchaseTab();
 }
 
 void SSTab1_Click(RP3300& w, int) {
@@ -315,22 +389,41 @@ void SSTab1_Click(RP3300& w, int) {
 
 void MSFx_Click(RP3300& w, int i) {
   QTableWidget* g = w.MSFx(i);
-  const int r = g->currentRow(), c = g->currentColumn();
-  if (r < 4 || c < 3) return;
-  if (w.axis[i].text[2][c].isEmpty()) return;
-  if (viewCellBack(g, r, c) == kPendingBack) return;
-  TrioPendingBets& pending = viewsState().pending;
-  if (pending.full()) {
-    messages::show(QStringLiteral("一度に買える馬券数５０点を超えますので、一旦購入して下さい。"));
-    return;
+  w.takePurchaseTexts();
+  const bool added = AddTrioPendingBet(w.purchase, viewsState().pending, w.axis[i], g->currentRow(),
+                                       g->currentColumn(), w.SSTab1->tabText(w.SSTab1->currentIndex()));
+  w.showPurchaseTab();
+  if (added) ColourAxisGrid(w);
+}
+
+void K_MSHF_Click(RP3300& w, int index) {
+  if (index != 2) return;
+  w.takePurchaseTexts();
+  SelectTrioPendingRow(w.purchase, w.K_MSHF(2)->currentRow());
+  w.showPurchaseTab();
+}
+
+void Text2_KeyPress(RP3300& w, qint16& keyCode) {
+  w.takePurchaseTexts();
+  TrioAmountKeyPress(w.purchase, viewsState().pending, keyCode);
+  if (keyCode == 13) {
+    w.showPurchaseTab();
+    w.Text2->setFocus();
   }
-  const QString odds = w.axis[i].text[r][c];
-  if (odds.isEmpty()) return;
-  const QString kind =
-      w.SSTab1->tabText(w.SSTab1->currentIndex()).mid(2, 1) == QStringLiteral("複") ? QStringLiteral("1")
-                                                                                     : QStringLiteral("0");
-  pending.add({kind, AxisCellCombination(w.axis[i], r, c), odds, w.Text1->text()});
-  ColourAxisGrid(w);
+}
+
+void Picture2_Click(RP3300& w, int index) {
+  w.takePurchaseTexts();
+  // The purchase pumps events while it waits, and the choice of another race unloads this
+  // window: the procedure works on a copy that returns to the window only if it is still
+  // there.
+  TrioPurchaseTabState tab = w.purchase;
+  const QPointer<RP3300> window(&w);
+  const bool moved = TrioPurchaseButtonClick(tab, index);
+  if (!window) return;
+  w.purchase = tab;
+  w.showPurchaseTab();
+  if (moved) SSTab1_Click(w, 0);
 }
 
 void ListAxisHorses(RP3300& w) {

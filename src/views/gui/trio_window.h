@@ -15,7 +15,9 @@
 #include <array>
 
 #include "shell/gui/control_array.h"
+#include "shell/gui/picture_button.h"
 #include "views/trio_axis_grid.h"
+#include "views/trio_purchase_tab.h"
 
 namespace bv {
 
@@ -40,14 +42,24 @@ class RP3300 : public QWidget {
   QLabel* L_AT_Harai = nullptr;
   QLabel* L_AT_Balance = nullptr;
   QLabel* L_AT_KRitu = nullptr;
+  // The purchase buttons: 0 buy, 1 move, 4 clear (pending); 2 save, 3 clear (bought).
+  ControlArray<PictureButton> Picture2;
 
   // The texts of MSFx(0) and MSFx(1).
   std::array<AxisGrid, 2> axis;
   // Shows axis[i] in MSFx(i).
   void showAxisGrid(int i);
 
+  // What the purchase tab shows: its grids, boxes and labels.
+  TrioPurchaseTabState purchase;
+  // Takes the boxes' texts into `purchase` (before a procedure runs).
+  void takePurchaseTexts();
+  // Shows `purchase` (after a procedure ran).
+  void showPurchaseTab();
+
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The window's Activate: the full set-up while the trio grid carries no mark.
@@ -58,6 +70,11 @@ void SSTab1_Click(RP3300& w, int previousTab);
 // The purchase tab: both bet grids and the totals.
 void RefreshPurchaseTab(RP3300& w);
 void MSFx_Click(RP3300& w, int index);
+// The pending grid K_MSHF(2) clicked on a row.
+void K_MSHF_Click(RP3300& w, int index);
+// The KeyPress of Text2 (13 for Enter); a dropped key is set to 0.
+void Text2_KeyPress(RP3300& w, qint16& keyCode);
+void Picture2_Click(RP3300& w, int index);
 // ResetTrioWindow's work on a loaded window.
 void ResetTrioWindow(RP3300& w);
 // Fills both axis horse lists with the race card's runners, the prompt shown.

@@ -63,7 +63,10 @@ void setViewCellBack(QTableWidget* grid, int row, int col, unsigned colour) {
 
 void setViewSelectionColour(QTableWidget* grid, unsigned colour) {
   QPalette p = grid->palette();
-  p.setColor(QPalette::Highlight, qcolour(colour));
+  const QColor c = qcolour(colour);
+  p.setColor(QPalette::Highlight, c);
+  // The selected cell's text stays readable on a dark selection colour.
+  p.setColor(QPalette::HighlightedText, qGray(c.rgb()) < 128 ? Qt::white : Qt::black);
   grid->setPalette(p);
 }
 

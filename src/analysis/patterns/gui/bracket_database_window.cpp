@@ -7,6 +7,7 @@
 
 #include "analysis/patterns/bracket_database.h"
 #include "analysis/patterns/pattern_services.h"
+#include "analysis/snapshots/gui/result_label_painting.h"
 #include "analysis/snapshots/work_tables.h"
 #include "shell/gui/docking.h"
 #include "shell/gui/form_registry.h"
@@ -24,12 +25,9 @@ const QColor kBPanelBack(236, 242, 250);
 const QColor kHeadingStrip(157, 123, 29);
 const QColor kGrid(200, 192, 176);
 
-QColor qcolour(unsigned value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 // Design of the window, in twips.
 constexpr int kPanelsTop = 600;  // below the order choice
+constexpr int kMemoTop = 60;     // the check column's heading, beside the order choice
 constexpr int kGapBetween = 60;
 constexpr int kStripHeight = 90;  // the header strip's height, above the headings
 
@@ -65,6 +63,7 @@ constexpr int kGapLeft = kPLeft + panelWidth() + kGapBetween;
 constexpr int kBLeft = kGapLeft + 4 * kGapColumnWidth + kGapBetween;
 constexpr int kDesignWidth = kBLeft + panelWidth() + 60;
 constexpr int kDesignHeight = kPanelsTop + kPanelHeight + 60;
+constexpr FontScaledRows kRows{layout::kRowHeight};
 
 // The labels of a panel row by column (nullptr: the ZONE column).
 std::array<const ResultLabel*, kPanelColumnCount> rowLabels(const BracketQuinellaDatabase& db,
@@ -124,13 +123,9 @@ RP1200::RP1200(QWidget* parent) : QWidget(parent) {
   fitToFont();
 }
 
-int RP1200::rowHeightPx() const {
-  return std::max(px(layout::kRowHeight), fontMetrics().height() + 2);
-}
+int RP1200::rowHeightPx() const { return kRows.rowHeightPx(*this); }
 
-int RP1200::pxs(int twips) const {
-  return static_cast<int>(twips * rowHeightPx() / double(px(layout::kRowHeight)) / 15.0 + 0.5);
-}
+int RP1200::pxs(int twips) const { return kRows.pxs(*this, twips); }
 
 int RP1200::rowTopPx(int row) const {
   return pxs(kPanelsTop + layout::kFirstRowTop) + row * rowHeightPx();
@@ -170,12 +165,7 @@ void RP1200::paintEvent(QPaintEvent*) {
   bold.setBold(true);
 
   auto cell = [&](int left, int width, int r, const ResultLabel& l, Qt::Alignment align) {
-    const QRect rect(left, rowTopPx(r), width, rowH);
-    if (l.BackColor != colour::kWhite) g.fillRect(rect.adjusted(1, 1, 0, 0), qcolour(l.BackColor));
-    if (l.Caption.isEmpty() || !l.Visible) return;
-    g.setFont(l.Bold ? bold : font());
-    g.setPen(qcolour(l.ForeColor));
-    g.drawText(rect.adjusted(2, 0, -3, 0), align | Qt::AlignVCenter, l.Caption);
+    PaintResultLabel(g, QRect(left, rowTopPx(r), width, rowH), l, align, font());
   };
   auto headings = [&](int left, int width, const char* line1, const char* line2, QColor pen) {
     g.setPen(pen);
@@ -190,17 +180,22 @@ void RP1200::paintEvent(QPaintEvent*) {
     for (int r = 0; r <= kDatabaseRows; ++r) g.drawLine(left, rowTopPx(r), left + width, rowTopPx(r));
   };
 
-  // Check column (Picture4).
+  // Check column (Picture4). Its heading, "チ" "ェ" "ッ" "ク" one character a line, needs
+  // four lines: the column rises beside the order choice to hold them.
   {
     const int left = pxs(kMemoLeft), width = pxs(kMemoWidth);
-    g.fillRect(QRect(left, top, width, bottom - top), kPanelBack);
-    g.fillRect(QRect(left, top, width, headBottom - top), kHeadingStrip);
-    g.setPen(Qt::white);
-    // The heading "チ" "ェ" "ッ" "ク", one character a line.
+    const int memoTop = pxs(kMemoTop);
+    g.fillRect(QRect(left, memoTop, width, bottom - memoTop), kPanelBack);
+    g.fillRect(QRect(left, memoTop, width, headBottom - memoTop), kHeadingStrip);
+    g.setFont(font());
     const QString heading = QStringLiteral("チェック");
-    const int lineH = (headBottom - top) / heading.size();
-    for (int i = 0; i < heading.size(); ++i)
-      g.drawText(QRect(left, top + i * lineH, width, lineH), Qt::AlignCenter, heading.mid(i, 1));
+    const int lineH = (headBottom - memoTop) / heading.size();
+    // Activation turns "チ" white; "ェ", "ッ" and "ク" keep their design colour, as the GAP
+    // panel's "B" and the B panel's headings do.
+    for (int i = 0; i < heading.size(); ++i) {
+      g.setPen(i == 0 ? Qt::white : Qt::black);
+      g.drawText(QRect(left, memoTop + i * lineH, width, lineH), Qt::AlignCenter, heading.mid(i, 1));
+    }
     gridRows(left, width);
     for (int r = 0; r < kDatabaseRows; ++r) cell(left, width, r, db.L_Memo[r], Qt::AlignHCenter);
   }
@@ -210,12 +205,12 @@ void RP1200::paintEvent(QPaintEvent*) {
     const DatabasePanel& p = isP ? db.P : db.B;
     const int left = pxs(isP ? kPLeft : kBLeft), width = pxs(panelWidth());
     g.fillRect(QRect(left, top, width, bottom - top), isP ? kPanelBack : kBPanelBack);
-    g.fillRect(QRect(left, top, width, pxs(kStripHeight)), qcolour(p.HeaderColor));
+    g.fillRect(QRect(left, top, width, pxs(kStripHeight)), ResultColour(p.HeaderColor));
     if (isP) g.fillRect(QRect(left, headTop, width, headBottom - headTop), kHeadingStrip);
     gridRows(left, width);
     // Hit markers behind the rows.
     for (const HitMarker& m : isP ? db.Ln_PTekicyu1 : db.Ln_PTekicyu3)
-      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), qcolour(m.BackColor));
+      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), ResultColour(m.BackColor));
     int x = left;
     for (int c = 0; c < kPanelColumnCount; ++c) {
       const int w = pxs(kPanelColumns[c].width);
@@ -254,11 +249,11 @@ void RP1200::paintEvent(QPaintEvent*) {
   {
     const int left = pxs(kGapLeft), width = pxs(4 * kGapColumnWidth);
     g.fillRect(QRect(left, top, width, bottom - top), kPanelBack);
-    g.fillRect(QRect(left, top, width, pxs(kStripHeight)), qcolour(db.L_GColor));
+    g.fillRect(QRect(left, top, width, pxs(kStripHeight)), ResultColour(db.L_GColor));
     g.fillRect(QRect(left, headTop, width, headBottom - headTop), kHeadingStrip);
     gridRows(left, width);
     for (const HitMarker& m : db.Ln_PTekicyu2)
-      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), qcolour(m.BackColor));
+      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), ResultColour(m.BackColor));
     const char* const heads[] = {"P", "B", "MO", "NO"};
     const DatabaseColumn* cols[] = {&db.L_GapP, &db.L_GapB, &db.L_GapMo, &db.L_GapNo};
     const int w = pxs(kGapColumnWidth);
@@ -293,7 +288,7 @@ void RP1200::closeEvent(QCloseEvent* event) {
 
 bool RP1200::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
-    ApplyMemoLooks(bracketQuinellaDatabase());
+    ActivateBracketQuinellaDatabase(bracketQuinellaDatabase());
     update();
   }
   return QWidget::event(event);

@@ -1,0 +1,40 @@
+#pragma once
+// RP1700, the comprehensive bracket analysis window "枠連総合分析": the per-bracket table
+// painted from the model comprehensiveWindow(), one row per bracket, and beside it the
+// bracket graph. Docked under the main window at each set-up; closing it hides it.
+#include <QRadioButton>
+#include <QWidget>
+
+#include "shell/gui/control_array.h"
+
+namespace bv {
+
+class RP1700 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit RP1700(QWidget* parent = nullptr);
+
+  // The graph's order buttons "最小人気順", "枠番順", "指数順".
+  ControlArray<QRadioButton> Option1;
+
+  // Where a click designates: GL_Sitei(column) and GL_UmaSitei(h), in window pixels.
+  QRect siteiCell(int column) const;
+  QRect umaSiteiCell(int h) const;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void syncOrder();
+  void paintGraph(class QPainter& g);
+};
+
+// Registers RP1700 with the form registry (once).
+void RegisterComprehensiveWindow();
+
+}  // namespace bv

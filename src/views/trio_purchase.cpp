@@ -1,0 +1,130 @@
+#include "views/trio_purchase.h"
+
+#include <algorithm>
+
+#include "betting/betting_services.h"
+#include "platform/clock.h"
+#include "platform/vb_strings.h"
+#include "shell/shell_state.h"
+
+namespace bv {
+
+namespace {
+
+// The bet type of a kind name; empty for a name that is no trio or trifecta.
+QString betTypeOf(const QString& kindName) {
+  if (kindName == QStringLiteral("３連複") || kindName == QStringLiteral("３複")) return QStringLiteral("7");
+  if (kindName == QStringLiteral("３連単") || kindName == QStringLiteral("３単")) return QStringLiteral("8");
+  return QString();
+}
+
+// The amount field of a "3K" item: seven digits, so that the odds after it stay in place.
+QString amountField(const QString& amount) {
+  const long long yen = std::clamp(vb::ValInt(amount), 0LL, 9999999LL);
+  return QStringLiteral("%1").arg(yen, 7, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString BuildTrioPurchaseLine(const TrioPurchaseList& bought) {
+  QString line = QStringLiteral("3K,");
+  for (const TrioPurchaseEntry& b : bought.entries) {
+    if (b.label.isEmpty()) continue;
+    line += b.label + b.kind + b.combination + amountField(b.amount) + b.odds + QLatin1Char(',');
+  }
+  return line;
+}
+
+bool BuyTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
+                        TrioPurchaseList& bought, const ChosenRace& race) {
+  if (race.dateKey != clock::todayKey()) {
+    ShowTrioMessage(QStringLiteral("当日ではないので購入できません"));
+    return false;
+  }
+  PurchaseResults& results = purchaseResults();
+  results.ReceiptNumber = 0;
+  TicketOrderList orders;
+  orders.OrderVenueCode = OrderVenueCodeOf(race.venueCode);
+  orders.OrderWeekday = OrderWeekdayOf(race.dateKey);
+  const TrioBetGrid& g = tab.pendingGrid;
+  for (int i = 2; i < g.rowCount(); ++i) {
+    if (g.text(i, 3).isEmpty() || tab.Text1.isEmpty()) continue;
+    const QString betType = betTypeOf(g.text(i, 2));
+    if (betType.isEmpty()) return false;  // nothing bought, both lists stay
+    if (orders.OrderLastIndex + 1 >= kMaxOrders) break;
+    const auto k = static_cast<size_t>(++orders.OrderLastIndex);
+    orders.OrderBetTypes[k] = betType;
+    orders.OrderRaceNumbers[k] = QString::number(race.raceNumber);
+    orders.OrderCombinations[k] = g.text(i, 3);
+    orders.OrderAmounts[k] = vb::ValInt(g.text(i, 5));
+  }
+  ticketOrders() = orders;
+  BetAutos();
+  if (results.PurchaseResult == -1) {
+    ShowTrioMessage(QStringLiteral("投票番号：") + QString::number(results.ReceiptNumber) +
+                    QStringLiteral("　にて無事に投票が完了しました。"));
+    MoveTrioPendingBets(tab, pending, bought, race);
+    return true;
+  }
+  ClearTrioPendingList(tab, pending);
+  return false;
+}
+
+void MoveTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
+                         TrioPurchaseList& bought, const ChosenRace& race) {
+  const int receipt = purchaseResults().ReceiptNumber;
+  const QString label = TrioRacePrefix(race.venueText, race.raceNumber) + QLatin1Char('R') +
+                        (receipt != 0 ? QStringLiteral(" %1").arg(receipt, 4, 10, QLatin1Char('0'))
+                                      : QStringLiteral(" 確定処理"));
+  for (int n = 0; n < pending.count(); ++n) {
+    const TrioPendingBet& b = pending.entries[static_cast<size_t>(n)];
+    if (b.kind.isEmpty()) continue;
+    bought.entries.append({b.kind, b.combination, b.odds, b.amount, label});
+  }
+  ClearTrioPendingList(tab, pending);
+}
+
+bool SaveTrioPurchaseLine(DayStore& store, const QString& dateKey, const QString& line) {
+  if (dateKey.isEmpty() || store.dateKey() != dateKey) return false;
+  const auto isTrioLine = [](const QString& l) { return l.startsWith(QStringLiteral("3K")); };
+  if (std::any_of(store.lines().begin(), store.lines().end(), isTrioLine)) {
+    return store.RewriteDayFile(
+        [&](const QStringList& current) {
+          QStringList out = current;
+          const auto first = std::find_if(out.begin(), out.end(), isTrioLine);
+          if (first != out.end()) *first = line;
+          else out.append(line);
+          return out;
+        },
+        true);
+  }
+  return store.AppendDayLine(dateKey, line, true) != DayAppend::Failed;
+}
+
+bool TrioPurchaseButtonClick(TrioPurchaseTabState& tab, int index) {
+  TrioPendingBets& pending = viewsState().pending;
+  TrioPurchaseList& bought = shellState().trioPurchases;
+  const ChosenRace race = CurrentRaceSelection();
+  switch (index) {
+    case 0:
+      return BuyTrioPendingBets(tab, pending, bought, race);
+    case 1:
+      MoveTrioPendingBets(tab, pending, bought, race);
+      return true;
+    case 2:
+      ShowTrioMessage(SaveTrioPurchaseLine(shellState().dayStore, race.dateKey, BuildTrioPurchaseLine(bought))
+                          ? QStringLiteral("保存しました")
+                          : QStringLiteral("保存できませんでした。"));
+      return false;
+    case 3:
+      ClearTrioBoughtList(tab, bought);
+      return false;
+    case 4:
+      ClearTrioPendingList(tab, pending);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace bv
