@@ -47,7 +47,7 @@ RP0900::RP0900(QWidget* parent) : QWidget(parent, Qt::Window) {
   QLabel* note = addLabel(this, 3, QStringLiteral("一部のプリンターは対応しておりません。ご了承下さい。"),
                           2250, 270, 2445, 375);
   QFont small = note->font();
-  small.setPixelSize(10);
+  small.setPixelSize(9);
   note->setFont(small);
   // The captions of the zoom box lie beside it, not under it.
   ZZZ_Label(1)->lower();
