@@ -4,7 +4,11 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "autorun/autorun_session.h"
 #include "platform/app_paths.h"
@@ -32,14 +36,65 @@ QString sourceExecutable() {
   return settings().executable.isEmpty() ? QCoreApplication::applicationFilePath() : settings().executable;
 }
 
+// Copies the file's bytes into a new file at `to` with the source's permission bits,
+// readable and executable by its owner. The copy is not flushed to the disk: it is run at
+// once and deleted after the race, and a copy cut short by a crash is replaced next time.
+bool copyExecutable(const QString& from, const QString& to) {
+  const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st;
+  const int out = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode)
+                      ? ::open(QFile::encodeName(to).constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
+                      : -1;
+  bool ok = out >= 0;
+  for (off_t left = ok ? st.st_size : 0; ok && left > 0;) {
+    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, static_cast<size_t>(left), 0);
+    if (n > 0) {
+      left -= n;
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+      // A file system without in-kernel copies: plain reads and writes.
+      char block[1 << 16];
+      for (;;) {
+        const ssize_t r = ::read(in, block, sizeof block);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+          ok = r == 0;
+          break;
+        }
+        for (ssize_t done = 0; done < r;) {
+          const ssize_t w = ::write(out, block + done, static_cast<size_t>(r - done));
+          if (w < 0 && errno == EINTR) continue;
+          if (w <= 0) {
+            ok = false;
+            break;
+          }
+          done += w;
+        }
+        if (!ok) break;
+      }
+      left = 0;
+    } else {
+      ok = false;  // an error, or the file ended early
+    }
+  }
+  if (ok) ok = ::fchmod(out, (st.st_mode & 0777) | S_IRUSR | S_IXUSR) == 0;
+  if (out >= 0 && ::close(out) != 0) ok = false;
+  ::close(in);
+  return ok;
+}
+
 // Copies the executable to the copy's name through a temporary name and a rename, which
 // replaces an older copy even while a program started from it still runs.
 bool makeCopy(const QString& copy) {
   const QString temporary = copy + QStringLiteral(".tmp");
   QFile::remove(temporary);
-  if (!QFile::copy(sourceExecutable(), temporary)) return false;
-  QFile::setPermissions(temporary, QFile::permissions(temporary) | QFileDevice::ExeOwner |
-                                       QFileDevice::ReadOwner);
+  if (!copyExecutable(sourceExecutable(), temporary)) {
+    QFile::remove(temporary);
+    return false;
+  }
   if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(copy).constData()) != 0) {
     QFile::remove(temporary);
     return false;

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QHash>
 #include <QMutex>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -139,7 +140,10 @@ bool writeAllUnlocked(const QString& path, const QStringList& lines) {
 
 }  // namespace
 
-QStringList splitLines(const QByteArray& bytes) {
+namespace {
+
+// The lines of the whole text decoded at once.
+QStringList splitDecodedLines(const QByteArray& bytes) {
   QStringList lines;
   const QString text = fromCp932(bytes);
   qsizetype start = 0;
@@ -153,6 +157,42 @@ QStringList splitLines(const QByteArray& bytes) {
     }
   }
   if (start < n) lines.append(text.mid(start));
+  return lines;
+}
+
+}  // namespace
+
+// Code page 932 uses no CR or LF byte inside a character, so the bytes are cut into lines
+// first: a line of plain bytes is taken as it stands, any other is decoded together with its
+// line end, which must come out of the decoder as that line end (else the whole text is
+// decoded at once). Each line is thus what the decoder makes of it within the whole text,
+// without the whole text being held twice.
+QStringList splitLines(const QByteArray& bytes) {
+  QStringList lines;
+  const char* p = bytes.constData();
+  const qsizetype n = bytes.size();
+  qsizetype start = 0;
+  while (start < n) {
+    const char* end = static_cast<const char*>(std::memchr(p + start, '\n', static_cast<size_t>(n - start)));
+    qsizetype stop = end ? end - p : n;  // the line's bytes are [start, stop)
+    if (const void* cr = std::memchr(p + start, '\r', static_cast<size_t>(stop - start)))
+      stop = static_cast<const char*>(cr) - p;
+    qsizetype next = stop;  // after the line end
+    if (next < n) next += (p[next] == '\r' && next + 1 < n && p[next + 1] == '\n') ? 2 : 1;
+    const QByteArrayView line(p + start, stop - start);
+    if (isPlainCp932(line)) {
+      lines.append(QString::fromLatin1(line));
+    } else {
+      QString text = fromCp932(QByteArray::fromRawData(p + start, next - start));
+      const QLatin1StringView ending(p + stop, next - stop);
+      if (!text.endsWith(ending)) return splitDecodedLines(bytes);
+      text.chop(ending.size());
+      // A last line without a line end that decodes to nothing is no line.
+      if (next == stop && text.isEmpty()) break;
+      lines.append(text);
+    }
+    start = next;
+  }
   return lines;
 }
 

@@ -58,12 +58,14 @@ TEST_F(EngineProcess, TheRealChildWritesTheCourseLinesAndTheRunnerBooksTheTicket
   const ScheduleEntry* entry = RunDateEntry();
   ASSERT_NE(entry, nullptr);
   const QString path = paths::dayFilePath(entry->dateKey);
+  const QString kt = CourseLineKey(QStringLiteral("KT"), entry->venues[0].venueCode, 1);
+  const QString ko = CourseLineKey(QStringLiteral("KO"), entry->venues[0].venueCode, 1);
+  // The demo's day file holds no course lines: only the child can write them.
+  ASSERT_TRUE(readCp932Lines(path).filter(QRegularExpression(QStringLiteral("^K[TO],"))).isEmpty());
 
   for (int i = 0; i < 3; ++i) RunnerTimerTick(1);
 
   const QStringList lines = readCp932Lines(path);
-  const QString kt = CourseLineKey(QStringLiteral("KT"), entry->venues[0].venueCode, 1);
-  const QString ko = CourseLineKey(QStringLiteral("KO"), entry->venues[0].venueCode, 1);
   EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^") + kt)).size(), 1);
   EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^") + ko)).size(), 1);
   AutoRaceTable& t = table(0);

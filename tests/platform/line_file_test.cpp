@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 #include "platform/codec.h"
 #include "platform/line_file.h"
@@ -45,6 +48,30 @@ TEST(LineFile, SplitAcceptsEveryLineEnd) {
   EXPECT_EQ(linefile::splitLines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
   EXPECT_EQ(linefile::splitLines("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
   EXPECT_TRUE(linefile::splitLines("").isEmpty());
+}
+
+// The lines are what the decoder makes of the whole text, cut at every line end: also for
+// kanji, half-width kana, bytes that do not decode and lead bytes cut off by a line end.
+TEST(LineFile, SplitLinesAreTheLinesOfTheWholeDecodedText) {
+  auto wholeText = [](const QByteArray& bytes) {
+    QStringDecoder decoder("windows-31j");
+    QStringList lines = QString(decoder.decode(bytes)).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (lines.last().isEmpty()) lines.removeLast();
+    return lines;
+  };
+  const QByteArray kanji = toCp932(QStringLiteral("東京ｶﾀｶﾅ表"));
+  const char alphabet[] = {'a', ',', '\r', '\n', '\t', '\0', '\x1a', '\x5c', '\x7e', '\x7f', '\x40',
+                           '\x80', '\x81', '\x82', '\x9f', '\xa0', '\xa1', '\xdf', '\xe0', '\xfc', '\xfd', '\xff'};
+  QRandomGenerator random(7);
+  for (int round = 0; round < 20000; ++round) {
+    QByteArray bytes;
+    const int length = static_cast<int>(random.bounded(12));
+    for (int i = 0; i < length; ++i) {
+      if (random.bounded(6) == 0) bytes += kanji.mid(static_cast<int>(random.bounded(kanji.size())), 3);
+      else bytes += alphabet[random.bounded(static_cast<int>(sizeof alphabet))];
+    }
+    ASSERT_EQ(linefile::splitLines(bytes), wholeText(bytes)) << bytes.toHex().constData();
+  }
 }
 
 TEST(LineFile, RewriteRereadsTheFileSoLinesWrittenBehindTheCallerSurvive) {

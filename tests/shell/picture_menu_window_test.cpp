@@ -1,7 +1,9 @@
 // The picture menu of the main window: pictures after the window buttons and switches, the
 // day-file change check, and the downloads of buttons 14, 25 and 26 with what follows them.
+#include <QApplication>
 #include <QTimer>
 
+#include "autorun/auto_setup_procedures.h"
 #include "autorun/autorun_services.h"
 #include "platform/line_file.h"
 #include "racedata/day_file.h"
@@ -273,20 +275,18 @@ TEST_F(PictureMenu, BusyRefusesEveryClickAndTheEndWaitsForRunningWork) {
 
 TEST_F(PictureMenu, AutomaticPurchaseListsTheDatesLikeTheMainWindow) {
   RP1010& main = withRace();
-  forms::registerForm(QStringLiteral("RP7100"), [] {
-    auto* w = new QWidget;
-    auto* list = new QListWidget(w);
-    list->setObjectName(QStringLiteral("List1"));
-    list->addItem(QStringLiteral("old"));
-    return w;
-  });
   multiDayTotals().fields[0] = 5;
   Image1_Click(main, 13);
   QWidget* setup = forms::loaded(QStringLiteral("RP7100"));
   ASSERT_TRUE(setup);
+  EXPECT_TRUE(setup->isVisible());
   auto* dates = setup->findChild<QListWidget*>(QStringLiteral("List1"));
+  ASSERT_TRUE(dates);
   ASSERT_EQ(dates->count(), main.List1->count());
   for (int r = 0; r < dates->count(); ++r) EXPECT_EQ(dates->item(r)->text(), main.List1->item(r)->text());
   EXPECT_TRUE(main.Image1(13)->isHidden());
   EXPECT_EQ(multiDayTotals().fields[0], 0);
+  CancelAutoPurchase();
+  QApplication::processEvents();
+  EXPECT_FALSE(main.Image1(13)->isHidden());
 }

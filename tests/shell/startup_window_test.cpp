@@ -108,6 +108,31 @@ TEST_F(StartUp, AutomaticRunWithoutASelectableTargetEndsWithCode2) {
   EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// The runner names the date it means: a date row that holds another date by now (the
+// calendar changed, or a midnight passed) ends the run before anything is read or written.
+TEST_F(StartUp, AutomaticRunForADateTheRowNoLongerHoldsEndsWithCode2) {
+  const QString day = paths::dayFilePath(QStringLiteral("20240526"));
+  ASSERT_TRUE(QFile::copy(test::fixture(QStringLiteral("racedata/two_venues.data")), day));
+  QFile before(day);
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray bytes = before.readAll();
+  test::writeCp932Lines(paths::databasePath(), {QStringLiteral("not a database")});
+  PrepareRunState();
+  EXPECT_EQ(RunAutomatically(CommandText({QStringLiteral("/A,test,0,1,11,20240525,")}), kInProcess),
+            kExitBadAutoRunArguments);
+  EXPECT_TRUE(shellState().dayStore.dateKey().isEmpty());
+  QFile after(day);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), bytes);
+
+  forms::reset();
+  resetShellState();
+  PrepareRunState();
+  EXPECT_EQ(RunAutomatically(CommandText({QStringLiteral("/A,test,0,1,11,20240526,")}), kInProcess), 0);
+  EXPECT_EQ(shellState().dayStore.dateKey(), QStringLiteral("20240526"));
+  EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 TEST(StartUpProcess, SecondStartOfTheSameExecutableEndsSilently) {
   // A desktop session's runtime folder, shared with the children (the lock lies there).
   QTemporaryDir runtime;

@@ -1,11 +1,12 @@
 // Test entry: every test program runs on Qt's offscreen platform, with instant pauses
-// and a fresh program folder per test program.
+// a fresh program folder per test program, and pages printed to files only.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include "platform/app_paths.h"
+#include "platform/gui/printing_service.h"
 #include "platform/pauser.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   bv::paths::setAppFolder(home.path());
   bv::pauser::setInstant(true);
+  bv::printing::setFilesOnly(true);  // pages go to files, never to a printer
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

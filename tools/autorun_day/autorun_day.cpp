@@ -5,7 +5,11 @@
 // Yes until the chain is as long as asked, then No.
 //
 //   autorun_day --home <program folder> --program <built brevant2> [--date yyyymmdd]
-//               [--days N] [--per-date]
+//               [--days N] [--per-date] [--flat-stakes]
+//
+// --flat-stakes ticks every venue's "損金を自動計算しない": each race stakes its start
+// amount, so that a losing day's growing recovery stakes cannot reach the balance stop
+// and end the day before its last race.
 //
 // Without --date the newest date before today is run. Prints the wall time, the designed
 // pauses asked for, the children started and the races settled. Set
@@ -13,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include "autorun/analysis_child.h"
 #include "autorun/auto_runner_controls.h"
@@ -31,6 +36,13 @@ using namespace bv;
 
 namespace {
 
+// Processor time (user and system) of this process, or of its ended children, in seconds.
+double processorSeconds(int who) {
+  rusage u{};
+  getrusage(who, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 struct Counts {
   int children = 0;
   int settled = 0;
@@ -42,6 +54,11 @@ struct Counts {
 void countDay(Counts& counts) {
   for (const RunnerVenue& venue : autoRun().runner.venues) {
     if (!venue.frameShown || !venue.table.built) continue;
+    QStringList states;
+    for (int c = kFirstRaceColumn; c <= kLastRaceColumn; ++c) states << venue.table.text(kRaceStateRow, c);
+    std::fprintf(stderr, "venue %s: %s, invested %s, paid out %s, race states %s\n",
+                 qPrintable(venue.frameCaption), qPrintable(venue.table.status()), qPrintable(venue.TRuison),
+                 qPrintable(venue.Harai), qPrintable(states.join(QLatin1Char('|'))));
     for (int c = kFirstRaceColumn; c <= kLastRaceColumn; ++c) {
       if (venue.table.text(kPostTimeRow, c).isEmpty()) continue;
       if (!venue.table.text(kPayoutRow, c).isEmpty()) ++counts.settled;
@@ -85,7 +102,7 @@ int main(int argc, char* argv[]) {
   const QString home = option(args, QStringLiteral("--home"));
   const QString program = option(args, QStringLiteral("--program"));
   if (home.isEmpty() || program.isEmpty()) {
-    std::fprintf(stderr, "usage: autorun_day --home <folder> --program <brevant2> [--date yyyymmdd] [--days N] [--per-date]\n");
+    std::fprintf(stderr, "usage: autorun_day --home <folder> --program <brevant2> [--date yyyymmdd] [--days N] [--per-date] [--flat-stakes]\n");
     return 2;
   }
   const int days = qMax(1, option(args, QStringLiteral("--days")).toInt());
@@ -129,18 +146,27 @@ int main(int argc, char* argv[]) {
   for (int v = 0; v < 3; ++v) {
     if (s.venues[v].shown) ClickVenueBox(v, true);
   }
+  if (args.contains(QStringLiteral("--flat-stakes"))) {
+    for (SetupVenue& venue : autoRun().setup.venues) venue.Check5 = true;
+    SetupEdited();
+  }
   StartAutoPurchase();
   RunnerCommand1Click(0);
   pauser::resetRequested();
 
+  const double ownBefore = processorSeconds(RUSAGE_SELF);
+  const double childrenBefore = processorSeconds(RUSAGE_CHILDREN);
   QElapsedTimer wall;
   wall.start();
   const HeadlessRunResult run = RunHeadless(7LL * 24 * 3600);
   const double seconds = wall.nsecsElapsed() / 1e9;
+  const double own = processorSeconds(RUSAGE_SELF) - ownBefore;
+  const double children = processorSeconds(RUSAGE_CHILDREN) - childrenBefore;
   if (!run.ended) countDay(counts);
 
   std::printf("date %s, %d day(s)\n", qPrintable(date), counts.days);
   std::printf("wall time: %.2f s\n", seconds);
+  std::printf("processor time: %.2f s in this program, %.2f s in the children\n", own, children);
   std::printf("designed pauses asked for: %.2f s%s\n", pauser::requestedMs() / 1000.0,
               pauser::isInstant() ? " (instant)" : "");
   std::printf("simulated seconds: %lld, timer events: %lld\n", run.seconds, run.ticks);

@@ -15,16 +15,28 @@ std::optional<float> optionalFloat(const QVariant& v) {
   return ok ? std::optional<float>(f) : std::nullopt;
 }
 
-PatternSide readSide(const QSqlRecord& r, const QString& table) {
-  auto field = [&](const char* name) { return r.value(table + QLatin1Char('.') + QLatin1String(name)); };
+// The positions of one side's fields ("<table>.<field>") in the query's records.
+struct SideColumns {
+  int ptn, mo, no, wninki, sritu, sritukei, kodds;
+};
+
+SideColumns sideColumns(const QSqlRecord& r, const QString& table) {
+  auto find = [&](const char* name) { return r.indexOf(table + QLatin1Char('.') + QLatin1String(name)); };
+  return {find("ptn"), find("mo"), find("no"), find("wninki"), find("SRITU"), find("sritukei"), find("KODDS")};
+}
+
+// The current row's value at a field position; nothing for a field the query lacks.
+QVariant at(const QSqlQuery& q, int column) { return column >= 0 ? q.value(column) : QVariant(); }
+
+PatternSide readSide(const QSqlQuery& q, const SideColumns& c) {
   PatternSide s;
-  s.Exists = !field("ptn").isNull();
-  s.Mo = field("mo").toString();
-  s.No = field("no").toString();
-  s.Wninki = field("wninki").toString();
-  s.Sritu = optionalFloat(field("SRITU"));
-  s.Sritukei = field("sritukei").toFloat();
-  const QVariant k = field("KODDS");
+  s.Exists = !at(q, c.ptn).isNull();
+  s.Mo = at(q, c.mo).toString();
+  s.No = at(q, c.no).toString();
+  s.Wninki = at(q, c.wninki).toString();
+  s.Sritu = optionalFloat(at(q, c.sritu));
+  s.Sritukei = at(q, c.sritukei).toFloat();
+  const QVariant k = at(q, c.kodds);
   if (!k.isNull()) s.Kodds = k.toDouble();
   return s;
 }
@@ -36,15 +48,21 @@ std::optional<PatternRows> ReadPatternRows(QSqlDatabase db) {
   q.setForwardOnly(true);
   if (!q.exec(QStringLiteral("Select * From WKQ_PtnBunseki1 Order by WakurenNinki")))
     return std::nullopt;
+  // Every row of the query has the same fields: their positions are looked up once.
+  const QSqlRecord fields = q.record();
+  const int wakuRen = fields.indexOf(QStringLiteral("WakuRen"));
+  const int wakuninki = fields.indexOf(QStringLiteral("Wakuninki"));
+  const int odds = fields.indexOf(QStringLiteral("Odds"));
+  const SideColumns p = sideColumns(fields, QStringLiteral("p-dbase"));
+  const SideColumns b = sideColumns(fields, QStringLiteral("b-dbase"));
   PatternRows rows;
   while (q.next()) {
-    const QSqlRecord r = q.record();
     PatternRow row;
-    row.WakuRen = r.value(QStringLiteral("WakuRen")).toString();
-    row.Wakuninki = static_cast<qint16>(r.value(QStringLiteral("Wakuninki")).toInt());
-    row.Odds = r.value(QStringLiteral("Odds")).toFloat();
-    row.P = readSide(r, QStringLiteral("p-dbase"));
-    row.B = readSide(r, QStringLiteral("b-dbase"));
+    row.WakuRen = at(q, wakuRen).toString();
+    row.Wakuninki = static_cast<qint16>(at(q, wakuninki).toInt());
+    row.Odds = at(q, odds).toFloat();
+    row.P = readSide(q, p);
+    row.B = readSide(q, b);
     rows.push_back(std::move(row));
   }
   return rows;

@@ -1,9 +1,8 @@
 #include "betting/gui/bet_list_window.h"
 
 #include <QHeaderView>
-#include <QPainter>
-#include <QPrinter>
 
+#include "platform/gui/printing_service.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/twips.h"
@@ -115,18 +114,7 @@ void RP4999::showModel(const BetListModel& model) {
   MSFx->show();
 }
 
-void RP4999::Command1_Click() {
-  QPrinter printer;
-  QPainter painter;
-  if (!painter.begin(&printer)) return;
-  const QPixmap image = grab();
-  const QRect page = painter.viewport();
-  const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-  painter.setViewport(page.x(), page.y(), size.width(), size.height());
-  painter.setWindow(image.rect());
-  painter.drawPixmap(0, 0, image);
-  painter.end();
-}
+void RP4999::Command1_Click() { printing::PrintWindowImage(this, kName); }
 
 void RegisterBetListForms() {
   static MainWindowSource source;

@@ -1,6 +1,7 @@
 #pragma once
 // The bet list window RP4999 (caption "買目リスト"): the title Label1, the grid MSFx and
-// the button Command1 "印刷", which prints the window's image. It shows the bet list model
+// the button Command1 "印刷", which prints the window's image through the program's printer
+// (platform/gui/printing_service.h). It shows the bet list model
 // (betting/bet_list) and holds no logic.
 #include <QLabel>
 #include <QPushButton>

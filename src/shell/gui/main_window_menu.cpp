@@ -11,7 +11,7 @@
 #include "analysis/judgement/judgement_services.h"
 #include "analysis/patterns/pattern_services.h"
 #include "analysis/snapshots/work_tables.h"
-#include "autorun/autorun_services.h"
+#include "autorun/gui/autorun_forms.h"
 #include "betting/betting_services.h"
 #include "planners/planner_services.h"
 #include "platform/app_paths.h"
@@ -131,21 +131,6 @@ void openWindow(RP1010& main, const WindowButton& w) {
 
 // The automatic-purchase setup: its date list by the main window's rule, placed under the
 // main window; the AUTO picture hidden while it is open.
-void openAutomaticPurchase(RP1010& main) {
-  multiDayTotals() = MultiDayTotals{};
-  QWidget* setup = forms::load(QStringLiteral("RP7100"));
-  if (!setup) return;
-  if (auto* dates = setup->findChild<QListWidget*>(QStringLiteral("List1"))) {
-    const QSignalBlocker quiet(dates);
-    dates->clear();
-    dates->addItems(shellState().schedule.dateRows(ComputerDateKey()));
-  }
-  const QRect outer = main.frameGeometry();
-  setup->move(0, outer.top() + outer.height());
-  setup->show();
-  main.Image1(13)->hide();
-}
-
 // The maker's home page (the setting "HomePage" of section "Config"), in the desktop's
 // browser; only a web address is opened.
 void openHomePage() {
@@ -211,7 +196,7 @@ void Image1_Click(RP1010& main, int index) {
         openHomePage();
         break;
       case 13:
-        openAutomaticPurchase(main);
+        OpenAutoPurchaseSetup();
         break;
       case 14:
         DownloadRaceCalendar(main);

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <algorithm>
+#include <cstring>
 
 #include "betting/betting_services.h"
 #include "platform/clock.h"
@@ -216,8 +218,17 @@ void EndProgramIfRequested() {
 }
 
 void HideAnalysisWindows() {
+  // No window is built only to be hidden when it is taken down again just below, nor in
+  // the automatic run, which shows no window at all.
+  const bool onlyLoaded = runState().autoRunFlag;
   for (const char* name : kHiddenByAnalysisHiding) {
-    if (QWidget* w = forms::load(QString::fromLatin1(name))) w->hide();
+    const auto unloaded = [name](const char* u) { return std::strcmp(u, name) == 0; };
+    const QString form = QString::fromLatin1(name);
+    QWidget* w = onlyLoaded || std::any_of(std::begin(kUnloadedByAnalysisHiding),
+                                           std::end(kUnloadedByAnalysisHiding), unloaded)
+                     ? forms::loaded(form)
+                     : forms::load(form);
+    if (w) w->hide();
   }
   for (const char* name : kUnloadedByAnalysisHiding) forms::unload(QString::fromLatin1(name));
 }

@@ -5,6 +5,7 @@
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 #include "views/gui/odds_display_window.h"
+#include "views/gui/print_forms.h"
 #include "views/gui/race_card_window.h"
 #include "views/gui/trio_window.h"
 #include "views/view_services.h"
@@ -54,6 +55,7 @@ void RegisterViewForms() {
   forms::registerForm(QStringLiteral("RP1011"), [] { return new RP1011; });
   forms::registerForm(QStringLiteral("RP3100"), [] { return new RP3100; });
   forms::registerForm(QStringLiteral("RP3300"), [] { return new RP3300; });
+  RegisterPrintForms();
 }
 
 }  // namespace bv

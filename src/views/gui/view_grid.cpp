@@ -92,4 +92,11 @@ void setViewHeading(QTableWidget* grid, int row, int col, const QString& text) {
 
 void setViewColumnWidth(QTableWidget* grid, int col, int twips) { grid->setColumnWidth(col, px(twips)); }
 
+void setViewBackground(QWidget* w, const QColor& colour) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, colour);
+  w->setPalette(p);
+}
+
 }  // namespace bv

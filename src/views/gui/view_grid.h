@@ -1,7 +1,7 @@
 #pragma once
 // The grids of the race views: a QTableWidget laid out as the views' grids are (rows 0-1
 // and columns 0-1 never shown, so that the rows and columns keep their given indices),
-// with cell texts and colours set one cell at a time.
+// with cell texts and colours set one cell at a time; and the background of a view window.
 #include <QColor>
 #include <QTableWidget>
 
@@ -32,5 +32,8 @@ unsigned viewCellBack(const QTableWidget* grid, int row, int col);
 void setViewHeading(QTableWidget* grid, int row, int col, const QString& text);
 // Column widths in twips.
 void setViewColumnWidth(QTableWidget* grid, int col, int twips);
+
+// A window's (or a control's) own background colour.
+void setViewBackground(QWidget* w, const QColor& colour);
 
 }  // namespace bv

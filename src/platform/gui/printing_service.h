@@ -1,0 +1,41 @@
+#pragma once
+// The printer of the program (Qt Print Support): a window's image printed as one page
+// with the run's settings (platform/printing.h) on the system's default printer. A
+// computer without a printer gets a PDF file in the folder "Print" of the program folder
+// instead, named by the time and the window, and one message names it. A print that
+// fails gets a message. The mouse pointer shows the wait cursor while a page is made.
+#include <QString>
+
+class QPixmap;
+class QWidget;
+
+namespace bv::printing {
+
+enum class PrintOutcome { Printed, SavedToFile, Failed };
+
+struct PrintResult {
+  PrintOutcome outcome = PrintOutcome::Failed;
+  // The PDF file written in place of the page (SavedToFile).
+  QString filePath;
+};
+
+// Prints the image (its pixels at their screen size) on one page.
+PrintResult PrintImage(const QPixmap& image, const QString& windowName);
+// Prints the client area of the window as drawn on the screen on one page.
+PrintResult PrintWindowImage(QWidget* window, const QString& windowName);
+
+// The wait cursor for as long as it lives (while a print is made).
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Pages go to PDF files even when a printer is installed (the tests, which never reach a
+// printer).
+void setFilesOnly(bool on);
+bool filesOnly();
+
+}  // namespace bv::printing

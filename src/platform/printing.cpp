@@ -1,0 +1,45 @@
+#include "platform/printing.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/app_paths.h"
+#include "platform/number_text.h"
+
+namespace bv::printing {
+
+PrintSettings& settings() {
+  static PrintSettings s;
+  return s;
+}
+
+void resetSettings() { settings() = PrintSettings{}; }
+
+bool setZoomFromText(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  for (const QChar c : t)
+    if (!c.isDigit() || c.unicode() > 0x7F) return false;
+  const std::optional<qint32> v = readWholeNumber(t);
+  if (!v || *v < kMinZoomPercent || *v > kMaxZoomPercent) return false;
+  settings().zoomPercent = *v;
+  return true;
+}
+
+QRectF PageImageRect(const QSizeF& imagePixels, int resolutionDpi, int zoomPercent) {
+  const double scale = resolutionDpi / 96.0 * zoomPercent / 100.0;
+  return QRectF(0, 0, imagePixels.width() * scale, imagePixels.height() * scale);
+}
+
+QString printFolder() { return QDir(paths::appFolder()).filePath(QStringLiteral("Print")); }
+
+QString pageFilePath(const QDateTime& at, const QString& windowName) {
+  const QString stem = QDir(printFolder()).filePath(
+      at.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('-') + windowName);
+  QString path = stem + QStringLiteral(".pdf");
+  for (int n = 2; QFileInfo::exists(path); ++n)
+    path = stem + QStringLiteral("-%1.pdf").arg(n);
+  return path;
+}
+
+}  // namespace bv::printing

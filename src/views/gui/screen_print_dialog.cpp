@@ -1,0 +1,135 @@
+#include "views/gui/screen_print_dialog.h"
+
+#include "platform/gui/printing_service.h"
+#include "platform/messages.h"
+#include "platform/pauser.h"
+#include "platform/printing.h"
+#include "shell/gui/docking.h"
+#include "shell/gui/form_registry.h"
+#include "shell/gui/twips.h"
+#include "shell/run_state.h"
+#include "views/gui/view_grid.h"
+
+namespace bv {
+
+namespace {
+
+const char* const kPrintable[] = {"RP1100", "RP1200", "RP1600", "RP1700",
+                                  "RP3100", "RP4100", "RP4200", "RP4300"};
+
+QPushButton* commandButton(const QString& name, const QString& text, const QColor& back,
+                           int left, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }")
+                       .arg(back.name()));
+  placeTwips(b, left, 2100, 1275, 360);
+  return b;
+}
+
+}  // namespace
+
+RP1020::RP1020(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("RP1020"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setViewBackground(this, QColor(255, 255, 128));
+  setFixedSize(px(4560), px(2550));
+  Label1 = new QLabel(QStringLiteral("印刷する画面を選択して下さい。"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  placeTwips(Label1, 180, 60, 2460, 180);
+  for (int k = 0; k < 8; ++k) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(QStringLiteral("Check1_%1").arg(k));
+    if (k == 0) {
+      placeTwips(box, 270, 3960, 4065, 210);
+      box->hide();
+    } else {
+      placeTwips(box, 255, 315 + 240 * (k - 1), 4065, 210);
+    }
+    Check1.add(k, box);
+  }
+  Command6 = commandButton(QStringLiteral("Command6"), QStringLiteral("実行"),
+                           QColor(255, 192, 128), 1770, this);
+  Command2 = commandButton(QStringLiteral("Command2"), QStringLiteral("ｷｬﾝｾﾙ"),
+                           QColor(192, 192, 255), 3150, this);
+  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(*this); });
+  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+RP1030::RP1030(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("RP1030"));
+  setWindowTitle(QStringLiteral("印刷見本"));
+  setViewBackground(this, Qt::white);
+  resize(px(15405), px(11145));
+  Picture1 = new QLabel(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  placeTwips(Picture1, 30, 30, 15360, 3570);
+  Picture2 = new QFrame(this);
+  Picture2->setObjectName(QStringLiteral("Picture2"));
+  placeTwips(Picture2, 30, 3600, 15315, 7485);
+  Image1 = new QLabel(Picture2);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  placeTwips(Image1, 0, 0, 15360, 7335);
+}
+
+QString PrintableWindowName(int checkBox) {
+  return checkBox >= 0 && checkBox < 8 ? QString::fromLatin1(kPrintable[checkBox]) : QString();
+}
+
+void Command6_Click(RP1020& dialog) {
+  int ticked = 0;
+  for (QCheckBox* box : dialog.Check1.controls()) ticked += box->isChecked() ? 1 : 0;
+  if (ticked == 0) {
+    if (!runState().autoRunFlag) messages::show(QStringLiteral("印刷する画面が選択されていません。"));
+    return;
+  }
+  printing::settings().orientation = printing::Orientation::Landscape;
+  dialog.hide();
+  for (int k = 1; k <= 7; ++k) {
+    if (dialog.Check1(k)->isChecked()) PrintScreenByName(PrintableWindowName(k));
+  }
+  // Unloaded once the click is done.
+  dialog.deleteLater();
+}
+
+QPixmap CaptureWindow(QWidget* window) {
+  if (!window) return QPixmap();
+  QList<QPushButton*> hidden;
+  if (window == forms::loaded(QStringLiteral("RP1010"))) {
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+      if (b->isVisible()) {
+        b->hide();
+        hidden.append(b);
+      }
+    }
+  }
+  for (QWidget* control : window->findChildren<QWidget*>()) control->repaint();
+  window->raise();
+  window->activateWindow();
+  pauser::pumpEvents();
+  const QPixmap picture = window->grab();
+  for (QPushButton* b : hidden) b->show();
+  return picture;
+}
+
+void PrintScreenByName(const QString& name) {
+  QWidget* window = forms::load(name);
+  auto* page = forms::loadAs<RP1030>(QStringLiteral("RP1030"));
+  if (!window || !page) return;
+  {
+    const printing::WaitCursor wait;
+    window->show();
+    window->activateWindow();
+    page->Image1->setPixmap(CaptureWindow(window));
+    page->Picture1->setPixmap(CaptureWindow(forms::loaded(QStringLiteral("RP1010"))));
+    if (!page->isVisible()) DockUnderMainWindow(page);
+    page->show();
+  }
+  printing::PrintWindowImage(page, name);
+  pauser::pause(200);
+  pauser::pumpEvents();
+}
+
+}  // namespace bv

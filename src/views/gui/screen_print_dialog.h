@@ -1,0 +1,53 @@
+#pragma once
+// The screen print dialog RP1020 and its sample page RP1030 "印刷見本". The dialog lists
+// the printable analysis windows as check boxes Check1(1) to Check1(7) (Check1(0), the
+// hidden bracket analysis, lies out of sight and is never ticked); Command6 "実行" prints
+// one landscape page per ticked window: the window is brought up and captured, the main
+// window captured above it (its command buttons hidden meanwhile), both laid out on the
+// sample page, and the page printed. Command2 "ｷｬﾝｾﾙ" unloads the dialog. Captures are
+// taken from the windows themselves; the clipboard is never touched.
+#include <QCheckBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "shell/gui/control_array.h"
+
+namespace bv {
+
+class RP1020 : public QDialog {
+  Q_OBJECT
+ public:
+  explicit RP1020(QWidget* parent = nullptr);
+
+  QLabel* Label1 = nullptr;
+  ControlArray<QCheckBox> Check1;
+  QPushButton* Command6 = nullptr;
+  QPushButton* Command2 = nullptr;
+};
+
+// The sample page: the main window's picture in Picture1, the printed window's picture in
+// Image1 inside the frame Picture2 (at its own size, cut at the frame). Stays loaded.
+class RP1030 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit RP1030(QWidget* parent = nullptr);
+
+  QLabel* Picture1 = nullptr;
+  QFrame* Picture2 = nullptr;
+  QLabel* Image1 = nullptr;
+};
+
+// The window of each check box 1 to 7.
+QString PrintableWindowName(int checkBox);
+
+// The print run: nothing ticked gives a message and leaves the dialog open.
+void Command6_Click(RP1020& dialog);
+// Prints the page of the named window.
+void PrintScreenByName(const QString& name);
+// The picture of a window as drawn after it is brought to the front and repainted.
+QPixmap CaptureWindow(QWidget* window);
+
+}  // namespace bv

@@ -1,0 +1,172 @@
+// The results sheet RP4500 on a two-venue day chosen in the main window, its print
+// confirmation RP0900 and the pages it prints (to PDF files: the tests have no printer).
+#include <QDir>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "../shell/shell_window_fixture.h"
+#include "pdf_pages.h"
+#include "platform/printing.h"
+#include "results_sheet_day.h"
+#include "shell/gui/twips.h"
+#include "shell/gui/window_topmost.h"
+#include "views/gui/results_print_window.h"
+#include "views/gui/results_sheet_window.h"
+#include "views/gui/view_grid.h"
+#include "views/view_colours.h"
+
+using namespace bv;
+
+namespace {
+
+class ResultsSheetWindowTest : public test::ShellWindows {
+ protected:
+  void SetUp() override {
+    test::ShellWindows::SetUp();
+    printing::resetSettings();
+    test::writeCp932Lines(home.file(QStringLiteral("Data/20240526.data")), test::twoVenueDay());
+  }
+
+  // Chooses 2024-05-26 in the date list and opens the sheet from the menu.
+  RP4500& openSheet() {
+    RP1010& main = MainWindow();
+    LoadMainSchedule(main);
+    messages.answer(MsgAnswer::No);  // a short day is no damaged day file
+    for (int i = 0; i < main.List1->count(); ++i)
+      if (main.List1->item(i)->text() == QStringLiteral("2024年05月26日")) main.List1->setCurrentRow(i);
+    messages.clear();
+    Y_Keka_Click(main);
+    auto* sheet = qobject_cast<RP4500*>(forms::loaded(QStringLiteral("RP4500")));
+    EXPECT_NE(sheet, nullptr);
+    return *sheet;
+  }
+
+  static RP0900* confirmation() { return qobject_cast<RP0900*>(forms::loaded(QStringLiteral("RP0900"))); }
+
+  static void click(QWidget* w) {
+    const QPointF at(5, 5);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(w, &event);
+    }
+  }
+  static void unloadPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  QStringList printedFiles() const {
+    return QDir(home.file(QStringLiteral("Print"))).entryList(QDir::Files, QDir::Name);
+  }
+};
+
+}  // namespace
+
+TEST_F(ResultsSheetWindowTest, ShowsTheDayOfTheSelectedDate) {
+  RP4500& w = openSheet();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("BrevantⅡ　出馬/結果表"));
+  QTableWidget* header = w.MSMI(0);
+  EXPECT_EQ(viewCellText(header, 2, 2), QStringLiteral("05月26日"));
+  EXPECT_EQ(viewCellText(header, 2, 14), QStringLiteral("12R"));
+  EXPECT_EQ(header->item(2, 14)->textAlignment(), int(Qt::AlignCenter));
+  // Blocks 0 and 1 for the two venues, block 2 hidden.
+  EXPECT_FALSE(w.MSFG(0)->isHidden());
+  EXPECT_FALSE(w.MSFG(1)->isHidden());
+  EXPECT_TRUE(w.MSFG(2)->isHidden());
+  EXPECT_TRUE(w.MSL(2)->isHidden());
+  EXPECT_TRUE(w.MSL(0)->text().startsWith(QStringLiteral("東京(3回12日)　本日の重賞　： 11R G1第70回東京優駿")));
+  EXPECT_EQ(w.MSL(1)->text(), QStringLiteral("京都(2回8日)　本日の重賞なし"));
+  QTableWidget* tokyo = w.MSFG(0);
+  EXPECT_EQ(tokyo->rowCount(), 25);
+  EXPECT_TRUE(tokyo->isRowHidden(1) && tokyo->isColumnHidden(1));
+  EXPECT_EQ(viewCellText(tokyo, 3, 13), QStringLiteral("03:250 / 05:310"));
+  EXPECT_EQ(viewCellText(tokyo, 2, 14), QStringLiteral("16:25"));
+  EXPECT_EQ(viewCellBack(tokyo, 6, 13), rgb(128, 255, 128));
+  EXPECT_EQ(viewCellBack(tokyo, 3, 5), rgb(255, 128, 255));
+  EXPECT_EQ(tokyo->rowHeight(10), px(180));
+  EXPECT_EQ(tokyo->columnWidth(2), px(1200));
+  EXPECT_EQ(tokyo->columnWidth(14), px(1150));
+  EXPECT_EQ(viewCellText(w.MSFG(1), 4, 13), QStringLiteral("1-1:720"));
+  // Choosing a date unloads the sheet.
+  RP1010& main = MainWindow();
+  for (int i = 0; i < main.List1->count(); ++i)
+    if (main.List1->item(i)->text() == QStringLiteral("2024年05月25日")) main.List1->setCurrentRow(i);
+  EXPECT_EQ(forms::loaded(QStringLiteral("RP4500")), nullptr);
+}
+
+TEST_F(ResultsSheetWindowTest, AClickOpensOneConfirmationAboveTheOthers) {
+  RP4500& w = openSheet();
+  click(w.MSFG(1)->viewport());
+  RP0900* first = confirmation();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_TRUE(IsWindowTopmost(first));
+  EXPECT_FALSE(first->isModal());
+  EXPECT_EQ(first->windowTitle(), QStringLiteral("BrevantⅡ印刷確認"));
+  click(w.MSL(0));
+  click(w.MSMI(0)->viewport());
+  EXPECT_EQ(confirmation(), first);
+  EXPECT_TRUE(IsWindowTopmost(first));
+  // "縦長" and cancel: nothing printed, no setting changed, and the next opening starts afresh.
+  first->Op(1)->setChecked(true);
+  first->Text1->setText(QStringLiteral("50"));
+  first->CY(1)->click();
+  unloadPending();
+  EXPECT_EQ(confirmation(), nullptr);
+  EXPECT_TRUE(printedFiles().isEmpty());
+  EXPECT_EQ(printing::settings().orientation, printing::Orientation::Portrait);
+  EXPECT_EQ(printing::settings().zoomPercent, 100);
+  ShowPrintConfirmation();
+  ASSERT_NE(confirmation(), nullptr);
+  EXPECT_TRUE(confirmation()->Op(0)->isChecked());
+  EXPECT_EQ(confirmation()->Text1->text(), QStringLiteral("100"));
+}
+
+TEST_F(ResultsSheetWindowTest, PrintsOnePagePerPrintWithTheSettingsKept) {
+  openSheet();
+  // Landscape and 150 %: one landscape page in a file named by the time and the window.
+  ShowPrintConfirmation();
+  confirmation()->Text1->setText(QStringLiteral("150"));
+  confirmation()->CY(0)->click();
+  unloadPending();
+  EXPECT_EQ(confirmation(), nullptr);
+  ASSERT_EQ(printedFiles(), QStringList{QStringLiteral("20240526-120000-RP4500.pdf")});
+  const QString first = home.file(QStringLiteral("Print/20240526-120000-RP4500.pdf"));
+  QList<QSizeF> pages = test::pdfPageSizes(first);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(test::isLandscape(pages[0]));
+  ASSERT_EQ(messages.texts().size(), 1);
+  EXPECT_TRUE(messages.texts()[0].endsWith(QDir::toNativeSeparators(first)));
+  EXPECT_EQ(printing::settings().orientation, printing::Orientation::Landscape);
+  EXPECT_EQ(printing::settings().zoomPercent, 150);
+  // Portrait with "abc": the zoom stays 150.
+  ShowPrintConfirmation();
+  confirmation()->Op(1)->setChecked(true);
+  confirmation()->Text1->setText(QStringLiteral("abc"));
+  confirmation()->CY(0)->click();
+  unloadPending();
+  EXPECT_EQ(printing::settings().orientation, printing::Orientation::Portrait);
+  EXPECT_EQ(printing::settings().zoomPercent, 150);
+  pages = test::pdfPageSizes(home.file(QStringLiteral("Print/20240526-120000-RP4500-2.pdf")));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_FALSE(test::isLandscape(pages[0]));
+  // The next print of another window keeps the settings: the bet list's button.
+  QWidget* betList = forms::load(QStringLiteral("RP4999"));
+  ASSERT_NE(betList, nullptr);
+  betList->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  pages = test::pdfPageSizes(home.file(QStringLiteral("Print/20240526-120000-RP4999.pdf")));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_FALSE(test::isLandscape(pages[0]));
+  EXPECT_EQ(printedFiles().size(), 3);
+}
+
+TEST_F(ResultsSheetWindowTest, APrintThatCannotBeMadeSaysSo) {
+  openSheet();
+  // A file where the folder of the pages should be.
+  QFile blocker(home.file(QStringLiteral("Print")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ShowPrintConfirmation();
+  confirmation()->CY(0)->click();
+  ASSERT_EQ(messages.texts().size(), 1);
+  EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("印刷できませんでした。")));
+}

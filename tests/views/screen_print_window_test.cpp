@@ -1,0 +1,148 @@
+// The screen print dialog RP1020 and its sample page RP1030: one landscape page per ticked
+// window in the order of the boxes, the main window above each (its command buttons left
+// out), the clipboard untouched; nothing ticked, the automatic run and cancel. Pages go to
+// PDF files (the tests have no printer).
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+
+#include "../shell/shell_window_fixture.h"
+#include "pdf_pages.h"
+#include "platform/pauser.h"
+#include "platform/printing.h"
+#include "views/gui/screen_print_dialog.h"
+
+using namespace bv;
+
+namespace {
+
+class ScreenPrintTest : public test::ShellWindows {
+ protected:
+  RP1010* main = nullptr;
+
+  void SetUp() override {
+    test::ShellWindows::SetUp();
+    printing::resetSettings();
+    main = &MainWindow();
+    main->show();
+  }
+
+  static RP1020* dialog() { return qobject_cast<RP1020*>(forms::load(QStringLiteral("RP1020"))); }
+  static void unloadPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  QStringList printedFiles() const {
+    return QDir(home.file(QStringLiteral("Print"))).entryList(QDir::Files, QDir::Name);
+  }
+};
+
+}  // namespace
+
+TEST_F(ScreenPrintTest, DialogOffersTheSevenWindows) {
+  RP1020* d = dialog();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Label1->text(), QStringLiteral("印刷する画面を選択して下さい。"));
+  EXPECT_EQ(d->Check1.indices().size(), 8);
+  EXPECT_TRUE(d->Check1(0)->isHidden());
+  EXPECT_EQ(d->Command6->text(), QStringLiteral("実行"));
+  EXPECT_EQ(d->Command2->text(), QStringLiteral("ｷｬﾝｾﾙ"));
+  const QStringList names = {"RP1200", "RP1600", "RP1700", "RP3100", "RP4100", "RP4200", "RP4300"};
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(PrintableWindowName(k), names[k - 1]);
+}
+
+TEST_F(ScreenPrintTest, TwoTickedWindowsGiveTwoLandscapePagesInOrder) {
+  QWidget* odds = forms::load(QStringLiteral("RP3100"));
+  QWidget* win = forms::load(QStringLiteral("RP4300"));
+  ASSERT_TRUE(odds && win);
+  odds->hide();
+  // A command button of the main window, red, left out of the main window's picture.
+  auto* button = new QPushButton(main);
+  button->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0); border: none;"));
+  button->setGeometry(4, 4, 40, 20);
+  button->show();
+  QGuiApplication::clipboard()->setText(QStringLiteral("the user's text"));
+  printing::settings().zoomPercent = 80;
+  pauser::resetRequested();
+
+  RP1020* d = dialog();
+  d->Check1(4)->setChecked(true);
+  d->Check1(7)->setChecked(true);
+  Command6_Click(*d);
+  unloadPending();
+
+  EXPECT_EQ(forms::loaded(QStringLiteral("RP1020")), nullptr);
+  const QStringList files = {QStringLiteral("20240526-120000-RP3100.pdf"),
+                             QStringLiteral("20240526-120000-RP4300.pdf")};
+  ASSERT_EQ(printedFiles(), files);
+  ASSERT_EQ(messages.texts().size(), 2);  // one per page, in the order of the boxes
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(messages.texts()[i].endsWith(files[i])) << i;
+    const QList<QSizeF> pages = test::pdfPageSizes(home.file(QStringLiteral("Print/") + files[i]));
+    ASSERT_EQ(pages.size(), 1) << i;
+    EXPECT_TRUE(test::isLandscape(pages[0])) << i;
+  }
+  EXPECT_EQ(printing::settings().orientation, printing::Orientation::Landscape);
+  EXPECT_EQ(printing::settings().zoomPercent, 80);
+  EXPECT_EQ(pauser::requestedMs(), 400);
+  // The printed windows and the sample page stay shown; the page holds the last pictures.
+  EXPECT_TRUE(odds->isVisible());
+  EXPECT_TRUE(win->isVisible());
+  auto* page = qobject_cast<RP1030*>(forms::loaded(QStringLiteral("RP1030")));
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_EQ(page->windowTitle(), QStringLiteral("印刷見本"));
+  EXPECT_EQ(page->Image1->pixmap().deviceIndependentSize().toSize(), win->size());
+  const QImage mainPicture = page->Picture1->pixmap().toImage();
+  ASSERT_FALSE(mainPicture.isNull());
+  EXPECT_NE(mainPicture.pixelColor(20, 12), QColor(255, 0, 0));
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's text"));
+}
+
+TEST_F(ScreenPrintTest, NothingTickedSaysSoAndPrintsNothing) {
+  RP1020* d = dialog();
+  Command6_Click(*d);
+  unloadPending();
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("印刷する画面が選択されていません。")});
+  EXPECT_EQ(forms::loaded(QStringLiteral("RP1020")), d);  // the dialog stays open
+  // In the automatic run nothing is shown either.
+  messages.clear();
+  runState().autoRunFlag = true;
+  Command6_Click(*d);
+  EXPECT_TRUE(messages.texts().isEmpty());
+  EXPECT_TRUE(printedFiles().isEmpty());
+  EXPECT_EQ(printing::settings().orientation, printing::Orientation::Portrait);
+}
+
+TEST_F(ScreenPrintTest, CancelUnloadsWithoutTouchingTheSettings) {
+  RP1020* d = dialog();
+  d->Check1(1)->setChecked(true);
+  d->show();
+  d->Command2->click();
+  unloadPending();
+  EXPECT_EQ(forms::loaded(QStringLiteral("RP1020")), nullptr);
+  EXPECT_EQ(printing::settings().orientation, printing::Orientation::Portrait);
+  EXPECT_TRUE(printedFiles().isEmpty());
+}
+
+TEST(PrintSettings, ZoomIsThePercentageTyped) {
+  printing::resetSettings();
+  struct Case {
+    const char* text;
+    bool accepted;
+    int zoom;
+  } cases[] = {{"100", true, 100}, {" 150 ", true, 150}, {"abc", false, 150}, {"", false, 150},
+               {"9", false, 150},  {"401", false, 150}, {"10", true, 10},    {"1.5", false, 10},
+               {"-50", false, 10}, {"400", true, 400},  {"１００", false, 400}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(printing::setZoomFromText(QString::fromUtf8(c.text)), c.accepted) << c.text;
+    EXPECT_EQ(printing::settings().zoomPercent, c.zoom) << c.text;
+  }
+  printing::resetSettings();
+}
+
+TEST(PrintSettings, APixelIsFifteenTwipsTimesTheZoom) {
+  // 960 pixels are 10 inches: at 1200 dots per inch 12000 dots at 100 %.
+  EXPECT_EQ(printing::PageImageRect(QSizeF(960, 480), 1200, 100), QRectF(0, 0, 12000, 6000));
+  EXPECT_EQ(printing::PageImageRect(QSizeF(960, 480), 600, 50), QRectF(0, 0, 3000, 1500));
+  EXPECT_EQ(printing::PageImageRect(QSizeF(96, 96), 300, 200), QRectF(0, 0, 600, 600));
+}
