@@ -16,6 +16,7 @@
 #include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
 #include "racedata/selected_race.h"
+#include "support/demo_world_span.h"
 #include "shell/course_lines.h"
 #include "shell/main_database.h"
 #include "shell/race_analysis_steps.h"
@@ -34,7 +35,7 @@ TEST(CourseLinesProcess, TheAutomaticRunWritesTheCoursesTheCorePublishes) {
   QTemporaryDir runtime;
   QProcess world;
   world.start(kDemoWorld, {"--store", home.filePath("LinkStore"), "--weeks", "2",
-                           "--prepare-home", home.path()});
+                           "--to", worldLastDate(), "--prepare-home", home.path()});
   ASSERT_TRUE(world.waitForFinished(120000));
   ASSERT_EQ(world.exitCode(), 0);
   const ScheduleTable table = ScheduleTable::fromLines(readCp932Lines(home.filePath("Race.scH")));

@@ -13,6 +13,7 @@
 #include "platform/app_paths.h"
 #include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
+#include "support/demo_world_span.h"
 #include "support/temp_home.h"
 
 using namespace bv;
@@ -36,6 +37,7 @@ class AutoRunProcess : public ::testing::Test {
     QProcess world;
     world.start(kDemoWorld, {QStringLiteral("--store"), home.filePath(QStringLiteral("LinkStore")),
                              QStringLiteral("--weeks"), QStringLiteral("2"),
+                             QStringLiteral("--to"), test::worldLastDate(),
                              QStringLiteral("--prepare-home"), home.path()});
     ASSERT_TRUE(world.waitForFinished(120000));
     ASSERT_EQ(world.exitCode(), 0) << world.readAllStandardError().toStdString();
