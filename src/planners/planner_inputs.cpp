@@ -8,6 +8,7 @@
 #include "analysis/snapshots/odds_snapshots.h"
 #include "analysis/snapshots/snapshot_services.h"
 #include "racedata/selected_race.h"
+#include "views/view_services.h"
 
 namespace bv {
 
@@ -35,6 +36,23 @@ PlannerSources& plannerSources() {
     s.postTime = [] { return selectedRace().SelectedRaceFields[28]; };
     s.registeredField = [] { return selectedRace().SelectedRaceFields[30]; };
     s.databaseRows = [] { return ReadBracketDatabaseRows(bracketQuinellaDatabase()); };
+    // The win odds at every announcement time, as the odds display loaded them for the race.
+    s.winOddsSeries = [] {
+      const OddsDisplayTables& odds = viewsState().odds;
+      WinOddsSeries series;
+      series.OddsTimes = odds.OddsTimes;
+      for (int t = 0; t < OddsDisplayTables::kTimes; ++t)
+        for (int h = 0; h < OddsDisplayTables::kHorses; ++h)
+          series.WinOddsByTime[static_cast<size_t>(t)][static_cast<size_t>(h)] = odds.win(t, h);
+      return series;
+    };
+    s.raceCard = [] {
+      RaceCardBrackets card;
+      const RaceCardTable& table = viewsState().raceCard;
+      for (size_t h = 0; h < card.size(); ++h)
+        card[h] = {table.rows[h].Bracket, table.rows[h].HorseNumber};
+      return card;
+    };
     s.bracketCandidateMarks = SelectBracketCandidates;
     s.quinellaCandidateMarks = SelectQuinellaCandidates;
     s.checkMemo = [] { return CheckMemo(); };

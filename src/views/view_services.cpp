@@ -1,5 +1,7 @@
 #include "views/view_services.h"
 
+#include "planners/planner_model.h"
+#include "planners/planner_services.h"
 #include "racedata/result_panel.h"
 #include "racedata/selected_race.h"
 #include "shell/shell_state.h"
@@ -57,7 +59,7 @@ void FillRaceCard(const QString&) {
   ViewsState& s = viewsState();
   const ChosenRace sel = CurrentRaceSelection();
   s.raceCardGrid = BuildRaceCardGrid(s.raceCard, s.odds, sel.valid() ? sel.shortRaceKey() : QString(),
-                                     s.winOddsSnapshotIndex);
+                                     WinPlanner().WinOddsSnapshotIndex);
   QString& weatherLine = shellState().raceHeader.weather;
   if (weatherLine.isEmpty()) weatherLine = WeatherLine(shellState().weather, sel.venueCode);
   if (viewWindows()) viewWindows()->showRaceCard();

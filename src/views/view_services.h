@@ -36,9 +36,6 @@ struct ViewsState {
   OddsDisplayTables odds;
   TrioOddsTables trio;
   TrioPendingBets pending;
-  // The win planner's time index of the race (WinOddsSnapshotIndex), until the planners
-  // publish their own: set by the win planner's set-up, 0 when no time qualified.
-  qint16 winOddsSnapshotIndex = 0;
 };
 
 ViewsState& viewsState();

@@ -1,6 +1,7 @@
 // The automatic run of one race in a child process writes the race's course lines exactly
 // as the analysis and the planners' core, run in this process, publish the race's courses.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QDate>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include "shell/course_lines.h"
 #include "shell/main_database.h"
 #include "shell/race_analysis_steps.h"
+#include "views/odds_display_tables.h"
+#include "views/race_card.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -72,7 +75,10 @@ TEST(CourseLinesProcess, TheAutomaticRunWritesTheCoursesTheCorePublishes) {
   TempHome plannerHome;
   ASSERT_TRUE(QFile::copy(home.filePath("Data/Bv2.dat"), plannerHome.file("Data/Bv2.dat")));
   ASSERT_EQ(OpenMainDatabase(), 0);
-  CollectRaceLines(lines, keys, selectedRace(), {});
+  RaceCardTable card;
+  RaceLineActions actions;
+  actions.runnerLine = [&card](const QString& line) { ParseRaceCardEntry(card, line); };
+  CollectRaceLines(lines, keys, selectedRace(), actions);
   RaceAnalysisSteps steps;
   ASSERT_EQ(steps.loadOddsSnapshots(), 0);
   const int starters = steps.starterCount();
@@ -90,6 +96,17 @@ TEST(CourseLinesProcess, TheAutomaticRunWritesTheCoursesTheCorePublishes) {
   inputs.Starters = static_cast<qint16>(starters);
   inputs.PostTime = selectedRace().SelectedRaceFields[28];
   inputs.Registered = selectedRace().SelectedRaceFields[30];
+  // The race views the program's planners read: the win odds of every announcement time
+  // and the race card's brackets.
+  OddsDisplayTables odds;
+  LoadOddsDisplayTables(odds, selectedRace().OddsLines, selectedRace().QuinellaOddsLines,
+                        newest->dateKey, keys.raceKey);
+  inputs.Series.OddsTimes = odds.OddsTimes;
+  for (int t = 0; t < OddsDisplayTables::kTimes; ++t)
+    for (int h = 0; h < OddsDisplayTables::kHorses; ++h)
+      inputs.Series.WinOddsByTime[static_cast<size_t>(t)][static_cast<size_t>(h)] = odds.win(t, h);
+  for (size_t h = 0; h < inputs.Card.size(); ++h)
+    inputs.Card[h] = {card.rows[h].Bracket, card.rows[h].HorseNumber};
   inputs.Sources.bracketCandidateMarks = SelectBracketCandidates;
   inputs.Sources.quinellaCandidateMarks = SelectQuinellaCandidates;
   ResetSharedPlannerState();
@@ -109,4 +126,7 @@ TEST(CourseLinesProcess, TheAutomaticRunWritesTheCoursesTheCorePublishes) {
   EXPECT_EQ(ko.toStdString(),
             BuildCourseLine("KO", venue.venueCode, "11", CourseResultTable()).toStdString());
   EXPECT_NE(kt.count(QRegularExpression("\\d\\d-\\d\\d")), 0);  // the quinella courses chose bets
+  const auto& courses = CourseResultTable();  // bet 0, the win courses, chose horses too
+  EXPECT_TRUE(std::any_of(courses.begin(), courses.begin() + 144,
+                          [](const QString& t) { return !t.isEmpty(); }));
 }

@@ -95,7 +95,7 @@ TEST_F(PlannerWindows, EachWindowShowsItsSetUp) {
     QString name;
     int disabledCourse;
     bool swatches, selectAll, listShown;
-  } cases[] = {{&bracket, "RP4100", 1, true, false, false},
+  } cases[] = {{&bracket, "RP4100", 1, true, false, true},
                {&quinella, "RP4200", 2, false, true, true},
                {&win, "RP4300", -1, false, true, true}};
   for (const auto& c : cases) {
@@ -124,6 +124,25 @@ TEST_F(PlannerWindows, EachWindowShowsItsSetUp) {
   q.VScroll1->setValue(2);
   EXPECT_EQ(q.L_KaimeMoto(0)->property("Tag").toString(), "2");
   EXPECT_TRUE(q.L_KaimeMoto(0)->text().endsWith("01-04"));
+}
+
+// The race analysis sets the planners up and runs their courses, which leave the self-select
+// course chosen with its candidate panel hidden; the menu sets a planner up once more before
+// showing it (the bracket planner's list stays blank). Shown where no window manager hands it
+// the focus, a planner still shows its self-select list.
+TEST_F(PlannerWindows, APlannerShownByTheProgramShowsItsListWithoutTheFocus) {
+  for (PlannerModel* model : {&bracket, &quinella, &win}) {
+    SCOPED_TRACE(model->config().caption.toStdString());
+    model->Setup();
+    model->PublishCourses();
+    model->Setup();
+    PlannerWindow w(*model);
+    w.show();  // no event loop runs: no activation arrives
+    EXPECT_TRUE(w.Option1(5)->isChecked());
+    EXPECT_TRUE(w.Picture2->isVisibleTo(&w));
+    EXPECT_TRUE(w.Frame3->isVisibleTo(&w));
+    EXPECT_FALSE(w.L_KaimeMoto(0)->text().isEmpty());
+  }
 }
 
 TEST_F(PlannerWindows, DragsAndClicksAddAndRemoveRows) {

@@ -7,6 +7,8 @@
 
 #include "../shell/shell_window_fixture.h"
 #include "analysis/snapshots/snapshot_services.h"
+#include "planners/planner_model.h"
+#include "planners/planner_services.h"
 #include "shell/race_analysis_steps.h"
 #include "view_lines.h"
 #include "views/gui/odds_display_window.h"
@@ -136,6 +138,13 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
   EXPECT_EQ(card->MSFx->item(5, 4)->text(), QStringLiteral("ホース3"));
   EXPECT_EQ(card->MSFx->item(5, 8)->text(), QStringLiteral("2kg"));
   EXPECT_EQ(card->MSFx->item(5, 11)->text(), QStringLiteral("3.2"));  // the latest time
+  // The time the win planner used for the race, when it used one.
+  const qint16 used = WinPlanner().WinOddsSnapshotIndex;
+  WinPlanner().WinOddsSnapshotIndex = 1;
+  FillRaceCard(QStringLiteral("1"));
+  EXPECT_EQ(card->MSFx->item(5, 11)->text(), QStringLiteral("3.1"));
+  WinPlanner().WinOddsSnapshotIndex = used;
+  FillRaceCard(QStringLiteral("1"));
   EXPECT_EQ(card->MSFx->item(5, 10)->text(), QStringLiteral("3"));
   EXPECT_EQ(viewCellBack(card->MSFx, 5, 2), rgb(173, 173, 173));
   EXPECT_TRUE(card->MSFx->item(20, 4) == nullptr || card->MSFx->item(20, 4)->text().isEmpty());

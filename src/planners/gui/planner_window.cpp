@@ -319,6 +319,7 @@ void PlannerWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) activate();
   Redraw();
   QWidget::showEvent(event);
 }

@@ -68,6 +68,9 @@ class PlannerWindow : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Being shown by the program activates the window, as the window manager's focus would:
+  // the candidate and purchase lists are filled even where no window manager hands the new
+  // window the focus.
   void showEvent(QShowEvent* event) override;
   // Activation from another window of the program runs the model's Activate; the return
   // from one of the window's own message boxes does not.
@@ -83,6 +86,7 @@ class PlannerWindow : public QWidget {
   bool principalKey(QKeyEvent* event);
   void validatePrincipal();
   void drop(QWidget* target);
+  void activate();
 
   PlannerModel& model_;
   QButtonGroup* groups_[5] = {};

@@ -50,13 +50,18 @@ bool PlannerWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {
     if (deactivatedInHandler_) {
       deactivatedInHandler_ = false;
-    } else if (handling_ == 0) {
-      HandlerScope scope(*this);
-      model_.Activate();
-      Redraw();
+    } else {
+      activate();
     }
   }
   return QWidget::event(e);
+}
+
+void PlannerWindow::activate() {
+  if (handling_ > 0) return;
+  HandlerScope scope(*this);
+  model_.Activate();
+  Redraw();
 }
 
 void PlannerWindow::connectEvents() {
