@@ -3,6 +3,7 @@
 // the trio/trifecta window's set-up, re-activation and reset.
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "../shell/shell_window_fixture.h"
@@ -298,7 +299,8 @@ TEST_F(ViewsWindowTest, TrioWindowWinningMarksAndTabsThatAreNotPainted) {
   RP3300_Activate(w);
   w.SSTab1->setCurrentIndex(1);
   w.Combo2(1)->setCurrentIndex(4);
-  Combo2_Click(w, 1);
+  emit w.Combo2(1)->activated(4);  // as the user's choice: the box shows the number first
+  EXPECT_EQ(w.Combo2(1)->lineEdit()->cursorPosition(), 0);
   // Trifecta 5-3-1 won: row horse 1, column horse 3.
   EXPECT_EQ(viewCellText(w.MSFx(1), 4, 5), QStringLiteral("5030.1"));
   EXPECT_EQ(viewCellBack(w.MSFx(1), 4, 5), kWinningBack);

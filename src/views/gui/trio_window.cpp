@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 #include "analysis/snapshots/snapshot_services.h"
@@ -120,7 +121,10 @@ RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
     QTableWidget* grid = makeViewGrid(QStringLiteral("MSFx_%1").arg(i), 22, 22, page);
     grid->setGeometry(6, 36, 992, 470);
     MSFx.add(i, grid);
-    connect(combo, &QComboBox::activated, this, [this, i] { Combo2_Click(*this, i); });
+    connect(combo, &QComboBox::activated, this, [this, i, combo] {
+      Combo2_Click(*this, i);
+      combo->lineEdit()->home(false);  // the horse number first, not the name's padding
+    });
     connect(grid, &QTableWidget::cellClicked, this, [this, i] { MSFx_Click(*this, i); });
   }
   // Tab 2: the rank lists.
