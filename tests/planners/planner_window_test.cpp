@@ -320,3 +320,24 @@ TEST_F(PlannerWindows, TheBracketBoxFiltersNoKeyWhileBettingAndSetUpsDockTheWind
   EXPECT_EQ(b.pos().y(), main->frameGeometry().bottom() + 1);
   EXPECT_EQ(b.pos().x(), 0);
 }
+
+// Every heading over the candidate list and every candidate line, the widest a line can
+// be (odds of four digits, every mark set) included, is read whole in its label.
+TEST_F(PlannerWindows, TheCandidateHeadingsAndLinesFitTheirLabels) {
+  quinella.Setup();
+  PlannerWindow q(quinella);
+  q.show();
+  const auto fits = [](const QLabel* l, const QString& text) {
+    return l->fontMetrics().horizontalAdvance(text) <= l->contentsRect().width();
+  };
+  for (int i = 0; i < 5; ++i) {
+    const auto* heading = q.findChild<QLabel*>(QStringLiteral("Label8_%1").arg(i));
+    ASSERT_NE(heading, nullptr) << i;
+    EXPECT_TRUE(fits(heading, heading->text())) << heading->text().toStdString();
+  }
+  for (int i = 0; i < 18; ++i) {
+    ASSERT_FALSE(q.L_KaimeMoto(i)->text().isEmpty()) << i;
+    EXPECT_TRUE(fits(q.L_KaimeMoto(i), q.L_KaimeMoto(i)->text())) << i;
+  }
+  EXPECT_TRUE(fits(q.L_KaimeMoto(0), QStringLiteral(" 17-18 9999.9 8249.9 ■ ●○ 17-18")));
+}

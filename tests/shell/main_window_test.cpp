@@ -4,7 +4,11 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "planners/planner_services.h"
 #include "platform/app_paths.h"
@@ -246,4 +250,44 @@ TEST_F(MainWindowTest, ListsTakingTheFocusSelectNoRow) {
   QApplication::sendEvent(main.List1, &down);
   EXPECT_EQ(main.List1->currentRow(), 0);
   EXPECT_EQ(shellState().dayStore.dateKey(), QStringLiteral("20240526"));
+}
+
+// Each list's widest row is read whole beside the list's scroll bar, each snapshot option's
+// caption ends before its heading, and the headings, patterns and times fit their labels.
+TEST_F(MainWindowTest, CalendarRowsAndSnapshotRowsAreReadWhole) {
+  RP1010& main = MainWindow();
+  main.List1->clear();
+  for (int d = 1; d <= 12; ++d) main.List1->addItem(QStringLiteral("2026年12月%1日").arg(d, 2, 10, QChar('0')));
+  main.List2->clear();
+  main.List2->addItems({QStringLiteral("中山(5回12日)"), QStringLiteral("阪神(5回12日)")});
+  main.List3->clear();
+  for (int r = 1; r <= 12; ++r) main.List3->addItem(QStringLiteral("%1R").arg(r));
+  main.show();
+  QApplication::processEvents();
+  for (QListWidget* list : {main.List1, main.List2, main.List3}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    int widest = 0;
+    for (int r = 0; r < list->count(); ++r)
+      widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(r)->text()));
+    EXPECT_LE(widest + 2 * margin, list->viewport()->width());
+  }
+  EXPECT_TRUE(main.List3->verticalScrollBar()->isVisible());
+  const auto fits = [](const QLabel* l, const QString& text) {
+    return l->fontMetrics().horizontalAdvance(text) <= l->contentsRect().width();
+  };
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(fits(main.Label5(i), main.Label5(i)->text()));
+    EXPECT_TRUE(fits(main.L_PTN(i), i == 5 ? QStringLiteral("ADJ-PTN : 99HiHi") : QStringLiteral("99HiHi")));
+    if (i < 5) {
+      QRadioButton* opt = main.Opt_Kai(i);
+      EXPECT_LE(opt->x() + opt->sizeHint().width(), main.Label5(i)->x());
+    }
+    EXPECT_LE(main.Label5(i)->x() + main.Label5(i)->fontMetrics().horizontalAdvance(main.Label5(i)->text()),
+              main.L_PTN(i)->x());
+    if (i >= 1 && i <= 4) {
+      EXPECT_TRUE(fits(main.L_Time(i - 1), QStringLiteral("(99:99)")));
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -147,8 +148,8 @@ void PlannerWindow::buildCandidates() {
   auto head = [this](int index, const char* text, int x, int y, int w) {
     return makeLabel("Label8", index, QString::fromUtf8(text), Picture2, x, y, w, kLine);
   };
-  head(0, "買目", 0, kLine, 330);
-  head(1, "買い目", 330, kLine, 600);
+  head(0, "買目", 0, kLine, 360);
+  head(1, "買い目", 360, kLine, 570);
   head(2, "オッズ", 930, kLine, 540);
   head(3, "見込", 1470, kLine, 540);
   head(4, "Guide", 2010, 0, 960);
@@ -164,8 +165,13 @@ void PlannerWindow::buildCandidates() {
   Command4->setAlignment(Qt::AlignCenter);
   placeTwips(Command4, 2940, 15, 720, kLine - 30);
   Command4->setVisible(model_.config().hasSelectAll);
+  // A line is laid out in cells of 90 twips, one to a half-width character, so that the
+  // headings above stand over their columns and the closing combination fits the line.
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  mono.setPixelSize(11);
+  for (int size = 12; size > 8; --size) {
+    mono.setPixelSize(size);
+    if (QFontMetrics(mono).horizontalAdvance(QLatin1Char('0')) <= px(90)) break;
+  }
   for (int i = 0; i < 18; ++i) {
     const int y = 2 * kLine + i * kLine;
     QLabel* tick = makeLabel("L_KaimeSitei", i, QString(), Picture2, 0, y, 300, kLine);

@@ -75,14 +75,16 @@ void RP1010::buildCalendarFrame() {
   Frame3->setObjectName(QStringLiteral("Frame3"));
   placeTwips(Frame3, 6780, 90, 4080, 2055);
   Label2.add(0, label(QStringLiteral("Label2"), 0, QString(), Frame3));
-  placeTwips(Label2(0), 60, 240, 3960, 1755);
+  placeTwips(Label2(0), 60, 240, 3990, 1755);
   struct Column {
     int headIndex;   // Label2 index of the heading (Label1 of the same number behind it)
     const char* heading;
     int left, width;
   };
-  const Column columns[] = {{3, "     日    付", 90, 1830}, {1, "開催場名", 1950, 1500},
-                            {2, "ﾚｰｽ", 3480, 540}};
+  // Each list is as wide as its widest row ("2026年12月13日", "中山(5回12日)", "12R") with
+  // its margins and, for the dates and the races, the scroll bar beside the rows.
+  const Column columns[] = {{3, "     日    付", 90, 1815}, {1, "開催場名", 1935, 1350},
+                            {2, "ﾚｰｽ", 3300, 735}};
   QListWidget** lists[] = {&List1, &List2, &List3};
   const char* listNames[] = {"List1", "List2", "List3"};
   for (int i = 0; i < 3; ++i) {
@@ -97,6 +99,7 @@ void RP1010::buildCalendarFrame() {
     placeTwips(list, c.left, 525, c.width, 1470);
     *lists[i] = list;
   }
+  List3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(*this); });
   connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(*this); });
   connect(List3, &QListWidget::currentRowChanged, this, [this] { List3_Click(*this); });
@@ -112,24 +115,26 @@ void RP1010::buildSnapshotFrame() {
   placeTwips(Label6(0), 90, 255, 750, 225);
   Label6.add(1, label(QStringLiteral("Label6"), 1, QStringLiteral("パターン / 時刻"), Frame1));
   placeTwips(Label6(1), 870, 255, 1530, 225);
-  // One row per snapshot: the Thru snapshot (index 0, shown as "5") and the captures 1 to 4.
+  // One row per snapshot: the Thru snapshot (index 0, shown as "5") and the captures 1 to 4,
+  // each option's caption clear of the heading beside it. The adjustment row has no option:
+  // its heading stands further left, clear of its wider pattern label.
   const char* captions[] = {"5", "1", "2", "3", "4"};
   const char* headings[] = {"ｽﾙｰ", "1回", "2回", "3回", "4回", "調整"};
   for (int i = 0; i < 6; ++i) {
     const int top = 510 + i * 255;
     Label5.add(i, label(QStringLiteral("Label5"), i, QString::fromUtf8(headings[i]), Frame1));
-    placeTwips(Label5(i), 480, top, 360, 240);
+    placeTwips(Label5(i), i == 5 ? 420 : 615, top, 360, 240);
     if (i < 5) {
       auto* opt = new QRadioButton(QString::fromLatin1(captions[i]), Frame1);
       opt->setObjectName(QStringLiteral("Opt_Kai_%1").arg(i));
-      placeTwips(opt, 90, top, 390, 240);
+      placeTwips(opt, 90, top, 495, 240);
       Opt_Kai.add(i, opt);
       connect(opt, &QRadioButton::clicked, this, [this, i] { Opt_Kai_Click(*this, i); });
     }
     L_PTN.add(i, label(QStringLiteral("L_PTN"), i,
                        i == 5 ? QStringLiteral("ADJ-PTN : 99HiHi") : QStringLiteral("99HiHi"),
                        Frame1));
-    placeTwips(L_PTN(i), 840, top, i == 5 ? 1560 : 840, 240);
+    placeTwips(L_PTN(i), i == 5 ? 840 : 960, top, i == 5 ? 1560 : 720, 240);
     if (i >= 1 && i <= 4) {
       L_Time.add(i - 1, label(QStringLiteral("L_Time"), i - 1, QStringLiteral("(99:99)"), Frame1));
       placeTwips(L_Time(i - 1), 1680, top, 720, 240);
