@@ -50,7 +50,7 @@ void showDivergence(ResultLabel& l, const QVariant& field) {
   l.Caption = Format(v, QStringLiteral("0.0"));
   if (v >= 100.0f) l.BackColor = colour::kYellow;
   else if (v >= 0.0f && v <= 10.0f) l.BackColor = colour::kLightOrange;
-  else if (v < 0.0f) l.BackColor = judgement_colour::kCyan;
+  else if (v < 0.0f) l.BackColor = colour::kCyan;
   else l.BackColor = colour::kWhite;
 }
 
@@ -138,8 +138,8 @@ void fillRow(BetJudgementList& list, int r, const BetJudgementRecord& rec,
   list.L_PRuiKei[r].Caption = Format(cumulative, QStringLiteral("0.0"));
 
   showMarker(list.Ln_PX[r], kesi == 0   ? colour::kWhite
-                            : kesi == 1 ? judgement_colour::kSilver
-                                        : judgement_colour::kGrey);
+                            : kesi == 1 ? colour::kSilver
+                                        : colour::kGrey);
 
   const QString pair = list.L_PWakuren[r].Caption.trimmed();
   for (const QString& result : resultPairs) {
@@ -184,7 +184,7 @@ void FillBetJudgementRows(BetJudgementList& list, const BetJudgementRecords& rec
                           const ResultPairCaptions& resultPairs, const BracketPairCells& cells) {
   list.L_KBN.Visible = false;
   if (records.empty()) {
-    for (int r = 0; r < kJudgementRows; ++r) blankRow(list, r, judgement_colour::kGrey, false);
+    for (int r = 0; r < kJudgementRows; ++r) blankRow(list, r, colour::kGrey, false);
     return;
   }
   const bool someFilled = SomeBracketDesignated(cells);

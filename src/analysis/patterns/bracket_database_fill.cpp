@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/judgement/check_memo.h"
+#include "analysis/snapshots/result_labels.h"
 #include "platform/vb_strings.h"
 #include "racedata/pair_indices.h"
 
@@ -18,9 +19,9 @@ using vb::Int;
 using vb::Mid;
 using vb::Val;
 
-constexpr unsigned kHeaderActive = colourValue(255, 128, 0);
-constexpr unsigned kHeaderPlain = colourValue(255, 255, 128);
-constexpr unsigned kCyan = colourValue(0, 255, 255);
+constexpr unsigned kHeaderActive = colour::kOrange;
+constexpr unsigned kHeaderPlain = colour::kPaleYellow;
+using colour::kCyan;
 constexpr int kZone70 = 0, kZone80 = 1, kZone90 = 2, kZone100 = 3;
 const char* const kZoneCaptions[] = {"70%", "80%", "90%", "100%"};
 
