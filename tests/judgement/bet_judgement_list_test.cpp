@@ -152,7 +152,7 @@ TEST_F(BetJudgement, DivergenceBands) {
   const Case cases[] = {
       {0.0, "0.0", colour::kLightOrange},      {10.0, "10.0", colour::kLightOrange},
       {10.05, "10.1", colour::kWhite},          {99.9, "99.9", colour::kWhite},
-      {100.0, "100.0", colour::kYellow},        {-0.5, "-0.5", judgement_colour::kCyan},
+      {100.0, "100.0", colour::kYellow},        {-0.5, "-0.5", colour::kCyan},
       {9999.0, "", colour::kWhite},             {5.5, "5.5", colour::kLightOrange},
   };
   std::vector<JudgementRow> rows;
@@ -181,8 +181,8 @@ TEST_F(BetJudgement, EliminationCountsAndRowMarkers) {
           row("15", 0, 2, 10)});
   fill();
   const char* marks[] = {"", "X", "XX", "XX", "XX"};
-  const unsigned markers[] = {colour::kWhite, judgement_colour::kSilver, judgement_colour::kGrey,
-                              judgement_colour::kGrey, judgement_colour::kGrey};
+  const unsigned markers[] = {colour::kWhite, colour::kSilver, colour::kGrey,
+                              colour::kGrey, colour::kGrey};
   for (int r = 0; r < 5; ++r) {
     EXPECT_EQ(list.L_Kesi[r].Caption, marks[r]) << r;
     EXPECT_EQ(list.Ln_PX[r].FillColor, markers[r]) << r;
@@ -241,7 +241,7 @@ TEST_F(BetJudgement, ResultPairsMarkTheirRowsAlsoOnADeadHeat) {
     EXPECT_EQ(list.Ln_PX[r].BorderColor, colour::kLightGreen) << r;
   }
   EXPECT_EQ(list.L_Tekicyu[2].Caption, "");
-  EXPECT_EQ(list.Ln_PX[2].FillColor, judgement_colour::kGrey);
+  EXPECT_EQ(list.Ln_PX[2].FillColor, colour::kGrey);
 
   results = {QStringLiteral("7-8"), QString()};
   fill();
@@ -309,7 +309,7 @@ TEST_F(BetJudgement, NoRecordGreysEveryRowAndKeepsTheMemoCells) {
   for (int r = 0; r < kJudgementRows; ++r) {
     EXPECT_EQ(list.L_PWakuren[r].Caption, "") << r;
     EXPECT_EQ(list.L_PWakuren[r].Tag, "") << r;
-    EXPECT_EQ(list.Ln_PX[r].FillColor, judgement_colour::kGrey) << r;
+    EXPECT_EQ(list.Ln_PX[r].FillColor, colour::kGrey) << r;
   }
   EXPECT_EQ(list.L_Memo[0].Caption, "□");
   EXPECT_EQ(list.L_Memo[2].Caption, "");

@@ -5,6 +5,7 @@
 
 #include "analysis/judgement/check_memo.h"
 #include "analysis/patterns/bracket_database_fill.h"
+#include "analysis/snapshots/result_labels.h"
 #include "patterns/database_rows.h"
 #include "racedata/pair_indices.h"
 
@@ -15,9 +16,9 @@ using test::Row;
 using test::Sritu;
 using test::Table;
 
-constexpr unsigned kCyan = colourValue(0, 255, 255);
-constexpr unsigned kOrange = colourValue(255, 128, 0);
-constexpr unsigned kPale = colourValue(255, 255, 128);
+using colour::kCyan;
+using colour::kOrange;
+constexpr unsigned kPale = colour::kPaleYellow;
 
 class DatabaseFill : public ::testing::Test {
  protected:

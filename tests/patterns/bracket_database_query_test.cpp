@@ -51,7 +51,7 @@ class DatabaseQuery : public ::testing::Test {
 };
 
 TEST_F(DatabaseQuery, WorkRowsHoldThePairsWithOdds) {
-  const std::vector<DatabaseWorkRow> rows = DatabaseWorkRows(2, odds, brackets);
+  const std::vector<BracketWorkRow> rows = DatabaseWorkRows(2, odds, brackets);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].WakuRen, "12");
   EXPECT_EQ(rows[0].Kaisu, 2);

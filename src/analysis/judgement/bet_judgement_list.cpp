@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/judgement/check_memo.h"
+#include "analysis/snapshots/work_tables.h"
 #include "platform/vb_strings.h"
 #include "racedata/pair_indices.h"
 
@@ -24,24 +25,22 @@ const char* const kSortKeyTexts[kSortKeys] = {
 constexpr float kNoDivergence = 9999.0f;
 constexpr int kNoPatternData = 99;
 
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
-QString text(const QVariant& v) { return isNull(v) ? QString() : v.toString(); }
 // A single-precision field; Null reads 0.
-float single(const QVariant& v) { return isNull(v) ? 0.0f : static_cast<float>(v.toDouble()); }
-int whole(const QVariant& v) { return isNull(v) ? 0 : v.toInt(); }
+float single(const QVariant& v) { return IsNullField(v) ? 0.0f : static_cast<float>(v.toDouble()); }
+int whole(const QVariant& v) { return IsNullField(v) ? 0 : v.toInt(); }
 // A single-precision field formatted "0.0"; Null gives an empty caption.
 QString oneDecimal(const QVariant& v) {
-  return isNull(v) ? QString() : Format(single(v), QStringLiteral("0.0"));
+  return IsNullField(v) ? QString() : Format(single(v), QStringLiteral("0.0"));
 }
 // A single-precision field as it converts to text, unformatted (seven significant digits).
 QString plainNumber(const QVariant& v) {
-  return isNull(v) ? QString() : QString::number(static_cast<double>(single(v)), 'g', 7);
+  return IsNullField(v) ? QString() : QString::number(static_cast<double>(single(v)), 'g', 7);
 }
 
 // The band of a divergence: 9999 no value (empty, white), 100 or more yellow, 0 to 10
 // light orange, below 0 cyan, between 10 and 100 white.
 void showDivergence(ResultLabel& l, const QVariant& field) {
-  const float v = isNull(field) ? kNoDivergence : single(field);
+  const float v = IsNullField(field) ? kNoDivergence : single(field);
   if (v == kNoDivergence) {
     l.Caption.clear();
     l.BackColor = colour::kWhite;
@@ -50,7 +49,7 @@ void showDivergence(ResultLabel& l, const QVariant& field) {
   l.Caption = Format(v, QStringLiteral("0.0"));
   if (v >= 100.0f) l.BackColor = colour::kYellow;
   else if (v >= 0.0f && v <= 10.0f) l.BackColor = colour::kLightOrange;
-  else if (v < 0.0f) l.BackColor = judgement_colour::kCyan;
+  else if (v < 0.0f) l.BackColor = colour::kCyan;
   else l.BackColor = colour::kWhite;
 }
 
@@ -92,17 +91,17 @@ void fillRow(BetJudgementList& list, int r, const BetJudgementRecord& rec,
     list.L_KBN.Y = layout::rowTop(r) - 15;
     list.L_KBN.Visible = true;
   }
-  const QString dsp = text(rec.WakuRenNinkiDSP);
+  const QString dsp = FieldText(rec.WakuRenNinkiDSP);
   list.L_PNO[r].Caption = QString::number(r + 1);
-  list.L_PWNinki[r].Caption = text(rec.Wakuninki) + QStringLiteral("番");
+  list.L_PWNinki[r].Caption = FieldText(rec.Wakuninki) + QStringLiteral("番");
   list.L_PWakuren[r].Caption = Mid(rec.WakuRen, 1, 1) + "-" + Mid(rec.WakuRen, 2, 1);
   list.L_PWakuren[r].Tag = rec.WakuRen;
   list.L_PWNKumi[r].Caption = "(" + Mid(dsp, 1, 1) + "-" + Mid(dsp, 2, 1) + ")";
-  list.L_PJunKumi[r].Caption = "(" + text(rec.Jun1) + "-" + text(rec.Jun2) + ")";
+  list.L_PJunKumi[r].Caption = "(" + FieldText(rec.Jun1) + "-" + FieldText(rec.Jun2) + ")";
   list.L_POdds[r].Caption = oneDecimal(rec.Odds);
-  list.L_Mark1[r].Caption = text(rec.Mark1);
-  list.L_Mark2[r].Caption = text(rec.Mark2);
-  list.L_Zone[r].Caption = text(rec.GRPH);
+  list.L_Mark1[r].Caption = FieldText(rec.Mark1);
+  list.L_Mark2[r].Caption = FieldText(rec.Mark2);
+  list.L_Zone[r].Caption = FieldText(rec.GRPH);
 
   int k = 0;
   if (!showMemoLook(list, r, k)) {
@@ -130,7 +129,7 @@ void fillRow(BetJudgementList& list, int r, const BetJudgementRecord& rec,
     list.L_PHSisu[r].Caption = oneDecimal(rec.THSISU);
     list.L_PKOdds[r].Caption = oneDecimal(rec.KOdds);
     list.L_PSRitu[r].Caption = oneDecimal(rec.SRITU);
-    list.L_NOH[r].Caption = text(rec.NOH);
+    list.L_NOH[r].Caption = FieldText(rec.NOH);
     // The appearance % rounded half up to one decimal, summed in single precision.
     const double sritu = static_cast<double>(single(rec.SRITU));
     cumulative = static_cast<float>(static_cast<double>(cumulative) + Int(sritu * 10 + 0.5) / 10);
@@ -138,8 +137,8 @@ void fillRow(BetJudgementList& list, int r, const BetJudgementRecord& rec,
   list.L_PRuiKei[r].Caption = Format(cumulative, QStringLiteral("0.0"));
 
   showMarker(list.Ln_PX[r], kesi == 0   ? colour::kWhite
-                            : kesi == 1 ? judgement_colour::kSilver
-                                        : judgement_colour::kGrey);
+                            : kesi == 1 ? colour::kSilver
+                                        : colour::kGrey);
 
   const QString pair = list.L_PWakuren[r].Caption.trimmed();
   for (const QString& result : resultPairs) {
@@ -184,7 +183,7 @@ void FillBetJudgementRows(BetJudgementList& list, const BetJudgementRecords& rec
                           const ResultPairCaptions& resultPairs, const BracketPairCells& cells) {
   list.L_KBN.Visible = false;
   if (records.empty()) {
-    for (int r = 0; r < kJudgementRows; ++r) blankRow(list, r, judgement_colour::kGrey, false);
+    for (int r = 0; r < kJudgementRows; ++r) blankRow(list, r, colour::kGrey, false);
     return;
   }
   const bool someFilled = SomeBracketDesignated(cells);

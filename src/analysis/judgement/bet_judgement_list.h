@@ -25,12 +25,6 @@ using JudgementColumn = std::array<ResultLabel, kJudgementRows>;
 // brackets.
 using BracketPairCells = std::array<PlannerCombo, 153>;
 
-namespace judgement_colour {
-inline constexpr unsigned kSilver = colourValue(192, 192, 192);
-inline constexpr unsigned kGrey = colourValue(128, 128, 128);
-inline constexpr unsigned kCyan = colourValue(0, 255, 255);
-}  // namespace judgement_colour
-
 // Geometry of the rows, in twips as designed.
 namespace judgement_layout {
 inline constexpr int kFirstRowTop = 1680;  // below the sort buttons and the headings

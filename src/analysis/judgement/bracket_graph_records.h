@@ -53,11 +53,6 @@ using BracketGraphRecordArray = std::array<BracketGraphRecord, 8>;
 // The records of the run.
 BracketGraphRecordArray& BracketGraphRecords();
 
-namespace colour {
-inline constexpr unsigned kPink = colourValue(255, 128, 255);
-inline constexpr unsigned kGrey = colourValue(128, 128, 128);
-}  // namespace colour
-
 // What the records are built from besides the window's labels.
 struct GraphRecordInputs {
   const BracketPresence& present;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "analysis/judgement/check_memo.h"
+#include "analysis/snapshots/result_labels.h"
+#include "analysis/snapshots/work_tables.h"
 #include "platform/vb_strings.h"
 #include "racedata/pair_indices.h"
 
@@ -18,16 +20,14 @@ using vb::Int;
 using vb::Mid;
 using vb::Val;
 
-constexpr unsigned kHeaderActive = colourValue(255, 128, 0);
-constexpr unsigned kHeaderPlain = colourValue(255, 255, 128);
-constexpr unsigned kCyan = colourValue(0, 255, 255);
+constexpr unsigned kHeaderActive = colour::kOrange;
+constexpr unsigned kHeaderPlain = colour::kPaleYellow;
+using colour::kCyan;
 constexpr int kZone70 = 0, kZone80 = 1, kZone90 = 2, kZone100 = 3;
 const char* const kZoneCaptions[] = {"70%", "80%", "90%", "100%"};
 
 const QString kStar = QStringLiteral("*");
 
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
-QString text(const QVariant& v) { return isNull(v) ? QString() : v.toString(); }
 QString oneDecimal(double v) { return Format(v, QStringLiteral("0.0")); }
 
 // A trimmed caption read as a number; false when it is not one.
@@ -84,7 +84,7 @@ struct PanelRun {
   // The cumulative of row r from the row's appearance % (summed, or the table's running
   // total in Org-DB), the forced 100 % of a Null row, the zone marks and the 98 % mark.
   void cumulative(int r, const PatternTableFields& f) {
-    if (!isNull(f.SRITU)) {
+    if (!IsNullField(f.SRITU)) {
       if (joined)
         c = static_cast<float>(static_cast<double>(c) + Int(f.SRITU.toDouble() * 10 + 0.5) / 10);
       else
@@ -138,7 +138,7 @@ struct PanelRun {
 QString pairCaption(const QString& wakuRen) { return Mid(wakuRen, 1, 1) + "-" + Mid(wakuRen, 2, 1); }
 // "(4-2)" from two digits; "" for a Null source.
 QString combination(const QVariant& digits) {
-  if (isNull(digits)) return QString();
+  if (IsNullField(digits)) return QString();
   const QString t = digits.toString();
   return "(" + Mid(t, 1, 1) + "-" + Mid(t, 2, 1) + ")";
 }
@@ -162,43 +162,43 @@ void showHit(HitMarker& m, int row) {
 void fillPanelRow(PanelRun& run, int r, const DatabaseQueryRow& q, const PatternTableFields& f,
                   const DatabaseFillInputs& in) {
   DatabasePanel& p = *run.panel;
-  p.Mo[r].Caption = text(f.mo);
-  p.No[r].Caption = text(f.no);
+  p.Mo[r].Caption = FieldText(f.mo);
+  p.No[r].Caption = FieldText(f.no);
   if (run.isP)
-    p.WNinki[r].Caption = isNull(f.wninki) ? QString() : text(f.wninki) + "番";
+    p.WNinki[r].Caption = IsNullField(f.wninki) ? QString() : FieldText(f.wninki) + "番";
   else
     p.WNinki[r].Caption = QString::number(q.Wakuninki) + "番";
   p.WNKumi[r].Caption = run.isP ? combination(q.WakuRenNinkiDSP) : combination(f.wninki);
   p.Odds[r].Caption = oneDecimal(q.Odds);
-  p.SRitu[r].Caption = isNull(f.SRITU) ? QStringLiteral("0.0") : oneDecimal(f.SRITU.toDouble());
+  p.SRitu[r].Caption = IsNullField(f.SRITU) ? QStringLiteral("0.0") : oneDecimal(f.SRITU.toDouble());
   run.cumulative(r, f);
 
   float factor = 1;
-  if (in.snapshot == 0 && !isNull(f.SRITU) && in.bandCoefficient)
+  if (in.snapshot == 0 && !IsNullField(f.SRITU) && in.bandCoefficient)
     factor = in.bandCoefficient(static_cast<float>(f.SRITU.toDouble()));
-  const double standard = isNull(f.KODDS) ? 0 : static_cast<double>(factor) * f.KODDS.toDouble();
-  if (!isNull(f.KODDS) && standard > 0) {
+  const double standard = IsNullField(f.KODDS) ? 0 : static_cast<double>(factor) * f.KODDS.toDouble();
+  if (!IsNullField(f.KODDS) && standard > 0) {
     p.KOdds[r].Caption = oneDecimal(standard);
     const double d = Int((static_cast<double>(q.Odds) - standard) / standard * 1000 + 0.5) / 10;
     const QString caption = oneDecimal(d);
     setLabel(p.Kairi[r], caption, divergenceColour(caption));
   } else {
     // No standard odds, or none above 0 that a divergence could be taken from.
-    p.KOdds[r].Caption = isNull(f.KODDS) ? QString() : oneDecimal(standard);
+    p.KOdds[r].Caption = IsNullField(f.KODDS) ? QString() : oneDecimal(standard);
     setLabel(p.Kairi[r], QString());
   }
 
-  if (isNull(f.HSISU)) {
+  if (IsNullField(f.HSISU)) {
     setLabel(p.HSisu[r], QString());
   } else {
     const double h = f.HSISU.toDouble();
     setLabel(p.HSisu[r], oneDecimal(h), h >= 100 ? colour::kYellow : colour::kWhite);
   }
-  p.KRitu[r].Caption = isNull(f.KRITU) ? QString() : oneDecimal(f.KRITU.toDouble());
+  p.KRitu[r].Caption = IsNullField(f.KRITU) ? QString() : oneDecimal(f.KRITU.toDouble());
 }
 
 bool indexAtLeast100(const PatternTableFields& f) {
-  return !isNull(f.HSISU) && f.HSISU.toDouble() >= 100;
+  return !IsNullField(f.HSISU) && f.HSISU.toDouble() >= 100;
 }
 
 // Rows from r on, which no query row filled, of one panel.

@@ -26,45 +26,17 @@ PatternTableFields tableFields(const QSqlRecord& rec, const QString& prefix) {
 
 }  // namespace
 
-std::vector<DatabaseWorkRow> DatabaseWorkRows(int snapshot, const OddsSnapshot& odds,
-                                              const BracketSnapshot& brackets) {
-  std::vector<DatabaseWorkRow> rows;
+std::vector<BracketWorkRow> DatabaseWorkRows(int snapshot, const OddsSnapshot& odds,
+                                             const BracketSnapshot& brackets) {
+  std::vector<BracketWorkRow> rows;
   int k = 0;
   for (int a = 1; a <= 8; ++a) {
     for (int b = a; b <= 8; ++b, ++k) {
-      if (!(odds.BracketQuinellaOdds[k] > 0)) continue;
-      const int ra = brackets.Brackets[a - 1].Popularity;
-      const int rb = brackets.Brackets[b - 1].Popularity;
-      DatabaseWorkRow row;
-      row.PTN = brackets.RacePatternCode;
-      row.Kaisu = static_cast<qint16>(snapshot);
-      row.WakuRen = QString::number(a) + QString::number(b);
-      row.Wakuninki = brackets.PairPopularityRanks[k];
-      row.WakuRenNinki = rb < ra ? QString::number(rb) + QString::number(ra)
-                                 : QString::number(ra) + QString::number(rb);
-      row.WakuRenNinkiDSP = QString::number(ra) + QString::number(rb);
-      row.Odds = odds.BracketQuinellaOdds[k];
-      rows.push_back(row);
+      if (odds.BracketQuinellaOdds[k] > 0)
+        rows.push_back(MakeBracketWorkRow(snapshot, brackets, k, a, b, odds.BracketQuinellaOdds[k]));
     }
   }
   return rows;
-}
-
-void WriteDatabaseWorkRows(QSqlDatabase& db, const std::vector<DatabaseWorkRow>& rows) {
-  ExecuteWork(db, QStringLiteral("Delete From WK_WakuBunseki1"));
-  QSqlQuery q = PrepareWork(db, QStringLiteral(
-      "Insert Into WK_WakuBunseki1 (PTN, Kaisu, WakuRen, Wakuninki, WakuRenNinki, "
-      "WakuRenNinkiDSP, Odds) Values (?, ?, ?, ?, ?, ?, ?)"));
-  for (const DatabaseWorkRow& r : rows) {
-    q.addBindValue(r.PTN);
-    q.addBindValue(r.Kaisu);
-    q.addBindValue(r.WakuRen);
-    q.addBindValue(r.Wakuninki);
-    q.addBindValue(r.WakuRenNinki);
-    q.addBindValue(r.WakuRenNinkiDSP);
-    q.addBindValue(static_cast<double>(r.Odds));
-    ExecutePrepared(q);
-  }
 }
 
 QString DatabaseQueryText(DatabaseOrder order, DatabaseQueryKind kind) {
@@ -108,7 +80,7 @@ void FillBracketQuinellaDatabaseOn(QSqlDatabase& sql, BracketQuinellaDatabase& d
                                    std::function<float(float)> bandCoefficient) {
   {
     WorkTransaction work(sql);
-    WriteDatabaseWorkRows(sql, DatabaseWorkRows(snapshot, odds, brackets));
+    WriteBracketWorkRows(sql, DatabaseWorkRows(snapshot, odds, brackets));
     work.commit();
   }
   DatabaseFillInputs in;

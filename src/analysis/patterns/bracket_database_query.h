@@ -8,27 +8,15 @@
 
 #include "analysis/patterns/bracket_database_fill.h"
 #include "analysis/snapshots/bracket_snapshots.h"
+#include "analysis/snapshots/bracket_work_rows.h"
 #include "analysis/snapshots/odds_snapshots.h"
 
 namespace bv {
 
-// A row of WK_WakuBunseki1 (ThruOdds stays Null).
-struct DatabaseWorkRow {
-  QString PTN;
-  qint16 Kaisu = 0;
-  QString WakuRen;          // "35"
-  qint16 Wakuninki = 0;
-  QString WakuRenNinki;     // the two brackets' popularity ranks, smaller first
-  QString WakuRenNinkiDSP;  // bracket a's rank, then bracket b's
-  float Odds = 0;
-};
-
 // The pairs of snapshot n with odds above 0, in the canonical pair order (brackets in play
 // or not).
-std::vector<DatabaseWorkRow> DatabaseWorkRows(int snapshot, const OddsSnapshot& odds,
-                                              const BracketSnapshot& brackets);
-// Empties WK_WakuBunseki1 and writes the rows.
-void WriteDatabaseWorkRows(QSqlDatabase& db, const std::vector<DatabaseWorkRow>& rows);
+std::vector<BracketWorkRow> DatabaseWorkRows(int snapshot, const OddsSnapshot& odds,
+                                             const BracketSnapshot& brackets);
 
 // Which query a row comes from: the joined query, or one pattern table's query.
 enum class DatabaseQueryKind { Joined, POnly, BOnly };

@@ -13,7 +13,7 @@ namespace bv {
 
 namespace {
 
-constexpr unsigned kGrey = colourValue(128, 128, 128);
+using colour::kGrey;
 
 // The two values of a cell for one pair row, with the cumulative rate that decides whether
 // they are counted.

@@ -9,7 +9,7 @@ namespace bv {
 
 namespace {
 
-constexpr unsigned kGrey = colourValue(128, 128, 128);
+using colour::kGrey;
 constexpr int kDiagonal[8] = {0, 8, 15, 21, 26, 30, 33, 35};
 
 bool isDiagonal(int c) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "analysis/snapshots/bracket_statistics.h"
+#include "analysis/snapshots/bracket_work_rows.h"
 #include "analysis/snapshots/pattern_values.h"
 #include "analysis/snapshots/work_tables.h"
 
@@ -22,28 +23,16 @@ QString digit(int d) { return QString::number(d); }
 // then appends the pattern values of every row of WKQ_PtnBunseki2 to WK_KaimeBunseki1.
 void buildRows(QSqlDatabase& db, int n, const BracketSnapshot& snap, const PairOdds& odds,
                const PairOdds& thruOdds, const PairPlayable& playable, const QString& kind) {
-  ExecuteWork(db, QStringLiteral("Delete From WK_WakuBunseki1"));
-  QSqlQuery insert = PrepareWork(
-      db, QStringLiteral("Insert Into WK_WakuBunseki1 (PTN, Kaisu, WakuRen, Wakuninki, "
-                         "WakuRenNinki, WakuRenNinkiDSP, Odds, ThruOdds) "
-                         "Values (?, ?, ?, ?, ?, ?, ?, ?)"));
+  std::vector<BracketWorkRow> pairs;
   int k = 0;
   for (int a = 1; a <= kBracketCount; ++a) {
     for (int b = a; b <= kBracketCount; ++b, ++k) {
       if (!playable[k] || !(odds[k] > 0.0f)) continue;
-      const int ra = snap.Brackets[a - 1].Popularity;
-      const int rb = snap.Brackets[b - 1].Popularity;
-      insert.addBindValue(snap.RacePatternCode);
-      insert.addBindValue(n);
-      insert.addBindValue(digit(a) + digit(b));
-      insert.addBindValue(static_cast<int>(snap.PairPopularityRanks[k]));
-      insert.addBindValue(digit(std::min(ra, rb)) + digit(std::max(ra, rb)));
-      insert.addBindValue(digit(ra) + digit(rb));
-      insert.addBindValue(static_cast<double>(odds[k]));
-      insert.addBindValue(static_cast<double>(thruOdds[k]));
-      ExecutePrepared(insert);
+      pairs.push_back(MakeBracketWorkRow(n, snap, k, a, b, odds[k]));
+      pairs.back().ThruOdds = thruOdds[k];
     }
   }
+  WriteBracketWorkRows(db, pairs);
   ExecuteStoredQuery(db, QStringLiteral("WKQ_KaimeBunseki4"));
 
   QSqlQuery rows = SelectWork(db, QStringLiteral("Select * From WKQ_PtnBunseki2"));

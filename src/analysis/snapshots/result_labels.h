@@ -15,6 +15,12 @@ inline constexpr unsigned kYellow = colourValue(255, 255, 0);
 inline constexpr unsigned kRed = colourValue(255, 0, 0);
 inline constexpr unsigned kLightOrange = colourValue(255, 192, 128);
 inline constexpr unsigned kLightGreen = colourValue(128, 255, 128);
+inline constexpr unsigned kSilver = colourValue(192, 192, 192);
+inline constexpr unsigned kGrey = colourValue(128, 128, 128);
+inline constexpr unsigned kCyan = colourValue(0, 255, 255);
+inline constexpr unsigned kPink = colourValue(255, 128, 255);
+inline constexpr unsigned kOrange = colourValue(255, 128, 0);
+inline constexpr unsigned kPaleYellow = colourValue(255, 255, 128);
 }  // namespace colour
 
 struct ResultLabel {

@@ -68,4 +68,8 @@ void WorkTransaction::commit() {
   open_ = false;
 }
 
+bool IsNullField(const QVariant& value) { return !value.isValid() || value.isNull(); }
+
+QString FieldText(const QVariant& value) { return IsNullField(value) ? QString() : value.toString(); }
+
 }  // namespace bv

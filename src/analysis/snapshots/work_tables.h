@@ -30,6 +30,10 @@ void ExecutePrepared(QSqlQuery& q);
 // A field of a query row by name, without regard to case; Null when the row has no such
 // field.
 QVariant FieldValue(const QSqlRecord& row, const QString& name);
+// Whether a field value is Null (or no value at all).
+bool IsNullField(const QVariant& value);
+// A field value as text; Null gives an empty text.
+QString FieldText(const QVariant& value);
 
 // A transaction on the database that rolls back unless committed.
 class WorkTransaction {
