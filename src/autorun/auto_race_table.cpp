@@ -10,7 +10,7 @@ void AutoRaceTable::setText(int row, int column, const QString& t) {
   if (inRange(row, column)) cells[row][column].text = t;
 }
 
-void AutoRaceTable::paint(int row, int column, quint32 back, quint32 fore) {
+void AutoRaceTable::paint(int row, int column, unsigned back, unsigned fore) {
   if (!inRange(row, column)) return;
   Row = row;
   Col = column;
@@ -42,10 +42,10 @@ void AutoRaceTable::build(const std::array<QString, 12>& postTimes,
 
 void AutoRaceTable::setStatus(const QString& status) {
   setText(kStatusRow, kTitleColumn, status);
-  quint32 back = kRunningBack;
+  unsigned back = kRunningBack;
   if (status == kStatusStopped) back = kStoppedBack;
   else if (status == kStatusEmergency) back = kUserStoppedBack;
-  paint(kStatusRow, kTitleColumn, back, kWhite);
+  paint(kStatusRow, kTitleColumn, back, colour::kWhite);
 }
 
 bool AutoRaceTable::hasRaceToRun() const {

@@ -8,10 +8,12 @@
 //
 // Each cell keeps its text, its back colour, the selection back colour it was painted
 // with, its text colour and whether it is centred; a cell never painted shows the grid's
-// own colours. Colours are 0xRRGGBB.
+// own colours. Colours are colour values (red in the low byte).
 #include <QString>
 #include <QStringList>
 #include <array>
+
+#include "shell/bracket_colours.h"
 
 namespace bv {
 
@@ -31,14 +33,10 @@ inline constexpr int kRaceStateRow = 26;
 inline constexpr int kCourseCodeRow = 27;
 inline constexpr int kLastRow = 33;
 
-inline constexpr quint32 Rgb(int r, int g, int b) {
-  return (quint32(r) << 16) | (quint32(g) << 8) | quint32(b);
-}
-inline constexpr quint32 kHeadingBack = Rgb(157, 123, 29);
-inline constexpr quint32 kWhite = Rgb(255, 255, 255);
-inline constexpr quint32 kRunningBack = Rgb(0, 200, 0);
-inline constexpr quint32 kStoppedBack = Rgb(0, 100, 0);
-inline constexpr quint32 kUserStoppedBack = Rgb(100, 0, 0);
+inline constexpr unsigned kHeadingBack = colourValue(157, 123, 29);
+inline constexpr unsigned kRunningBack = colourValue(0, 200, 0);
+inline constexpr unsigned kStoppedBack = colourValue(0, 100, 0);
+inline constexpr unsigned kUserStoppedBack = colourValue(100, 0, 0);
 
 // The run statuses of a venue's status cell.
 inline const QString kStatusRunning = QStringLiteral("自動実行中");
@@ -51,9 +49,9 @@ inline const QString kRaceDone = QStringLiteral("*****");
 struct TableCell {
   QString text;
   bool painted = false;
-  quint32 back = 0;
-  quint32 selectionBack = 0;
-  quint32 fore = 0;
+  unsigned back = 0;
+  unsigned selectionBack = 0;
+  unsigned fore = 0;
   bool centred = false;
 };
 
@@ -73,7 +71,7 @@ struct AutoRaceTable {
   void setText(int row, int column, const QString& text);
   // Makes the cell current and paints it: back colour, the same selection back colour,
   // text colour, centred.
-  void paint(int row, int column, quint32 back, quint32 fore);
+  void paint(int row, int column, unsigned back, unsigned fore);
   // Empties the table (nothing built, no text, no colour).
   void clear();
   // Builds the table of a date: titles in column 2, races' numbers, post, bet and confirm

@@ -394,9 +394,9 @@ void StartAutoPurchase() {
   }
   for (RunnerVenue& venue : r.venues) {
     if (!venue.frameShown || !venue.table.built) continue;
-    for (int row = kPostTimeRow; row <= kPayoutRow + 3; ++row) venue.table.paint(row, kTitleColumn, kHeadingBack, kWhite);
-    for (int c = kTitleColumn; c <= kLastRaceColumn; ++c) venue.table.paint(kStatusRow, c, kHeadingBack, kWhite);
-    if (s.Option2 == 0) venue.table.paint(kStatusRow, kTitleColumn, kStoppedBack, kWhite);
+    for (int row = kPostTimeRow; row <= kPayoutRow + 3; ++row) venue.table.paint(row, kTitleColumn, kHeadingBack, colour::kWhite);
+    for (int c = kTitleColumn; c <= kLastRaceColumn; ++c) venue.table.paint(kStatusRow, c, kHeadingBack, colour::kWhite);
+    if (s.Option2 == 0) venue.table.paint(kStatusRow, kTitleColumn, kStoppedBack, colour::kWhite);
   }
   if (!anyRace) {
     EndAutoPurchase();

@@ -18,7 +18,7 @@ namespace bv {
 
 namespace {
 
-constexpr quint32 kHitGreen = Rgb(128, 255, 128);
+constexpr unsigned kHitGreen = colourValue(128, 255, 128);
 constexpr int kLastTicketRow = 25;
 
 struct PayoutPair {

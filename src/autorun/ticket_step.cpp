@@ -14,7 +14,7 @@ namespace bv {
 
 namespace {
 
-constexpr quint32 kFailedGrey = Rgb(192, 192, 192);
+constexpr unsigned kFailedGrey = colourValue(192, 192, 192);
 constexpr int kLastTicketRow = 25;
 
 void greyRace(AutoRaceTable& table, int column) {

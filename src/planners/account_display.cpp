@@ -15,12 +15,12 @@ QString KindLetter(quint8 kind) {
   }
 }
 
-Rgb KindColour(quint8 kind) {
+unsigned KindColour(quint8 kind) {
   switch (kind) {
     case 1: return kWinColour;
     case 2: return kBracketColour;
     case 3: return kQuinellaColour;
-    default: return kWhite;
+    default: return colour::kWhite;
   }
 }
 
@@ -81,7 +81,7 @@ void PlannerModel::ShowAccountRows() {
     } else {
       line.Odds3.clear();
       line.KGaku.clear();
-      line.TekicyuColor = kWhite;
+      line.TekicyuColor = colour::kWhite;
     }
   }
 

@@ -111,8 +111,8 @@ void PlannerModel::PaintCandidateList() {
     if (!entry || entry->Odds <= 0.0f) {
       line.Tick.clear();
       line.Caption.clear();
-      line.Back = kWhite;
-      line.Fore = kBlack;
+      line.Back = colour::kWhite;
+      line.Fore = colour::kBlack;
       line.Draggable = false;
       continue;
     }
@@ -142,8 +142,8 @@ void PlannerModel::PaintCandidateList() {
     line.Draggable = true;
     const bool ticked = entry->CheckMark == 1;
     line.Tick = ticked ? QStringLiteral("■") : QStringLiteral("□");
-    line.Back = ticked ? kTickedBack : kWhite;
-    line.Fore = ticked ? kWhite : kBlack;
+    line.Back = ticked ? kTickedBack : colour::kWhite;
+    line.Fore = ticked ? colour::kWhite : colour::kBlack;
   }
   notifyDisplay();
 }

@@ -6,10 +6,9 @@
 #include <QtGlobal>
 #include <array>
 
-namespace bv {
+#include "shell/bracket_colours.h"
 
-// A colour as 0xAARRGGBB.
-using Rgb = quint32;
+namespace bv {
 
 enum class PlannerType : quint8 { BracketQuinella, Quinella, Win };
 
@@ -78,7 +77,7 @@ struct PlannerConfig {
   int clientHeight;
   quint8 kind;          // Kind of its combinations and rows
   QString kindLabel;    // kind letter of an account row
-  Rgb kindColour;
+  unsigned kindColour;
   QString ticketBetType;
   int betBlock;         // block of the course tables: 0 win, 1 bracket quinella, 2 quinella
   float factor;         // factor of the expected odds
@@ -122,14 +121,12 @@ const PlannerConfig& QuinellaPlannerConfig();
 const PlannerConfig& WinPlannerConfig();
 
 // Kind colours and the other colours of the planner windows.
-inline constexpr Rgb kWinColour = 0xFFFF80FF;      // RGB(255,128,255)
-inline constexpr Rgb kBracketColour = 0xFF8080FF;  // RGB(128,128,255)
-inline constexpr Rgb kQuinellaColour = 0xFFFF8000; // RGB(255,128,0)
-inline constexpr Rgb kHitColour = 0xFF80FF80;      // RGB(128,255,128)
-inline constexpr Rgb kPaidColour = 0xFF84FF84;   // RGB(132,255,132), a paid purchase
-inline constexpr Rgb kWhite = 0xFFFFFFFF;
-inline constexpr Rgb kBlack = 0xFF000000;
-inline constexpr Rgb kTickedBack = 0xFF000080;     // RGB(0,0,128)
-inline constexpr Rgb kHeadingColour = 0xFF9D7B1D;  // RGB(157,123,29)
+inline constexpr unsigned kWinColour = colourValue(255, 128, 255);
+inline constexpr unsigned kBracketColour = colourValue(128, 128, 255);
+inline constexpr unsigned kQuinellaColour = colourValue(255, 128, 0);
+inline constexpr unsigned kHitColour = colourValue(128, 255, 128);
+inline constexpr unsigned kPaidColour = colourValue(132, 255, 132);  // a paid purchase
+inline constexpr unsigned kTickedBack = colourValue(0, 0, 128);
+inline constexpr unsigned kHeadingColour = colourValue(157, 123, 29);
 
 }  // namespace bv

@@ -24,8 +24,8 @@ struct CandidateLine {  // L_KaimeMoto(i) and its tick box L_KaimeSitei(i)
   QString Caption;
   QString Tag;
   bool Draggable = false;
-  Rgb Back = kWhite;
-  Rgb Fore = kBlack;
+  unsigned Back = colour::kWhite;
+  unsigned Fore = colour::kBlack;
   QString Tick;  // "□", "■" or "" on an empty line
 };
 
@@ -33,8 +33,8 @@ struct AccountLine {  // line p of "Account 1"
   QString Kbn, Kaime, Odds1, Odds2, Tousi, KRitu, Odds3, KGaku;
   QString KaimeTag = QStringLiteral("0");
   bool KaimeDraggable = false;
-  Rgb KaimeColor = kWhite;
-  Rgb TekicyuColor = kWhite;
+  unsigned KaimeColor = colour::kWhite;
+  unsigned TekicyuColor = colour::kWhite;
 };
 
 struct ScrollBarState {  // VScroll1
@@ -47,8 +47,8 @@ struct PlannerDisplay {
   QString Caption;
   OptionGroup<8> Option1;  // courses
   OptionGroup<3> Option2;  // number kinds 単勝 枠連 馬連
-  std::array<Rgb, 3> Option2Back{};  // 0: the design colour
-  std::array<Rgb, 3> Label4Back{};
+  std::array<unsigned, 3> Option2Back{};  // 0: the design colour
+  std::array<unsigned, 3> Label4Back{};
   OptionGroup<21> Option3;  // display filters
   int Option4 = -1;         // row order: 0 No順, 1 オッズ順
   int Option5 = -1;         // candidate order: 0 combination, 1 odds
@@ -65,7 +65,7 @@ struct PlannerDisplay {
   // The purchase grid KList: two hidden rows, then the list's rows (8 columns), and the
   // background of each row (a paid entry light green, every other row white).
   std::vector<std::array<QString, 8>> KList;
-  std::vector<Rgb> KListBack;
+  std::vector<unsigned> KListBack;
 };
 
 }  // namespace bv

@@ -52,7 +52,7 @@ void PlannerModel::applySetupChoices() {
 void PlannerModel::fillPurchaseGrid() {
   // Two hidden rows, one empty row and the blank rows.
   Display.KList.assign(static_cast<size_t>(3 + config_->blankGridRows), {});
-  Display.KListBack.assign(Display.KList.size(), kWhite);
+  Display.KListBack.assign(Display.KList.size(), colour::kWhite);
 }
 
 void PlannerModel::fillStatistics() {
@@ -146,8 +146,8 @@ void PlannerModel::ResetCourseButtons() {
     for (QString* s : {&line.Kbn, &line.Kaime, &line.Odds1, &line.Odds2, &line.Tousi,
                        &line.KRitu, &line.Odds3, &line.KGaku})
       s->clear();
-    line.KaimeColor = kWhite;
-    line.TekicyuColor = kWhite;
+    line.KaimeColor = colour::kWhite;
+    line.TekicyuColor = colour::kWhite;
   }
   Display.L_TousiT.clear();
   Display.L_KRituT.clear();

@@ -123,7 +123,7 @@ void PlannerModel::ClearPurchaseList() {
   dayStore().purchases().clear();
   for (auto& row : Display.KList) row.fill(QString());
   Display.KList.resize(Display.KList.size() + 35);
-  Display.KListBack.assign(Display.KList.size(), kWhite);
+  Display.KListBack.assign(Display.KList.size(), colour::kWhite);
   Display.L_AT_Tousi = QStringLiteral("0");
   Display.L_AT_Balance = QStringLiteral("0");
   Display.L_AT_KRitu = QStringLiteral("000.0");
@@ -198,21 +198,21 @@ void PlannerModel::Activate() {
 void PlannerModel::writePurchaseRows(bool colours) {
   const QList<PurchaseEntry>& entries = dayStore().purchases().entries;
   auto& grid = Display.KList;
-  Display.KListBack.resize(grid.size(), kWhite);
+  Display.KListBack.resize(grid.size(), colour::kWhite);
   for (qsizetype i = 0; i < entries.size(); ++i) {
     while (static_cast<size_t>(i) + 3 >= grid.size()) {  // one blank row stays below the last
       grid.emplace_back();
-      Display.KListBack.push_back(kWhite);
+      Display.KListBack.push_back(colour::kWhite);
     }
     const PurchaseEntry& e = entries[i];
     const auto row = static_cast<size_t>(i + 2);
     grid[row] = {QString(), QString(), e.raceLabel, e.kind, e.combination, e.stake, e.payout, e.receipt};
-    if (colours) Display.KListBack[row] = e.payout.isEmpty() ? kWhite : kPaidColour;
+    if (colours) Display.KListBack[row] = e.payout.isEmpty() ? colour::kWhite : kPaidColour;
   }
   // Rows below the list show no purchase that the list no longer holds.
   for (size_t row = static_cast<size_t>(entries.size()) + 2; row < grid.size(); ++row) {
     grid[row].fill(QString());
-    Display.KListBack[row] = kWhite;
+    Display.KListBack[row] = colour::kWhite;
   }
 }
 

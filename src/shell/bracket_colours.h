@@ -8,6 +8,11 @@ constexpr unsigned colourValue(int red, int green, int blue) {
          (static_cast<unsigned>(blue) << 16);
 }
 
+namespace colour {
+inline constexpr unsigned kWhite = colourValue(255, 255, 255);
+inline constexpr unsigned kBlack = colourValue(0, 0, 0);
+}  // namespace colour
+
 // Fills runState().bracketColours: white, light grey, light red, light blue, light yellow,
 // light green, light orange, light pink for brackets 1 to 8.
 void InitBracketColours();

@@ -47,7 +47,7 @@ TEST_F(PayoutStep, AHitWinTicketIsBooked) {
   EXPECT_EQ(table(0).text(30, 3), QStringLiteral("3-5:12.4"));
   EXPECT_EQ(table(0).text(32, 3), QStringLiteral("05-11:10"));
   EXPECT_EQ(table(0).text(kRaceStateRow, 3), kRaceDone);
-  EXPECT_EQ(table(0).cells[10][3].back, Rgb(128, 255, 128));
+  EXPECT_EQ(table(0).cells[10][3].back, colourValue(128, 255, 128));
   EXPECT_EQ(runner().hitMiss.HitCount[0], 1);
 }
 

@@ -87,7 +87,7 @@ TEST_F(RunStart, TheStatusCellIsStyledByTheAccounting) {
   EXPECT_TRUE(perVenue.painted);
   EXPECT_EQ(perVenue.back, kStoppedBack);
   EXPECT_EQ(perVenue.selectionBack, kStoppedBack);
-  EXPECT_EQ(perVenue.fore, kWhite);
+  EXPECT_EQ(perVenue.fore, colour::kWhite);
   EXPECT_EQ(table(0).cells[kPostTimeRow][kTitleColumn].back, kHeadingBack);
   EXPECT_EQ(table(0).cells[10][kTitleColumn].back, kHeadingBack);
   EXPECT_FALSE(table(0).cells[11][kTitleColumn].painted);

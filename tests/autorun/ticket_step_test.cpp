@@ -111,8 +111,8 @@ TEST_F(TicketStep, ARefusedPurchaseUnderEachPolicy) {
     WriteInvested(1, 500);
     ChooseRaceTickets(0, 3, kt({{2, QStringLiteral("1-2")}}), ko({{2, QStringLiteral("5.0")}}));
     ASSERT_EQ(orders.size(), 1) << policy;
-    EXPECT_EQ(table(0).cells[kPostTimeRow][3].back, Rgb(192, 192, 192)) << policy;
-    EXPECT_EQ(table(0).cells[kPayoutRow][3].back, Rgb(192, 192, 192)) << policy;
+    EXPECT_EQ(table(0).cells[kPostTimeRow][3].back, colourValue(192, 192, 192)) << policy;
+    EXPECT_EQ(table(0).cells[kPayoutRow][3].back, colourValue(192, 192, 192)) << policy;
     if (policy == 0) {
       EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("1200"));
       EXPECT_EQ(table(0).text(kRaceStateRow, 3), QStringLiteral("1"));

@@ -146,7 +146,7 @@ TEST_F(CandidateList, CheckMarksToggleSelectAllAndVanishOnRebuild) {
   EXPECT_EQ(quinella.Candidates.CheckMarkCount, 1);
   EXPECT_EQ(quinella.Display.Candidates[1].Tick, "■");
   EXPECT_EQ(quinella.Display.Candidates[1].Back, kTickedBack);
-  EXPECT_EQ(quinella.Display.Candidates[1].Fore, kWhite);
+  EXPECT_EQ(quinella.Display.Candidates[1].Fore, colour::kWhite);
   quinella.L_KaimeSiteiClick(5);  // an empty line
   EXPECT_EQ(quinella.Candidates.CheckMarkCount, 1);
   quinella.L_KaimeSiteiClick(1);

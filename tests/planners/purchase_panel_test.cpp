@@ -227,7 +227,7 @@ TEST_F(PurchasePanel, RecordingSettlesAndSavesEachLineOnce) {
   EXPECT_EQ(Payouts(list()), (QStringList{"6150", "", "6150", ""}));
   EXPECT_EQ(klLines(), (QStringList{"KL,枠,3-5,500,,確定処理,東京11R,", "KL,枠,1-2,300,,確定処理,東京11R,"}));
   EXPECT_EQ(bracket.Display.KListBack[2], kPaidColour);
-  EXPECT_EQ(bracket.Display.KListBack[3], kWhite);
+  EXPECT_EQ(bracket.Display.KListBack[3], colour::kWhite);
   EXPECT_EQ(bracket.Display.L_AT_Tousi, "1600");
   EXPECT_EQ(bracket.Display.L_AT_Harai, "12300");
   EXPECT_EQ(bracket.Display.L_AT_KRitu, "768.8％");
@@ -257,7 +257,7 @@ TEST_F(PurchasePanel, GridRowsAndTotals) {
   list().clear();
   quinella.Activate();
   EXPECT_TRUE(quinella.Display.KList[2][4].isEmpty());
-  EXPECT_EQ(quinella.Display.KListBack[2], kWhite);
+  EXPECT_EQ(quinella.Display.KListBack[2], colour::kWhite);
   EXPECT_EQ(quinella.Display.L_AT_Tousi, "0");
   EXPECT_EQ(quinella.Display.L_AT_Harai, "0");
   EXPECT_EQ(quinella.Display.L_AT_Balance, "0");

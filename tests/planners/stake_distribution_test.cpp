@@ -213,7 +213,7 @@ TEST_F(StakeDistribution, AccountLinesFollowTheChosenOrderWithRowTags) {
   EXPECT_TRUE(first.KaimeDraggable);
   EXPECT_FALSE(pairs.Display.Lines[2].KaimeDraggable);
   EXPECT_EQ(pairs.Display.Lines[2].KaimeTag, "0");
-  EXPECT_EQ(pairs.Display.Lines[2].KaimeColor, kWhite);
+  EXPECT_EQ(pairs.Display.Lines[2].KaimeColor, colour::kWhite);
 
   PlannerModel win(WinPlannerConfig(), &race.Sources);
   AddRow(win, "7", 7, 0, 3.0f);

@@ -9,8 +9,6 @@
 namespace bv {
 
 namespace colour {
-inline constexpr unsigned kWhite = colourValue(255, 255, 255);
-inline constexpr unsigned kBlack = colourValue(0, 0, 0);
 inline constexpr unsigned kYellow = colourValue(255, 255, 0);
 inline constexpr unsigned kRed = colourValue(255, 0, 0);
 inline constexpr unsigned kLightOrange = colourValue(255, 192, 128);

@@ -7,6 +7,7 @@
 #include "autorun/auto_runner_controls.h"
 #include "autorun/autorun_session.h"
 #include "autorun/gui/control_helpers.h"
+#include "shell/gui/colour_painting.h"
 #include "shell/gui/key_press_filter.h"
 #include "shell/gui/twips.h"
 
@@ -29,8 +30,6 @@ QLineEdit* moneyBox(QWidget* parent, const QString& name, int left, int top, int
   placeTwips(box, left, top, width, 300);
   return box;
 }
-
-QColor colour(quint32 rgb) { return QColor::fromRgb(rgb); }
 
 }  // namespace
 
@@ -246,8 +245,8 @@ void RP7200::showTable(int v) {
         grid->setItem(row, c, item);
       }
       if (item->text() != cell.text) item->setText(cell.text);
-      item->setBackground(cell.painted ? QBrush(colour(cell.back)) : base);
-      item->setForeground(cell.painted ? QBrush(colour(cell.fore)) : text);
+      item->setBackground(cell.painted ? QBrush(ColourOf(cell.back)) : base);
+      item->setForeground(cell.painted ? QBrush(ColourOf(cell.fore)) : text);
       item->setTextAlignment(cell.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
     }
   }
@@ -255,8 +254,8 @@ void RP7200::showTable(int v) {
   const TableCell& current = table.cells[table.Row][table.Col];
   if (current.painted) {
     QPalette p = grid->palette();
-    p.setColor(QPalette::Highlight, colour(current.selectionBack));
-    p.setColor(QPalette::HighlightedText, colour(current.fore));
+    p.setColor(QPalette::Highlight, ColourOf(current.selectionBack));
+    p.setColor(QPalette::HighlightedText, ColourOf(current.fore));
     grid->setPalette(p);
   }
 }

@@ -16,6 +16,7 @@
 #include "shell/gui/docking.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/picture_button.h"
+#include "shell/gui/colour_painting.h"
 #include "shell/gui/twips.h"
 
 namespace bv {
@@ -199,9 +200,9 @@ void PlannerWindow::buildChoices() {
     Option2.add(k, makeOption("Option2", k, QString::fromUtf8(kinds[k]), this, 270 + k * 1020, 5520,
                               720, kLine));
     // The kind buttons carry the kinds' colours from their design on.
-    const Rgb kindColours[] = {kWinColour, kBracketColour, kQuinellaColour};
+    const unsigned kindColours[] = {kWinColour, kBracketColour, kQuinellaColour};
     Option2(k)->setStyleSheet(
-        QStringLiteral("background:%1;").arg(QColor::fromRgb(kindColours[k]).name()));
+        QStringLiteral("background:%1;").arg(ColourOf(kindColours[k]).name()));
   }
   Label10.add(2, makeLabel("Label10", 2, "投資元金", this, 3300, 5520, 900, kLine));
   auto* box = named(new QLineEdit(this), QStringLiteral("T_Tousi"), 0);
@@ -265,7 +266,7 @@ void PlannerWindow::buildPurchaseList() {
     KMidashi->setColumnWidth(col, px(headWidths[col]));
     auto* item = new QTableWidgetItem(QString::fromUtf8(heads[col]));
     item->setTextAlignment(Qt::AlignCenter);
-    item->setBackground(QColor::fromRgb(kHeadingColour));
+    item->setBackground(ColourOf(kHeadingColour));
     item->setForeground(Qt::white);
     KMidashi->setItem(0, col, item);
   }

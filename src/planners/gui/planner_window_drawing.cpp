@@ -8,16 +8,17 @@
 #include <QTableWidget>
 
 #include "planners/gui/planner_window.h"
+#include "shell/gui/colour_painting.h"
 #include "shell/gui/twips.h"
 
 namespace bv {
 
 namespace {
 
-void paint(QWidget* w, Rgb back, Rgb fore) {
+void paint(QWidget* w, unsigned back, unsigned fore) {
   QPalette p = w->palette();
-  p.setColor(QPalette::Window, QColor::fromRgb(back));
-  p.setColor(QPalette::WindowText, QColor::fromRgb(fore));
+  p.setColor(QPalette::Window, ColourOf(back));
+  p.setColor(QPalette::WindowText, ColourOf(fore));
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -63,10 +64,10 @@ void PlannerWindow::Redraw() {
   drawChoice(Option4, groups_[3], d.Option4);
   drawChoice(Option5, groups_[4], d.Option5);
   for (int k = 0; k < 3; ++k) {
-    const Rgb back = d.Option2Back[static_cast<size_t>(k)];
-    const QString style = QStringLiteral("background:%1;").arg(QColor::fromRgb(back).name());
+    const unsigned back = d.Option2Back[static_cast<size_t>(k)];
+    const QString style = QStringLiteral("background:%1;").arg(ColourOf(back).name());
     if (back != 0 && Option2(k)->styleSheet() != style) Option2(k)->setStyleSheet(style);
-    if (d.Label4Back[static_cast<size_t>(k)] != 0) paint(Label4(k), d.Label4Back[static_cast<size_t>(k)], kBlack);
+    if (d.Label4Back[static_cast<size_t>(k)] != 0) paint(Label4(k), d.Label4Back[static_cast<size_t>(k)], colour::kBlack);
   }
   Frame3->setVisible(d.Frame3Visible);
   Picture2->setVisible(d.Picture2Visible);
@@ -94,8 +95,8 @@ void PlannerWindow::Redraw() {
     setText(L_KRitu(p), line.KRitu);
     setText(L_Odds3(p), line.Odds3);
     setText(L_KGaku(p), line.KGaku);
-    paint(L_KaimeColor(p), line.KaimeColor, kBlack);
-    paint(L_TekicyuColor(p), line.TekicyuColor, kBlack);
+    paint(L_KaimeColor(p), line.KaimeColor, colour::kBlack);
+    paint(L_TekicyuColor(p), line.TekicyuColor, colour::kBlack);
   }
   setText(L_TousiT(0), d.L_TousiT);
   setText(L_KRituT(0), d.L_KRituT);
@@ -114,13 +115,13 @@ void PlannerWindow::Redraw() {
     KList->setRowHeight(r, r < 2 ? px(1) : px(240));
     for (int col = 0; col < 8; ++col) {
       const QString& text = d.KList[static_cast<size_t>(r)][static_cast<size_t>(col)];
-      const Rgb back = static_cast<size_t>(r) < d.KListBack.size()
-                           ? d.KListBack[static_cast<size_t>(r)] : kWhite;
+      const unsigned back = static_cast<size_t>(r) < d.KListBack.size()
+                           ? d.KListBack[static_cast<size_t>(r)] : colour::kWhite;
       QTableWidgetItem* item = KList->item(r, col);
-      if (!item && text.isEmpty() && back == kWhite) continue;
+      if (!item && text.isEmpty() && back == colour::kWhite) continue;
       if (!item) KList->setItem(r, col, item = new QTableWidgetItem);
       item->setText(text);
-      item->setBackground(QColor::fromRgb(back));
+      item->setBackground(ColourOf(back));
       item->setForeground(Qt::black);
     }
   }
