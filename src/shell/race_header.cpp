@@ -44,7 +44,7 @@ void ReloadWeatherTable(const QStringList& lines, WeatherTable& weather) {
     while (p < line.size()) {
       const qsizetype q = line.indexOf(QLatin1Char(','), p);
       // A field longer than a group is the time stamp; a group without its comma ends too.
-      if (q < 0 || q - p > 4 || q - p < 4) break;
+      if (q < 0 || q - p != 4) break;
       const QChar v = line[p];
       int venue = -1;
       if (v == QLatin1Char('A')) venue = 10;
