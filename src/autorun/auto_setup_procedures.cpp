@@ -10,6 +10,7 @@
 #include "platform/line_file.h"
 #include "platform/messages.h"
 #include "platform/vb_strings.h"
+#include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
 #include "shell/shell_state.h"
 

@@ -5,11 +5,6 @@
 
 namespace bv {
 
-QString PostTimeOfField(const QString& field) {
-  const int colon = vb::InStr(field, QStringLiteral(":"), 4);
-  return colon > 0 ? vb::Left(field, colon - 1) : field;
-}
-
 QString ShiftedClockText(const QString& postTime, int minutes) {
   const int colon = postTime.indexOf(QLatin1Char(':'));
   if (colon <= 0) return QString();

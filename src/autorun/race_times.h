@@ -6,9 +6,6 @@
 
 namespace bv {
 
-// The post time of an RA line's field 28: the text up to, not including, the first ":"
-// at or after its 4th character ("9:50:00" gives "9:50", "10:05:00" gives "10:05").
-QString PostTimeOfField(const QString& field);
 // The post time moved by the minutes (negative: earlier), as "hh:nn", wrapping within the
 // day; empty when the post time is not hours ":" minutes.
 QString ShiftedClockText(const QString& postTime, int minutes);

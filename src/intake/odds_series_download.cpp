@@ -4,6 +4,7 @@
 
 #include "intake/download_steps.h"
 #include "platform/pauser.h"
+#include "racedata/race_lines.h"
 #include "shell/options_state.h"
 #include "shell/progress_display.h"
 #include "shell/run_state.h"
@@ -70,8 +71,6 @@ class SeriesFetch {
   int status_ = 0;  // the last open's result (0 when none took place)
 };
 
-QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 void ShowListTexts(int keyCount) {
   ShowProgress(10 * keyCount, QStringLiteral("時系列データを取得します。"), QString(), -1, -1);
 }
@@ -83,9 +82,8 @@ QStringList DayRaceKeys(const QString& dateKey) {
     if (entry.dateKey != dateKey) continue;
     for (const ScheduleVenue& venue : entry.venues) {
       if (venue.isFree()) continue;
-      for (int race = 1; race <= 12; ++race)
-        keys << dateKey + TwoDigits(venue.venueCode.toInt()) + TwoDigits(venue.kai.toInt()) +
-                    TwoDigits(venue.nichi.toInt()) + TwoDigits(race);
+      const QString venueDayKey = VenueDayKey(dateKey, venue);
+      for (int race = 1; race <= 12; ++race) keys << venueDayKey + TwoDigits(race);
     }
     break;
   }

@@ -3,6 +3,7 @@
 #include "intake/download_steps.h"
 #include "intake/download_target.h"
 #include "platform/pauser.h"
+#include "racedata/race_lines.h"
 #include "racedata/selected_race.h"
 #include "shell/progress_display.h"
 #include "shell/shell_state.h"
@@ -48,7 +49,7 @@ void UpdateRaceLine(const QuickReportRace& race, DayStore& store, const WeatherT
   const std::array<QString, 3> codes = {weather.code(v, WeatherTable::Weather),
                                         weather.code(v, WeatherTable::TurfGoing),
                                         weather.code(v, WeatherTable::DirtGoing)};
-  const QString venue = QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+  const QString venue = TwoDigits(v);
   auto& selected = selectedRace().SelectedRaceFields;
   const QStringList held = store.lines();
   for (const QString& line : held) {
@@ -72,13 +73,7 @@ QString RebuildRaceLineWeather(const QString& line, const QString& venue, const 
                                std::array<QString, 41>& selectedFields) {
   if (!line.startsWith(QLatin1String("RA"))) return QString();
   std::array<QString, kFieldCount> fields;
-  qsizetype start = 0;
-  for (int n = 0; n < kFieldCount; ++n) {
-    const qsizetype comma = line.indexOf(QLatin1Char(','), start);
-    if (comma < 0) break;
-    fields[n] = line.mid(start, comma - start);
-    start = comma + 1;
-  }
+  SplitRaceFields(line, fields);
   if (fields[1] != venue || fields[2] != raceNumber) return QString();
   std::array<QString, 3> fresh;
   bool changed = false;

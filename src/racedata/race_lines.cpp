@@ -46,6 +46,11 @@ void SplitRaceFields(const QString& raceLine, std::array<QString, 41>& fields) {
   }
 }
 
+QString PostTimeOfField(const QString& field) {
+  const int colon = vb::InStr(field, QStringLiteral(":"), 4);
+  return colon > 0 ? vb::Left(field, colon - 1) : field;
+}
+
 void CollectRaceLines(const QStringList& lines, const RaceKeys& keys, SelectedRace& race,
                       const RaceLineActions& actions) {
   const QString o1 = QStringLiteral("O1,") + keys.raceKey;

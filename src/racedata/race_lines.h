@@ -43,6 +43,10 @@ QString LineHead(const QString& line);
 // Splits an "RA" line into the fields [0] to [40] (the text up to each comma); fields the
 // line does not reach are emptied.
 void SplitRaceFields(const QString& raceLine, std::array<QString, 41>& fields);
+// The post time of an "RA" line's field 28 as hours and minutes: the text before the first
+// ":" at or after its 4th character ("9:50:00" gives "9:50", "15:40:00" gives "15:40"); the
+// whole text without one.
+QString PostTimeOfField(const QString& field);
 
 // What the collection does with the race's lines besides filling the selected race.
 struct RaceLineActions {

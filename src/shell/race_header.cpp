@@ -2,14 +2,10 @@
 
 #include "platform/vb_strings.h"
 #include "racedata/code_tables.h"
+#include "racedata/race_lines.h"
 #include "views/view_services.h"
 
 namespace bv {
-
-QString PostTimeShort(const QString& postTime) {
-  const int colon = vb::InStr(postTime, QStringLiteral(":"), 4);
-  return colon > 0 ? vb::Left(postTime, colon - 1) : postTime;
-}
 
 void WriteRaceHeader(const std::array<QString, 41>& f, const QString& raceLine,
                      const QString& dateKey, const QString& raceNumber,
@@ -25,7 +21,7 @@ void WriteRaceHeader(const std::array<QString, 41>& f, const QString& raceLine,
   line2 += GetRaceSymbolName(vb::Mid(f[11], 1, 1));
   line2 += GetSexLimitName(vb::Mid(f[11], 2, 1));
   line2 += GetWeightConditionName(vb::Mid(f[11], 3, 1)) + blanks3;
-  line2 += QStringLiteral("出走時刻") + PostTimeShort(f[28]);
+  line2 += QStringLiteral("出走時刻") + PostTimeOfField(f[28]);
   header.lines[2] = line2;
 
   const long long edition = vb::ValInt(f[8]);
@@ -48,7 +44,7 @@ void ReloadWeatherTable(const QStringList& lines, WeatherTable& weather) {
     while (p < line.size()) {
       const qsizetype q = line.indexOf(QLatin1Char(','), p);
       // A field longer than a group is the time stamp; a group without its comma ends too.
-      if (q < 0 || q - p > 4 || q - p < 4) break;
+      if (q < 0 || q - p != 4) break;
       const QChar v = line[p];
       int venue = -1;
       if (v == QLatin1Char('A')) venue = 10;

@@ -28,8 +28,4 @@ void WriteRaceHeader(const std::array<QString, 41>& fields, const QString& raceL
 // followed by a comma, up to the time stamp. Without a "WE" line the table is unchanged.
 void ReloadWeatherTable(const QStringList& lines, WeatherTable& weather);
 
-// The post time's hours and minutes: the text before the first ":" at or after the 4th
-// character ("9:50" of "9:50:00", "15:40" of "15:40:00"); the whole text without one.
-QString PostTimeShort(const QString& postTime);
-
 }  // namespace bv

@@ -1,6 +1,7 @@
 #include "autorun/race_times.h"
 #include "autorun_fixture.h"
 #include "platform/line_file.h"
+#include "racedata/race_lines.h"
 
 namespace bv::test {
 namespace {

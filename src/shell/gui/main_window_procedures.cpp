@@ -10,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "planners/planner_services.h"
-#include "platform/vb_strings.h"
 #include "shell/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/options_window.h"
@@ -19,6 +18,7 @@
 #include "shell/gui/window_topmost.h"
 #include "shell/main_caption.h"
 #include "shell/run_state.h"
+#include "racedata/race_lines.h"
 #include "racedata/result_panel.h"
 #include "racedata/selected_race.h"
 #include "shell/shell_state.h"
@@ -249,11 +249,7 @@ QString SelectedRaceKey(const RP1010& main, int raceNumber) {
   const int venue = RP1010::listIndex(main.List2);
   if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks) return QString();
   const ScheduleVenue& v = entry->venues[static_cast<size_t>(venue)];
-  auto two = [](const QString& number) {
-    return vb::Format(static_cast<long long>(vb::ValInt(number)), QStringLiteral("00"));
-  };
-  return entry->dateKey + two(v.venueCode) + two(v.kai) + two(v.nichi) +
-         vb::Format(static_cast<long long>(raceNumber), QStringLiteral("00"));
+  return VenueDayKey(entry->dateKey, v) + TwoDigits(raceNumber);
 }
 
 }  // namespace bv

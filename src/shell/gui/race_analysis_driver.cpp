@@ -31,7 +31,7 @@ namespace bv {
 
 namespace {
 
-QString postTime() { return PostTimeShort(selectedRace().SelectedRaceFields[28]); }
+QString postTime() { return PostTimeOfField(selectedRace().SelectedRaceFields[28]); }
 
 // The caption of the adjusted-pattern label L_PTN(5).
 QString adjustedPattern() { return patternLabels().caption(PatternLabels::kAdjusted); }
