@@ -75,10 +75,10 @@ QString TimeKeyOfItem(const QString& item) {
 std::optional<unsigned> OddsTextColour(const QString& caption) {
   if (caption.isEmpty() || caption == kNoOddsText || caption == kScratchedText) return std::nullopt;
   const float v = vb::CSng(vb::Val(caption));
-  if (v < 4.9f) return rgb(243, 0, 0);
-  if (v < 19.9f) return rgb(29, 5, 214);
-  if (v < 99.9f) return rgb(32, 125, 0);
-  return rgb(0, 0, 0);
+  if (v < 4.9f) return colourValue(243, 0, 0);
+  if (v < 19.9f) return colourValue(29, 5, 214);
+  if (v < 99.9f) return colourValue(32, 125, 0);
+  return colourValue(0, 0, 0);
 }
 
 }  // namespace bv

@@ -35,10 +35,10 @@ constexpr int SheetColumnOfRace(int race) { return race + 2; }
 
 // Colours as 0xBBGGRR (views/view_colours.h).
 using SheetColour = unsigned;
-inline constexpr SheetColour kSheetWinColour = rgb(255, 128, 255);
-inline constexpr SheetColour kSheetBracketColour = rgb(128, 128, 255);
-inline constexpr SheetColour kSheetQuinellaColour = rgb(255, 128, 0);
-inline constexpr SheetColour kSheetHitColour = rgb(128, 255, 128);
+inline constexpr SheetColour kSheetWinColour = colourValue(255, 128, 255);
+inline constexpr SheetColour kSheetBracketColour = colourValue(128, 128, 255);
+inline constexpr SheetColour kSheetQuinellaColour = colourValue(255, 128, 0);
+inline constexpr SheetColour kSheetHitColour = colourValue(128, 255, 128);
 
 struct ResultsSheetBlock {
   // The block's label: the venue item, "　本日の重賞" and the titled races, or "なし".

@@ -156,7 +156,7 @@ AxisGridColours ColourAxisGrid(const AxisGrid& grid, AxisKind kind, const AxisCo
     for (int c = 3; c <= 20; ++c) {
       const QString& t = grid.text[r][c];
       out.background[r][c] = kViewWhite;
-      out.text[r][c] = !t.isEmpty() && vb::CLng(vb::Val(t)) < 100 ? rgb(255, 0, 0) : kViewBlack;
+      out.text[r][c] = !t.isEmpty() && vb::CLng(vb::Val(t)) < 100 ? colourValue(255, 0, 0) : kViewBlack;
       if (t.isEmpty()) continue;
       const int a = numberOf(beforeBan(grid.text[2][c]));
       const int rowHorse = numberOf(beforeBan(grid.text[r][2]));

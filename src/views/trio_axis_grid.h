@@ -60,9 +60,9 @@ struct AxisGridColours {
   std::array<std::array<std::optional<unsigned>, AxisGrid::kSize>, AxisGrid::kSize> text;
 };
 
-inline constexpr unsigned kWinningBack = rgb(128, 255, 128);
-inline constexpr unsigned kPendingBack = rgb(0, 0, 128);
-inline constexpr unsigned kBoughtBack = rgb(240, 200, 250);
+inline constexpr unsigned kWinningBack = colourValue(128, 255, 128);
+inline constexpr unsigned kPendingBack = colourValue(0, 0, 128);
+inline constexpr unsigned kBoughtBack = colourValue(240, 200, 250);
 
 struct AxisColourInputs {
   const RaceCardGrid* raceCard = nullptr;  // the race card grid as last filled

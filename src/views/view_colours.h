@@ -2,20 +2,17 @@
 // The colours of the race views, as 0xBBGGRR values (red in the low byte).
 #include <QString>
 
+#include "shell/bracket_colours.h"
+
 namespace bv {
 
-constexpr unsigned rgb(int red, int green, int blue) {
-  return static_cast<unsigned>(red) | (static_cast<unsigned>(green) << 8) |
-         (static_cast<unsigned>(blue) << 16);
-}
-
-inline constexpr unsigned kViewWhite = rgb(255, 255, 255);
-inline constexpr unsigned kViewBlack = rgb(0, 0, 0);
+inline constexpr unsigned kViewWhite = colourValue(255, 255, 255);
+inline constexpr unsigned kViewBlack = colourValue(0, 0, 0);
 // Heading cells: brown with white text.
-inline constexpr unsigned kHeadingBrown = rgb(157, 123, 29);
+inline constexpr unsigned kHeadingBrown = colourValue(157, 123, 29);
 // Race card rows of odd and of even horse numbers; the odds display's panels.
-inline constexpr unsigned kOddRow = rgb(247, 239, 222);
-inline constexpr unsigned kEvenRow = rgb(255, 247, 239);
+inline constexpr unsigned kOddRow = colourValue(247, 239, 222);
+inline constexpr unsigned kEvenRow = colourValue(255, 247, 239);
 
 // The bracket colours of the race card and the trio/trifecta axis grids (brackets 1 to 8);
 // none for any other bracket text.

@@ -113,9 +113,9 @@ TEST(OddsColours, ThresholdsInSinglePrecision) {
   const struct {
     const char* caption;
     unsigned colour;
-  } cases[] = {{"4.8", rgb(243, 0, 0)},   {"4.9", rgb(29, 5, 214)}, {"19.8", rgb(29, 5, 214)},
-               {"19.9", rgb(32, 125, 0)}, {"99.8", rgb(32, 125, 0)}, {"99.9", rgb(0, 0, 0)},
-               {"0", rgb(243, 0, 0)},     {"999.9", rgb(0, 0, 0)}};
+  } cases[] = {{"4.8", colourValue(243, 0, 0)},   {"4.9", colourValue(29, 5, 214)}, {"19.8", colourValue(29, 5, 214)},
+               {"19.9", colourValue(32, 125, 0)}, {"99.8", colourValue(32, 125, 0)}, {"99.9", colourValue(0, 0, 0)},
+               {"0", colourValue(243, 0, 0)},     {"999.9", colourValue(0, 0, 0)}};
   for (const auto& c : cases) {
     const auto colour = OddsTextColour(QString::fromLatin1(c.caption));
     ASSERT_TRUE(colour.has_value()) << c.caption;

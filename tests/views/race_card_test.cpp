@@ -86,8 +86,8 @@ TEST(RaceCardGrid, FourteenRunnersLeaveTheLastRowsEmptyInRowColours) {
   EXPECT_EQ(g.text[2][11], QStringLiteral("単勝オッズ"));
   EXPECT_EQ(g.background[2][5], kHeadingBrown);
   EXPECT_EQ(g.text[16][4], QStringLiteral("馬14"));
-  EXPECT_EQ(g.background[3][2], rgb(255, 255, 255));   // bracket 1
-  EXPECT_EQ(g.background[16][2], rgb(255, 195, 132));  // horse 14, bracket 7
+  EXPECT_EQ(g.background[3][2], colourValue(255, 255, 255));   // bracket 1
+  EXPECT_EQ(g.background[16][2], colourValue(255, 195, 132));  // horse 14, bracket 7
   for (int r = 17; r <= 20; ++r) {
     for (int c = 2; c <= 11; ++c) EXPECT_TRUE(g.text[r][c].isEmpty());
     EXPECT_EQ(g.background[r][2], r % 2 ? kOddRow : kEvenRow);

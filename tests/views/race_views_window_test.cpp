@@ -147,7 +147,7 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
   WinPlanner().WinOddsSnapshotIndex = used;
   FillRaceCard(QStringLiteral("1"));
   EXPECT_EQ(card->MSFx->item(5, 10)->text(), QStringLiteral("3"));
-  EXPECT_EQ(viewCellBack(card->MSFx, 5, 2), rgb(173, 173, 173));
+  EXPECT_EQ(viewCellBack(card->MSFx, 5, 2), colourValue(173, 173, 173));
   EXPECT_TRUE(card->MSFx->item(20, 4) == nullptr || card->MSFx->item(20, 4)->text().isEmpty());
   // The shell's weather line from the race line.
   EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：晴　芝：稍重　ﾀﾞｰﾄ：重"));

@@ -80,8 +80,8 @@ TEST_F(ResultsSheetWindowTest, ShowsTheDayOfTheSelectedDate) {
   EXPECT_TRUE(tokyo->isRowHidden(1) && tokyo->isColumnHidden(1));
   EXPECT_EQ(viewCellText(tokyo, 3, 13), QStringLiteral("03:250 / 05:310"));
   EXPECT_EQ(viewCellText(tokyo, 2, 14), QStringLiteral("16:25"));
-  EXPECT_EQ(viewCellBack(tokyo, 6, 13), rgb(128, 255, 128));
-  EXPECT_EQ(viewCellBack(tokyo, 3, 5), rgb(255, 128, 255));
+  EXPECT_EQ(viewCellBack(tokyo, 6, 13), colourValue(128, 255, 128));
+  EXPECT_EQ(viewCellBack(tokyo, 3, 5), colourValue(255, 128, 255));
   EXPECT_EQ(tokyo->rowHeight(10), px(180));
   EXPECT_EQ(tokyo->columnWidth(2), px(1200));
   EXPECT_EQ(tokyo->columnWidth(14), px(1150));

@@ -95,8 +95,8 @@ TEST(AxisGridColours, OddsColoursAndLabels) {
   AxisColourInputs in;
   in.raceCard = &race.cardGrid;
   const AxisGridColours col = ColourAxisGrid(g, AxisKind::Trio, in);
-  EXPECT_EQ(*col.text[4][4], rgb(255, 0, 0));
-  EXPECT_EQ(*col.text[4][5], rgb(255, 0, 0));
+  EXPECT_EQ(*col.text[4][4], colourValue(255, 0, 0));
+  EXPECT_EQ(*col.text[4][5], colourValue(255, 0, 0));
   EXPECT_EQ(*col.text[4][6], kViewBlack);
   EXPECT_EQ(*col.text[4][7], kViewBlack);
   EXPECT_EQ(*col.text[4][8], kViewBlack);
@@ -104,8 +104,8 @@ TEST(AxisGridColours, OddsColoursAndLabels) {
   EXPECT_EQ(*col.text[5][5], kViewBlack);  // row horse 2, the axis horse: empty
   EXPECT_EQ(*col.background[21][20], kViewWhite);
   // Labels: the horse's bracket colour; the axis labels all the axis horse's (bracket 1).
-  EXPECT_EQ(*col.background[3][9], rgb(127, 127, 255));  // horse 7, bracket 4
-  EXPECT_EQ(*col.background[2][3], rgb(255, 255, 255));
+  EXPECT_EQ(*col.background[3][9], colourValue(127, 127, 255));  // horse 7, bracket 4
+  EXPECT_EQ(*col.background[2][3], colourValue(255, 255, 255));
   EXPECT_FALSE(col.background[16][2].has_value());  // no horse 13 label
 }
 

@@ -30,14 +30,14 @@ QLabel* makeLabel(const QString& name, int index, const QString& text, QWidget* 
 
 void setBack(QLabel* l, unsigned colour) {
   QPalette p = l->palette();
-  p.setColor(QPalette::Window, qcolour(colour));
+  p.setColor(QPalette::Window, ColourOf(colour));
   l->setPalette(p);
   l->setAutoFillBackground(true);
 }
 
 void setFore(QLabel* l, unsigned colour) {
   QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, qcolour(colour));
+  p.setColor(QPalette::WindowText, ColourOf(colour));
   l->setPalette(p);
 }
 
@@ -215,7 +215,7 @@ void ColourOdds(RP3100& w) {
 void RP3100_Activate(RP3100& w) {
   for (QFrame* f : {w.Picture2, w.Picture3}) {
     QPalette p = f->palette();
-    p.setColor(QPalette::Window, qcolour(kOddRow));
+    p.setColor(QPalette::Window, ColourOf(kOddRow));
     f->setPalette(p);
     f->setAutoFillBackground(true);
   }

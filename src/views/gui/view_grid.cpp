@@ -58,12 +58,12 @@ void setViewCellText(QTableWidget* grid, int row, int col, const QString& text) 
 }
 
 void setViewCellBack(QTableWidget* grid, int row, int col, unsigned colour) {
-  viewCell(grid, row, col)->setBackground(qcolour(colour));
+  viewCell(grid, row, col)->setBackground(ColourOf(colour));
 }
 
 void setViewSelectionColour(QTableWidget* grid, unsigned colour) {
   QPalette p = grid->palette();
-  const QColor c = qcolour(colour);
+  const QColor c = ColourOf(colour);
   p.setColor(QPalette::Highlight, c);
   // The selected cell's text stays readable on a dark selection colour.
   p.setColor(QPalette::HighlightedText, qGray(c.rgb()) < 128 ? Qt::white : Qt::black);
@@ -71,14 +71,14 @@ void setViewSelectionColour(QTableWidget* grid, unsigned colour) {
 }
 
 void setViewCellFore(QTableWidget* grid, int row, int col, unsigned colour) {
-  viewCell(grid, row, col)->setForeground(qcolour(colour));
+  viewCell(grid, row, col)->setForeground(ColourOf(colour));
 }
 
 unsigned viewCellBack(const QTableWidget* grid, int row, int col) {
   const QTableWidgetItem* item = grid->item(row, col);
   if (!item || item->background().style() == Qt::NoBrush) return kViewWhite;
   const QColor c = item->background().color();
-  return rgb(c.red(), c.green(), c.blue());
+  return colourValue(c.red(), c.green(), c.blue());
 }
 
 void setViewHeading(QTableWidget* grid, int row, int col, const QString& text) {

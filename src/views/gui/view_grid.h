@@ -5,12 +5,9 @@
 #include <QColor>
 #include <QTableWidget>
 
-namespace bv {
+#include "shell/gui/colour_painting.h"
 
-// A colour value 0xBBGGRR as a QColor.
-inline QColor qcolour(unsigned value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
+namespace bv {
 
 // A grid of the given size, no headers, no editing; rows 0-1 and columns 0-1 hidden.
 QTableWidget* makeViewGrid(const QString& objectName, int rows, int cols, QWidget* parent);

@@ -211,8 +211,8 @@ void RP1600::paintEvent(QPaintEvent*) {
   for (int r = 0; r < kJudgementRows; ++r) {
     const RowMarker& m = list.Ln_PX[r];
     const QRect band(left, rowTopPx(r), width, rowH);
-    g.fillRect(band, ResultColour(m.FillColor));
-    g.setPen(ResultColour(m.BorderColor));
+    g.fillRect(band, ColourOf(m.FillColor));
+    g.setPen(ColourOf(m.BorderColor));
     g.drawRect(band.adjusted(0, 0, -1, -1));
   }
   g.setPen(kGrid);

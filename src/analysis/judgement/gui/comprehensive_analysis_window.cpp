@@ -180,7 +180,7 @@ void RP1700::paintGraph(QPainter& g) {
   auto cell = [&](int left, int top, int width, const QString& text, unsigned back,
                   Qt::Alignment align = Qt::AlignCenter, bool smallText = false) {
     const QRect r(px(left), px(top), px(width), px(kGraphRow));
-    g.fillRect(r, ResultColour(back));
+    g.fillRect(r, ColourOf(back));
     g.setPen(Qt::black);
     g.setFont(smallText ? small : font());
     g.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignVCenter, text);
@@ -314,7 +314,7 @@ void RP1700::paintEvent(QPaintEvent*) {
     for (int b = 0; b < 8; ++b) {
       const QRect cell(left, rowsTop + b * rowH, width, rowH);
       const unsigned back = c.colour ? (*c.colour)[b].BackColor : colour::kWhite;
-      g.fillRect(cell, ResultColour(back));
+      g.fillRect(cell, ColourOf(back));
       g.setPen(Qt::black);
       const QString text = c.bracket ? QString::number(b + 1)
                            : c.label ? (*c.label)[b].Caption

@@ -205,12 +205,12 @@ void RP1200::paintEvent(QPaintEvent*) {
     const DatabasePanel& p = isP ? db.P : db.B;
     const int left = pxs(isP ? kPLeft : kBLeft), width = pxs(panelWidth());
     g.fillRect(QRect(left, top, width, bottom - top), isP ? kPanelBack : kBPanelBack);
-    g.fillRect(QRect(left, top, width, pxs(kStripHeight)), ResultColour(p.HeaderColor));
+    g.fillRect(QRect(left, top, width, pxs(kStripHeight)), ColourOf(p.HeaderColor));
     if (isP) g.fillRect(QRect(left, headTop, width, headBottom - headTop), kHeadingStrip);
     gridRows(left, width);
     // Hit markers behind the rows.
     for (const HitMarker& m : isP ? db.Ln_PTekicyu1 : db.Ln_PTekicyu3)
-      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), ResultColour(m.BackColor));
+      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), ColourOf(m.BackColor));
     int x = left;
     for (int c = 0; c < kPanelColumnCount; ++c) {
       const int w = pxs(kPanelColumns[c].width);
@@ -249,11 +249,11 @@ void RP1200::paintEvent(QPaintEvent*) {
   {
     const int left = pxs(kGapLeft), width = pxs(4 * kGapColumnWidth);
     g.fillRect(QRect(left, top, width, bottom - top), kPanelBack);
-    g.fillRect(QRect(left, top, width, pxs(kStripHeight)), ResultColour(db.L_GColor));
+    g.fillRect(QRect(left, top, width, pxs(kStripHeight)), ColourOf(db.L_GColor));
     g.fillRect(QRect(left, headTop, width, headBottom - headTop), kHeadingStrip);
     gridRows(left, width);
     for (const HitMarker& m : db.Ln_PTekicyu2)
-      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), ResultColour(m.BackColor));
+      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), ColourOf(m.BackColor));
     const char* const heads[] = {"P", "B", "MO", "NO"};
     const DatabaseColumn* cols[] = {&db.L_GapP, &db.L_GapB, &db.L_GapMo, &db.L_GapNo};
     const int w = pxs(kGapColumnWidth);

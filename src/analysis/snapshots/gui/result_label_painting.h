@@ -7,24 +7,21 @@
 #include <algorithm>
 
 #include "analysis/snapshots/result_labels.h"
+#include "shell/gui/colour_painting.h"
 #include "shell/gui/twips.h"
 
 namespace bv {
-
-inline QColor ResultColour(unsigned value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 // The label in its cell: its back colour unless white, then its caption (bold when the
 // label is) in its fore colour, unless empty or hidden.
 inline void PaintResultLabel(QPainter& g, const QRect& cell, const ResultLabel& l,
                              Qt::Alignment align, const QFont& font) {
-  if (l.BackColor != colour::kWhite) g.fillRect(cell.adjusted(1, 1, 0, 0), ResultColour(l.BackColor));
+  if (l.BackColor != colour::kWhite) g.fillRect(cell.adjusted(1, 1, 0, 0), ColourOf(l.BackColor));
   if (l.Caption.isEmpty() || !l.Visible) return;
   QFont f = font;
   f.setBold(l.Bold);
   g.setFont(f);
-  g.setPen(ResultColour(l.ForeColor));
+  g.setPen(ColourOf(l.ForeColor));
   g.drawText(cell.adjusted(2, 0, -3, 0), align | Qt::AlignVCenter, l.Caption);
 }
 
