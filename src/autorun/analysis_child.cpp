@@ -13,8 +13,8 @@
 #include "autorun/autorun_session.h"
 #include "platform/app_paths.h"
 #include "platform/pauser.h"
-#include "shell/progress_display.h"
-#include "shell/run_state.h"
+#include "run/progress_display.h"
+#include "run/run_state.h"
 
 namespace bv {
 

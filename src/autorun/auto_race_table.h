@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <array>
 
-#include "shell/bracket_colours.h"
+#include "run/bracket_colours.h"
 
 namespace bv {
 

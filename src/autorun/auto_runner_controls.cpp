@@ -4,7 +4,7 @@
 #include "autorun/autorun_session.h"
 #include "platform/messages.h"
 #include "platform/vb_strings.h"
-#include "shell/key_filter.h"
+#include "kit/key_filter.h"
 
 namespace bv {
 

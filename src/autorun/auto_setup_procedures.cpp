@@ -12,7 +12,7 @@
 #include "platform/vb_strings.h"
 #include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -86,7 +86,7 @@ QString venueCaption(const ScheduleVenue& venue) {
 
 const ScheduleEntry* chosenEntry(const AutoSetupState& s) {
   if (!s.dateChosen()) return nullptr;
-  return shellState().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
+  return runTables().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
 }
 
 // Ticks or unticks every shown race box of the venue.

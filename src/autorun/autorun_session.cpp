@@ -2,8 +2,8 @@
 
 #include "intake/download_modes.h"
 #include "racedata/schedule_table.h"
-#include "shell/shell_state.h"
-#include "shell/progress_display.h"
+#include "run/run_tables.h"
+#include "run/progress_display.h"
 
 namespace bv {
 
@@ -29,7 +29,7 @@ AutoRunSession& autoRun() {
 const ScheduleEntry* RunDateEntry() {
   const AutoSetupState& s = autoRun().setup;
   if (!s.dateChosen()) return nullptr;
-  return shellState().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
+  return runTables().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
 }
 
 void resetAutoRun() { autoRun() = AutoRunSession{}; }

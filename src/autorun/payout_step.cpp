@@ -12,7 +12,7 @@
 #include "platform/vb_strings.h"
 #include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 

@@ -1,7 +1,7 @@
 #include "autorun/race_times.h"
 
 #include "platform/vb_strings.h"
-#include "shell/options_state.h"
+#include "run/options_state.h"
 
 namespace bv {
 

@@ -3,10 +3,9 @@
 #include <QSet>
 
 #include "autorun/analysis_child.h"
-#include "betting/deposit.h"
 #include "intake/download_modes.h"
 #include "platform/line_file.h"
-#include "shell/progress_display.h"
+#include "run/progress_display.h"
 
 namespace bv::autorun {
 
@@ -60,7 +59,6 @@ void setDeposit(Deposit deposit) { depositHolder() = std::move(deposit); }
 
 void deposit(const QString& amountYen) {
   if (depositHolder()) depositHolder()(amountYen);
-  else IPAT_NyuKin(amountYen);
 }
 
 void setTicketBuyer(TicketBuyer buyer) { buyerHolder() = std::move(buyer); }

@@ -54,8 +54,8 @@ void setAnalysisChild(AnalysisChild child);
 ChildOutcome runAnalysisChild(const AnalysisChildRequest& request);
 
 // The deposit of the race day (IPAT_NyuKin with the amount in IPAT_D.KT), which reports
-// its outcome in the runner's NKLabel. Default: the betting client's IPAT_NyuKin; tests
-// install fakes.
+// its outcome in the runner's NKLabel. The betting client installs its IPAT_NyuKin when it
+// registers its windows (nothing is deposited before); tests install fakes.
 using Deposit = std::function<void(const QString& amountYen)>;
 void setDeposit(Deposit deposit);
 void deposit(const QString& amountYen);

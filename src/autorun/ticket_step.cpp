@@ -3,12 +3,12 @@
 #include "autorun/auto_runner_controls.h"
 #include "autorun/autorun_session.h"
 #include "autorun/recovery_stake.h"
-#include "betting/ticket_orders.h"
+#include "handover/ticket_orders.h"
 #include "autorun/runner_boxes.h"
 #include "platform/vb_strings.h"
 #include "racedata/schedule_table.h"
-#include "shell/options_state.h"
-#include "shell/shell_state.h"
+#include "run/options_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 

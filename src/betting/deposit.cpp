@@ -13,7 +13,7 @@
 #include "platform/line_file.h"
 #include "platform/messages.h"
 #include "racedata/day_file.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -25,7 +25,7 @@ const QString kRetryLater = QStringLiteral(
 // The deposits counted by the dialog when it opened (the fee question reads it).
 int dialogDepositCount = 0;
 
-QString newestListedDate() { return NewestListedDateKey(shellState().schedule); }
+QString newestListedDate() { return NewestListedDateKey(runTables().schedule); }
 
 void closeWindow() {
   if (PurchaseWindow* w = purchase_window::load()) w->unloadWindow();
@@ -119,7 +119,7 @@ void runDeposit(PurchaseWindow* window, const QString& amountText) {
              : failed("NG1", kRetryLater, "インターネット接続エラー　異常終了");
   const QString dateKey = newestListedDate();
   if (!outcome.tag.isEmpty() && !dateKey.isEmpty())
-    shellState().dayStore.RecordDayLine(dateKey, outcome.tag + QLatin1Char(',') +
+    runTables().dayStore.RecordDayLine(dateKey, outcome.tag + QLatin1Char(',') +
                                                      amount.value_or(QStringLiteral("0")));
   report(outcome.message, outcome.quietText);
   if (window) {

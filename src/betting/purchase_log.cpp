@@ -1,8 +1,8 @@
 #include "betting/purchase_log.h"
 
-#include "betting/ticket_orders.h"
+#include "handover/ticket_orders.h"
 #include "racedata/day_file.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -14,7 +14,7 @@ QString PurchaseLogLine(const QString& text, int receiptNumber) {
 
 bool AppendPurchaseLog(const QString& text) {
   const QString line = PurchaseLogLine(text, purchaseResults().ReceiptNumber);
-  return shellState().dayStore.WriteDayLine(ComputerDateKey(), line, false);
+  return runTables().dayStore.WriteDayLine(ComputerDateKey(), line, false);
 }
 
 }  // namespace bv

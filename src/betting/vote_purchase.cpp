@@ -4,11 +4,11 @@
 #include "betting/betting_busy.h"
 #include "betting/purchase_log.h"
 #include "betting/purchase_window.h"
-#include "betting/ticket_orders.h"
+#include "handover/ticket_orders.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/vb_strings.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 
 namespace bv {
 

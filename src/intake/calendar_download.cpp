@@ -9,7 +9,7 @@
 #include "platform/line_file.h"
 #include "platform/pauser.h"
 #include "platform/update_server.h"
-#include "shell/progress_display.h"
+#include "run/progress_display.h"
 
 namespace bv {
 

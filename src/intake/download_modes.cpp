@@ -10,8 +10,8 @@
 #include "intake/download_window_hooks.h"
 #include "intake/odds_series_download.h"
 #include "platform/app_paths.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -229,7 +229,7 @@ void RP9000_DStart(int mode, const QString& fileName, const QString& dateKey,
   windowHooks().raiseMainWindowForMultiWindow();
   downloadState().lastFileTimestamp.clear();
 
-  ShellState& shell = shellState();
+  RunTables& shell = runTables();
   shell.dayStore.setLineSaveDelay(runState().lineSaveDelay);
   DownloadTarget target(shell.dayStore, shell.weather);
   RacingLink& link = link::current();

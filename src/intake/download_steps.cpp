@@ -9,8 +9,8 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/pauser.h"
-#include "shell/progress_display.h"
-#include "shell/run_state.h"
+#include "run/progress_display.h"
+#include "run/run_state.h"
 
 namespace bv::download {
 

@@ -1,6 +1,6 @@
 #include "intake/jv_link_errors.h"
 
-#include "shell/run_state.h"
+#include "run/run_state.h"
 
 namespace bv {
 

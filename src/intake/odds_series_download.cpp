@@ -5,10 +5,10 @@
 #include "intake/download_steps.h"
 #include "platform/pauser.h"
 #include "racedata/race_lines.h"
-#include "shell/options_state.h"
-#include "shell/progress_display.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/options_state.h"
+#include "run/progress_display.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -78,7 +78,7 @@ void ShowListTexts(int keyCount) {
 // The race keys of every race of the date's venues in the race calendar.
 QStringList DayRaceKeys(const QString& dateKey) {
   QStringList keys;
-  for (const ScheduleEntry& entry : shellState().schedule.entries()) {
+  for (const ScheduleEntry& entry : runTables().schedule.entries()) {
     if (entry.dateKey != dateKey) continue;
     for (const ScheduleVenue& venue : entry.venues) {
       if (venue.isFree()) continue;

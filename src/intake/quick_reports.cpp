@@ -5,8 +5,8 @@
 #include "platform/pauser.h"
 #include "racedata/race_lines.h"
 #include "racedata/selected_race.h"
-#include "shell/progress_display.h"
-#include "shell/shell_state.h"
+#include "run/progress_display.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -100,7 +100,7 @@ QString RebuildRaceLineWeather(const QString& line, const QString& venue, const 
 
 void ReadQuickReports(const QuickReportRace& race) {
   if (download::RefusedWhileSetupRuns()) return;
-  ShellState& shell = shellState();
+  RunTables& shell = runTables();
   DownloadTarget target(shell.dayStore, shell.weather);
   RacingLink& link = link::current();
   ShowFetching(100);

@@ -7,7 +7,7 @@
 #include "intake/download_steps.h"
 #include "intake/download_window_hooks.h"
 #include "platform/racing_link.h"
-#include "shell/progress_display.h"
+#include "run/progress_display.h"
 
 namespace bv {
 

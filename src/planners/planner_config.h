@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <array>
 
-#include "shell/bracket_colours.h"
+#include "run/bracket_colours.h"
 
 namespace bv {
 

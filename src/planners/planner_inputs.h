@@ -92,8 +92,14 @@ struct PlannerSources {
   std::function<QString()> checkMemo;
 };
 
-// The readers of this run: the race's counts, key and "RA" fields come from the selected
-// and analysed race; every other reader is set by its owner.
+// 1 once the comprehensive analysis's bracket graph is drawn; the race choice, the graph's
+// order buttons and the bracket planner's filter buttons set it to 0 to have the next
+// drawing take place.
+quint8& BracketGraphDrawn();
+
+// The readers of this run: the "RA" fields come from the selected race; the readers of the
+// analyses and the race views are connected at start (shell/planner_source_wiring.h), the
+// main window's and the planner windows' by those windows.
 PlannerSources& plannerSources();
 
 // Readers with the empty form when unset.

@@ -1,6 +1,5 @@
 #include "planners/planner_model.h"
 
-#include "analysis/judgement/judgement_services.h"
 #include "planners/course_tables.h"
 #include "platform/settings_store.h"
 #include "platform/vb_strings.h"

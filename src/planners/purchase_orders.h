@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "betting/ticket_orders.h"
+#include "handover/ticket_orders.h"
 #include "planners/planner_display.h"
 #include "planners/planner_inputs.h"
 

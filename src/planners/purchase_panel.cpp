@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "betting/ticket_orders.h"
+#include "handover/ticket_orders.h"
 #include "betting/vote_purchase.h"
 #include "planners/planner_model.h"
 #include "planners/purchase_orders.h"
 #include "planners/purchase_settlement.h"
-#include "analysis/snapshots/bracket_statistics.h"
 #include "autorun/runner_boxes.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -17,14 +16,14 @@
 #include "platform/vb_strings.h"
 #include "racedata/day_store.h"
 #include "racedata/pair_indices.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
 namespace {
 
-DayStore& dayStore() { return shellState().dayStore; }
+DayStore& dayStore() { return runTables().dayStore; }
 
 void addEntries(const std::vector<ShownAccountRow>& rows, const QString& receipt,
                 const QString& raceLabel) {

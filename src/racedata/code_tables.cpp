@@ -1,5 +1,6 @@
 #include "racedata/code_tables.h"
 
+#include <QStringList>
 #include <limits>
 
 #include "platform/number_text.h"
@@ -128,5 +129,22 @@ QString GetRaceClassShortName(const QString& conditionCode) {
 }
 
 QString GetGradeName(const QString& gradeCode) { return lookUp(kGrades, gradeCode, QString()); }
+
+QString GetGoingName(const QString& code) {
+  static const QStringList kNames = {QStringLiteral("未設定"), QStringLiteral("良"),
+                                     QStringLiteral("稍重"), QStringLiteral("重"),
+                                     QStringLiteral("不良")};
+  const int i = code.size() == 1 ? code[0].unicode() - '0' : -1;
+  return i >= 0 && i < kNames.size() ? kNames[i] : QString();
+}
+
+QString GetWeatherName(const QString& code) {
+  static const QStringList kNames = {QStringLiteral("未設定"), QStringLiteral("晴"),
+                                     QStringLiteral("曇"),     QStringLiteral("雨"),
+                                     QStringLiteral("小雨"),   QStringLiteral("雪"),
+                                     QStringLiteral("小雪")};
+  const int i = code.size() == 1 ? code[0].unicode() - '0' : -1;
+  return i >= 0 && i < kNames.size() ? kNames[i] : QString();
+}
 
 }  // namespace bv

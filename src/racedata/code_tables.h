@@ -32,4 +32,8 @@ QString GetRaceClassShortName(const QString& conditionCode);
 // Grade text of a one-letter grade code; fallback empty.
 QString GetGradeName(const QString& gradeCode);
 
+// Going and weather texts of a one-digit code ("1" -> 良, 晴); empty for other codes.
+QString GetGoingName(const QString& code);
+QString GetWeatherName(const QString& code);
+
 }  // namespace bv

@@ -13,4 +13,8 @@ qint16 GetBracketPairIndex(const QString& pairText);
 // Index of the horse pair a < b, both 1 to 18 ((1, 2) -> 1, (17, 18) -> 153); 0 otherwise.
 qint16 GetHorsePairIndex(qint16 a, qint16 b);
 
+// The bracket 1 to 8 of a horse among `count` registered horses; 0 for a horse number
+// outside 1 to count or a count above 18.
+qint16 GetHorseBracket(qint16 count, qint16 horse);
+
 }  // namespace bv

@@ -2,8 +2,8 @@
 
 #include "platform/messages.h"
 #include "platform/secret_store.h"
-#include "shell/delay_pauses.h"
-#include "shell/run_state.h"
+#include "run/delay_pauses.h"
+#include "run/run_state.h"
 #include "shell/settings_keys.h"
 
 namespace bv {

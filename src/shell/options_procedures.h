@@ -2,7 +2,7 @@
 // What the options window's set-up and its OK button do with the live settings, the
 // settings store and the pauses. The window itself adds only what concerns windows
 // (hiding itself, the main window's timer and visibility).
-#include "shell/options_state.h"
+#include "run/options_state.h"
 
 namespace bv {
 

@@ -4,6 +4,7 @@
 #include "analysis/patterns/pattern_services.h"
 #include "analysis/snapshots/snapshot_services.h"
 #include "betting/betting_services.h"
+#include "views/bet_list.h"
 #include "planners/planner_services.h"
 #include "views/view_services.h"
 

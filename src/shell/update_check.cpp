@@ -11,7 +11,7 @@
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/vb_strings.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 #include "platform/update_server.h"
 #include "shell/updater_signature.h"
 

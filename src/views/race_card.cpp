@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/vb_strings.h"
+#include "racedata/code_tables.h"
 #include "views/odds_texts.h"
 #include "views/view_colours.h"
 
@@ -116,23 +117,6 @@ RaceCardGrid BuildRaceCardGrid(const RaceCardTable& table, const OddsDisplayTabl
     else if (cells[11] != kNoOddsText) cells[10] = kScratchedText;
   }
   return g;
-}
-
-QString GetGoingName(const QString& code) {
-  static const QStringList kNames = {QStringLiteral("未設定"), QStringLiteral("良"),
-                                     QStringLiteral("稍重"), QStringLiteral("重"),
-                                     QStringLiteral("不良")};
-  const int i = code.size() == 1 ? code[0].unicode() - '0' : -1;
-  return i >= 0 && i < kNames.size() ? kNames[i] : QString();
-}
-
-QString GetWeatherName(const QString& code) {
-  static const QStringList kNames = {QStringLiteral("未設定"), QStringLiteral("晴"),
-                                     QStringLiteral("曇"),     QStringLiteral("雨"),
-                                     QStringLiteral("小雨"),   QStringLiteral("雪"),
-                                     QStringLiteral("小雪")};
-  const int i = code.size() == 1 ? code[0].unicode() - '0' : -1;
-  return i >= 0 && i < kNames.size() ? kNames[i] : QString();
 }
 
 QString WeatherLine(const WeatherTable& weather, int venueCode) {

@@ -69,7 +69,5 @@ RaceCardGrid BuildRaceCardGrid(const RaceCardTable& table, const OddsDisplayTabl
 // empty or "0".
 QString WeatherLine(const WeatherTable& weather, int venueCode);
 
-QString GetGoingName(const QString& code);
-QString GetWeatherName(const QString& code);
 
 }  // namespace bv

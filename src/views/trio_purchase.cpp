@@ -5,7 +5,7 @@
 #include "betting/betting_services.h"
 #include "platform/clock.h"
 #include "platform/vb_strings.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -103,7 +103,7 @@ bool SaveTrioPurchaseLine(DayStore& store, const QString& dateKey, const QString
 
 bool TrioPurchaseButtonClick(TrioPurchaseTabState& tab, int index) {
   TrioPendingBets& pending = viewsState().pending;
-  TrioPurchaseList& bought = shellState().trioPurchases;
+  TrioPurchaseList& bought = runTables().trioPurchases;
   const ChosenRace race = CurrentRaceSelection();
   switch (index) {
     case 0:
@@ -112,7 +112,7 @@ bool TrioPurchaseButtonClick(TrioPurchaseTabState& tab, int index) {
       MoveTrioPendingBets(tab, pending, bought, race);
       return true;
     case 2:
-      ShowTrioMessage(SaveTrioPurchaseLine(shellState().dayStore, race.dateKey, BuildTrioPurchaseLine(bought))
+      ShowTrioMessage(SaveTrioPurchaseLine(runTables().dayStore, race.dateKey, BuildTrioPurchaseLine(bought))
                           ? QStringLiteral("保存しました")
                           : QStringLiteral("保存できませんでした。"));
       return false;

@@ -1,8 +1,8 @@
 #include "views/trio_purchase_tab.h"
 
 #include "platform/messages.h"
-#include "shell/key_filter.h"
-#include "shell/run_state.h"
+#include "kit/key_filter.h"
+#include "run/run_state.h"
 #include "views/trio_bet_tally.h"
 
 namespace bv {

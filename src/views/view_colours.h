@@ -2,7 +2,7 @@
 // The colours of the race views, as 0xBBGGRR values (red in the low byte).
 #include <QString>
 
-#include "shell/bracket_colours.h"
+#include "run/bracket_colours.h"
 
 namespace bv {
 

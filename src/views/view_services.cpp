@@ -4,7 +4,7 @@
 #include "planners/planner_services.h"
 #include "racedata/result_panel.h"
 #include "racedata/selected_race.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 #include "views/payout_panel.h"
 
 namespace bv {
@@ -60,14 +60,14 @@ void FillRaceCard(const QString&) {
   const ChosenRace sel = CurrentRaceSelection();
   s.raceCardGrid = BuildRaceCardGrid(s.raceCard, s.odds, sel.valid() ? sel.shortRaceKey() : QString(),
                                      WinPlanner().WinOddsSnapshotIndex);
-  QString& weatherLine = shellState().raceHeader.weather;
-  if (weatherLine.isEmpty()) weatherLine = WeatherLine(shellState().weather, sel.venueCode);
+  QString& weatherLine = runTables().raceHeader.weather;
+  if (weatherLine.isEmpty()) weatherLine = WeatherLine(runTables().weather, sel.venueCode);
   if (viewWindows()) viewWindows()->showRaceCard();
 }
 
 void LoadTrioOddsTables() {
   const ChosenRace sel = CurrentRaceSelection();
-  trioOddsTables().fillFromDayLines(shellState().dayStore.lines(),
+  trioOddsTables().fillFromDayLines(runTables().dayStore.lines(),
                                     sel.valid() ? sel.shortRaceKey() : QString());
 }
 

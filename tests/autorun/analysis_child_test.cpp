@@ -6,7 +6,7 @@
 
 #include "autorun/analysis_child.h"
 #include "autorun_fixture.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 
 namespace bv::test {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
-#include "shell/options_state.h"
-#include "shell/shell_state.h"
+#include "run/options_state.h"
+#include "run/run_tables.h"
 #include "support/temp_home.h"
 
 namespace bv::test {
@@ -73,10 +73,10 @@ class AutorunTest : public ::testing::Test {
   // 京都), 20240519 (東京 only), and a future date that the list leaves out.
   void SetUp() override {
     resetAutoRun();
-    resetShellState();
+    resetRunTables();
     resetLiveOptions();
     clock::setFixed(QDateTime(QDate(2024, 5, 26), QTime(12, 0)));
-    shellState().schedule = ScheduleTable::fromLines(
+    runTables().schedule = ScheduleTable::fromLines(
         {QStringLiteral("20240519,05,2,12,"), QStringLiteral("20240525,05,3,11,"),
          QStringLiteral("20240525,08,2,7,"), QStringLiteral("20240526,05,3,12,"),
          QStringLiteral("20240526,08,2,8,"), QStringLiteral("20240526,07,1,4,"),
@@ -99,7 +99,7 @@ class AutorunTest : public ::testing::Test {
   void writeDay(const QString& dateKey, const QStringList& lines) {
     writeCp932Lines(paths::dayFilePath(dateKey), lines);
   }
-  void open() { OpenAutoSetup(shellState().schedule, QStringLiteral("20240526")); }
+  void open() { OpenAutoSetup(runTables().schedule, QStringLiteral("20240526")); }
   // Opens the setup and chooses the date (list row 0 is 20240526).
   void choose(int row) {
     open();

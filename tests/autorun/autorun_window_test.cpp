@@ -10,11 +10,11 @@
 #include "autorun/gui/setup_window.h"
 #include "autorun_fixture.h"
 #include "platform/settings_store.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
-#include "shell/gui/picture_button.h"
-#include "shell/run_state.h"
+#include "kit/gui/picture_button.h"
+#include "run/run_state.h"
 
 namespace bv::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/pauser.h"
 #include "racedata/schedule_table.h"
 #include "runner_fixture.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 
 namespace bv::test {
 namespace {
@@ -30,7 +30,7 @@ class EngineProcess : public RunnerTest {
                              home.path()});
     ASSERT_TRUE(world.waitForFinished(120000));
     ASSERT_EQ(world.exitCode(), 0);
-    shellState().schedule = ScheduleTable::fromLines(readCp932Lines(home.file(QStringLiteral("Race.scH"))));
+    runTables().schedule = ScheduleTable::fromLines(readCp932Lines(home.file(QStringLiteral("Race.scH"))));
     autorun::setChildExecutable(kProgram);
     qputenv(pauser::kInstantPausesVariable, "1");
   }
@@ -42,11 +42,11 @@ class EngineProcess : public RunnerTest {
 };
 
 TEST_F(EngineProcess, TheRealChildWritesTheCourseLinesAndTheRunnerBooksTheTickets) {
-  OpenAutoSetup(shellState().schedule, clock::todayKey());
+  OpenAutoSetup(runTables().schedule, clock::todayKey());
   // The newest date before today.
   int row = 0;
   while (row < setup().List1.size()) {
-    const ScheduleEntry* e = shellState().schedule.entryAtRow(row, static_cast<int>(setup().List1.size()));
+    const ScheduleEntry* e = runTables().schedule.entryAtRow(row, static_cast<int>(setup().List1.size()));
     if (e && e->dateKey < clock::todayKey()) break;
     ++row;
   }

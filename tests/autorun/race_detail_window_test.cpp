@@ -5,7 +5,7 @@
 #include "autorun/gui/race_detail_window.h"
 #include "autorun/gui/runner_window.h"
 #include "runner_fixture.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 
 namespace bv::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "runner_fixture.h"
-#include "shell/options_state.h"
+#include "run/options_state.h"
 
 namespace bv::test {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(TicketStep, AnEmptyCourseAndCode05) {
 }
 
 TEST_F(TicketStep, PurchaseModeOrders) {
-  shellState().schedule = ScheduleTable::fromLines({QStringLiteral("20240518,10,1,2,"), QStringLiteral("20240526,05,3,12,")});
+  runTables().schedule = ScheduleTable::fromLines({QStringLiteral("20240518,10,1,2,"), QStringLiteral("20240526,05,3,12,")});
   writeDay(QStringLiteral("20240518"), VenueDay(QStringLiteral("10"), 1, 12, QTime(10, 0)));
   choose(1);
   ClickVenueBox(0, true);

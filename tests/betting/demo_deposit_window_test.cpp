@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "betting/gui/bet_list_window.h"
+#include "views/gui/bet_list_window.h"
 #include "betting/gui/purchase_window.h"
 #include "planners/course_tables.h"
 #include "demo_standin.h"

@@ -9,7 +9,7 @@ namespace bv::test {
 class DepositFixture : public StandinFixture {
  protected:
   DepositFixture() {
-    shellState().schedule = ScheduleTable::fromLines(
+    runTables().schedule = ScheduleTable::fromLines(
         {QStringLiteral("20260503,05,2,4,"), QStringLiteral("20260510,05,2,6,"),
          QStringLiteral("20260516,05,2,7,")});
     resetAutoRun();

@@ -20,10 +20,10 @@ class Deposit : public test::DepositFixture {};
 }  // namespace
 
 TEST_F(Deposit, CreditsTheAccountAndRecordsNkInTheNewestDatesFile) {
-  shellState().dayStore.load(QStringLiteral("20260510"));
+  runTables().dayStore.load(QStringLiteral("20260510"));
   IPAT_NyuKin(QStringLiteral("5000"));
   EXPECT_EQ(todaysLines(), QStringList{"NK,5000"});
-  EXPECT_EQ(shellState().dayStore.lines(), QStringList{"NK,5000"});
+  EXPECT_EQ(runTables().dayStore.lines(), QStringList{"NK,5000"});
   EXPECT_EQ(messages.texts(), QStringList{kAccepted});
   EXPECT_EQ(standin.balance(), 105000);
   EXPECT_EQ(depositPaths(), (QStringList{"/standin-account/menu", "/standin-account/nyukin",
@@ -35,10 +35,10 @@ TEST_F(Deposit, CreditsTheAccountAndRecordsNkInTheNewestDatesFile) {
 }
 
 TEST_F(Deposit, ALineOfTheNewestDateStaysOutOfAnotherLoadedDate) {
-  shellState().dayStore.load(QStringLiteral("20260503"));
+  runTables().dayStore.load(QStringLiteral("20260503"));
   IPAT_NyuKin(QStringLiteral("00500"));
   EXPECT_EQ(todaysLines(), QStringList{"NK,500"});
-  EXPECT_TRUE(shellState().dayStore.lines().isEmpty());
+  EXPECT_TRUE(runTables().dayStore.lines().isEmpty());
   EXPECT_EQ(standin.deposits(), QList<long long>{500});
 }
 

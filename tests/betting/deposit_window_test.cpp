@@ -5,8 +5,8 @@
 
 #include "betting/gui/purchase_window.h"
 #include "deposit_fixture.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/twips.h"
 #include "support/qt_printers.h"
 
 using namespace bv;
@@ -41,7 +41,7 @@ TEST_F(DepositDialog, OpensOnlyOnTheNewestRaceDay) {
 
   messages.clear();
   clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
-  shellState().schedule.clear();  // an empty date list
+  runTables().schedule.clear();  // an empty date list
   IPAT_HP();
   EXPECT_EQ(messages.texts(), QStringList{kNotRaceDay});
   EXPECT_TRUE(dialog() == nullptr || !dialog()->isVisible());

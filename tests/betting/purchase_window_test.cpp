@@ -3,7 +3,7 @@
 #include "autorun/runner_services.h"
 #include "betting/gui/purchase_window.h"
 #include "betting/vote_purchase.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "standin_fixture.h"
 #include "support/qt_printers.h"
 

@@ -8,14 +8,14 @@
 #include <QProcess>
 
 #include "betting/betting_exchange.h"
-#include "betting/ticket_orders.h"
+#include "handover/ticket_orders.h"
 #include "betting_standin/betting_standin.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/secret_store.h"
 #include "platform/settings_store.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 #include "support/loopback_tls.h"
 #include "support/temp_home.h"
 
@@ -57,7 +57,7 @@ class StandinFixture : public ::testing::Test {
     EXPECT_TRUE(standin.listen());
     clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
     resetRunState();
-    resetShellState();
+    resetRunTables();
     secrets::setStore(std::make_unique<MemorySecretStore>());
     const standin::Account a;
     const QString logins[] = {a.inetId, a.subscriberNumber, a.pin, a.parsNumber, a.pin};

@@ -22,13 +22,13 @@ class VotePurchase : public test::StandinFixture {};
 }  // namespace
 
 TEST_F(VotePurchase, BuysLogsTheReceiptInTodaysFileAndNotInDayLines) {
-  shellState().dayStore.load(QStringLiteral("20260509"));
+  runTables().dayStore.load(QStringLiteral("20260509"));
   orderOne();
   BetAutos();
   EXPECT_EQ(purchaseResults().PurchaseResult, -1);
   EXPECT_EQ(purchaseResults().ReceiptNumber, 1);
   EXPECT_EQ(todaysLines(), QStringList{"PAT," + kVote + ":BUY/1"});
-  EXPECT_TRUE(shellState().dayStore.lines().isEmpty());
+  EXPECT_TRUE(runTables().dayStore.lines().isEmpty());
   EXPECT_TRUE(messages.texts().isEmpty());
   EXPECT_EQ(standin.balance(), 99000);
   ASSERT_EQ(standin.votes().size(), 1);

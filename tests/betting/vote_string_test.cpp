@@ -3,7 +3,7 @@
 #include "support/qt_printers.h"
 
 #include "betting/form_encoding.h"
-#include "betting/ticket_orders.h"
+#include "handover/ticket_orders.h"
 
 using namespace bv;
 

@@ -24,7 +24,7 @@ class DataManagementWindow : public ShellWindows {
  protected:
   void SetUp() override {
     ShellWindows::SetUp();
-    shellState().schedule = ScheduleTable::fromLines(kCalendar);
+    runTables().schedule = ScheduleTable::fromLines(kCalendar);
     touch(paths::dayFilePath(QStringLiteral("20240525")));
     // A day file in the program folder itself, where the folder tree opens.
     touch(home.file(QStringLiteral("20230101.data")));

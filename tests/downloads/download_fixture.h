@@ -19,10 +19,10 @@
 #include "platform/link_store_layout.h"
 #include "platform/messages.h"
 #include "platform/pauser.h"
-#include "shell/options_state.h"
-#include "shell/progress_display.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/options_state.h"
+#include "run/progress_display.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 #include "support/temp_home.h"
 
 // Texts in failure messages as UTF-8.
@@ -41,7 +41,7 @@ class DownloadTest : public ::testing::Test {
 
   void SetUp() override {
     resetRunState();
-    resetShellState();
+    resetRunTables();
     resetDownloadState();
     resetLiveOptions();
     progress::reset();
@@ -72,7 +72,7 @@ class DownloadTest : public ::testing::Test {
   static void writeDayFile(const QStringList& lines, const QString& date = kDate) {
     writeCp932Lines(dayPath(date), lines);
   }
-  static DayStore& days() { return shellState().dayStore; }
+  static DayStore& days() { return runTables().dayStore; }
   static void start(int mode, const QString& key = QString(), const QString& date = kDate) {
     RP9000_DStart(mode, dayPath(date), date, key);
   }

@@ -14,7 +14,7 @@
 #include "intake/setup_download.h"
 #include "platform/settings_store.h"
 #include "scripted_link.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 
@@ -74,10 +74,10 @@ TEST_F(DownloadWindows, ChoosingADateWithoutItsFileRebuildsItAsThePreparedFolder
   main.List1->setCurrentRow(row);
 
   EXPECT_EQ(readCp932Lines(home.file(day)), expected);
-  EXPECT_EQ(shellState().dayStore.lines(), expected);
+  EXPECT_EQ(runTables().dayStore.lines(), expected);
   EXPECT_GE(main.List2->count(), 1);
   EXPECT_TRUE(main.List2->isEnabled());
-  EXPECT_FALSE(shellState().dayStore.fileStamp().isEmpty());
+  EXPECT_FALSE(runTables().dayStore.fileStamp().isEmpty());
   EXPECT_FALSE(forms::loaded(QStringLiteral("RP9000"))->isVisible());
   EXPECT_TRUE(messages.shown().isEmpty());
 }
@@ -143,7 +143,7 @@ TEST_F(DownloadWindows, TodayReadTakesTheRaceShownInTheMainWindow) {
   TodayRead();
   ASSERT_EQ(dayFile().size(), 1);
   EXPECT_EQ(dayFile()[0].split(QLatin1Char(','))[33], QStringLiteral("3"));
-  EXPECT_EQ(shellState().weather.code(5, WeatherTable::Weather), QStringLiteral("3"));
+  EXPECT_EQ(runTables().weather.code(5, WeatherTable::Weather), QStringLiteral("3"));
   EXPECT_TRUE(messages.shown().isEmpty());
 }
 

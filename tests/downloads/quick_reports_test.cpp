@@ -66,7 +66,7 @@ TEST_F(QuickReports, TheRacesLineTakesTheVenuesLastAnnouncedCodes) {
   const QString rebuilt = f.join(QLatin1Char(',')) + QStringLiteral(",,,");
   EXPECT_EQ(dayFile(), (QStringList{race1, QStringLiteral("KL,own,"), rebuilt}));
   EXPECT_EQ(days().lines(), dayFile());
-  EXPECT_EQ(shellState().weather.code(8, WeatherTable::DirtGoing), QStringLiteral("3"));
+  EXPECT_EQ(runTables().weather.code(8, WeatherTable::DirtGoing), QStringLiteral("3"));
   EXPECT_EQ(selectedRace().SelectedRaceFields[33], QStringLiteral("1"));  // the old code
   EXPECT_TRUE(messages.shown().isEmpty());
   EXPECT_TRUE(closedAfterEveryOpen());

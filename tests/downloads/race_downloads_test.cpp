@@ -140,7 +140,7 @@ TEST_F(RaceDownload, Mode8ReadsTrifectaOddsFromRaceNineOn) {
 }
 
 TEST_F(RaceDownload, Mode19FetchesEveryRaceOfTheDayWithoutPausesAndDropsRepeats) {
-  shellState().schedule = ScheduleTable::fromLines(
+  runTables().schedule = ScheduleTable::fromLines(
       {QStringLiteral("20240526,05,2,12,"), QStringLiteral("20240526,08,3,4,")});
   const RecordHead kyoto1 = raceHead(QStringLiteral("08"), QStringLiteral("03"),
                                      QStringLiteral("04"), QStringLiteral("01"));
@@ -194,7 +194,7 @@ TEST_F(RaceDownload, Mode29FetchesTheVenuesRacesInTurnWithPauses) {
 }
 
 TEST_F(RaceDownload, OddsSeriesWithNothingStoredTellTheLastOpensResult) {
-  shellState().schedule = ScheduleTable::fromLines({QStringLiteral("20240526,05,2,12,")});
+  runTables().schedule = ScheduleTable::fromLines({QStringLiteral("20240526,05,2,12,")});
   start(19, kDate);
   start(29, QStringLiteral("20240526050212"));
   EXPECT_EQ(messages.texts(),

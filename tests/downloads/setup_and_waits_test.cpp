@@ -162,7 +162,7 @@ TEST_F(SetupAndWaits, EveryErrorCodeIsToldAsTheFailedStepsMessage) {
   const int codes[] = {-1,   -2,   -3,   -111, -112, -114, -115, -116, -201,
                        -202, -211, -301, -302, -303, -401, -402, -403, -411,
                        -412, -413, -421, -431, -502, -503, -504};
-  shellState().schedule = ScheduleTable::fromLines({QStringLiteral("20240526,05,2,12,")});
+  runTables().schedule = ScheduleTable::fromLines({QStringLiteral("20240526,05,2,12,")});
   writeCp932Lines(calendar(), {QStringLiteral("20240526,05,2,12,")});
   const QStringList day = {QStringLiteral("RA,old,"), QStringLiteral("KL,own,")};
   writeDayFile(day);

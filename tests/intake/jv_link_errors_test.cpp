@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "intake/jv_link_errors.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 
 using namespace bv;
 

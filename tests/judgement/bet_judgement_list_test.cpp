@@ -11,7 +11,7 @@
 #include "analysis/snapshots/work_tables.h"
 #include "judgement/judgement_rows.h"
 #include "racedata/pair_indices.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 
 namespace bv {
 namespace {

@@ -15,9 +15,9 @@
 #include "planners/planner_inputs.h"
 #include "planners/planner_services.h"
 #include "racedata/pair_indices.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/shell_forms.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 #include "support/window_font.h"
 
 namespace bv {

@@ -11,7 +11,7 @@
 #include "planners/planner_inputs.h"
 #include "planners/planner_services.h"
 #include "platform/app_paths.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 #include "support/temp_home.h"
 
 namespace bv {

@@ -10,7 +10,7 @@
 #include "analysis/snapshots/odds_matrix_window.h"
 #include "analysis/snapshots/snapshot_services.h"
 #include "racedata/result_panel.h"
-#include "shell/bracket_colours.h"
+#include "run/bracket_colours.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/shell_window_fixture.h"
 

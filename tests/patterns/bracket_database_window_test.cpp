@@ -15,7 +15,7 @@
 #include "analysis/snapshots/odds_snapshots.h"
 #include "patterns/database_rows.h"
 #include "racedata/pair_indices.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 #include "support/window_font.h"
 
 namespace bv {

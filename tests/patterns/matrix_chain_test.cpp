@@ -14,8 +14,8 @@
 #include "analysis/snapshots/odds_matrix.h"
 #include "analysis/snapshots/odds_matrix_window.h"
 #include "analysis/snapshots/snapshot_services.h"
-#include "shell/bracket_colours.h"
-#include "shell/main_database.h"
+#include "run/bracket_colours.h"
+#include "run/main_database.h"
 #include "support/pattern_rows_fixture.h"
 
 namespace bv {

@@ -19,7 +19,7 @@
 #include "racedata/selected_race.h"
 #include "support/demo_world_span.h"
 #include "shell/course_lines.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 #include "shell/race_analysis_steps.h"
 #include "views/odds_display_tables.h"
 #include "views/race_card.h"

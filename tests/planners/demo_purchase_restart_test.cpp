@@ -55,18 +55,18 @@ TEST_F(DemoPurchase, QuinellaPurchaseComesBackAfterARestartAndIsSettled) {
   const QString stake = q.Display.Lines[0].Tousi;
   messages.answer(MsgAnswer::Yes);
   q.ImageClick(0);
-  ASSERT_EQ(shellState().dayStore.purchases().count(), 1) << messages.texts().join('|').toStdString();
+  ASSERT_EQ(runTables().dayStore.purchases().count(), 1) << messages.texts().join('|').toStdString();
   const QString kl = "KL,馬,03-07," + stake + ",,1," + label + ",";
   EXPECT_TRUE(test::readCp932Lines(home.file("Data/20260510.data")).contains(kl));
   EXPECT_TRUE(standin.stop().contains("vote"));
 
   // A restart: the windows and the state go, the date is chosen again.
   forms::reset();
-  resetShellState();
+  resetRunTables();
   q.Display = PlannerDisplay();
   ChooseRace();
-  ASSERT_EQ(shellState().dayStore.purchases().count(), 1);
-  EXPECT_EQ(shellState().dayStore.purchases().entries[0].toLine(), kl);
+  ASSERT_EQ(runTables().dayStore.purchases().count(), 1);
+  EXPECT_EQ(runTables().dayStore.purchases().entries[0].toLine(), kl);
   q.Setup();
   q.Activate();
   EXPECT_TRUE(q.Display.KList[2][6].isEmpty());  // no payout line yet
@@ -83,7 +83,7 @@ TEST_F(DemoPurchase, QuinellaPurchaseComesBackAfterARestartAndIsSettled) {
   f[16] = "03-07";
   f[17] = "000001230";
   f[18] = "  -  ";
-  shellState().dayStore.AppendDayLine(race.DateKey, "HR," + key + "," + f.join(',') + ",", false);
+  runTables().dayStore.AppendDayLine(race.DateKey, "HR," + key + "," + f.join(',') + ",", false);
   q.Activate();
   const qint64 paid = stake.toLongLong() * 1230 / 100;
   EXPECT_EQ(q.Display.KList[2][6], QString::number(paid));

@@ -5,7 +5,7 @@
 #include "planners/planner_inputs.h"
 #include "planners/planner_model.h"
 #include "views/view_services.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/main_window.h"
 #include "support/temp_home.h"

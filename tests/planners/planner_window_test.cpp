@@ -17,8 +17,8 @@
 #include "planners/planner_fixture.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/picture_button.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/picture_button.h"
 #include "shell/gui/shell_forms.h"
 
 using namespace bv;

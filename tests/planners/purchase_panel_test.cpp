@@ -9,8 +9,8 @@
 #include "planners/purchase_orders.h"
 #include "planners/purchase_settlement.h"
 #include "racedata/day_store.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 #include "support/qt_printers.h"
 
 using namespace bv;
@@ -126,7 +126,7 @@ class PurchasePanel : public StandinFixture {
     race.Sources.purchaseRace = [this] { return chosen; };
     race.Sources.checkMemo = [this] { return memo; };
     race.PostTime = "15:35:00";
-    shellState().dayStore.load("20260510");
+    runTables().dayStore.load("20260510");
   }
   // Account lines as the window shows them.
   static void ShowLines(PlannerModel& m, const QList<QStringList>& lines) {
@@ -138,7 +138,7 @@ class PurchasePanel : public StandinFixture {
       l.Tousi = lines[i][2];
     }
   }
-  PurchaseList& list() { return shellState().dayStore.purchases(); }
+  PurchaseList& list() { return runTables().dayStore.purchases(); }
   QStringList klLines() {
     QStringList out;
     for (const QString& l : todaysLines())
@@ -217,7 +217,7 @@ TEST_F(PurchasePanel, RefusedFailedAndEmptyPurchasesRecordNothing) {
 }
 
 TEST_F(PurchasePanel, RecordingSettlesAndSavesEachLineOnce) {
-  shellState().dayStore.AppendDayLine("20260510", HrLine("05", 11, {}, {"3-5", "000001230"}, {}), false);
+  runTables().dayStore.AppendDayLine("20260510", HrLine("05", 11, {}, {"3-5", "000001230"}, {}), false);
   ShowLines(bracket, {{"枠", "3-5", "500"}, {"枠", "1-2", "300"}});
   bracket.Setup();
   ShowLines(bracket, {{"枠", "3-5", "500"}, {"枠", "1-2", "300"}});
@@ -264,7 +264,7 @@ TEST_F(PurchasePanel, GridRowsAndTotals) {
 }
 
 TEST_F(PurchasePanel, ClearAllDropsOnlyThePurchaseLinesOfTheFileAsItIsNow) {
-  DayStore& store = shellState().dayStore;
+  DayStore& store = runTables().dayStore;
   store.AppendDayLine("20260510", "RA,first,", false);
   list().entries = {Entry("馬", "01-02", "100", "東京11R"), Entry("単", "03", "200", "東京11R")};
   ASSERT_TRUE(store.AppendPurchaseLines());

@@ -13,9 +13,9 @@
 #include "betting/standin_fixture.h"
 #include "planners/gui/planner_window.h"
 #include "planners/planner_fixture.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/picture_button.h"
-#include "shell/shell_state.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/picture_button.h"
+#include "run/run_tables.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -38,7 +38,7 @@ class PurchaseWindows : public StandinFixture {
       return PurchaseRace{true, "20260510", "05", "東京", "11R"};
     };
     race.Sources.checkMemo = [this] { return memo; };
-    shellState().dayStore.load("20260510");
+    runTables().dayStore.load("20260510");
   }
   ~PurchaseWindows() override { forms::reset(); }
 
@@ -59,7 +59,7 @@ TEST_F(PurchaseWindows, ActivationRebuildsTheSelfSelectListFromTheCheckMemo) {
   memo = QString(36, '0');
   memo[BracketIndex(1, 2)] = '1';
   memo[BracketIndex(3, 3)] = '1';
-  shellState().dayStore.purchases().entries = {{"枠", "1-2", "500", "", "1", "東京11R", ""}};
+  runTables().dayStore.purchases().entries = {{"枠", "1-2", "500", "", "1", "東京11R", ""}};
   activate(&w);
   EXPECT_EQ(bracket.Candidates.CandidateCount, 1);
   EXPECT_TRUE(w.L_KaimeMoto(0)->text().contains("1-2"));
@@ -95,7 +95,7 @@ TEST_F(PurchaseWindows, ACourseClickDuringThePurchaseLeavesTheRowsBoughtRecorded
   w.Image(0)->clicked(0);
   ASSERT_TRUE(clicked);
   QStringList recorded;
-  for (const auto& e : shellState().dayStore.purchases().entries) recorded << e.combination + "/" + e.stake;
+  for (const auto& e : runTables().dayStore.purchases().entries) recorded << e.combination + "/" + e.stake;
   EXPECT_EQ(recorded, bought);
   EXPECT_NE(quinella.Accounts[0].Rows[0].Combination + quinella.Accounts[0].Rows[1].Combination,
             QString("03-0705-06"));

@@ -6,7 +6,7 @@
 #include <QSqlRecord>
 
 #include "platform/app_paths.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 #include "support/temp_home.h"
 
 using namespace bv;

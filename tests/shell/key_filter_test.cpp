@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "platform/codec.h"
-#include "shell/key_filter.h"
+#include "kit/key_filter.h"
 
 using namespace bv;
 

@@ -14,8 +14,8 @@
 #include "platform/app_paths.h"
 #include "platform/link_store.h"
 #include "shell/gui/main_window_handlers.h"
-#include "shell/gui/twips.h"
-#include "shell/gui/window_topmost.h"
+#include "kit/gui/twips.h"
+#include "kit/gui/window_topmost.h"
 #include "shell_window_fixture.h"
 
 using namespace bv;
@@ -244,12 +244,12 @@ TEST_F(MainWindowTest, ListsTakingTheFocusSelectNoRow) {
     }
   }
   EXPECT_EQ(handled, 0);
-  EXPECT_TRUE(shellState().dayStore.dateKey().isEmpty());  // no date was loaded
+  EXPECT_TRUE(runTables().dayStore.dateKey().isEmpty());  // no date was loaded
   // The user's arrow key still picks the first date.
   QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
   QApplication::sendEvent(main.List1, &down);
   EXPECT_EQ(main.List1->currentRow(), 0);
-  EXPECT_EQ(shellState().dayStore.dateKey(), QStringLiteral("20240526"));
+  EXPECT_EQ(runTables().dayStore.dateKey(), QStringLiteral("20240526"));
 }
 
 // Each list's widest row is read whole beside the list's scroll bar, each snapshot option's

@@ -5,7 +5,7 @@
 #include "platform/secret_store.h"
 #include "platform/settings_store.h"
 #include "shell/options_procedures.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 #include "shell/settings_keys.h"
 #include "config_helpers.h"
 #include "support/temp_home.h"

@@ -111,26 +111,26 @@ TEST_F(PictureMenu, ADayFileChangedBehindTheProgramReselectsTheRaceExceptForExem
     ASSERT_TRUE(linefile::appendLine(paths::dayFilePath(kDate), extra + QString::number(button)));
     messages.answer(MsgAnswer::No);
     Image1_Click(main, button);
-    EXPECT_FALSE(shellState().dayStore.lines().contains(extra + QString::number(button))) << button;
+    EXPECT_FALSE(runTables().dayStore.lines().contains(extra + QString::number(button))) << button;
   }
   forms::unload(QStringLiteral("IPAT_D"));  // the deposit dialog that button 6 opened
   // A placeholder runs the check (and so does 77): the date is read again, the race analysed.
   steps.log.clear();
   ASSERT_TRUE(linefile::appendLine(paths::dayFilePath(kDate), extra));
   Image1_Click(main, 16);
-  EXPECT_TRUE(shellState().dayStore.lines().contains(extra));
+  EXPECT_TRUE(runTables().dayStore.lines().contains(extra));
   EXPECT_EQ(main.List3->currentItem()->text(), QStringLiteral("11R"));
   EXPECT_TRUE(steps.log.contains(QStringLiteral("load")));
   steps.log.clear();
   Image1_Click(main, 16);  // nothing changed since: nothing reloaded
   EXPECT_TRUE(steps.log.isEmpty());
-  EXPECT_EQ(shellState().dayStore.fileStamp(), FileStamp(paths::dayFilePath(kDate)));
+  EXPECT_EQ(runTables().dayStore.fileStamp(), FileStamp(paths::dayFilePath(kDate)));
 }
 
 TEST_F(PictureMenu, ResultsUseMode6OnTheRaceDayAnd5OtherwiseAndShowTheNewPayout) {
   RP1010& main = withRace();
   onDownload = [](int, const QString& key) {
-    shellState().dayStore.AppendDayLine(kDate, QStringLiteral("HR,") + key + QStringLiteral(",02,000000410,"), false);
+    runTables().dayStore.AppendDayLine(kDate, QStringLiteral("HR,") + key + QStringLiteral(",02,000000410,"), false);
   };
   main.Image1(25)->show();
   Image1_Click(main, 25);
@@ -156,7 +156,7 @@ TEST_F(PictureMenu, ResultsUseMode6OnTheRaceDayAnd5OtherwiseAndShowTheNewPayout)
 TEST_F(PictureMenu, ResultsOfARaceWithoutOddsAskForTheOdds) {
   RP1010& main = withRace(QStringLiteral("2R"));
   onDownload = [](int, const QString& key) {
-    shellState().dayStore.AppendDayLine(kDate, QStringLiteral("HR,") + key + QStringLiteral(",02,"), false);
+    runTables().dayStore.AppendDayLine(kDate, QStringLiteral("HR,") + key + QStringLiteral(",02,"), false);
   };
   Image1_Click(main, 25);
   EXPECT_EQ(messages.texts(),
@@ -221,10 +221,10 @@ TEST_F(PictureMenu, OddsButtonOfTheTrioWindowReadsItsTrioAndTrifectaOdds) {
   registerWindow(QStringLiteral("RP3300"));
   Image1_Click(main, 18);
   ASSERT_FALSE(main.Image1(57)->isHidden());
-  const QString stamp = shellState().dayStore.fileStamp();
+  const QString stamp = runTables().dayStore.fileStamp();
   onDownload = [](int mode, const QString& key) {
     if (mode != 8) return;
-    shellState().dayStore.AppendDayLine(kDate, QStringLiteral("3H,") + key + QStringLiteral(",010203001234005"), false);
+    runTables().dayStore.AppendDayLine(kDate, QStringLiteral("3H,") + key + QStringLiteral(",010203001234005"), false);
   };
   Image1_Click(main, 26);
   EXPECT_EQ(downloads, QStringList{QStringLiteral("8 20240526 202405260511")});
@@ -233,7 +233,7 @@ TEST_F(PictureMenu, OddsButtonOfTheTrioWindowReadsItsTrioAndTrifectaOdds) {
   EXPECT_TRUE(trio && !trio->isHidden());
   EXPECT_FALSE(runState().busyFlag);
   // The closing steps did not run: the stamp is the one from before the download.
-  EXPECT_EQ(shellState().dayStore.fileStamp(), stamp);
+  EXPECT_EQ(runTables().dayStore.fileStamp(), stamp);
 }
 
 TEST_F(PictureMenu, CalendarButtonReadsTheCalendarAgain) {

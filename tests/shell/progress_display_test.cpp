@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "shell/progress_display.h"
-#include "shell/run_state.h"
+#include "run/progress_display.h"
+#include "run/run_state.h"
 
 using namespace bv;
 

@@ -1,6 +1,6 @@
 // The download window as the progress display.
 #include "intake/gui/download_window.h"
-#include "shell/gui/window_topmost.h"
+#include "kit/gui/window_topmost.h"
 #include "shell_window_fixture.h"
 
 using namespace bv;

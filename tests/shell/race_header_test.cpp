@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "racedata/race_lines.h"
-#include "shell/race_header.h"
+#include "run/race_header.h"
 
 using namespace bv;
 

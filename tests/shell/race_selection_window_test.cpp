@@ -38,17 +38,17 @@ TEST_F(RaceSelection, VenueListsItsRacesAndRacesOneAndElevenTakeOnlyTheirOwnLine
   const SelectedRace& race = selectedRace();
   EXPECT_EQ(race.RaceLineFlags, (std::array<int, 7>{-1, -1, -1, 0, 0, -1, -1}));
   EXPECT_EQ(race.OddsLines, QStringList{QStringLiteral("entry1,")});
-  EXPECT_EQ(shellState().raceHeader.lines[0], QStringLiteral("2024年05月26日   東京1R   1600m   "));
+  EXPECT_EQ(runTables().raceHeader.lines[0], QStringLiteral("2024年05月26日   東京1R   1600m   "));
   EXPECT_TRUE(main.Image1(25)->isHidden());  // the race has its payouts
-  EXPECT_EQ(shellState().trioPurchases.count(), 1);
-  EXPECT_EQ(shellState().weather.code(5, WeatherTable::TurfGoing), QStringLiteral("2"));
+  EXPECT_EQ(runTables().trioPurchases.count(), 1);
+  EXPECT_EQ(runTables().weather.code(5, WeatherTable::TurfGoing), QStringLiteral("2"));
 
   chooseRace(main, QStringLiteral("11R"));
   EXPECT_EQ(race.RaceLineFlags, (std::array<int, 7>{-1, -1, -1, 0, 0, -1, 0}));
   EXPECT_EQ(race.OddsLines, (QStringList{QStringLiteral("entry11a,"), QStringLiteral("entry11b,")}));
   EXPECT_EQ(race.QuinellaOddsLines.size(), 2);
   EXPECT_EQ(race.SelectedRaceFields[28], QStringLiteral("15:45:00"));
-  const RaceHeaderTexts& header = shellState().raceHeader;
+  const RaceHeaderTexts& header = runTables().raceHeader;
   EXPECT_EQ(header.lines[0], QStringLiteral("2024年05月26日   東京11R   1600m   "));
   EXPECT_EQ(header.lines[1], QStringLiteral("レース11        特別競走"));
   EXPECT_TRUE(header.lines[2].endsWith(QStringLiteral("出走時刻15:45")));
@@ -88,7 +88,7 @@ TEST_F(RaceSelection, CourseLinesNeedOddsFromNineteenMinutesBeforePostOutsideThe
     EXPECT_EQ(ko.size(), c.written ? 1 : 0) << c.name;
     if (c.written) {
       EXPECT_TRUE(kt.first().startsWith(QStringLiteral("KT,0511,1-2,"))) << c.name;
-      EXPECT_EQ(shellState().dayStore.lines().filter(QStringLiteral("KT,0511,")).size(), 1) << c.name;
+      EXPECT_EQ(runTables().dayStore.lines().filter(QStringLiteral("KT,0511,")).size(), 1) << c.name;
       // The bet list is built quietly after the analysis and once more after the new KO line.
       EXPECT_EQ(steps.log.filter(QStringLiteral("bet list quiet=1")).size(), 2) << c.name;
     }
@@ -175,7 +175,7 @@ TEST_F(RaceSelection, RaceWithoutOddsShowsTheRaceCardAndAsksForTheOdds) {
             QStringList{QStringLiteral("オッズデータが存在していません。\r\nオッズデータを読み込んで下さい。")});
   EXPECT_TRUE(steps.log.isEmpty());  // not analysed
   EXPECT_EQ(visibleButtons(main), QList<int>{17});
-  EXPECT_EQ(shellState().raceHeader.lines[0], QStringLiteral("2024年05月26日   東京2R   1600m   "));
+  EXPECT_EQ(runTables().raceHeader.lines[0], QStringLiteral("2024年05月26日   東京2R   1600m   "));
   EXPECT_TRUE(linesStartingWith(QStringLiteral("KT")).isEmpty());
   EXPECT_FALSE(runState().busyFlag);
   EXPECT_TRUE(main.List3->isEnabled());

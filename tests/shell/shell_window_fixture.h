@@ -10,16 +10,16 @@
 #include "platform/messages.h"
 #include "platform/secret_store.h"
 #include "platform/settings_store.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
-#include "shell/main_database.h"
-#include "shell/options_state.h"
-#include "shell/progress_display.h"
-#include "shell/run_state.h"
+#include "run/main_database.h"
+#include "run/options_state.h"
+#include "run/progress_display.h"
+#include "run/run_state.h"
 #include "racedata/selected_race.h"
 #include "shell/settings_keys.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 #include "config_helpers.h"
 #include "support/temp_home.h"
 
@@ -39,7 +39,7 @@ class ShellWindows : public ::testing::Test {
   void SetUp() override {
     forms::reset();
     resetRunState();
-    resetShellState();
+    resetRunTables();
     resetLiveOptions();
     selectedRace() = SelectedRace{};
     currentSettings() = Settings{};

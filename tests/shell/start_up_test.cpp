@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "shell/command_line.h"
-#include "shell/delay_pauses.h"
+#include "run/delay_pauses.h"
 #include "shell/single_instance.h"
 
 using namespace bv;

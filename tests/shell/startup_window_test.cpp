@@ -85,7 +85,7 @@ TEST_F(StartUp, AutomaticRunSelectsTheDateAndVenueWithoutAnyWindow) {
   EXPECT_FALSE(main.isVisible());
   EXPECT_EQ(main.List1->currentRow(), 0);
   EXPECT_EQ(main.List2->currentRow(), 1);
-  EXPECT_EQ(shellState().dayStore.dateKey(), QStringLiteral("20240526"));
+  EXPECT_EQ(runTables().dayStore.dateKey(), QStringLiteral("20240526"));
   EXPECT_TRUE(runState().autoRunFlag);
   EXPECT_EQ(runState().downloadStepDelay, 1200);
   EXPECT_EQ(runState().lineSaveDelay, 2);
@@ -99,7 +99,7 @@ TEST_F(StartUp, AutomaticRunSelectsTheDateAndVenueWithoutAnyWindow) {
 TEST_F(StartUp, AutomaticRunWithoutASelectableTargetEndsWithCode2) {
   for (const char* line : {"/A,TEST,X,0,11,", "/A,TEST,0,0", "/A,TEST,7,0,11,", "/A,TEST,0,2,11,"}) {
     forms::reset();
-    resetShellState();
+    resetRunTables();
     PrepareRunState();
     EXPECT_EQ(RunAutomatically(QString::fromLatin1(line), kInProcess), kExitBadAutoRunArguments)
         << line;
@@ -120,16 +120,16 @@ TEST_F(StartUp, AutomaticRunForADateTheRowNoLongerHoldsEndsWithCode2) {
   PrepareRunState();
   EXPECT_EQ(RunAutomatically(CommandText({QStringLiteral("/A,test,0,1,11,20240525,")}), kInProcess),
             kExitBadAutoRunArguments);
-  EXPECT_TRUE(shellState().dayStore.dateKey().isEmpty());
+  EXPECT_TRUE(runTables().dayStore.dateKey().isEmpty());
   QFile after(day);
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));
   EXPECT_EQ(after.readAll(), bytes);
 
   forms::reset();
-  resetShellState();
+  resetRunTables();
   PrepareRunState();
   EXPECT_EQ(RunAutomatically(CommandText({QStringLiteral("/A,test,0,1,11,20240526,")}), kInProcess), 0);
-  EXPECT_EQ(shellState().dayStore.dateKey(), QStringLiteral("20240526"));
+  EXPECT_EQ(runTables().dayStore.dateKey(), QStringLiteral("20240526"));
   EXPECT_TRUE(messages.shown().isEmpty());
 }
 

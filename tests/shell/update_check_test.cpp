@@ -8,7 +8,7 @@
 #include "platform/app_paths.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 #include "shell/update_check.h"
 #include "shell/updater_signature.h"
 #include "config_helpers.h"

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/gui/key_press_filter.h"
-#include "shell/gui/text_selection.h"
-#include "shell/gui/window_topmost.h"
+#include "kit/gui/key_press_filter.h"
+#include "kit/gui/text_selection.h"
+#include "kit/gui/window_topmost.h"
 #include "shell_window_fixture.h"
 
 using namespace bv;

@@ -33,8 +33,8 @@
 #include "analysis/snapshots/snapshot_services.h"
 #include "platform/app_paths.h"
 #include "racedata/selected_race.h"
-#include "shell/bracket_colours.h"
-#include "shell/main_database.h"
+#include "run/bracket_colours.h"
+#include "run/main_database.h"
 #include "snapshots/fixture_race.h"
 #include "support/temp_home.h"
 

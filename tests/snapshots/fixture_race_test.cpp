@@ -9,7 +9,7 @@
 #include "platform/app_paths.h"
 #include "racedata/day_store.h"
 #include "racedata/selected_race.h"
-#include "shell/bracket_colours.h"
+#include "run/bracket_colours.h"
 #include "snapshots/fixture_race.h"
 #include "support/temp_home.h"
 

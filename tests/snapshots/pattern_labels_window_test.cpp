@@ -5,7 +5,7 @@
 #include "analysis/snapshots/gui/bracket_analysis_window.h"
 #include "analysis/snapshots/result_pairs.h"
 #include "analysis/snapshots/snapshot_services.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 

@@ -15,7 +15,7 @@
 #include "analysis/snapshots/pattern_values.h"
 #include "analysis/snapshots/work_tables.h"
 #include "platform/app_paths.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 #include "support/analysis_connection.h"
 #include "support/temp_home.h"
 

@@ -6,7 +6,7 @@
 #include "analysis/snapshots/snapshot_services.h"
 #include "platform/app_paths.h"
 #include "shell/gui/race_analysis_driver.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 #include "shell/shell_window_fixture.h"
 #include "snapshots/fixture_race.h"
 #include "support/day_lines.h"

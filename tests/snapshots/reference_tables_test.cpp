@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 
 #include "analysis/snapshots/reference_tables.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 #include "support/temp_home.h"
 
 namespace bv {

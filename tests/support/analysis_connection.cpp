@@ -2,7 +2,7 @@
 
 #include <QUuid>
 
-#include "shell/main_database.h"
+#include "run/main_database.h"
 
 namespace bv::test {
 

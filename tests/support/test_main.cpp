@@ -8,6 +8,7 @@
 #include "platform/app_paths.h"
 #include "platform/gui/printing_service.h"
 #include "platform/pauser.h"
+#include "shell/planner_source_wiring.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   bv::paths::setAppFolder(home.path());
   bv::pauser::setInstant(true);
   bv::printing::setFilesOnly(true);  // pages go to files, never to a printer
+  bv::ConnectPlannerSources();       // the planners read the analyses as in the program
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

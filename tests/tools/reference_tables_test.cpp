@@ -15,7 +15,7 @@
 #include "platform/line_file.h"
 #include "racedata/race_lines.h"
 #include "reference_tables/reference_builder.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 #include "support/analysis_connection.h"
 
 namespace bv {

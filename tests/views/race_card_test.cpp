@@ -4,6 +4,7 @@
 
 #include "view_lines.h"
 #include "views/payout_panel.h"
+#include "racedata/code_tables.h"
 #include "views/race_card.h"
 #include "views/view_colours.h"
 

@@ -152,10 +152,10 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
   // The shell's weather line from the race line.
   EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：晴　芝：稍重　ﾀﾞｰﾄ：重"));
   // Without one, the race card writes it from the weather table.
-  shellState().raceHeader.weather.clear();
-  shellState().weather.setCode(5, WeatherTable::Weather, QStringLiteral("1"));
-  shellState().weather.setCode(5, WeatherTable::TurfGoing, QStringLiteral("2"));
-  shellState().weather.setCode(5, WeatherTable::DirtGoing, QStringLiteral("3"));
+  runTables().raceHeader.weather.clear();
+  runTables().weather.setCode(5, WeatherTable::Weather, QStringLiteral("1"));
+  runTables().weather.setCode(5, WeatherTable::TurfGoing, QStringLiteral("2"));
+  runTables().weather.setCode(5, WeatherTable::DirtGoing, QStringLiteral("3"));
   FillRaceCard(QStringLiteral("1"));
   EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：晴　芝：稍重　ダート：重"));
   // The payout panel of the main window.
@@ -172,7 +172,7 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
   EXPECT_TRUE(odds->L_Umaban(12)->text().isEmpty());
   EXPECT_EQ(odds->L_UmabanColor(12)->palette().color(QPalette::Window), QColor(Qt::white));
   // A weather line written by the shell stays.
-  shellState().raceHeader.weather = QStringLiteral("天気：曇");
+  runTables().raceHeader.weather = QStringLiteral("天気：曇");
   FillRaceCard(QStringLiteral("1"));
   EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：曇"));
   // "速報" answered No changes nothing.
@@ -271,10 +271,10 @@ TEST_F(ViewsWindowTest, TrioWindowSetUpActivationAndReset) {
 
   // A bought bet; new trio odds downloaded; the window opened again: odds reloaded,
   // axis grids and pending bets emptied, the bought bet kept.
-  shellState().trioPurchases.entries.append({QStringLiteral("1"), QStringLiteral("03-05-04"),
+  runTables().trioPurchases.entries.append({QStringLiteral("1"), QStringLiteral("03-05-04"),
                                              QStringLiteral("34.5"), QStringLiteral("0000100"),
                                              QStringLiteral("東京11R 0012")});
-  shellState().dayStore.AppendDayLine(
+  runTables().dayStore.AppendDayLine(
       QStringLiteral("20240526"),
       trioLine(kKey, {{3, 4, 5, QStringLiteral("000999"), QStringLiteral("001")}}), false);
   ResetTrioWindow();
@@ -283,7 +283,7 @@ TEST_F(ViewsWindowTest, TrioWindowSetUpActivationAndReset) {
   EXPECT_EQ(w.Combo2(0)->count(), 0);
   RP3300_Activate(w);
   EXPECT_EQ(viewsState().pending.count(), 0);
-  EXPECT_EQ(shellState().trioPurchases.count(), 1);
+  EXPECT_EQ(runTables().trioPurchases.count(), 1);
   EXPECT_EQ(trioOddsTables().cell(5, 4, 3, TrioOddsTables::TrioOdds), QStringLiteral("99.9"));
   EXPECT_TRUE(trioOddsTables().cell(1, 2, 3, TrioOddsTables::TrioOdds).isEmpty());
   w.Combo2(0)->setCurrentIndex(4);
@@ -307,7 +307,7 @@ TEST_F(ViewsWindowTest, TrioWindowWinningMarksAndTabsThatAreNotPainted) {
   EXPECT_EQ(viewCellBack(w.MSFx(1), 6, 3), kViewWhite);
   // With the rank-list tab in front the axis grids are not painted.
   w.SSTab1->setCurrentIndex(2);
-  shellState().trioPurchases.entries.append({QStringLiteral("0"), QStringLiteral("05-03-01"),
+  runTables().trioPurchases.entries.append({QStringLiteral("0"), QStringLiteral("05-03-01"),
                                              QString(), QStringLiteral("100"), QStringLiteral("東京11R 0001")});
   ColourAxisGrid(w);
   EXPECT_EQ(viewCellBack(w.MSFx(1), 4, 5), kWinningBack);

@@ -13,7 +13,7 @@ class TrioPurchaseBuyTest : public test::StandinFixture {
  protected:
   TrioPurchaseBuyTest() {
     test::writeCp932Lines(paths::dayFilePath(kToday), {QStringLiteral("RA,10,11,")});
-    EXPECT_EQ(shellState().dayStore.load(kToday), DayStore::LoadStatus::Loaded);
+    EXPECT_EQ(runTables().dayStore.load(kToday), DayStore::LoadStatus::Loaded);
     race.dateKey = kToday;
     race.venueCode = 10;
     race.venueText = QStringLiteral("小倉(1回2日)");
@@ -80,7 +80,7 @@ TEST_F(TrioPurchaseBuyTest, AConfirmedPurchaseMovesTheBetsWithTheReceiptAndIsSav
   EXPECT_TRUE(tab.pendingGrid.text(2, 3).isEmpty());
 
   // The purchase log went to the file behind DayLines; the save keeps it.
-  ASSERT_TRUE(SaveTrioPurchaseLine(shellState().dayStore, kToday, BuildTrioPurchaseLine(bought)));
+  ASSERT_TRUE(SaveTrioPurchaseLine(runTables().dayStore, kToday, BuildTrioPurchaseLine(bought)));
   const QStringList lines = todaysLines();
   ASSERT_EQ(lines.size(), 3);
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("PAT,"))) << lines[1].toStdString();

@@ -7,7 +7,7 @@
 #include "platform/app_paths.h"
 #include "platform/messages.h"
 #include "racedata/race_lines.h"
-#include "shell/key_filter.h"
+#include "kit/key_filter.h"
 #include "support/temp_home.h"
 #include "views/trio_purchase.h"
 #include "views/trio_purchase_tab.h"

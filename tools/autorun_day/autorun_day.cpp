@@ -30,7 +30,7 @@
 #include "platform/messages.h"
 #include "platform/pauser.h"
 #include "racedata/schedule_table.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 
 using namespace bv;
 
@@ -112,14 +112,14 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "no race calendar in %s\n", qPrintable(home));
     return 1;
   }
-  shellState().schedule = ScheduleTable::fromLines(calendar.lines);
+  runTables().schedule = ScheduleTable::fromLines(calendar.lines);
   const QString today = clock::todayKey();
-  OpenAutoSetup(shellState().schedule, today);
+  OpenAutoSetup(runTables().schedule, today);
   const AutoSetupState& s = autoRun().setup;
   QString date = option(args, QStringLiteral("--date"));
   int row = -1;
   for (int i = 0; i < s.List1.size(); ++i) {
-    const ScheduleEntry* e = shellState().schedule.entryAtRow(i, static_cast<int>(s.List1.size()));
+    const ScheduleEntry* e = runTables().schedule.entryAtRow(i, static_cast<int>(s.List1.size()));
     if (!e) continue;
     if (date.isEmpty() ? e->dateKey < today : e->dateKey == date) {
       row = i;

@@ -22,17 +22,17 @@
 #include "platform/app_paths.h"
 #include "platform/messages.h"
 #include "racedata/statistics_table.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/shell_forms.h"
 #include "shell/gui/startup.h"
-#include "shell/main_database.h"
-#include "shell/options_state.h"
-#include "shell/progress_display.h"
+#include "run/main_database.h"
+#include "run/options_state.h"
+#include "run/progress_display.h"
 #include "shell/race_analysis_steps.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 
 using namespace bv;
 
@@ -189,7 +189,7 @@ int main(int argc, char* argv[]) {
   const QString dateKey = largestDay();
   int dateRow = -1;
   for (int r = 0; r < main.List1->count(); ++r) {
-    const ScheduleEntry* e = shellState().schedule.entryAtRow(r, main.List1->count());
+    const ScheduleEntry* e = runTables().schedule.entryAtRow(r, main.List1->count());
     if (e && e->dateKey == dateKey) dateRow = r;
   }
   if (dateRow < 0) {
@@ -210,7 +210,7 @@ int main(int argc, char* argv[]) {
     t.start();
     List1_Click(main);
     samples[kStages[kDate]].push_back(msSince(t));
-    lineCount = shellState().dayStore.lineCount();
+    lineCount = runTables().dayStore.lineCount();
     {
       const QSignalBlocker quiet(main.List2);
       main.List2->setCurrentRow(venueRow);

@@ -10,8 +10,8 @@
 #include "platform/link_store.h"
 #include "platform/settings_store.h"
 #include "racedata/schedule_table.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 
 namespace bv::demo {
 
@@ -57,7 +57,7 @@ HomeSummary prepareHome(const QString& home, const QString& store, const QString
   // Each date as choosing it without a day file does with the whole-day reading: the
   // day's race data, then the odds series of every race of the date.
   const QString last = lastDateKey.isEmpty() ? clock::todayKey() : lastDateKey;
-  ShellState& shell = shellState();
+  RunTables& shell = runTables();
   shell.schedule = ScheduleTable::fromLines(calendar);
   for (const ScheduleEntry& entry : shell.schedule.entries()) {
     const QString& date = entry.dateKey;

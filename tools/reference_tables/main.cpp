@@ -19,7 +19,7 @@
 
 #include "reference_tables/demo_history.h"
 #include "reference_tables/reference_builder.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 
 using namespace bv;
 using namespace bv::reference;

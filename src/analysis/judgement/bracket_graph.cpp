@@ -84,11 +84,6 @@ BracketGraphPanel& bracketGraphPanel() {
   return panel;
 }
 
-quint8& BracketGraphDrawn() {
-  static quint8 drawn = 0;
-  return drawn;
-}
-
 QString DesignationText(quint8 designation) {
   return designation == 1 ? QStringLiteral("●") : designation == 2 ? QStringLiteral("○") : QString();
 }

@@ -12,6 +12,7 @@
 
 #include "analysis/judgement/bracket_graph_records.h"
 #include "analysis/snapshots/result_labels.h"
+#include "planners/planner_inputs.h"
 
 namespace bv {
 
@@ -40,10 +41,6 @@ struct BracketGraphPanel {
 
 // The graph panel of the run.
 BracketGraphPanel& bracketGraphPanel();
-
-// 1 once the graph is drawn; the race choice, the order buttons and the bracket planner's
-// filter buttons set it to 0 to have the next drawing take place.
-quint8& BracketGraphDrawn();
 
 // "", "●" or "○" for designation 0, 1, 2.
 QString DesignationText(quint8 designation);

@@ -3,7 +3,7 @@
 #include "analysis/judgement/candidate_lists.h"
 #include "analysis/snapshots/bracket_snapshots.h"
 #include "analysis/snapshots/snapshot_services.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 
 namespace bv {
 

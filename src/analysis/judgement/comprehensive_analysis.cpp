@@ -10,8 +10,8 @@
 #include "analysis/snapshots/work_tables.h"
 #include "platform/vb_strings.h"
 #include "racedata/result_panel.h"
-#include "shell/main_database.h"
-#include "shell/run_state.h"
+#include "run/main_database.h"
+#include "run/run_state.h"
 
 namespace bv {
 

@@ -2,8 +2,8 @@
 
 #include "analysis/judgement/bet_judgement_query.h"
 #include "planners/planner_services.h"
-#include "shell/main_database.h"
-#include "shell/run_state.h"
+#include "run/main_database.h"
+#include "run/run_state.h"
 
 namespace bv {
 

@@ -2,7 +2,7 @@
 
 #include "analysis/snapshots/bracket_analysis.h"
 #include "platform/vb_strings.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 
 namespace bv {
 

@@ -8,7 +8,7 @@
 #include "analysis/snapshots/pattern_values.h"
 #include "analysis/snapshots/result_pairs.h"
 #include "planners/planner_inputs.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 
 namespace bv {
 

@@ -7,6 +7,7 @@
 #include "analysis/exchange_order.h"
 #include "analysis/snapshots/race_pattern.h"
 #include "platform/vb_strings.h"
+#include "racedata/pair_indices.h"
 
 namespace bv {
 
@@ -209,19 +210,6 @@ QString JudgementMark(qint16 v, qint16 n, const QString& patternCode) {
   if (v >= 11 && v <= 99) return QStringLiteral("△");
   if (n < 5) return QStringLiteral("　");
   return IsPatternAcceptedAtLevel(patternCode, n) == 1 ? QString() : QStringLiteral("×");
-}
-
-qint16 GetHorseBracket(qint16 count, qint16 horse) {
-  if (count > 18 || horse < 1 || horse > count) return 0;
-  if (count <= 8) return horse;
-  if (count <= 16) {
-    const int single = 16 - count;  // horses with a bracket of their own
-    if (horse <= single) return horse;
-    return static_cast<qint16>(vb::Fix((horse - single) / 2.0 + 0.5) + single);
-  }
-  if (horse <= 14) return static_cast<qint16>((horse + 1) / 2);
-  if (count == 17) return 8;
-  return horse <= 15 ? 7 : 8;
 }
 
 void ComputeBracketShares(const AnalysedRace&, const OddsSnapshot& odds,

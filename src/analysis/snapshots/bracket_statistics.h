@@ -3,6 +3,7 @@
 // share of the inverse bracket-quinella odds, popularity, levels, the race pattern code,
 // win-favourite marks, the reference values of KV01 and NewData01, ratio, category, level
 // total, rankings and the judgement; and the bracket of a horse number.
+#include "racedata/pair_indices.h"
 #include "analysis/snapshots/bracket_snapshots.h"
 #include "analysis/snapshots/reference_tables.h"
 #include "racedata/analysed_race.h"
@@ -19,9 +20,6 @@ void AnalyseRacePattern(const AnalysedRace& race, const OddsSnapshot& odds,
                         const BracketPresence& present, ReferenceTables& tables,
                         BracketSnapshot& snapshot);
 
-// The bracket 1 to 8 of a horse among `count` registered horses; 0 for a horse number
-// outside 1 to count or a count above 18.
-qint16 GetHorseBracket(qint16 count, qint16 horse);
 
 // The vote shares of the eight brackets (percent, one decimal; all 0 when no pair is
 // priced).

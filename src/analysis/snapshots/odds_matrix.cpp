@@ -3,7 +3,7 @@
 #include "analysis/exchange_order.h"
 #include "analysis/snapshots/result_labels.h"
 #include "platform/vb_strings.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 
 namespace bv {
 

@@ -6,7 +6,7 @@
 #include <QVariant>
 
 #include "platform/vb_strings.h"
-#include "shell/main_database.h"
+#include "run/main_database.h"
 
 namespace bv {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "shell/bracket_colours.h"
+#include "run/bracket_colours.h"
 
 namespace bv {
 

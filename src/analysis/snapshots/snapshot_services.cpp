@@ -13,9 +13,9 @@
 #include "analysis/snapshots/reference_tables.h"
 #include "racedata/race_titles.h"
 #include "racedata/selected_race.h"
-#include "shell/main_database.h"
-#include "shell/progress_display.h"
-#include "shell/run_state.h"
+#include "run/main_database.h"
+#include "run/progress_display.h"
+#include "run/run_state.h"
 
 namespace bv {
 

@@ -9,18 +9,18 @@
 #include "autorun/gui/setup_window.h"
 #include "autorun/run_engine.h"
 #include "platform/clock.h"
-#include "shell/gui/docking.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/main_window.h"
-#include "shell/gui/picture_button.h"
-#include "shell/gui/twips.h"
-#include "shell/shell_state.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/main_window_link.h"
+#include "kit/gui/picture_button.h"
+#include "kit/gui/twips.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
 namespace {
 
-RP1010* loadedMainWindow() { return qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010"))); }
+const MainWindowLink* loadedMainWindow() { return mainWindowLink(); }
 
 class AutoRunWindowEffects : public AutoRunWindows {
  public:
@@ -51,13 +51,13 @@ class AutoRunWindowEffects : public AutoRunWindows {
   }
 
   void setMenuButtonVisible(bool visible) override {
-    if (RP1010* main = loadedMainWindow()) {
-      if (PictureButton* button = main->Image1(13)) button->setVisible(visible);
+    if (const MainWindowLink* main = loadedMainWindow()) {
+      if (PictureButton* button = (*main->Image1)(13)) button->setVisible(visible);
     }
   }
 
   void enableMainLists() override {
-    if (RP1010* main = loadedMainWindow()) {
+    if (const MainWindowLink* main = loadedMainWindow()) {
       for (QListWidget* list : {main->List1, main->List2, main->List3}) {
         if (list->count() > 0) list->setEnabled(true);
       }
@@ -65,13 +65,13 @@ class AutoRunWindowEffects : public AutoRunWindows {
   }
 
   void disableMainLists() override {
-    if (RP1010* main = loadedMainWindow()) {
+    if (const MainWindowLink* main = loadedMainWindow()) {
       for (QListWidget* list : {main->List1, main->List2, main->List3}) list->setEnabled(false);
     }
   }
 
   void showMainWindow() override {
-    if (RP1010* main = loadedMainWindow()) main->show();
+    if (const MainWindowLink* main = loadedMainWindow()) main->window->show();
   }
 
   void showRaceDetail(const QString& detailText) override {
@@ -105,7 +105,7 @@ void RegisterAutorunForms() {
 
 void OpenAutoPurchaseSetup() {
   RegisterAutorunForms();
-  OpenAutoSetup(shellState().schedule, clock::todayKey());
+  OpenAutoSetup(runTables().schedule, clock::todayKey());
 }
 
 }  // namespace bv

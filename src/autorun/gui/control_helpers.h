@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/gui/twips.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 

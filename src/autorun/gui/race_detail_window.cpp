@@ -4,7 +4,7 @@
 
 #include "autorun/course_codes.h"
 #include "autorun/gui/control_helpers.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "autorun/race_detail.h"
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 
 namespace bv {
 

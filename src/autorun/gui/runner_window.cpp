@@ -7,9 +7,9 @@
 #include "autorun/auto_runner_controls.h"
 #include "autorun/autorun_session.h"
 #include "autorun/gui/control_helpers.h"
-#include "shell/gui/colour_painting.h"
-#include "shell/gui/key_press_filter.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/colour_painting.h"
+#include "kit/gui/key_press_filter.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 

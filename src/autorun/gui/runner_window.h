@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 
 namespace bv {
 

@@ -6,8 +6,8 @@
 #include "autorun/auto_setup_procedures.h"
 #include "autorun/autorun_session.h"
 #include "autorun/gui/control_helpers.h"
-#include "shell/gui/key_press_filter.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/key_press_filter.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 

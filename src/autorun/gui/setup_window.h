@@ -14,8 +14,8 @@
 #include <QScrollArea>
 #include <QWidget>
 
-#include "shell/gui/control_array.h"
-#include "shell/gui/selection_list.h"
+#include "kit/gui/control_array.h"
+#include "kit/gui/selection_list.h"
 
 namespace bv {
 

@@ -7,12 +7,11 @@
 #include "betting/betting_settings.h"
 #include "autorun/runner_services.h"
 #include "betting/deposit.h"
-#include "betting/ticket_orders.h"
+#include "handover/ticket_orders.h"
 #include "betting/vote_purchase.h"
-#include "betting/gui/bet_list_window.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/key_press_filter.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/key_press_filter.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 
@@ -123,8 +122,8 @@ bool BuyRunnerTickets(const TicketOrders& in) {
 }  // namespace
 
 void RegisterBettingForms() {
-  RegisterBetListForms();
   autorun::setTicketBuyer(BuyRunnerTickets);
+  autorun::setDeposit([](const QString& amountYen) { IPAT_NyuKin(amountYen); });
   if (!forms::isRegistered(kName)) forms::registerForm(kName, [] { return new IPAT_D; });
   purchase_window::setProvider([]() -> PurchaseWindow* { return forms::loadAs<IPAT_D>(kName); });
 }

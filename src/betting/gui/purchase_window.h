@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "betting/purchase_window.h"
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 
 namespace bv {
 

@@ -11,9 +11,9 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/twips.h"
-#include "shell/shell_state.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/twips.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -149,7 +149,7 @@ void DATA_K::setDir1Path(const QString& folder) {
 }
 
 void DATA_K::Form_Load() {
-  const DataManagementLists lists = BuildDataManagementLists(shellState().schedule, clock::today());
+  const DataManagementLists lists = BuildDataManagementLists(runTables().schedule, clock::today());
   fill(T_List, lists.existingData);
   fill(N_List, lists.yearlyData);
 }

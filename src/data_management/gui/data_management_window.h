@@ -14,7 +14,7 @@
 #include <QTreeView>
 #include <QWidget>
 
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 
 namespace bv {
 

@@ -6,20 +6,19 @@
 #include "intake/download_window_hooks.h"
 #include "intake/setup_download.h"
 #include "platform/pauser.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/main_window.h"
-#include "shell/gui/main_window_procedures.h"
-#include "shell/gui/shell_forms.h"
-#include "shell/gui/twips.h"
-#include "shell/gui/window_topmost.h"
-#include "shell/run_state.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/main_window_link.h"
+#include "kit/gui/twips.h"
+#include "kit/gui/window_topmost.h"
+#include "run/run_state.h"
 
 namespace bv {
 
 namespace {
 
 RP9000& downloadWindow() {
-  RegisterShellForms();
+  if (!forms::isRegistered(QStringLiteral("RP9000")))
+    forms::registerForm(QStringLiteral("RP9000"), [] { return new RP9000; });
   return *forms::loadAs<RP9000>(QStringLiteral("RP9000"));
 }
 
@@ -42,9 +41,8 @@ class View : public ProgressView {
   }
   void clearTopmost() override {
     ClearWindowTopmost(&downloadWindow());
-    if (auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")));
-        main && KeepOnTopOn(*main))
-      SetWindowTopmost(main);
+    if (const MainWindowLink* main = mainWindowLink(); main && main->keepOnTop())
+      SetWindowTopmost(main->window);
   }
   void hide() override {
     if (QWidget* w = forms::loaded(QStringLiteral("RP9000"))) w->hide();
@@ -58,8 +56,8 @@ class View : public ProgressView {
 class WindowHooks : public DownloadWindowHooks {
  public:
   void raiseMainWindowForMultiWindow() override {
-    auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")));
-    if (main && main->Image1(73)->isVisible()) SetWindowTopmost(main);
+    const MainWindowLink* main = mainWindowLink();
+    if (main && (*main->Image1)(73)->isVisible()) SetWindowTopmost(main->window);
   }
   void setOptionsWindowVisible(bool visible) override {
     if (QWidget* options = forms::loaded(QStringLiteral("HzCom024"))) options->setVisible(visible);

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "shell/progress_display.h"
+#include "run/progress_display.h"
 
 namespace bv {
 

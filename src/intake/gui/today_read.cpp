@@ -3,16 +3,15 @@
 #include "intake/download_modes.h"
 #include "intake/quick_reports.h"
 #include "racedata/schedule_table.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/main_window.h"
-#include "shell/gui/main_window_procedures.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/main_window_link.h"
 
 namespace bv {
 
 void TodayRead() {
-  auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")));
+  const MainWindowLink* main = mainWindowLink();
   if (!main) return;
-  const ScheduleEntry* entry = SelectedScheduleEntry(*main);
+  const ScheduleEntry* entry = main->selectedScheduleEntry();
   const int venueRow = main->List2->currentRow();
   const QListWidgetItem* race = main->List3->currentItem();
   if (!entry || venueRow < 0 || venueRow >= ScheduleEntry::kVenueBlocks || !race) return;

@@ -13,11 +13,11 @@
 #include <QTableWidget>
 
 #include "planners/planner_services.h"
-#include "shell/gui/docking.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/picture_button.h"
-#include "shell/gui/colour_painting.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/picture_button.h"
+#include "kit/gui/colour_painting.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 

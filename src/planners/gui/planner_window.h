@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "planners/planner_model.h"
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -8,8 +8,8 @@
 #include <QTableWidget>
 
 #include "planners/gui/planner_window.h"
-#include "shell/gui/colour_painting.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/colour_painting.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 

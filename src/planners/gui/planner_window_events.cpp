@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "planners/gui/planner_window.h"
-#include "shell/gui/picture_button.h"
-#include "shell/key_filter.h"
+#include "kit/gui/picture_button.h"
+#include "kit/key_filter.h"
 
 namespace bv {
 

@@ -7,11 +7,11 @@
 
 #include "platform/pauser.h"
 #include "platform/vb_strings.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/shell_forms.h"
-#include "shell/gui/twips.h"
-#include "shell/gui/window_topmost.h"
-#include "shell/run_state.h"
+#include "kit/gui/twips.h"
+#include "kit/gui/window_topmost.h"
+#include "run/run_state.h"
 #include "shell/update_check.h"
 
 namespace bv {

@@ -5,15 +5,15 @@
 #include <QPointer>
 
 #include "analysis/snapshots/pattern_labels.h"
-#include "planners/gui/planner_main_window_inputs.h"
+#include "shell/gui/planner_main_window_inputs.h"
 #include "racedata/result_panel.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
 #include "shell/gui/race_analysis_driver.h"
-#include "shell/gui/selection_list.h"
-#include "shell/gui/twips.h"
-#include "shell/run_state.h"
+#include "kit/gui/selection_list.h"
+#include "kit/gui/twips.h"
+#include "run/run_state.h"
 
 namespace bv {
 
@@ -56,6 +56,23 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
     if (self) ShowResultPanel(*self);
   });
   ConnectPlannerInputs(*this);
+  windowLink.window = this;
+  windowLink.List1 = List1;
+  windowLink.List2 = List2;
+  windowLink.List3 = List3;
+  windowLink.Image1 = &Image1;
+  windowLink.L_Tan = &L_Tan;
+  windowLink.L_Waku = &L_Waku;
+  windowLink.L_Uma = &L_Uma;
+  windowLink.Opt_Kai = &Opt_Kai;
+  windowLink.selectedScheduleEntry = [this] { return SelectedScheduleEntry(*this); };
+  windowLink.reselectRace = [this] { List3Click(*this, 0); };
+  windowLink.keepOnTop = [this] { return KeepOnTopOn(*this); };
+  setMainWindowLink(&windowLink);
+}
+
+RP1010::~RP1010() {
+  if (mainWindowLink() == &windowLink) setMainWindowLink(nullptr);
 }
 
 void RP1010::buildMenuFrame() {

@@ -14,8 +14,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "shell/gui/control_array.h"
-#include "shell/gui/picture_button.h"
+#include "kit/gui/control_array.h"
+#include "kit/gui/main_window_link.h"
+#include "kit/gui/picture_button.h"
 
 namespace bv {
 
@@ -23,6 +24,7 @@ class RP1010 : public QMainWindow {
   Q_OBJECT
  public:
   explicit RP1010(QWidget* parent = nullptr);
+  ~RP1010() override;
 
   // Frame5 "メインメニュー" and its pictures.
   QGroupBox* Frame5 = nullptr;
@@ -63,7 +65,10 @@ class RP1010 : public QMainWindow {
   QAction* M_Settei = nullptr;
 
   // ListIndex of a list: the selected row, -1 when none.
-  static int listIndex(const QListWidget* list) { return list->currentRow(); }
+  static int listIndex(const QListWidget* list) { return ListIndex(list); }
+
+  // What the other windows reach of this one (handed over while it exists).
+  MainWindowLink windowLink;
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -19,15 +19,15 @@
 #include "platform/settings_store.h"
 #include "racedata/day_file.h"
 #include "shell/gui/about_window.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/menu_downloads.h"
-#include "shell/gui/twips.h"
-#include "shell/gui/window_topmost.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "kit/gui/twips.h"
+#include "kit/gui/window_topmost.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 #include "views/view_services.h"
 
 namespace bv {
@@ -63,7 +63,7 @@ void setRow(QListWidget* list, int row) {
 // and race are selected again, so the lines in memory and the analyses match the file.
 void reselectWhenDayFileChanged(RP1010& main) {
   if (!allListsSelected(main)) return;
-  DayStore& store = shellState().dayStore;
+  DayStore& store = runTables().dayStore;
   const QString stamp = selectedDayStamp(main);
   if (stamp == store.fileStamp()) return;
   store.setFileStamp(stamp);
@@ -227,7 +227,7 @@ void Image1_Click(RP1010& main, int index) {
   enableListsWithEntries(main);
   if (allListsSelected(main)) {
     const QString stamp = selectedDayStamp(main);
-    if (stamp != shellState().dayStore.fileStamp()) shellState().dayStore.setFileStamp(stamp);
+    if (stamp != runTables().dayStore.fileStamp()) runTables().dayStore.setFileStamp(stamp);
   }
 }
 

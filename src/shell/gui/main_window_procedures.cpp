@@ -7,21 +7,22 @@
 #include <cstring>
 
 #include "betting/betting_services.h"
+#include "views/bet_list.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "planners/planner_services.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/options_window.h"
 #include "shell/gui/shell_forms.h"
-#include "shell/gui/twips.h"
-#include "shell/gui/window_topmost.h"
+#include "kit/gui/twips.h"
+#include "kit/gui/window_topmost.h"
 #include "shell/main_caption.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 #include "racedata/race_lines.h"
 #include "racedata/result_panel.h"
 #include "racedata/selected_race.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -241,7 +242,7 @@ void ResetPressedButtons(RP1010& main) {
 }
 
 const ScheduleEntry* SelectedScheduleEntry(const RP1010& main) {
-  return shellState().schedule.entryAtRow(RP1010::listIndex(main.List1), main.List1->count());
+  return runTables().schedule.entryAtRow(RP1010::listIndex(main.List1), main.List1->count());
 }
 
 QString SelectedRaceKey(const RP1010& main, int raceNumber) {

@@ -13,7 +13,7 @@
 #include "planners/planner_services.h"
 #include "racedata/race_lines.h"
 #include "racedata/selected_race.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
@@ -21,10 +21,10 @@
 #include "shell/gui/user_input_guard.h"
 #include "shell/download_starter.h"
 #include "shell/main_caption.h"
-#include "shell/options_state.h"
-#include "shell/race_header.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/options_state.h"
+#include "run/race_header.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 #include "views/view_services.h"
 
 namespace bv {
@@ -78,7 +78,7 @@ void showPayout(RP1010& main, SelectedRace& race, const QString& line) {
 
 void List2_Click(RP1010& main) {
   if (purchaseWindowVisible() || runState().busyFlag) return;
-  ScheduleEntry* entry = shellState().schedule.entryAtRow(RP1010::listIndex(main.List1),
+  ScheduleEntry* entry = runTables().schedule.entryAtRow(RP1010::listIndex(main.List1),
                                                           main.List1->count());
   const int venueRow = RP1010::listIndex(main.List2);
   if (!entry || venueRow < 0 || venueRow >= ScheduleEntry::kVenueBlocks) return;
@@ -92,7 +92,7 @@ void List2_Click(RP1010& main) {
 
   ScheduleVenue& venue = entry->venues[static_cast<size_t>(venueRow)];
   const QString dateKey = entry->dateKey;
-  DayStore& store = shellState().dayStore;
+  DayStore& store = runTables().dayStore;
   const OptionsState& options = liveOptions();
   auto listRaces = [&](bool distinctRows) {
     QList<int> listed;
@@ -150,7 +150,7 @@ void List3_Click(RP1010& main) {
   const RaceKeys keys =
       MakeRaceKeys(dateKey, entry->venues[static_cast<size_t>(venueRow)], raceText);
   const bool autoRun = runState().autoRunFlag;
-  ShellState& shell = shellState();
+  RunTables& shell = runTables();
   DayStore& store = shell.dayStore;
   if (readingPerRace()) download(2, dateKey, keys.raceKey);
   if (autoRun && !HoldsCourseKey(store.lines(), keys.courseKey)) download(2, dateKey, keys.raceKey);

@@ -4,15 +4,15 @@
 #include "platform/app_paths.h"
 #include "platform/racing_link.h"
 #include "racedata/day_loader.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
-#include "shell/options_state.h"
-#include "shell/progress_display.h"
+#include "run/options_state.h"
+#include "run/progress_display.h"
 #include "racedata/race_schedule_loader.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -52,7 +52,7 @@ class MainWindowHooks : public DayLoadHooks {
     ClearResultPanel(main_);
   }
   void clearWeatherCaption() override {
-    shellState().raceHeader.weather.clear();
+    runTables().raceHeader.weather.clear();
     if (QWidget* card = forms::loaded(QStringLiteral("RP1011"))) {
       if (auto* weather = card->findChild<QLabel*>(QStringLiteral("TenkiB1"))) weather->clear();
     }
@@ -85,13 +85,13 @@ class MainWindowHooks : public DayLoadHooks {
 
 void LoadMainSchedule(RP1010& main) {
   MainWindowHooks hooks(main);
-  LoadRaceSchedule(shellState().schedule, hooks);
+  LoadRaceSchedule(runTables().schedule, hooks);
 }
 
 void List1_Click(RP1010& main) {
   const ScheduleEntry* entry = SelectedScheduleEntry(main);
   if (!entry) return;
-  ShellState& s = shellState();
+  RunTables& s = runTables();
   s.dayStore.setLineSaveDelay(runState().lineSaveDelay);
   MainWindowHooks hooks(main);
   LoadDayFile(*entry, s.dayStore, s.weather, s.trioPurchases, hooks);
@@ -100,7 +100,7 @@ void List1_Click(RP1010& main) {
 void ClearSelectedDateResults(RP1010& main) {
   const ScheduleEntry* entry = SelectedScheduleEntry(main);
   if (!entry) return;
-  ShellState& s = shellState();
+  RunTables& s = runTables();
   MainWindowHooks hooks(main);
   ClearDayResults(*entry, s.dayStore, s.weather, s.trioPurchases, hooks);
 }

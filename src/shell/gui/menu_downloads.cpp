@@ -6,13 +6,13 @@
 #include "racedata/day_file.h"
 #include "racedata/race_lines.h"
 #include "racedata/selected_race.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
-#include "shell/progress_display.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/progress_display.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 #include "views/view_services.h"
 
 namespace bv {
@@ -65,7 +65,7 @@ void refreshTrioWindow(RP1010& main, const QString& dateKey, const ScheduleVenue
   tables.clear();
   const QString shortKey = dateKey + TwoDigits(venue.venueCode) + TwoDigits(raceText);
   download(8, dateKey, shortKey);
-  tables.fillFromDayLines(shellState().dayStore.lines(), shortKey);
+  tables.fillFromDayLines(runTables().dayStore.lines(), shortKey);
   ResetTrioWindow();
   if (QWidget* trio = forms::load(QStringLiteral("RP3300"))) trio->show();
   EnableListsWithEntries(main);
@@ -117,7 +117,7 @@ void DownloadRaceResults(RP1010& main) {
   if (entry && venue && !raceText.isEmpty()) {
     const QString dateKey = entry->dateKey;
     const RaceKeys keys = MakeRaceKeys(dateKey, *venue, raceText);
-    DayStore& store = shellState().dayStore;
+    DayStore& store = runTables().dayStore;
     const int before = store.lineCount();
     download(dateKey == ComputerDateKey() ? 6 : 5, dateKey, keys.raceKey);
     if (store.lineCount() != before) {

@@ -10,12 +10,12 @@
 
 #include "intake/download_modes.h"
 #include "platform/racing_link.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/shell_forms.h"
 #include "shell/options_procedures.h"
-#include "shell/options_state.h"
+#include "run/options_state.h"
 
 namespace bv {
 

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 
 namespace bv {
 

@@ -1,6 +1,6 @@
 #include "shell/gui/picture_menu_layout.h"
 
-#include "shell/gui/twips.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 

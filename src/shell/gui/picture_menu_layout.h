@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the main window's menu (Image1): their places on the menu frame, texts,
 // looks and tooltips. Several pictures share a place; the topmost visible one is seen.
-#include "shell/gui/control_array.h"
-#include "shell/gui/picture_button.h"
+#include "kit/gui/control_array.h"
+#include "kit/gui/picture_button.h"
 
 namespace bv {
 

@@ -15,16 +15,16 @@
 #include "racedata/race_titles.h"
 #include "racedata/selected_race.h"
 #include "shell/course_lines.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
-#include "shell/gui/twips.h"
-#include "shell/options_state.h"
-#include "shell/progress_display.h"
+#include "kit/gui/twips.h"
+#include "run/options_state.h"
+#include "run/progress_display.h"
 #include "shell/race_analysis_steps.h"
-#include "shell/race_header.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/race_header.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 #include "views/view_services.h"
 
 namespace bv {
@@ -164,7 +164,7 @@ void writeCourseLines(RP1010& main) {
   if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks) return;
   const QString raceText = main.List3->currentItem()->text().chopped(1);
   const CourseLinesWritten written =
-      WriteCourseLines(shellState().dayStore, entry->dateKey,
+      WriteCourseLines(runTables().dayStore, entry->dateKey,
                        entry->venues[static_cast<size_t>(venue)].venueCode, raceText,
                        CourseResultTable());
   if (written.failed) tell(QStringLiteral("コース情報をデータファイルに書き込めませんでした。"));

@@ -9,20 +9,24 @@
 #include "intake/gui/download_window.h"
 #include "planners/gui/planner_window.h"
 #include "shell/gui/about_window.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/options_window.h"
+#include "shell/planner_source_wiring.h"
+#include "views/gui/bet_list_window.h"
 #include "views/gui/view_forms.h"
 
 namespace bv {
 
 void RegisterShellForms() {
   if (forms::isRegistered(QStringLiteral("RP1010"))) return;
+  ConnectPlannerSources();
   forms::registerForm(QStringLiteral("RP1010"), [] { return new RP1010; });
   forms::registerForm(QStringLiteral("HzCom024"), [] { return new HzCom024; });
   forms::registerForm(QStringLiteral("RP0100"), [] { return new RP0100; });
   forms::registerForm(QStringLiteral("RP9000"), [] { return new RP9000; });
   RegisterViewForms();
+  RegisterBetListForms();
   if (!forms::isRegistered(QStringLiteral("RP1100")))
     forms::registerForm(QStringLiteral("RP1100"), [] { return new RP1100; });
   if (!forms::isRegistered(QStringLiteral("RP1200")))

@@ -4,25 +4,26 @@
 
 #include "analysis/snapshots/snapshot_services.h"
 #include "betting/betting_services.h"
+#include "views/bet_list.h"
 #include "intake/gui/download_window.h"
 #include "platform/messages.h"
-#include "shell/bracket_colours.h"
+#include "run/bracket_colours.h"
 #include "shell/command_line.h"
-#include "shell/delay_pauses.h"
+#include "run/delay_pauses.h"
 #include "shell/gui/about_window.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/options_window.h"
 #include "shell/gui/shell_forms.h"
 #include "shell/keyring_secret_store.h"
-#include "shell/main_database.h"
-#include "shell/options_state.h"
-#include "shell/run_state.h"
+#include "run/main_database.h"
+#include "run/options_state.h"
+#include "run/run_state.h"
 #include "shell/single_instance.h"
 #include "racedata/schedule_table.h"
 #include "racedata/statistics_table.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 #include "shell/update_check.h"
 
 namespace bv {
@@ -96,7 +97,7 @@ int RunAutomatically(const QString& commandText, const StartOptions& options) {
   // The runner names the date it means as well: a calendar changed since (or a midnight
   // passed) must not send lines into another date's day file.
   if (!arguments[4].isEmpty()) {
-    const ScheduleEntry* entry = shellState().schedule.entryAtRow(target->dateIndex, main.List1->count());
+    const ScheduleEntry* entry = runTables().schedule.entryAtRow(target->dateIndex, main.List1->count());
     if (!entry || entry->dateKey != arguments[4]) return kExitBadAutoRunArguments;
   }
   liveOptions().Option1 = 1;

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "shell/gui/main_window_procedures.h"
-#include "shell/run_state.h"
+#include "run/run_state.h"
 
 namespace bv {
 

@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 
-#include "shell/gui/docking.h"
-#include "shell/gui/twips.h"
-#include "shell/run_state.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/twips.h"
+#include "run/run_state.h"
 #include "views/gui/view_grid.h"
 #include "views/view_colours.h"
 #include "views/race_card.h"

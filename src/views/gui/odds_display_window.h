@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 
 namespace bv {
 

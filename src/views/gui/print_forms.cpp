@@ -1,6 +1,6 @@
 #include "views/gui/print_forms.h"
 
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "views/gui/results_print_window.h"
 #include "views/gui/results_sheet_window.h"
 #include "views/gui/screen_print_dialog.h"

@@ -2,12 +2,11 @@
 
 #include "intake/download_modes.h"
 #include "platform/messages.h"
-#include "shell/gui/docking.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/main_window.h"
-#include "shell/gui/main_window_procedures.h"
-#include "shell/gui/twips.h"
-#include "shell/shell_state.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/main_window_link.h"
+#include "kit/gui/twips.h"
+#include "run/run_tables.h"
 #include "views/gui/view_grid.h"
 #include "views/view_services.h"
 
@@ -62,7 +61,7 @@ void RP1011::showRaceCard() {
   setViewSelectionColour(MSFx, g.background[20][11]);
   MSFx->setCurrentCell(1, 1);
   MSFx->show();
-  const RaceHeaderTexts& header = shellState().raceHeader;
+  const RaceHeaderTexts& header = runTables().raceHeader;
   TenkiB1->setText(header.weather);
   for (int i = 0; i < 3; ++i) Label1(i)->setText(header.lines[static_cast<size_t>(i)]);
   DockUnderMainWindow(this);
@@ -76,7 +75,8 @@ void TenkiB2_Click(RP1011&) {
                      MsgIcon::Question) != MsgAnswer::Yes)
     return;
   TodayRead();
-  if (auto* main = forms::loadAs<RP1010>(QStringLiteral("RP1010"))) List3Click(*main, 0);
+  forms::load(QStringLiteral("RP1010"));
+  if (const MainWindowLink* main = mainWindowLink()) main->reselectRace();
 }
 
 }  // namespace bv

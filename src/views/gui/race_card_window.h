@@ -1,13 +1,13 @@
 #pragma once
 // The race card window RP1011 "馬柱": the runners of the selected race (grid MSFx), the
 // weather line TenkiB1, the race header Label1(0..2) and the button TenkiB2 "速報". It
-// shows ViewsState's race card grid and the shell's race header (shellState().raceHeader).
+// shows ViewsState's race card grid and the shell's race header (runTables().raceHeader).
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 
 namespace bv {
 

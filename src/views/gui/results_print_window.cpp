@@ -2,9 +2,9 @@
 
 #include "platform/gui/printing_service.h"
 #include "platform/printing.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/twips.h"
-#include "shell/gui/window_topmost.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/twips.h"
+#include "kit/gui/window_topmost.h"
 
 namespace bv {
 

@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QHeaderView>
 
-#include "shell/gui/docking.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/main_window.h"
-#include "shell/gui/twips.h"
-#include "shell/shell_state.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/main_window_link.h"
+#include "kit/gui/twips.h"
+#include "run/run_tables.h"
 #include "views/gui/results_print_window.h"
 #include "views/gui/view_grid.h"
 
@@ -120,12 +120,12 @@ bool RP4500::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ResultsSheet SelectedDayResultsSheet() {
-  const auto* main = qobject_cast<const RP1010*>(forms::loaded(QStringLiteral("RP1010")));
-  if (!main || RP1010::listIndex(main->List1) < 0 || !main->List1->currentItem()) return {};
+  const MainWindowLink* main = mainWindowLink();
+  if (!main || ListIndex(main->List1) < 0 || !main->List1->currentItem()) return {};
   QStringList venues;
   for (int i = 0; i < main->List2->count(); ++i) venues << main->List2->item(i)->text();
   return BuildResultsSheet(main->List1->currentItem()->text(), venues,
-                           shellState().dayStore.lines());
+                           runTables().dayStore.lines());
 }
 
 }  // namespace bv

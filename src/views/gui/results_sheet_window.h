@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 #include "views/results_sheet.h"
 
 namespace bv {

@@ -4,10 +4,10 @@
 #include "platform/messages.h"
 #include "platform/pauser.h"
 #include "platform/printing.h"
-#include "shell/gui/docking.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/twips.h"
-#include "shell/run_state.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/twips.h"
+#include "run/run_state.h"
 #include "views/gui/view_grid.h"
 
 namespace bv {

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 
 namespace bv {
 

@@ -9,10 +9,10 @@
 #include "analysis/snapshots/snapshot_services.h"
 #include "platform/messages.h"
 #include "racedata/result_panel.h"
-#include "shell/gui/docking.h"
-#include "shell/gui/key_press_filter.h"
-#include "shell/gui/twips.h"
-#include "shell/shell_state.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/key_press_filter.h"
+#include "kit/gui/twips.h"
+#include "run/run_tables.h"
 #include "views/gui/view_grid.h"
 #include "views/trio_purchase.h"
 #include "views/trio_rank_lists.h"
@@ -355,7 +355,7 @@ void ColourAxisGrid(RP3300& w) {
   in.raceCard = &s.raceCardGrid;
   in.results = &resultPanel();
   in.pending = &s.pending;
-  in.bought = &shellState().trioPurchases;
+  in.bought = &runTables().trioPurchases;
   in.racePrefix = sel.racePrefix();
   const AxisGridColours colours =
       ColourAxisGrid(w.axis[t], t == 0 ? AxisKind::Trio : AxisKind::Trifecta, in);
@@ -378,8 +378,8 @@ void ColourAxisGrid(RP3300& w) {
 
 void RefreshPurchaseTab(RP3300& w) {
   w.takePurchaseTexts();
-  RefreshTrioPurchaseTab(w.purchase, viewsState().pending, shellState().trioPurchases,
-                         shellState().dayStore.lines());
+  RefreshTrioPurchaseTab(w.purchase, viewsState().pending, runTables().trioPurchases,
+                         runTables().dayStore.lines());
   w.showPurchaseTab();
 }
 

@@ -14,8 +14,8 @@
 #include <QWidget>
 #include <array>
 
-#include "shell/gui/control_array.h"
-#include "shell/gui/picture_button.h"
+#include "kit/gui/control_array.h"
+#include "kit/gui/picture_button.h"
 #include "views/trio_axis_grid.h"
 #include "views/trio_purchase_tab.h"
 

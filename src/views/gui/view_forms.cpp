@@ -1,9 +1,8 @@
 #include "views/gui/view_forms.h"
 
 #include "racedata/schedule_table.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/main_window.h"
-#include "shell/gui/main_window_procedures.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/main_window_link.h"
 #include "views/gui/odds_display_window.h"
 #include "views/gui/print_forms.h"
 #include "views/gui/race_card_window.h"
@@ -18,11 +17,11 @@ class ViewWindowLayer : public ViewWindows {
  public:
   ChosenRace selection() const override {
     ChosenRace sel;
-    const auto* main = qobject_cast<const RP1010*>(forms::loaded(QStringLiteral("RP1010")));
+    const MainWindowLink* main = mainWindowLink();
     if (!main) return sel;
-    const ScheduleEntry* entry = SelectedScheduleEntry(*main);
-    const int block = RP1010::listIndex(main->List2);
-    const int race = RP1010::listIndex(main->List3);
+    const ScheduleEntry* entry = main->selectedScheduleEntry();
+    const int block = ListIndex(main->List2);
+    const int race = ListIndex(main->List3);
     if (!entry || block < 0 || block >= ScheduleEntry::kVenueBlocks || race < 0) return sel;
     sel.dateKey = entry->dateKey;
     sel.venueCode = entry->venues[block].venueCode.toInt();

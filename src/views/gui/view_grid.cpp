@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "shell/gui/twips.h"
+#include "kit/gui/twips.h"
 #include "views/view_colours.h"
 
 namespace bv {

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QTableWidget>
 
-#include "shell/gui/colour_painting.h"
+#include "kit/gui/colour_painting.h"
 
 namespace bv {
 

@@ -10,9 +10,9 @@
 #include "analysis/snapshots/gui/result_label_painting.h"
 #include "analysis/snapshots/work_tables.h"
 #include "planners/planner_services.h"
-#include "shell/gui/docking.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 

@@ -7,9 +7,9 @@
 #include "analysis/judgement/bracket_graph.h"
 #include "analysis/judgement/comprehensive_window.h"
 #include "analysis/snapshots/gui/result_label_painting.h"
-#include "shell/gui/docking.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "shell/gui/control_array.h"
+#include "kit/gui/control_array.h"
 
 namespace bv {
 

@@ -9,10 +9,10 @@
 #include "analysis/patterns/pattern_services.h"
 #include "analysis/snapshots/gui/result_label_painting.h"
 #include "analysis/snapshots/work_tables.h"
-#include "shell/gui/docking.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/main_window.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/main_window_link.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 
@@ -104,9 +104,9 @@ RP1200::RP1200(QWidget* parent) : QWidget(parent) {
   syncOrder();
 
   setSnapshotChoiceSource([] {
-    if (auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010"))))
+    if (const MainWindowLink* main = mainWindowLink())
       for (int i = 0; i < 5; ++i)
-        if (QRadioButton* o = main->Opt_Kai(i); o && o->isChecked()) return i;
+        if (QRadioButton* o = (*main->Opt_Kai)(i); o && o->isChecked()) return i;
     return 0;
   });
   connect(&db, &BracketQuinellaDatabase::changed, this, [this] {

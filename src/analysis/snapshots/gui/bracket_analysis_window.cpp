@@ -4,10 +4,10 @@
 
 #include "analysis/snapshots/bracket_analysis.h"
 #include "analysis/snapshots/result_pairs.h"
-#include "shell/gui/docking.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/main_window.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/main_window_link.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 
@@ -21,9 +21,9 @@ RP1100::RP1100(QWidget* parent) : QWidget(parent) {
   });
   setResultPairSource([] {
     ResultPairCaptions captions;
-    if (auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010"))))
+    if (const MainWindowLink* main = mainWindowLink())
       for (int i = 0; i < 2; ++i)
-        if (QLabel* l = main->L_Waku(i)) captions[i] = l->text();
+        if (QLabel* l = (*main->L_Waku)(i)) captions[i] = l->text();
     return captions;
   });
 }

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "analysis/snapshots/result_labels.h"
-#include "shell/gui/colour_painting.h"
-#include "shell/gui/twips.h"
+#include "kit/gui/colour_painting.h"
+#include "kit/gui/twips.h"
 
 namespace bv {
 

@@ -1,12 +1,12 @@
-#include "betting/gui/bet_list_window.h"
+#include "views/gui/bet_list_window.h"
 
 #include <QHeaderView>
 
 #include "platform/gui/printing_service.h"
-#include "shell/gui/form_registry.h"
-#include "shell/gui/main_window.h"
-#include "shell/gui/twips.h"
-#include "shell/shell_state.h"
+#include "kit/gui/form_registry.h"
+#include "kit/gui/main_window_link.h"
+#include "kit/gui/twips.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -24,14 +24,14 @@ class MainWindowSource : public BetListWindows {
  public:
   BetListSource source() override {
     BetListSource s;
-    auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")));
+    const MainWindowLink* main = mainWindowLink();
     if (!main) return s;
     const ScheduleEntry* entry =
-        shellState().schedule.entryAtRow(RP1010::listIndex(main->List1), main->List1->count());
-    const int venue = RP1010::listIndex(main->List2);
+        runTables().schedule.entryAtRow(ListIndex(main->List1), main->List1->count());
+    const int venue = ListIndex(main->List2);
     const QListWidgetItem* race = main->List3->currentItem();
     if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks || !race ||
-        RP1010::listIndex(main->List3) < 0)
+        ListIndex(main->List3) < 0)
       return s;
     s.raceSelected = true;
     s.dateKey = entry->dateKey;
@@ -43,9 +43,9 @@ class MainWindowSource : public BetListWindows {
         const QLabel* l = labels(h);
         return l ? l->text() : QString();
       };
-      s.L_Tan[static_cast<size_t>(h)] = text(main->L_Tan);
-      s.L_Waku[static_cast<size_t>(h)] = text(main->L_Waku);
-      s.L_Uma[static_cast<size_t>(h)] = text(main->L_Uma);
+      s.L_Tan[static_cast<size_t>(h)] = text(*main->L_Tan);
+      s.L_Waku[static_cast<size_t>(h)] = text(*main->L_Waku);
+      s.L_Uma[static_cast<size_t>(h)] = text(*main->L_Uma);
     }
     return s;
   }

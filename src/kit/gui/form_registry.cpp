@@ -1,4 +1,4 @@
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "shell/gui/docking.h"
+#include "kit/gui/docking.h"
 
 #include <QWidget>
 
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 
 namespace bv {
 

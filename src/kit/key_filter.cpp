@@ -1,4 +1,4 @@
-#include "shell/key_filter.h"
+#include "kit/key_filter.h"
 
 #include <QByteArray>
 #include <utility>

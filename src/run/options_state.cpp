@@ -1,4 +1,4 @@
-#include "shell/options_state.h"
+#include "run/options_state.h"
 
 #include "platform/vb_strings.h"
 

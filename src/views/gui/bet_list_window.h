@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "betting/bet_list.h"
+#include "views/bet_list.h"
 
 namespace bv {
 

@@ -1,8 +1,8 @@
-#include "shell/progress_display.h"
+#include "run/progress_display.h"
 
 #include <QTimer>
 
-#include "shell/run_state.h"
+#include "run/run_state.h"
 
 namespace bv {
 

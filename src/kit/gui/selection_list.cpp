@@ -1,4 +1,4 @@
-#include "shell/gui/selection_list.h"
+#include "kit/gui/selection_list.h"
 
 #include <QSignalBlocker>
 

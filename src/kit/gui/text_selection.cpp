@@ -1,4 +1,4 @@
-#include "shell/gui/text_selection.h"
+#include "kit/gui/text_selection.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "betting/bet_list.h"
+#include "views/bet_list.h"
 
 #include "analysis/snapshots/pattern_labels.h"
 #include "planners/course_tables.h"
 #include "platform/vb_strings.h"
 #include "racedata/code_tables.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -147,7 +147,7 @@ void BuildBetList() {
   const RunState& run = runState();
   BetListSource source = windowsOfList ? windowsOfList->source() : BetListSource{};
   source.patternCaption = patternLabels().caption(PatternLabels::kAdjusted);
-  source.weatherLine = shellState().raceHeader.weather;
+  source.weatherLine = runTables().raceHeader.weather;
   if (!run.autoRunFlag && run.busyFlag) return;
   // Without a chosen race there is no race key for the summary: nothing is built.
   if (!source.raceSelected || source.dateKey.isEmpty()) return;
@@ -157,7 +157,7 @@ void BuildBetList() {
   });
   if (!run.autoRunFlag && windowsOfList) windowsOfList->show(model);
 
-  DayStore& store = shellState().dayStore;
+  DayStore& store = runTables().dayStore;
   const QString line = BetListSummaryLine(source, model);
   if (store.holds(line)) return;
   if (store.AppendDayLine(source.dateKey, line, false) != DayAppend::Written) return;

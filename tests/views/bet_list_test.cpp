@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "analysis/snapshots/pattern_labels.h"
-#include "betting/bet_list.h"
+#include "views/bet_list.h"
 #include "planners/course_tables.h"
 #include "platform/clock.h"
-#include "shell/run_state.h"
-#include "shell/shell_state.h"
+#include "run/run_state.h"
+#include "run/run_tables.h"
 #include "support/qt_printers.h"
 #include "support/temp_home.h"
 
@@ -33,18 +33,18 @@ class BetList : public ::testing::Test {
  protected:
   BetList() {
     resetRunState();
-    resetShellState();
+    resetRunTables();
     BlankCourseTables();
     patternLabels().reset();
     patternLabels().setCaption(PatternLabels::kAdjusted, QStringLiteral("出走パターン 12AB"));
-    shellState().raceHeader.weather = QStringLiteral("天候：晴　芝：良　ダート：稍重");
+    runTables().raceHeader.weather = QStringLiteral("天候：晴　芝：良　ダート：稍重");
     windows.src.raceSelected = true;
     windows.src.dateKey = QStringLiteral("20260510");
     windows.src.dateText = QStringLiteral("2026年05月10日");
     windows.src.venueCode = QStringLiteral("05");
     windows.src.raceItem = QStringLiteral("9R");
     bet_list::setWindows(&windows);
-    shellState().dayStore.load(QStringLiteral("20260510"));
+    runTables().dayStore.load(QStringLiteral("20260510"));
   }
   ~BetList() override {
     bet_list::setWindows(nullptr);
@@ -160,8 +160,8 @@ TEST_F(BetList, ShowsTheWindowAndWritesTheSummaryOncePerChange) {
   EXPECT_EQ(windows.shown, 2);
   const QString before = "DD,202605100509,12AB,晴,良　ダート：稍重,,,,,,,,,,,,,,,,,,,";
   EXPECT_EQ(dayFile(), QStringList{before});
-  EXPECT_EQ(shellState().dayStore.lines(), QStringList{before});
-  EXPECT_FALSE(shellState().dayStore.fileStamp().isEmpty());
+  EXPECT_EQ(runTables().dayStore.lines(), QStringList{before});
+  EXPECT_FALSE(runTables().dayStore.fileStamp().isEmpty());
 
   windows.src.L_Tan = {"5番", ""};  // the result arrives
   BuildBetList();
@@ -177,7 +177,7 @@ TEST_F(BetList, QuietBuildsShowNothingAndRepeatTheFirstLinkErrorAfterANewLine) {
   EXPECT_EQ(windows.shown, 0);
   EXPECT_EQ(dayFile().size(), 2);
   EXPECT_EQ(dayFile()[1], "ERR,-502 ダウンロード失敗");
-  EXPECT_EQ(shellState().dayStore.lines().size(), 1);
+  EXPECT_EQ(runTables().dayStore.lines().size(), 1);
 }
 
 TEST_F(BetList, NothingHappensWithoutARaceOrWhileBusy) {

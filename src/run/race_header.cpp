@@ -1,9 +1,8 @@
-#include "shell/race_header.h"
+#include "run/race_header.h"
 
 #include "platform/vb_strings.h"
 #include "racedata/code_tables.h"
 #include "racedata/race_lines.h"
-#include "views/view_services.h"
 
 namespace bv {
 

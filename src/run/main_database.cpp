@@ -1,4 +1,4 @@
-#include "shell/main_database.h"
+#include "run/main_database.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,16 +1,16 @@
 #pragma once
-// The shell's tables that live for the whole run: the race calendar, the selected date's
-// day store, the weather of its venues, the day's trio and trifecta purchases and the
-// selected race's header.
+// The tables that live for the whole run and that every subsystem reads: the race
+// calendar, the selected date's day store, the weather of its venues, the day's trio and
+// trifecta purchases and the selected race's header.
 #include "racedata/day_store.h"
 #include "racedata/schedule_table.h"
 #include "racedata/weather_table.h"
 #include "racedata/trio_purchase_list.h"
-#include "shell/race_header.h"
+#include "run/race_header.h"
 
 namespace bv {
 
-struct ShellState {
+struct RunTables {
   ScheduleTable schedule;
   DayStore dayStore;
   WeatherTable weather;
@@ -19,8 +19,8 @@ struct ShellState {
   RaceHeaderTexts raceHeader;
 };
 
-ShellState& shellState();
+RunTables& runTables();
 // Back to the state of a process that has not started (tests).
-void resetShellState();
+void resetRunTables();
 
 }  // namespace bv

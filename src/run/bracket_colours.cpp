@@ -1,6 +1,6 @@
-#include "shell/bracket_colours.h"
+#include "run/bracket_colours.h"
 
-#include "shell/run_state.h"
+#include "run/run_state.h"
 
 namespace bv {
 

@@ -1,4 +1,4 @@
-#include "shell/gui/picture_button.h"
+#include "kit/gui/picture_button.h"
 
 #include <QMouseEvent>
 

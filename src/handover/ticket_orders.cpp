@@ -1,4 +1,4 @@
-#include "betting/ticket_orders.h"
+#include "handover/ticket_orders.h"
 
 #include <QDate>
 #include <algorithm>

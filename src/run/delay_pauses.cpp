@@ -1,4 +1,4 @@
-#include "shell/delay_pauses.h"
+#include "run/delay_pauses.h"
 
 #include "platform/vb_strings.h"
 

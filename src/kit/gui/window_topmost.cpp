@@ -1,4 +1,4 @@
-#include "shell/gui/window_topmost.h"
+#include "kit/gui/window_topmost.h"
 
 #include <QWidget>
 #include <QWindow>

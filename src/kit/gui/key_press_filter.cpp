@@ -1,4 +1,4 @@
-#include "shell/gui/key_press_filter.h"
+#include "kit/gui/key_press_filter.h"
 
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -7,7 +7,7 @@
 #include <QObject>
 #include <optional>
 
-#include "shell/key_filter.h"
+#include "kit/key_filter.h"
 
 namespace bv {
 

@@ -1,4 +1,4 @@
-#include "planners/gui/planner_main_window_inputs.h"
+#include "shell/gui/planner_main_window_inputs.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -6,7 +6,7 @@
 #include "planners/planner_inputs.h"
 #include "shell/gui/main_window.h"
 #include "racedata/code_tables.h"
-#include "shell/shell_state.h"
+#include "run/run_tables.h"
 
 namespace bv {
 
@@ -38,7 +38,7 @@ void ConnectPlannerInputs(RP1010& main) {
   plannerSources().purchaseRace = [window] {
     PurchaseRace race;
     if (!window) return race;
-    const ScheduleEntry* entry = shellState().schedule.entryAtRow(
+    const ScheduleEntry* entry = runTables().schedule.entryAtRow(
         RP1010::listIndex(window->List1), window->List1->count());
     const int venue = RP1010::listIndex(window->List2);
     const QListWidgetItem* item = window->List3->currentItem();
