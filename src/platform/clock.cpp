@@ -15,28 +15,41 @@ State& state() {
 }
 }  // namespace
 
+const QTimeZone& raceZone() {
+  static const QTimeZone zone(QByteArrayLiteral("Asia/Tokyo"));
+  return zone;
+}
+
+QDateTime inRaceZone(const QDateTime& moment) {
+  if (!moment.isValid()) return moment;
+  if (moment.timeSpec() == Qt::LocalTime) return at(moment.date(), moment.time());
+  return moment.toTimeZone(raceZone());
+}
+
+QDateTime at(const QDate& date, const QTime& time) { return QDateTime(date, time, raceZone()); }
+
 QDateTime now() {
   const State& s = state();
   switch (s.mode) {
     case Mode::Fixed: return s.fixed;
-    case Mode::Running: return QDateTime::currentDateTime().addMSecs(s.offsetMs);
+    case Mode::Running: return QDateTime::currentDateTimeUtc().addMSecs(s.offsetMs).toTimeZone(raceZone());
     case Mode::Real: break;
   }
-  return QDateTime::currentDateTime();
+  return QDateTime::currentDateTimeUtc().toTimeZone(raceZone());
 }
 
 QDate today() { return now().date(); }
 
 QString todayKey() { return today().toString(QStringLiteral("yyyyMMdd")); }
 
-void setFixed(const QDateTime& at) {
+void setFixed(const QDateTime& moment) {
   state().mode = Mode::Fixed;
-  state().fixed = at;
+  state().fixed = inRaceZone(moment);
 }
 
-void setRunningFrom(const QDateTime& at) {
+void setRunningFrom(const QDateTime& moment) {
   state().mode = Mode::Running;
-  state().offsetMs = QDateTime::currentDateTime().msecsTo(at);
+  state().offsetMs = QDateTime::currentDateTimeUtc().msecsTo(inRaceZone(moment));
 }
 
 void reset() { state() = State{}; }

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/clock.h"
 #include "platform/codec.h"
 #include "platform/pauser.h"
 
@@ -387,7 +388,7 @@ bool remove(const QString& path) {
 
 QDateTime modified(const QString& path) {
   const QFileInfo info(path);
-  return info.exists() ? info.lastModified() : QDateTime();
+  return info.exists() ? clock::inRaceZone(info.lastModified().toUTC()) : QDateTime();
 }
 
 void setRetryPolicy(const RetryPolicy& p) { policy() = p; }

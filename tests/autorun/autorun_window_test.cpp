@@ -206,7 +206,7 @@ TEST_F(AutorunWindows, Screenshots) {
   const QString demo = qEnvironmentVariable("BV_AUTORUN_DEMO_HOME");
   if (out.isEmpty() || demo.isEmpty()) GTEST_SKIP() << "no folder for pictures";
   paths::setAppFolder(demo);
-  clock::setFixed(QDateTime::currentDateTime());
+  clock::setFixed(clock::now());
   LoadMainSchedule(*main);
   OpenAutoPurchaseSetup();
   RP7100* w = setupWindow();

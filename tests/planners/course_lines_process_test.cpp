@@ -42,7 +42,7 @@ TEST(CourseLinesProcess, TheAutomaticRunWritesTheCoursesTheCorePublishes) {
   ASSERT_TRUE(world.waitForFinished(120000));
   ASSERT_EQ(world.exitCode(), 0);
   const ScheduleTable table = ScheduleTable::fromLines(readCp932Lines(home.filePath("Race.scH")));
-  const QString today = QDate::currentDate().toString("yyyyMMdd");
+  const QString today = clock::todayKey();
   const ScheduleEntry* newest = table.entryAtRow(0, table.dateRowCount(today));
   ASSERT_NE(newest, nullptr);
   const ScheduleVenue& venue = newest->venues[0];

@@ -43,7 +43,7 @@ class AutoRunProcess : public ::testing::Test {
     ASSERT_EQ(world.exitCode(), 0) << world.readAllStandardError().toStdString();
     const ScheduleTable table =
         ScheduleTable::fromLines(test::readCp932Lines(home.filePath(QStringLiteral("Race.scH"))));
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString today = clock::todayKey();
     const ScheduleEntry* newest = table.entryAtRow(0, table.dateRowCount(today));
     ASSERT_NE(newest, nullptr);
     dateKey = newest->dateKey;

@@ -2,10 +2,11 @@
 // format) into a link store folder.
 //
 //   demo_world --store DIR [--seed N] [--weeks W | --from yyyymmdd] [--to yyyymmdd]
-//              [--now yyyy-MM-ddThh:mm] [--prepare-home HOME]
+//              [--now yyyy-MM-ddThh:mm[Z|+hh:mm]] [--prepare-home HOME]
 //
-// The world ends at --to (default: today by the computer's clock); what the service would
-// announce after --now (default: the computer's time) is not written. With --prepare-home
+// The world ends at --to (default: today by the computer's clock, in Japan time); what the
+// service would announce after --now (default: the computer's time) is not written. A --now
+// without a zone is Japan time; with "Z" or an offset it names that moment. With --prepare-home
 // the program folder HOME is then prepared from the store: settings, race calendar and
 // day files, made by the program's own converters.
 #include <QCommandLineParser>
@@ -55,7 +56,8 @@ int main(int argc, char* argv[]) {
   bool ok = true;
   span.seed = parser.value(seed).toULongLong(&ok);
   span.now =
-      parser.isSet(now) ? QDateTime::fromString(parser.value(now), Qt::ISODate) : bv::clock::now();
+      parser.isSet(now) ? bv::clock::inRaceZone(QDateTime::fromString(parser.value(now), Qt::ISODate))
+                        : bv::clock::now();
   span.last = parser.isSet(to) ? QDate::fromString(parser.value(to), QStringLiteral("yyyyMMdd"))
                                : span.now.date();
   span.first = parser.isSet(from)

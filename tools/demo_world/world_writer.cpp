@@ -9,6 +9,7 @@
 #include "demo_world/pools.h"
 #include "demo_world/race_model.h"
 #include "demo_world/records.h"
+#include "platform/clock.h"
 #include "platform/link_store_layout.h"
 
 namespace bv::demo {
@@ -27,7 +28,7 @@ class Writer {
   Writer(QString store, WorldSpan span) : store_(std::move(store)), span_(std::move(span)) {}
 
   bool published(const QDate& date, int minute) const {
-    return QDateTime(date, QTime(0, 0)).addSecs(qint64(minute) * 60) <= span_.now;
+    return clock::at(date, QTime(0, 0)).addSecs(qint64(minute) * 60) <= clock::inRaceZone(span_.now);
   }
 
   void stored(const QString& type, const QDate& date, int minute, const QList<QByteArray>& records,
@@ -166,7 +167,7 @@ WorldSummary writeWorld(const QString& store, const WorldSpan& span) {
     marker.write(QStringLiteral("Demo world, seed %1, %2 to %3, as of %4\n")
                      .arg(span.seed)
                      .arg(dateKey(span.first), dateKey(span.last),
-                          span.now.toString(QStringLiteral("yyyy-MM-dd hh:mm")))
+                          clock::inRaceZone(span.now).toString(QStringLiteral("yyyy-MM-dd hh:mm")))
                      .toUtf8());
 
   Writer w(store, span);

@@ -15,7 +15,7 @@ struct WorldSpan {
   QDate first;
   QDate last;
   std::uint64_t seed = 1;
-  QDateTime now;  // announcements after this moment are not written
+  QDateTime now;  // announcements after this moment are not written (local-time values: Japan time)
 };
 
 struct WorldSummary {

@@ -5,6 +5,7 @@
 
 #include "demo_world/prepare_home.h"
 #include "demo_world/world_writer.h"
+#include "platform/clock.h"
 
 namespace bv::reference {
 
@@ -18,7 +19,7 @@ QString observeChunk(const QDate& first, const QDate& last, std::uint64_t seed,
   const QString store = dir.filePath(QStringLiteral("LinkStore"));
   const QString home = dir.filePath(QStringLiteral("home"));
   QDir().mkpath(home);
-  const demo::WorldSpan span{first, last, seed, QDateTime(last.addDays(1), QTime(0, 0))};
+  const demo::WorldSpan span{first, last, seed, clock::at(last.addDays(1), QTime(0, 0))};
   const demo::WorldSummary world = demo::writeWorld(store, span);
   if (!world.error.isEmpty()) return world.error;
   const demo::HomeSummary prepared =
