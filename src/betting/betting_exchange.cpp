@@ -14,6 +14,18 @@ const QString kNotConnected = QStringLiteral("JRAに接続できていない可�
 const QString kNotSent = QStringLiteral("HTTPでデータを送れませんでした ");
 const QString kNoLogin = QStringLiteral("ＩＰＡＴにログインできません ");
 
+QString refusalText(http::Refusal refusal) {
+  switch (refusal) {
+    case http::Refusal::UntrustedCertificate:
+      return QStringLiteral("サーバー証明書が信頼されていません（設定 BettingCertificate をご確認ください）");
+    case http::Refusal::CertificateForOtherHost:
+      return QStringLiteral("サーバー証明書が別のホストのものです");
+    case http::Refusal::NotHttps: return QStringLiteral("HTTPSの応答ではありません");
+    case http::Refusal::None: break;
+  }
+  return QString();
+}
+
 int defaultTimeoutMs = 30000;
 
 QString failureLine(const QString& reason, int code) {
@@ -27,10 +39,18 @@ BettingExchange::~BettingExchange() = default;
 
 void BettingExchange::setDefaultTimeoutMs(int ms) { defaultTimeoutMs = ms; }
 
+QString BettingExchange::refusalNote() const {
+  return refusal_.isEmpty() ? QString() : QStringLiteral(" (") + refusal_ + QLatin1Char(')');
+}
+
 bool BettingExchange::OpenBettingSession() {
   CloseBettingSession();
+  refusal_.clear();
   endpoints_ = ReadBettingEndpoints();
-  if (!endpoints_.valid()) return false;
+  if (!endpoints_.valid()) {
+    refusal_ = QStringLiteral("接続先の設定が https:// ではありません");
+    return false;
+  }
   cookies_ = std::make_unique<QNetworkCookieJar>();
   return true;
 }
@@ -52,6 +72,7 @@ bool BettingExchange::exchange(const QUrl& host, const QString& path, const QByt
   request.timeoutMs = defaultTimeoutMs;
   *response = http::fetchOnce(request, {cookies_.get(), endpoints_.extraCertificates});
   neverReached_ = response->neverReached;
+  refusal_ = refusalText(response->refusal);
   if (response->status == 0 || response->tooLarge) return false;
   ReadResponse(*response);
   return true;
@@ -73,7 +94,9 @@ bool BettingExchange::GetTopPage() {
   }
   http::Response r;
   if (!exchange(endpoints_.voteHost, QString(), "GET", QString(), &r)) {
-    setStatus(failureLine(neverReached_ ? kNotConnected : kNotSent, r.status));
+    QString line = failureLine(neverReached_ ? kNotConnected : kNotSent, r.status);
+    if (!refusal_.isEmpty()) line += QLatin1Char(' ') + refusal_;
+    setStatus(line);
     return false;
   }
   if (!r.ok || !decoded_ || !pageText_.contains(QStringLiteral("ログイン"), Qt::CaseInsensitive)) {

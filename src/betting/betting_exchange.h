@@ -52,6 +52,12 @@ class BettingExchange {
   // True when the last request failed before it could reach the service (refused,
   // unknown host, failed handshake, no session).
   bool lastRequestNeverReached() const { return neverReached_; }
+  // Why the service was refused before anything was sent to it (a certificate that is not
+  // trusted or names another host, a server that does not speak HTTPS, a host setting
+  // that is not https); empty when it was not. A refusal lasts: trying again is pointless.
+  const QString& refusal() const { return refusal_; }
+  // " (" + refusal + ")", or "" when there was none: the cause added to a log line.
+  QString refusalNote() const;
 
   // Values masked in the page copy test.txt besides the hidden fields (the login data).
   void setSecrets(const QStringList& secrets) { secrets_ = secrets; }
@@ -74,6 +80,7 @@ class BettingExchange {
   QString pageText_;
   bool decoded_ = false;
   bool neverReached_ = false;
+  QString refusal_;
   QStringList secrets_;
 };
 

@@ -22,6 +22,10 @@ namespace {
 const QString kRetryLater = QStringLiteral(
     "入金を完了できませんでした。\rインターネット接続状況、現在の時刻等をご確認ください。");
 
+const QString kMayHaveDeposited = QStringLiteral(
+    "IPATから入金の結果が届きませんでした。\r入金が受け付けられている可能性があります。"
+    "IPATホームページの入出金履歴で残高をご確認ください。");
+
 // The deposits counted by the dialog when it opened (the fee question reads it).
 int dialogDepositCount = 0;
 
@@ -43,13 +47,23 @@ void report(const QString& message, const QString& quietText) {
   }
 }
 
+// How a step of the deposit site ended.
+enum class StepEnd {
+  Done,     // a page came that is not empty and does not say "エラー"
+  Refused,  // a page came that says "エラー"
+  NotSent,  // the request cannot have reached the site
+  Unknown,  // the request was sent and no usable answer came (closed, reset, timed out,
+            // cut short, undecodable, empty or not a success): the site may have acted
+};
+
 // One step of the deposit site: the body from the latest page, posted to the site's path
-// and page; true when a page came that is not empty and does not say "エラー".
-bool postDepositStep(BettingExchange& ex, FormInputs& in, const QString& body, const QString& page) {
+// and page.
+StepEnd postDepositStep(BettingExchange& ex, FormInputs& in, const QString& body, const QString& page) {
   in.pageText = ex.PageText();
   const QString path = GetDepositSitePath(ex.PageText(), ex.endpoints().depositHost) + page;
-  return ex.PostToDepositSite(path, BuildFormBody(body, in)) && !ex.PageText().isEmpty() &&
-         !ex.PageText().contains(QStringLiteral("エラー"));
+  if (ex.PostToDepositSite(path, BuildFormBody(body, in)) && !ex.PageText().isEmpty())
+    return ex.PageText().contains(QStringLiteral("エラー")) ? StepEnd::Refused : StepEnd::Done;
+  return ex.lastRequestNeverReached() ? StepEnd::NotSent : StepEnd::Unknown;
 }
 
 struct Outcome {
@@ -89,18 +103,25 @@ Outcome deposit(const QString& amount, PurchaseWindow* window) {
                                  "「設定」内の「通信設定」をご確認ください。"),
                   "加入者番号もしくはINET-IDエラー　異常終了");
   status(QStringLiteral("入金メニューを表示しています。"));
-  if (!postDepositStep(ex, in, QStringLiteral("menu"), QStringLiteral("/menu")))
+  if (postDepositStep(ex, in, QStringLiteral("menu"), QStringLiteral("/menu")) != StepEnd::Done)
     return failed("NGM", kRetryLater, "インターネット接続：時間エラー　異常終了");
   status(QStringLiteral("金額を入力しています。"));
-  if (!postDepositStep(ex, in, QStringLiteral("nyukin1"), QStringLiteral("/nyukin")))
+  if (postDepositStep(ex, in, QStringLiteral("nyukin1"), QStringLiteral("/nyukin")) != StepEnd::Done)
     return failed("NG1", kRetryLater, "インターネット接続エラー　異常終了");
-  if (!postDepositStep(ex, in, QStringLiteral("nyukin2"), QStringLiteral("/nyukin")))
+  if (postDepositStep(ex, in, QStringLiteral("nyukin2"), QStringLiteral("/nyukin")) != StepEnd::Done)
     return failed("NG2", kRetryLater, "暗証番号誤作動　異常終了");
-  if (!postDepositStep(ex, in, QStringLiteral("nyukin3"), QStringLiteral("/nyukin")))
-    return failed("NG3",
-                  QStringLiteral("暗証番号に誤りがあるため、入金を完了できませんでした。\r"
-                                 "「設定」内の「通信設定」をご確認ください。"),
-                  "暗証番号誤作動　異常終了");
+  // The execution: only a page that says so is a wrong PIN; a sent request whose answer
+  // was lost may have moved the money, so the user is told to look at the balance.
+  switch (postDepositStep(ex, in, QStringLiteral("nyukin3"), QStringLiteral("/nyukin"))) {
+    case StepEnd::Done: break;
+    case StepEnd::Refused:
+      return failed("NG3",
+                    QStringLiteral("暗証番号に誤りがあるため、入金を完了できませんでした。\r"
+                                   "「設定」内の「通信設定」をご確認ください。"),
+                    "暗証番号誤作動　異常終了");
+    case StepEnd::NotSent: return failed("NG3", kRetryLater, "インターネット接続エラー　異常終了");
+    case StepEnd::Unknown: return failed("NG3", kMayHaveDeposited, "入金結果不明　残高要確認");
+  }
   status(QStringLiteral("完了"));
   return Outcome{QStringLiteral("NK"),
                  amount + QStringLiteral("円の入金を受け付けました\r"

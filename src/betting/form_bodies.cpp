@@ -14,14 +14,12 @@ QString encodedPair(const QString& pair) {
   return pair.left(eq + 1) + EncodeFormValue(pair.mid(eq + 1));
 }
 
-// "&name=value..." with every name and value form-encoded.
-QString encodedPairs(const QString& pairs) {
+// "&name=value..." with every name and value form-encoded whole (a value may hold "&" or
+// "=").
+QString encodedPairs(const QList<std::pair<QString, QString>>& pairs) {
   QString out;
-  for (const QString& pair : pairs.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
-    const qsizetype eq = pair.indexOf(QLatin1Char('='));
-    out += QLatin1Char('&') + EncodeFormValue(pair.left(eq)) + QLatin1Char('=') +
-           EncodeFormValue(pair.mid(eq + 1));
-  }
+  for (const auto& [name, value] : pairs)
+    out += QLatin1Char('&') + EncodeFormValue(name) + QLatin1Char('=') + EncodeFormValue(value);
   return out;
 }
 
@@ -44,7 +42,7 @@ QString BuildFormBody(const QString& page, const FormInputs& in) {
 
   if (page == QLatin1String("pw_080_i")) return uh + inetId + QStringLiteral("&g=010");
   if (page == QLatin1String("pw_020_i")) return uh + inetId + QStringLiteral("&g=080") + login;
-  if (page == QLatin1String("pw_020_i2")) return encodedPairs(CollectHiddenFields(in.pageText));
+  if (page == QLatin1String("pw_020_i2")) return encodedPairs(HiddenFields(in.pageText));
   if (page == QLatin1String("pw_050_i"))
     return uh + QLatin1Char('&') + u + inetId + QStringLiteral("&g=020");
   if (page == QLatin1String("pw_060_i"))

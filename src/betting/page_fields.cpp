@@ -63,6 +63,12 @@ QString ReadUField(const QString& page) {
 
 QString CollectHiddenFields(const QString& page) {
   QString out;
+  for (const auto& [name, value] : HiddenFields(page)) out += QLatin1Char('&') + name + QLatin1Char('=') + value;
+  return out;
+}
+
+QList<std::pair<QString, QString>> HiddenFields(const QString& page) {
+  QList<std::pair<QString, QString>> out;
   int p = find(page, QStringLiteral("POST"));
   if (p == 0) return out;
   while (const int at = find(page, QStringLiteral("NAME="), p)) {
@@ -73,7 +79,7 @@ QString CollectHiddenFields(const QString& page) {
     if (v == 0) break;
     const int q = find(page, QStringLiteral("\""), v + 9);
     if (q == 0) break;
-    out += QLatin1Char('&') + Mid(page, n, e - n) + QLatin1Char('=') + Mid(page, v + 7, q - v - 7);
+    out.append({Mid(page, n, e - n), Mid(page, v + 7, q - v - 7)});
     p = q + 1;
   }
   return out;

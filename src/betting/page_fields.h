@@ -1,7 +1,9 @@
 #pragma once
 // The readers of the hidden fields of the betting service's pages. Each reads the page
 // text it is given; a field that is not found gives "".
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace bv {
 
@@ -9,8 +11,10 @@ namespace bv {
 QString ReadUhField(const QString& page);
 // "u=" and the twelve characters of the field u.
 QString ReadUField(const QString& page);
-// "&name=value" for every NAME=/VALUE= pair after the page's first "POST" (the notice
-// page's form). Stops at the first pair that is not complete.
+// Every NAME=/VALUE= pair after the page's first "POST" (the notice page's form), name and
+// value as they stand. Stops at the first pair that is not complete.
+QList<std::pair<QString, QString>> HiddenFields(const QString& page);
+// The same as "&name=value" for every pair.
 QString CollectHiddenFields(const QString& page);
 // One field of a deposit page: "nbc" (32 characters), "nbf" (1), "i" (8), "m" (32),
 // "NYUKIN" (its value form-encoded), any other name the text between the quotes.

@@ -22,6 +22,14 @@ struct Request {
   int timeoutMs = 30000;
 };
 
+// Why a server was refused before the request was sent to it (fetchOnce).
+enum class Refusal {
+  None,
+  UntrustedCertificate,     // its certificate is not trusted
+  CertificateForOtherHost,  // its certificate names another host
+  NotHttps,                 // it did not answer the TLS handshake as an HTTPS server
+};
+
 struct Response {
   bool ok = false;        // a complete answer with a 2xx status within the cap
   int status = 0;         // HTTP status, 0 when no answer came
@@ -32,6 +40,7 @@ struct Response {
   // The request failed before any of it was sent (refused, unknown host, failed TLS
   // handshake, no connection in time); set by fetchOnce.
   bool neverReached = false;
+  Refusal refusal = Refusal::None;
 };
 
 Response fetch(const Request& request);

@@ -143,8 +143,15 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
     closed = true;
     finish();
   });
+  QObject::connect(&socket, &QSslSocket::sslErrors, &loop, [&](const QList<QSslError>& errors) {
+    out.refusal = Refusal::UntrustedCertificate;
+    for (const QSslError& e : errors)
+      if (e.error() == QSslError::HostNameMismatch) out.refusal = Refusal::CertificateForOtherHost;
+  });
   QObject::connect(&socket, &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError e) {
     if (e == QAbstractSocket::RemoteHostClosedError) closed = true;
+    if (e == QAbstractSocket::SslHandshakeFailedError && out.refusal == Refusal::None && !*sent)
+      out.refusal = Refusal::NotHttps;
     finish();
   });
   QTimer timer;

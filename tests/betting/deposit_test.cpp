@@ -85,6 +85,35 @@ TEST_F(Deposit, EachFailingStepRecordsItsLineAndReportsIt) {
   EXPECT_EQ(standin.balance(), 100000);
 }
 
+TEST_F(Deposit, AnExecutionWhoseAnswerIsLostMayHaveBeenMade) {
+  const QString mayHave = QStringLiteral(
+      "IPATから入金の結果が届きませんでした。\r入金が受け付けられている可能性があります。"
+      "IPATホームページの入出金履歴で残高をご確認ください。");
+  // The service credits the deposit, then its answer is lost on the way.
+  for (const Fault fault : {Fault::TakenThenDropped, Fault::TakenThenReset, Fault::Late,
+                            Fault::TakenThenCut, Fault::TakenUndecodable, Fault::Status500}) {
+    for (const bool quiet : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(fault)) + (quiet ? " quiet" : ""));
+      standin.clearFaults();
+      standin.failAt(Step::DepositExec, fault, 1);
+      messages.clear();
+      resetAutoRun();
+      autoRun().setup.Check4 = quiet;
+      autoRun().runner.visible = quiet;
+      const long long balance = standin.balance();
+      const qsizetype seen = standin.seen().size();
+      IPAT_NyuKin(QStringLiteral("2000"));
+      EXPECT_EQ(standin.balance(), balance + 2000);  // credited once
+      EXPECT_EQ(standin.seen().size(), seen + 6);     // top, vote menu, four deposit steps
+      EXPECT_EQ(standin.seen().last().request.body.count("COMMAND=EXEC"), 1);
+      EXPECT_EQ(todaysLines().last(), "NG3,2000");
+      EXPECT_EQ(messages.texts(), quiet ? QStringList() : QStringList{mayHave});
+      EXPECT_EQ(autoRun().runner.NKLabel, quiet ? QStringLiteral("入金結果不明　残高要確認") : QStringLiteral("未処理"));
+    }
+  }
+  EXPECT_EQ(CountDepositLines(QStringLiteral("20260510")), 0);  // none of them counts as made
+}
+
 TEST_F(Deposit, NoSessionWritesNg0AndAWrongPinNg3) {
   setConfig("BettingDepositHost", "http://127.0.0.1:1");
   IPAT_NyuKin(QStringLiteral("5000"));

@@ -51,6 +51,41 @@ class StandinProcess {
   QProcess process_;
 };
 
+inline void SetBettingConfig(const QString& key, const QString& value) {
+  settings::store().set(QStringLiteral("BV2"), QStringLiteral("Config"), key, value);
+}
+
+// The settings of the betting service name the stand-in's sites and trust the certificate
+// in the file pem.
+inline void PointAtStandin(const standin::BettingStandin& s, const QString& pem) {
+  SetBettingConfig(QStringLiteral("BettingVoteHost"), s.voteHostSetting());
+  SetBettingConfig(QStringLiteral("BettingDepositHost"), s.depositHostSetting());
+  SetBettingConfig(QStringLiteral("BettingCertificate"), pem);
+}
+
+// Points the program at the listening stand-in of the program folder: its login data in
+// an in-memory secret store, its sites in the settings, its certificate trusted through
+// the BettingCertificate setting only, short time limits (an answer later than 1.5 s is
+// lost). LeaveStandin() undoes what outlives the test.
+inline void UseStandin(standin::BettingStandin& standin, const TempHome& home) {
+  secrets::setStore(std::make_unique<MemorySecretStore>());
+  const standin::Account a;
+  const QString logins[] = {a.inetId, a.subscriberNumber, a.pin, a.parsNumber, a.pin};
+  for (int i = 0; i < 5; ++i) secrets::store().write(QStringLiteral("IPAT%1").arg(i + 1), logins[i]);
+  PointAtStandin(standin, home.file("standin.pem"));
+  QFile pem(home.file("standin.pem"));
+  EXPECT_TRUE(pem.open(QIODevice::WriteOnly));
+  pem.write(loopbackTls().certificate.toPem());
+  BettingExchange::setDefaultTimeoutMs(1500);
+  standin.setLateMs(3000);
+  purchaseResults() = PurchaseResults{};
+}
+
+inline void LeaveStandin() {
+  BettingExchange::setDefaultTimeoutMs(30000);
+  secrets::setStore(nullptr);
+}
+
 class StandinFixture : public ::testing::Test {
  protected:
   StandinFixture() : standin(loopbackTls().serverConfiguration) {
@@ -58,31 +93,12 @@ class StandinFixture : public ::testing::Test {
     clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
     resetRunState();
     resetRunTables();
-    secrets::setStore(std::make_unique<MemorySecretStore>());
-    const standin::Account a;
-    const QString logins[] = {a.inetId, a.subscriberNumber, a.pin, a.parsNumber, a.pin};
-    for (int i = 0; i < 5; ++i) secrets::store().write(QStringLiteral("IPAT%1").arg(i + 1), logins[i]);
-    pointAt(standin, home.file("standin.pem"));
-    QFile pem(home.file("standin.pem"));
-    EXPECT_TRUE(pem.open(QIODevice::WriteOnly));
-    pem.write(loopbackTls().certificate.toPem());
-    BettingExchange::setDefaultTimeoutMs(1500);
-    standin.setLateMs(3000);
-    purchaseResults() = PurchaseResults{};
+    UseStandin(standin, home);
   }
-  ~StandinFixture() override {
-    BettingExchange::setDefaultTimeoutMs(30000);
-    secrets::setStore(nullptr);
-  }
+  ~StandinFixture() override { LeaveStandin(); }
 
-  static void setConfig(const QString& key, const QString& value) {
-    settings::store().set(QStringLiteral("BV2"), QStringLiteral("Config"), key, value);
-  }
-  static void pointAt(const standin::BettingStandin& s, const QString& pem) {
-    setConfig(QStringLiteral("BettingVoteHost"), s.voteHostSetting());
-    setConfig(QStringLiteral("BettingDepositHost"), s.depositHostSetting());
-    setConfig(QStringLiteral("BettingCertificate"), pem);
-  }
+  static void setConfig(const QString& key, const QString& value) { SetBettingConfig(key, value); }
+  static void pointAt(const standin::BettingStandin& s, const QString& pem) { PointAtStandin(s, pem); }
   // The lines of the computer's date's day file.
   QStringList todaysLines() const { return readCp932Lines(home.file("Data/20260510.data")); }
 

@@ -105,7 +105,7 @@ TEST_F(VotePurchase, NoSessionWithoutHttpsHosts) {
     orderOne();
     BetAutos();
     EXPECT_EQ(messages.texts(), QStringList{ConnectErrMessage(1)});
-    EXPECT_EQ(todaysLines().last(), "ERR,ConnectErr :1PAT Err");
+    EXPECT_EQ(todaysLines().last(), "ERR,ConnectErr :1 (接続先の設定が https:// ではありません)PAT Err");
   }
   EXPECT_TRUE(standin.seen().isEmpty());
 }
@@ -128,6 +128,18 @@ TEST_F(VotePurchase, TheNoticePageIsAcknowledgedOnce) {
   EXPECT_EQ(standin.count("/pw_020_i.cgi"), 2);
   EXPECT_TRUE(standin.seen()[3].request.body.startsWith("&uh="));
   EXPECT_TRUE(standin.seen()[3].request.body.contains("&g=081"));
+}
+
+TEST_F(VotePurchase, TheNoticeFormGoesBackWithEveryValueWhole) {
+  standin.failAt(Step::Menu, Fault::Notice, 1);
+  standin.setNoticeValue(QStringLiteral("x&g=1 =%"));
+  orderOne();
+  BetAutos();
+  EXPECT_EQ(purchaseResults().PurchaseResult, -1) << messages.texts().join('|').toStdString();
+  EXPECT_EQ(standin.count("/pw_020_i.cgi"), 2);  // the login and one acknowledgment
+  const QByteArray acknowledgment = standin.seen()[3].request.body;
+  EXPECT_TRUE(acknowledgment.endsWith("&g=081&notice=x%26g%3D1+%3D%25")) << acknowledgment.toStdString();
+  EXPECT_EQ(standin.votes().size(), 1);
 }
 
 TEST_F(VotePurchase, AVoteTakenWithoutItsWordsIsPostedOnce) {
@@ -177,7 +189,8 @@ TEST_F(VotePurchase, AnUntrustedCertificateSendsNothing) {
   BetAutos();
   EXPECT_EQ(purchaseResults().PurchaseResult, 0);
   EXPECT_TRUE(impostor.seen().isEmpty());
-  EXPECT_EQ(todaysLines().last(), "ERR,ConnectErr :2PAT Err");
+  EXPECT_EQ(todaysLines().last(),
+            "ERR,ConnectErr :2 (サーバー証明書が信頼されていません（設定 BettingCertificate をご確認ください）)PAT Err");
 }
 
 TEST_F(VotePurchase, ARefusedOrderMakesNoRequest) {

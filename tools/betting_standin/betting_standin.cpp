@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "platform/clock.h"
 #include "platform/codec.h"
 
 namespace bv::standin {
@@ -139,6 +140,13 @@ HttpReply BettingStandin::withFault(Fault fault, HttpReply normal) const {
     }
     case Fault::Late: normal.delayMs = lateMs_; return normal;
     case Fault::Status500: normal.status = 500; return normal;
+    case Fault::TakenThenDropped: normal.drop = true; return normal;
+    case Fault::TakenThenReset: normal.reset = true; return normal;
+    case Fault::TakenThenCut: normal.cutAt = normal.body.size() / 2; return normal;
+    case Fault::TakenUndecodable:
+      normal.body = QByteArray("\x81\x20\x85\xff\xfe", 5);
+      normal.contentType = "text/html; charset=Shift_JIS";
+      return normal;
     default: return normal;
   }
 }
@@ -195,6 +203,7 @@ HttpReply BettingStandin::voteRequest(const HttpRequest& request) {
                     hidden(QStringLiteral("uh"), session->uh) +
                     hidden(QStringLiteral("u"), session->u) +
                     hidden(QStringLiteral("g"), QStringLiteral("081")) +
+                    (noticeValue_.isEmpty() ? QString() : hidden(QStringLiteral("notice"), noticeValue_)) +
                     QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"確認\"></FORM>\n"));
   }
   reply = votePage(step, request, form);
@@ -234,7 +243,8 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest&, const QHash<QS
                       QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"ログイン\"></FORM>\n"));
     case Step::Menu: {
       if (form.value(QStringLiteral("g")) == QLatin1String("081")) {
-        if (!session->noticePending || form.value(QStringLiteral("u")) != session->u)
+        if (!session->noticePending || form.value(QStringLiteral("u")) != session->u ||
+            form.value(QStringLiteral("notice")) != noticeValue_)
           return errorPage();
         session->noticePending = false;
       } else {
@@ -291,7 +301,7 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest&, const QHash<QS
   }
   return page(QStringLiteral("投票完了"),
               QStringLiteral("受付時刻：%1<BR>\n受付番号：%2<BR>\n")
-                  .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
+                  .arg(clock::now().time().toString(QStringLiteral("HH:mm:ss")))
                   .arg(receipt, 4, 10, QLatin1Char('0')));
 }
 

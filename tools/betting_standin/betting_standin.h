@@ -45,6 +45,11 @@ enum class Fault {
   Status500,          // the normal page with status 500
   TakenWithoutWords,  // the confirmation takes the votes but its page lacks its words
   NonNumericReceipt,  // the confirmation takes the votes, the receipt is not a number
+  // The step is carried out (votes taken, deposit credited), then its answer is lost:
+  TakenThenDropped,   // the connection is closed unanswered
+  TakenThenReset,     // the connection is reset
+  TakenThenCut,       // half of the page comes, then the connection closes
+  TakenUndecodable,   // the page does not decode as code page 932
 };
 
 struct AcceptedVote {
@@ -82,6 +87,9 @@ class BettingStandin {
   // no link. Any text may be set (a hostile link for tests); the site serves only its own
   // path "standin-account" and "jraaccount2033".
   void setDepositLinkPath(const QString& path) { linkPath_ = path; }
+  // A further hidden field "notice" of the notice page with this value (any text); its
+  // acknowledgment must send it back whole. Empty: no such field.
+  void setNoticeValue(const QString& value) { noticeValue_ = value; }
 
   long long balance() const { return balance_; }
   const QList<long long>& deposits() const { return deposits_; }
@@ -114,6 +122,7 @@ class BettingStandin {
   QHash<QString, std::shared_ptr<Session>> bankTokens_;  // nbc token -> vote session
   QSet<QString> depositTokens_;                          // m tokens of the deposit site
   QString linkPath_ = QStringLiteral("standin-account");
+  QString noticeValue_;
   QList<long long> deposits_;
   QHash<int, QList<std::pair<Fault, int>>> faults_;
   QList<AcceptedVote> votes_;

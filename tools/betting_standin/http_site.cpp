@@ -5,6 +5,7 @@
 #include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <sys/socket.h>
 
 namespace bv::standin {
 
@@ -36,7 +37,12 @@ std::optional<HttpRequest> completeRequest(const QByteArray& buffer) {
 }
 
 void answer(QTcpSocket* s, const HttpReply& r) {
-  if (r.drop) {
+  if (r.reset) {
+    // No lingering: the close resets the connection instead of ending it.
+    const linger now{1, 0};
+    setsockopt(static_cast<int>(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+  }
+  if (r.drop || r.reset) {
     s->abort();
     return;
   }
@@ -44,7 +50,8 @@ void answer(QTcpSocket* s, const HttpReply& r) {
                     "\r\nContent-Type: " + r.contentType + "\r\nConnection: close\r\n";
   for (const auto& [name, value] : r.headers) head += name + ": " + value + "\r\n";
   if (!r.chunked) {
-    s->write(head + "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n\r\n" + r.body);
+    s->write(head + "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n\r\n" +
+             (r.cutAt >= 0 ? r.body.left(r.cutAt) : r.body));
   } else {
     QByteArray body;
     for (qsizetype at = 0; at < r.body.size(); at += 7) {

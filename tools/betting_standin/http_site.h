@@ -26,6 +26,8 @@ struct HttpReply {
   QByteArray contentType = "text/html";
   int delayMs = 0;      // wait before answering
   bool drop = false;    // close the connection without an answer
+  bool reset = false;   // reset the connection (RST) without an answer
+  qsizetype cutAt = -1;  // close after this many bytes of the body (its full length announced)
   QList<std::pair<QByteArray, QByteArray>> headers;  // further header lines
   bool chunked = false;  // the body in chunks instead of with its length
 };
