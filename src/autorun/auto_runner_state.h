@@ -4,6 +4,7 @@
 // enabled state, the four timers' on/off state, the race whose detail is open and the hit
 // and miss counters. The window shows it; the runner's timer ticks read and write it.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "autorun/auto_race_table.h"
@@ -50,6 +51,9 @@ struct AutoRunnerState {
   QString L_AT_Balance = QStringLiteral("0");
   QString L_AT_KRitu = QStringLiteral("00.0％");
   QString NKLabel = QStringLiteral("未処理");
+  // The run's log: what the user must see of a purchase that went wrong after it may have
+  // been made, one line each ("hh:mm:ss venue race: report"), the newest last.
+  QStringList log;
   // Frame3 "損金計算係数": the target is loss plus start amount when ticked; the factor.
   bool Check1 = false;
   QString SK = QStringLiteral("0.0108");

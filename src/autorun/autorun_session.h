@@ -4,7 +4,9 @@
 // windows install their effects; without them (tests of the core) the effects only change
 // the states.
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <map>
 
 #include "autorun/auto_runner_state.h"
 #include "autorun/auto_setup_state.h"
@@ -38,10 +40,21 @@ struct RunnerTicks {
   qint16 VenueBusyFlag = 0;
 };
 
+// A race that a run of this program bought, or may have bought: its ticket rows
+// (combination:odds:amount) and its stake in yen, as they were sent.
+struct BoughtRace {
+  QStringList ticketRows;
+  qint64 stake = 0;
+};
+
 struct AutoRunSession {
   AutoSetupState setup;
   AutoRunnerState runner;
   RunnerTicks ticks;
+  // The races bought by the runs of this program, by date, venue code and race
+  // ("20240526/05/1"). Neither the end nor the start of a run empties it: a run started
+  // again on the same day never buys a race twice.
+  std::map<QString, BoughtRace> bought;
 };
 
 AutoRunSession& autoRun();

@@ -120,9 +120,7 @@ StakeOutcome ComputeRecoveryStake(int v, int endRow, int c) {
     table.setText(row, c, table.text(row, c) + QLatin1Char(':') + QString::number(amounts[i] * 100));
   }
   table.setText(kStakeRow, c, QString::number(total * 100));
-  venue.Ruison = QString::number(WholeYen(venue.Ruison) + total * 100);
-  WriteInvested(v, WholeYen(venue.TRuison) + total * 100);
-  if (venue.Harai != QLatin1String("0")) UpdateVenueRecoveryRate(v);
+  BookVenueStake(v, total * 100);
   return StakeOutcome::Booked;
 }
 

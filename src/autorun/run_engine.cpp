@@ -148,8 +148,11 @@ void BetTimeStep(int venue, int column) {
   AutoRunSession& session = autoRun();
   AutoRaceTable& table = session.runner.venues[venue].table;
   const ScheduleEntry* entry = RunDateEntry();
+  // A race past its post time is not bought any more; one bought before goes on to its
+  // payout step all the same.
   const bool skip = session.setup.Option1 == 1 &&
-                    clock::now().addSecs(-120).toString(QStringLiteral("hh:mm")) >= table.text(kPostTimeRow, column);
+                    clock::now().addSecs(-120).toString(QStringLiteral("hh:mm")) >= table.text(kPostTimeRow, column) &&
+                    !RaceBoughtBefore(venue, column);
   if (skip || !entry) {
     table.setText(kRaceStateRow, column, kRaceDone);
     EndOfDayCheck();

@@ -76,6 +76,13 @@ void WritePaidOut(int venue, qint64 yen) {
   writeVenueAmount(venue, yen, &RunnerVenue::Harai, &AutoRunnerState::L_AT_Harai);
 }
 
+void BookVenueStake(int venue, qint64 yen) {
+  RunnerVenue& v = autoRun().runner.venues[venue];
+  v.Ruison = yenText(WholeYen(v.Ruison) + yen);
+  WriteInvested(venue, WholeYen(v.TRuison) + yen);
+  if (v.Harai != QLatin1String("0")) UpdateVenueRecoveryRate(venue);
+}
+
 QString RecoveryRateText(qint64 paid, qint64 invested) {
   if (invested == 0) return QStringLiteral("0.0％");
   return vb::Format(static_cast<double>(paid) / invested * 100, QStringLiteral("###0.0")) + QStringLiteral("％");

@@ -17,6 +17,9 @@ bool ReadNumber(const QString& text, double& value);
 // TRuison(v) / Harai(v) set, with their change handling.
 void WriteInvested(int venue, qint64 yen);
 void WritePaidOut(int venue, qint64 yen);
+// Books a race's stake into the venue's cumulative loss and invested amount (a negative
+// amount takes it back), with the change handling and the venue's recovery rate.
+void BookVenueStake(int venue, qint64 yen);
 // KRitsu(v) from Harai(v) and TRuison(v): "###0.0" & "％"; "0.0％" while nothing is
 // invested.
 void UpdateVenueRecoveryRate(int venue);

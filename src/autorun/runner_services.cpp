@@ -63,7 +63,9 @@ void deposit(const QString& amountYen) {
 
 void setTicketBuyer(TicketBuyer buyer) { buyerHolder() = std::move(buyer); }
 
-bool buyTickets(const TicketOrders& orders) { return buyerHolder() ? buyerHolder()(orders) : false; }
+PurchaseReport buyTickets(const TicketOrders& orders) {
+  return buyerHolder() ? buyerHolder()(orders) : PurchaseReport{};
+}
 
 void setPayoutDownload(PayoutDownload download) { downloadHolder() = std::move(download); }
 

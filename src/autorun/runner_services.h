@@ -34,12 +34,24 @@ enum class ChildOutcome {
   Killed,  // the child overran its time limit and was killed
 };
 
+// How a race's purchase ended, as far as the run must know.
+enum class PurchaseOutcome {
+  Bought,      // confirmed and recorded in the purchase log
+  NotBought,   // failed where the service cannot have taken the votes
+  Unrecorded,  // confirmed, but its record line could not be written
+  Uncertain,   // the confirmation was sent and its answer lost: maybe bought
+};
+struct PurchaseReport {
+  PurchaseOutcome outcome = PurchaseOutcome::NotBought;
+  QString text;  // what the purchase reported (its message), for Unrecorded and Uncertain
+};
+
 namespace autorun {
-// Buys the orders (BetAutos); true when bought (PurchaseResult -1). Without a buyer
-// installed nothing can be bought and the purchase fails.
-using TicketBuyer = std::function<bool(const TicketOrders&)>;
+// Buys the orders (BetAutos). Without a buyer installed nothing can be bought and the
+// purchase fails.
+using TicketBuyer = std::function<PurchaseReport(const TicketOrders&)>;
 void setTicketBuyer(TicketBuyer buyer);
-bool buyTickets(const TicketOrders& orders);
+PurchaseReport buyTickets(const TicketOrders& orders);
 
 // Downloads the payouts of the date into its day file (mode 7) and closes the progress
 // display. Tests replace it.

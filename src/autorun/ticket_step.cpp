@@ -1,11 +1,18 @@
 #include "autorun/ticket_step.h"
 
+#include <optional>
+
 #include "autorun/auto_runner_controls.h"
 #include "autorun/autorun_session.h"
 #include "autorun/recovery_stake.h"
 #include "handover/ticket_orders.h"
 #include "autorun/runner_boxes.h"
+#include "platform/app_paths.h"
+#include "platform/clock.h"
+#include "platform/line_file.h"
 #include "platform/vb_strings.h"
+#include "racedata/code_tables.h"
+#include "racedata/day_file.h"
 #include "racedata/schedule_table.h"
 #include "run/options_state.h"
 #include "run/run_tables.h"
@@ -14,13 +21,96 @@ namespace bv {
 
 namespace {
 
+// The bet type of the orders of a course: "1" win, "3" bracket quinella, "4" quinella; ""
+// for a code outside the courses.
+QString orderBetType(const QString& courseCode) {
+  static const char* const betTypes[] = {"1", "3", "4"};
+  const int bet = courseCode.isEmpty() ? -1 : courseCode.at(0).unicode() - '0';
+  return bet >= 0 && bet <= 2 ? QString::fromLatin1(betTypes[bet]) : QString();
+}
+
 constexpr unsigned kFailedGrey = colourValue(192, 192, 192);
 constexpr int kLastTicketRow = 25;
+
+const QString kPurchaseError = QStringLiteral("購入ERR");
 
 void greyRace(AutoRaceTable& table, int column) {
   for (int row = kPostTimeRow; row <= kPayoutRow; ++row) {
     table.paint(row, column, kFailedGrey, table.cells[row][column].painted ? table.cells[row][column].fore : 0);
   }
+}
+
+// The key of a race of the run date in the record of bought races; empty without a date.
+QString boughtKey(int v, int c) {
+  const ScheduleEntry* entry = RunDateEntry();
+  if (!entry) return QString();
+  return entry->dateKey + QLatin1Char('/') + entry->venues[v].venueCode + QLatin1Char('/') +
+         QString::number(c - 2);
+}
+
+// The purchase of the race already made this race day: the runs' own record of it, or
+// else the PAT lines of the purchase log, whose amounts go with the chosen tickets in
+// their order (the tickets come from the same course lines as when they were bought).
+std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& chosen) {
+  const QString key = boughtKey(v, c);
+  if (key.isEmpty()) return std::nullopt;
+  const auto own = autoRun().bought.find(key);
+  if (own != autoRun().bought.end()) return own->second;
+  const TicketOrders orders = RaceOrders(v, c);
+  const QString betType = orderBetType(autoRun().runner.venues[v].table.text(kCourseCodeRow, c));
+  if (betType.isEmpty()) return std::nullopt;
+  const QString raceKey = VoteRaceKey(orders.venueCode, QString::number(c - 2), orders.weekday, betType);
+  const QList<long long> amounts =
+      LoggedRaceAmounts(linefile::readLines(paths::dayFilePath(ComputerDateKey())).lines, raceKey);
+  if (amounts.isEmpty()) return std::nullopt;
+  BoughtRace bought;
+  for (qsizetype i = 0; i < amounts.size(); ++i) {
+    bought.stake += amounts[i];
+    if (i < chosen.size()) bought.ticketRows << chosen[i] + QLatin1Char(':') + QString::number(amounts[i]);
+  }
+  return bought;
+}
+
+// Records the race's purchase as it was sent (before row 6 can change).
+void rememberPurchase(int v, int c) {
+  const AutoRaceTable& table = autoRun().runner.venues[v].table;
+  BoughtRace bought;
+  for (int row = kFirstTicketRow; row <= kLastTicketRow; ++row)
+    if (!table.text(row, c).isEmpty()) bought.ticketRows << table.text(row, c);
+  bought.stake = WholeYen(table.text(kStakeRow, c));
+  autoRun().bought[boughtKey(v, c)] = bought;
+}
+
+// A race bought before: its tickets and stake as bought, booked once in this run, and on
+// to its payout step; nothing is sent again.
+void keepBoughtRace(int v, int c, const BoughtRace& bought) {
+  AutoRaceTable& table = autoRun().runner.venues[v].table;
+  for (int row = kFirstTicketRow; row <= kLastTicketRow; ++row)
+    table.setText(row, c, bought.ticketRows.value(row - kFirstTicketRow));
+  table.setText(kStakeRow, c, QString::number(bought.stake));
+  BookVenueStake(v, bought.stake);
+  table.setText(kRaceStateRow, c, QStringLiteral("1"));
+}
+
+// A purchase that may have been made (its answer lost) or was made without its record: it
+// stays bought with its stake and tickets, the runner's log names it with what the
+// purchase reported, and the run stops so that the user checks the service's history.
+void keepDoubtfulPurchase(int v, int c, const PurchaseReport& report) {
+  AutoRunnerState& r = autoRun().runner;
+  AutoRaceTable& table = r.venues[v].table;
+  greyRace(table, c);
+  if (report.outcome == PurchaseOutcome::Uncertain) table.setText(kStakeRow, c, kPurchaseError);
+  const ScheduleEntry* entry = RunDateEntry();
+  const QString race = (entry ? GetVenueName(entry->venues[v].venueCode) : QString()) +
+                       QString::number(c - 2) + QStringLiteral("R");
+  QString text = report.text;
+  text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
+  const QString line = clock::now().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + race +
+                       QStringLiteral(": ") + text;
+  r.log << line;
+  qWarning("%s", qUtf8Printable(line));
+  RunnerCommand1Click(1);
+  greyRace(table, c);
 }
 
 }  // namespace
@@ -49,14 +139,12 @@ TicketOrders RaceOrders(int v, int c) {
     orders.venueCode = OrderVenueCodeOf(entry->venues[v].venueCode.toInt());
     orders.weekday = OrderWeekdayOf(entry->dateKey);
   }
-  static const char* const betTypes[] = {"1", "3", "4"};
-  const QString course = table.text(kCourseCodeRow, c);
-  const int bet = course.isEmpty() ? -1 : course.at(0).unicode() - '0';
+  const QString betType = orderBetType(table.text(kCourseCodeRow, c));
   for (int i = 0; i < 18; ++i) {
     const QString ticket = table.text(kFirstTicketRow + i, c);
     if (ticket.isEmpty() || ticket == QLatin1String(":")) continue;
     ++orders.lastIndex;
-    if (bet >= 0 && bet <= 2) orders.betTypes[i] = QString::fromLatin1(betTypes[bet]);
+    orders.betTypes[i] = betType;
     orders.raceNumbers[i] = QString::number(c - 2);
     orders.combinations[i] = ticket.section(QLatin1Char(':'), 0, 0);
     orders.amounts[i] = WholeYen(ticket.section(QLatin1Char(':'), 2, 2));
@@ -72,34 +160,48 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
 
   const QStringList kt = CourseLineFields(ktLine);
   const QStringList ko = CourseLineFields(koLine);
-  int row = kFirstTicketRow;
+  QStringList chosen;  // combination:odds of each ticket, in the order of the line
   const int first = CourseFirstField(table.text(kCourseCodeRow, c));
-  if (first >= 0) {
-    for (int f = first; f < first + 18; ++f) {
-      const QString combination = kt.value(f);
-      if (combination.isEmpty()) break;
-      table.setText(row++, c, combination + QLatin1Char(':') + ko.value(f));
-    }
-    ComputeRecoveryStake(v, row, c);
+  for (int f = first; first >= 0 && f < first + 18; ++f) {
+    const QString combination = kt.value(f);
+    if (combination.isEmpty()) break;
+    chosen << combination + QLatin1Char(':') + ko.value(f);
   }
+  if (s.Option1 == 1) {
+    if (const std::optional<BoughtRace> bought = recordedPurchase(v, c, chosen)) {
+      keepBoughtRace(v, c, *bought);
+      return;
+    }
+  }
+  int row = kFirstTicketRow;
+  for (const QString& ticket : chosen) table.setText(row++, c, ticket);
+  if (first >= 0) ComputeRecoveryStake(v, row, c);
   table.setText(kRaceStateRow, c, QStringLiteral("1"));
 
   const QString stake = table.text(kStakeRow, c);
   const qint64 units = stake.isEmpty() ? 0 : static_cast<qint64>(vb::RoundHalfEven(WholeYen(stake) / 100.0));
   if (s.Option1 != 1 || units == 0) return;
 
-  if (autorun::buyTickets(RaceOrders(v, c))) return;
+  const PurchaseReport report = autorun::buyTickets(RaceOrders(v, c));
+  switch (report.outcome) {
+    case PurchaseOutcome::Bought:
+      rememberPurchase(v, c);
+      return;
+    case PurchaseOutcome::Unrecorded:
+    case PurchaseOutcome::Uncertain:
+      rememberPurchase(v, c);
+      keepDoubtfulPurchase(v, c, report);
+      return;
+    case PurchaseOutcome::NotBought: break;
+  }
 
   greyRace(table, c);
   const int policy = liveOptions().P_Opt2;
   if (policy != 1 && policy != 2) return;  // bought as far as the run goes
   // The failed purchase is undone: the stake leaves the venue's invested amount and loss,
   // the tickets are dropped and the race is finished.
-  const qint64 staked = WholeYen(stake);
-  venue.Ruison = QString::number(WholeYen(venue.Ruison) - staked);
-  WriteInvested(v, WholeYen(venue.TRuison) - staked);
-  if (venue.Harai != QLatin1String("0")) UpdateVenueRecoveryRate(v);
-  table.setText(kStakeRow, c, QStringLiteral("購入ERR"));
+  BookVenueStake(v, -WholeYen(stake));
+  table.setText(kStakeRow, c, kPurchaseError);
   for (int t = kFirstTicketRow; t <= kLastTicketRow; ++t) table.setText(t, c, QString());
   table.setText(kRaceStateRow, c, kRaceDone);
   if (policy == 2) {
@@ -107,5 +209,7 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
     greyRace(table, c);
   }
 }
+
+bool RaceBoughtBefore(int venue, int column) { return recordedPurchase(venue, column, {}).has_value(); }
 
 }  // namespace bv

@@ -17,7 +17,13 @@ QStringList CourseLineFields(const QString& line);
 // The orders of the race's ticket rows (column `column` of the venue's table).
 TicketOrders RaceOrders(int venue, int column);
 
-// The step for the race in column `column` of the venue with the race's course lines.
+// The step for the race in column `column` of the venue with the race's course lines. In
+// purchase mode a race already bought this race day (the runs' own record of it, or its
+// PAT line) keeps its tickets and stake as bought and is not sent again. A purchase that
+// may have been made or was made without its record stays bought, shows in the runner's
+// log and stops the run.
 void ChooseRaceTickets(int venue, int column, const QString& ktLine, const QString& koLine);
+// True when the race's purchase for this race day is recorded (purchase mode).
+bool RaceBoughtBefore(int venue, int column);
 
 }  // namespace bv

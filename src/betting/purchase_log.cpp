@@ -6,12 +6,6 @@
 
 namespace bv {
 
-QString PurchaseLogLine(const QString& text, int receiptNumber) {
-  if (text.contains(QLatin1String("Err")))
-    return QStringLiteral("ERR,") + text + QStringLiteral("PAT Err");
-  return QStringLiteral("PAT,") + text + QStringLiteral(":BUY/") + QString::number(receiptNumber);
-}
-
 bool AppendPurchaseLog(const QString& text) {
   const QString line = PurchaseLogLine(text, purchaseResults().ReceiptNumber);
   return runTables().dayStore.WriteDayLine(ComputerDateKey(), line, false);

@@ -106,6 +106,9 @@ QString ConnectErrMessage(int code) {
 void BetAutos() {
   PurchaseResults& results = purchaseResults();
   results.PurchaseResult = 0;
+  results.MayHaveBought = false;
+  results.RecordMissing = false;
+  results.Report.clear();
   BettingBusyScope busy;
   if (!busy.acquired()) return;
   WindowScope window;
@@ -113,6 +116,7 @@ void BetAutos() {
   if (orders.OrderLastIndex < 0) return;
 
   if (const int unsound = FindUnsoundOrder(orders)) {
+    results.Report = kUnsoundOrders;
     report(kUnsoundOrders, false);
     AppendPurchaseLog(QStringLiteral("OrderErr :%1").arg(unsound));
     return;
@@ -126,11 +130,13 @@ void BetAutos() {
   BettingExchange ex([&window](const QString& text) { window.status(text); });
   ex.setSecrets(in.account.values());
   VoteSteps steps(ex, in);
-  // A step of up to three tries; the body of each try is built from the latest page.
+  // A step of up to three tries; the body of each try is built from the latest page. A
+  // refused service is not tried again: its refusal stays on the status line.
   auto tries = [&](const std::function<bool()>& step, bool clearBetween) {
     for (int t = 0; t < 3; ++t) {
       in.pageText = ex.PageText();
       if (step()) return true;
+      if (!ex.refusal().isEmpty()) return false;
       if (clearBetween) window.status(QString());
     }
     return false;
@@ -166,21 +172,26 @@ void BetAutos() {
   };
   const int code = run();
   ex.CloseBettingSession();
+  if (code == 1 && !ex.refusal().isEmpty()) window.status(ex.refusal());
 
   if (code == 0) {
     const bool logged = AppendPurchaseLog(in.voteString);
     window.status(QString());
     results.PurchaseResult = -1;
-    if (!logged)
-      report(QStringLiteral("購入しましたが、購入記録を書き込めませんでした。\r\n") +
-                 PurchaseLogLine(in.voteString, results.ReceiptNumber),
-             false);
+    if (!logged) {
+      results.RecordMissing = true;
+      results.Report = QStringLiteral("購入しましたが、購入記録を書き込めませんでした。\r\n") +
+                       PurchaseLogLine(in.voteString, results.ReceiptNumber);
+      report(results.Report, false);
+    }
     return;
   }
   QString message = ConnectErrMessage(code);
   if (mayHaveBought) message += QStringLiteral("\r\n") + kMayHaveBought;
+  results.MayHaveBought = mayHaveBought;
+  results.Report = message;
   report(message, code == 7);
-  AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code));
+  AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code) + ex.refusalNote());
 }
 
 }  // namespace bv

@@ -124,15 +124,45 @@ bool soundOrder(const TicketOrderList& o, int i) {
 QString VoteSegment(const TicketOrderList& o, int i) {
   QString s = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
   s += QStringLiteral("=1000");
-  s += o.OrderVenueCode;
-  s += raceLetter(o.OrderRaceNumbers[i]);
-  s += o.OrderWeekday;
-  s += QLatin1Char('0');
-  s += o.OrderBetTypes[i];
+  s += VoteRaceKey(o.OrderVenueCode, o.OrderRaceNumbers[i], o.OrderWeekday, o.OrderBetTypes[i]);
   s += horseFlags(setNumbers(o.OrderBetTypes[i], o.OrderCombinations[i]));
   s += QStringLiteral("%1").arg(o.OrderAmounts[i] / 100, 3, 16, QLatin1Char('0')).toUpper();
   s += QLatin1Char('&');
   return s;
+}
+
+QString VoteRaceKey(const QString& venueCode, const QString& raceNumber, const QString& weekday,
+                    const QString& betType) {
+  return venueCode + raceLetter(raceNumber) + weekday + QLatin1Char('0') + betType;
+}
+
+QList<std::pair<QString, long long>> ReadVoteString(const QString& voteString) {
+  QList<std::pair<QString, long long>> orders;
+  for (const QString& segment : voteString.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+    if (segment.size() != 30) continue;  // "NN=1000", key, 15 flag digits, 3 amount digits
+    bool ok = false;
+    const long long units = segment.right(3).toLongLong(&ok, 16);
+    if (ok) orders.append({segment.mid(7, 5), units * 100});
+  }
+  return orders;
+}
+
+QString PurchaseLogLine(const QString& text, int receiptNumber) {
+  if (text.contains(QLatin1String("Err")))
+    return QStringLiteral("ERR,") + text + QStringLiteral("PAT Err");
+  return QStringLiteral("PAT,") + text + QStringLiteral(":BUY/") + QString::number(receiptNumber);
+}
+
+QList<long long> LoggedRaceAmounts(const QStringList& lines, const QString& raceKey) {
+  QList<long long> amounts;
+  for (const QString& line : lines) {
+    if (!line.startsWith(QLatin1String("PAT,"))) continue;
+    const qsizetype end = line.lastIndexOf(QLatin1String(":BUY/"));
+    if (end < 4) continue;
+    for (const auto& [key, amount] : ReadVoteString(line.mid(4, end - 4)))
+      if (key == raceKey) amounts.append(amount);
+  }
+  return amounts;
 }
 
 QString BuildVoteString(const TicketOrderList& orders, long long* total) {

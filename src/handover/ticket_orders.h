@@ -1,9 +1,13 @@
 #pragma once
 // The orders of one purchase (TicketOrderList), the results a purchase hands back to its
-// caller (PurchaseResult, ReceiptNumber), and the encoding of the orders for the vote
-// pages (VoteString).
+// caller (PurchaseResult, ReceiptNumber), the encoding of the orders for the vote pages
+// (VoteString) and the purchase log's lines, which the purchase writes and the automatic
+// runner reads.
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <utility>
 
 namespace bv {
 
@@ -36,6 +40,13 @@ struct PurchaseResults {
   int PurchaseResult = 0;
   // The receipt number of the last confirmed purchase (never reset by a purchase).
   int ReceiptNumber = 0;
+  // What else the caller must know of the last purchase (reset at its start): the
+  // confirmation was sent and its answer lost, so the service may have taken the votes;
+  // or a confirmed purchase whose record line could not be written.
+  bool MayHaveBought = false;
+  bool RecordMissing = false;
+  // The report of the last purchase that was not a plain success, as its message says it.
+  QString Report;
 };
 
 // OrderVenueCode of a venue code ("05" or 5 -> "5", 10 -> "A").
@@ -49,6 +60,21 @@ PurchaseResults& purchaseResults();
 
 // The 31-character segment of entry i ("01=10005B10380001000000000000A&").
 QString VoteSegment(const TicketOrderList& orders, int i);
+// The part of a segment that names the race and the bet type: venue, race letter,
+// weekday, "0" and bet type ("5B103": venue 5, race 11, a Sunday, bracket quinella).
+QString VoteRaceKey(const QString& venueCode, const QString& raceNumber, const QString& weekday,
+                    const QString& betType);
+// The orders of a VoteString: each segment's race key and amount in yen, in order; the
+// segments that are not 31 characters are passed over.
+QList<std::pair<QString, long long>> ReadVoteString(const QString& voteString);
+
+// The purchase log's line, in the day file of the computer's date: "PAT," + VoteString +
+// ":BUY/" + receipt number for a confirmed purchase; "ERR," + the text + "PAT Err" for a
+// text that contains "Err" (a failed purchase).
+QString PurchaseLogLine(const QString& text, int receiptNumber);
+// The amounts in yen, in order, of the orders of a race (VoteRaceKey) that the PAT lines
+// among the lines record as bought; empty when none does.
+QList<long long> LoggedRaceAmounts(const QStringList& lines, const QString& raceKey);
 // The segments of entries 0 .. OrderLastIndex, and their total in yen.
 QString BuildVoteString(const TicketOrderList& orders, long long* total);
 

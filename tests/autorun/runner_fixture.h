@@ -39,6 +39,8 @@ class RunnerTest : public AutorunTest {
  protected:
   QList<TicketOrders> orders;
   bool purchaseSucceeds = true;
+  // The outcome of a purchase that does not succeed, and its report.
+  PurchaseReport failure;
   int payoutDownloads = 0;
   std::function<void(const QString&)> onPayoutDownload;
 
@@ -46,7 +48,7 @@ class RunnerTest : public AutorunTest {
     AutorunTest::SetUp();
     autorun::setTicketBuyer([this](const TicketOrders& o) {
       orders << o;
-      return purchaseSucceeds;
+      return purchaseSucceeds ? PurchaseReport{PurchaseOutcome::Bought, QString()} : failure;
     });
     autorun::setPayoutDownload([this](const QString& path, const QString&) {
       ++payoutDownloads;

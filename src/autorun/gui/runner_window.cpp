@@ -76,6 +76,10 @@ void RP7200::buildMenu() {
   PlacedLabel(Frame2, QStringLiteral("入金処理状況："), 2880, 780, 1500, 300);
   NKLabel = PlacedLabel(Frame2, QString(), 4380, 780, 1500, 300);
   NKLabel->setObjectName(QStringLiteral("NKLabel"));
+  // The run's log: its newest line, every line in the tooltip.
+  LogLabel = PlacedLabel(Frame2, QString(), 6000, 900, 5640, 270);
+  LogLabel->setObjectName(QStringLiteral("LogLabel"));
+  LogLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
 
   const char* const heads[] = {"ﾄｰﾀﾙ", "投資金額", "払戻金額", "収　支", "回収％"};
   for (int i = 0; i < 5; ++i) PlacedLabel(Frame2, QString::fromUtf8(heads[i]), 6000 + i * 1140, 240, 1080, 300);
@@ -203,6 +207,8 @@ void RP7200::showState() {
   L_AT_Balance->setText(r.L_AT_Balance);
   L_AT_KRitu->setText(r.L_AT_KRitu);
   NKLabel->setText(r.NKLabel);
+  LogLabel->setText(r.log.isEmpty() ? QString() : r.log.last());
+  LogLabel->setToolTip(r.log.join(QLatin1Char('\n')));
   Check1->setChecked(r.Check1);
   ShowText(SK, r.SK);
   int shown = 0;

@@ -41,6 +41,7 @@ class RP7200 : public QWidget {
   QLabel* L_AT_Balance = nullptr;
   QLabel* L_AT_KRitu = nullptr;
   QLabel* NKLabel = nullptr;
+  QLabel* LogLabel = nullptr;
   QGroupBox* Frame3 = nullptr;
   QCheckBox* Check1 = nullptr;
   QLineEdit* SK = nullptr;

@@ -103,7 +103,7 @@ void IPAT_D::NSet_Click(int index) {
 
 // The automatic runner buys a race's tickets through the purchase.
 namespace {
-bool BuyRunnerTickets(const TicketOrders& in) {
+PurchaseReport BuyRunnerTickets(const TicketOrders& in) {
   TicketOrderList& o = ticketOrders();
   o.clear();
   for (int i = 0; i <= in.lastIndex && i < kMaxOrders; ++i) {
@@ -116,7 +116,10 @@ bool BuyRunnerTickets(const TicketOrders& in) {
   o.OrderVenueCode = in.venueCode;
   o.OrderWeekday = in.weekday;
   BetAutos();
-  return purchaseResults().PurchaseResult == -1;
+  const PurchaseResults& r = purchaseResults();
+  if (r.PurchaseResult == -1)
+    return {r.RecordMissing ? PurchaseOutcome::Unrecorded : PurchaseOutcome::Bought, r.Report};
+  return {r.MayHaveBought ? PurchaseOutcome::Uncertain : PurchaseOutcome::NotBought, r.Report};
 }
 
 }  // namespace
