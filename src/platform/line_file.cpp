@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/clock.h"
 #include "platform/codec.h"
 #include "platform/pauser.h"
 
@@ -388,7 +387,7 @@ bool remove(const QString& path) {
 
 QDateTime modified(const QString& path) {
   const QFileInfo info(path);
-  return info.exists() ? clock::inRaceZone(info.lastModified().toUTC()) : QDateTime();
+  return info.exists() ? info.lastModified() : QDateTime();
 }
 
 void setRetryPolicy(const RetryPolicy& p) { policy() = p; }

@@ -40,7 +40,7 @@ std::optional<QStringList> rewrite(const QString& path,
 // Replaces the file's content with the lines (temporary file, then rename, under the lock).
 bool writeAll(const QString& path, const QStringList& lines);
 bool remove(const QString& path);
-// The file's last change in Japan time; invalid when the file is missing.
+// Last modification time; invalid when the file is missing.
 QDateTime modified(const QString& path);
 
 // What tells one state of a file from another: its identity on the disk, its size and its
