@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +103,12 @@ bool makeCopy(const QString& copy) {
   return true;
 }
 
+// The runner's log line of a child that did not end by itself.
+void logKilled(const AnalysisChildRequest& request, int signal, const char* why) {
+  qWarning("analysis child of %s venue %d race %d: killed by signal %d (%s)",
+           qPrintable(request.dateKey), request.venue, request.race, signal, why);
+}
+
 void setMainListsEnabled(bool enabled) {
   AutoRunWindows* w = autorun::windows();
   if (!w) return;
@@ -157,10 +164,17 @@ ChildOutcome RunAnalysisChild(const AnalysisChildRequest& request) {
     if (deadline.hasExpired()) {
       child.kill();
       child.waitForFinished(5000);
+      logKilled(request, SIGKILL, "over its time limit");
       outcome = ChildOutcome::Killed;
       break;
     }
     pauser::pause(10);
+  }
+
+  if (outcome == ChildOutcome::Ended && child.exitStatus() == QProcess::CrashExit) {
+    // Killed from outside (or crashed): the exit code holds the signal.
+    logKilled(request, child.exitCode(), "from outside");
+    outcome = ChildOutcome::Killed;
   }
 
   ShowProgress(0, QString(), QString(), -1, -1);

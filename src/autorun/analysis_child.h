@@ -4,7 +4,9 @@
 // <venue slot>,<race>,<date key>,"), without a shell, with the parent's environment, the
 // program folder and the offscreen platform. While it runs the progress display moves,
 // the main window is busy with its lists disabled and events are pumped every 10 ms; a
-// child that overruns the time limit is killed. Afterwards the copy is deleted.
+// child that overruns the time limit is killed. A child ended by a signal, the limit's or
+// one from outside, counts as killed and writes a warning line naming the race and the
+// signal to the program's log (its standard error). Afterwards the copy is deleted.
 #include <QString>
 #include <QStringList>
 

@@ -31,7 +31,7 @@ struct AnalysisChildRequest {
 enum class ChildOutcome {
   Ended,   // the child ended by itself
   Failed,  // the copy or the start failed
-  Killed,  // the child overran its time limit and was killed
+  Killed,  // the child overran its time limit, or a signal ended it
 };
 
 // How a race's purchase ended, as far as the run must know.

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 
 #include "planners/purchase_settlement.h"
 
@@ -31,6 +32,14 @@ QString PurchaseRaceLabel(const PurchaseRace& race) {
          QLatin1Char('R');
 }
 
+namespace {
+bool isOrderRow(const ShownAccountRow& r) { return !r.Combination.isEmpty() && !r.Stake.isEmpty(); }
+}  // namespace
+
+bool HasOrderRow(const std::vector<ShownAccountRow>& rows) {
+  return std::any_of(rows.begin(), rows.end(), isOrderRow);
+}
+
 void FillTicketOrders(TicketOrderList& orders, const std::vector<ShownAccountRow>& rows,
                       const QString& betType, const PurchaseRace& race) {
   orders.clear();
@@ -38,7 +47,7 @@ void FillTicketOrders(TicketOrderList& orders, const std::vector<ShownAccountRow
   orders.OrderWeekday = OrderWeekdayOf(race.DateKey);
   orders.OrderLastIndex = -1;
   for (const ShownAccountRow& r : rows) {
-    if (r.Combination.isEmpty() || r.Stake.isEmpty()) continue;
+    if (!isOrderRow(r)) continue;
     if (orders.OrderLastIndex + 1 >= kMaxOrders) break;
     const auto k = static_cast<size_t>(++orders.OrderLastIndex);
     orders.OrderBetTypes[k] = betType;

@@ -27,6 +27,9 @@ std::vector<ShownAccountRow> ShownAccountRows(const PlannerDisplay& display);
 QString RaceNumberText(const QString& raceItem);
 QString PurchaseRaceLabel(const PurchaseRace& race);
 
+// True when some row has a combination and a stake, that is gives an order.
+bool HasOrderRow(const std::vector<ShownAccountRow>& rows);
+
 // Fills the orders: one per row with a combination and a stake, of the bet type, the
 // race's number, its venue ("05" -> "5", "10" -> "A") and its weekday (Sunday "1").
 void FillTicketOrders(TicketOrderList& orders, const std::vector<ShownAccountRow>& rows,

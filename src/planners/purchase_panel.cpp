@@ -59,12 +59,17 @@ void PlannerModel::BuyAccountRows() {
     if (!quiet) messages::show(QStringLiteral("出走が完了しています。購入できません。"));
     return;
   }
-  if (messages::show(QStringLiteral("選択された買い目が購入されます。\r\nよろしいですか？"),
-                     MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
-    return;
   // The rows bought are the rows recorded: taken now, before the purchase lets the
   // user's clicks through to the account.
   const std::vector<ShownAccountRow> rows = ShownAccountRows(Display);
+  if (!HasOrderRow(rows)) {  // an empty account list: nothing to ask about, nothing bought
+    purchaseResults().PurchaseResult = 0;
+    if (!quiet) messages::show(QStringLiteral("購入する買い目がありません。"));
+    return;
+  }
+  if (messages::show(QStringLiteral("選択された買い目が購入されます。\r\nよろしいですか？"),
+                     MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+    return;
   TicketOrderList& orders = ticketOrders();
   FillTicketOrders(orders, rows, config_->ticketBetType, race);
   PurchaseResults& results = purchaseResults();

@@ -73,6 +73,46 @@ TEST_F(AnalysisChildProcess, AChildOverItsLimitIsKilled) {
   EXPECT_FALSE(runState().busyFlag);
 }
 
+// The warning lines written while a child runs.
+QStringList& warnings() {
+  static QStringList lines;
+  return lines;
+}
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtWarningMsg) warnings() << text;
+}
+
+TEST_F(AnalysisChildProcess, AChildEndedByASignalCountsAsKilledAndIsLogged) {
+  // Killed from outside, killed over the limit; an exit with an error code ended by itself.
+  struct Case {
+    QString body;
+    int limitMs;
+    ChildOutcome outcome;
+    QString logged;
+  };
+  const Case cases[] = {
+      {QStringLiteral("kill -TERM $$\n"), 0, ChildOutcome::Killed,
+       QStringLiteral("analysis child of 20240525 venue 1 race 11: killed by signal 15 (from outside)")},
+      {QStringLiteral("kill -SEGV $$\n"), 0, ChildOutcome::Killed,
+       QStringLiteral("analysis child of 20240525 venue 1 race 11: killed by signal 11 (from outside)")},
+      {QStringLiteral("sleep 30\n"), 300, ChildOutcome::Killed,
+       QStringLiteral("analysis child of 20240525 venue 1 race 11: killed by signal 9 (over its time limit)")},
+      {QStringLiteral("exit 3\n"), 0, ChildOutcome::Ended, QString()},
+  };
+  for (const Case& c : cases) {
+    script(c.body);
+    autorun::setChildTimeLimit(c.limitMs);
+    warnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const ChildOutcome outcome = RunAnalysisChild(request());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(outcome, c.outcome) << c.body.toStdString();
+    EXPECT_EQ(warnings(), c.logged.isEmpty() ? QStringList() : QStringList{c.logged});
+    EXPECT_FALSE(QFile::exists(copyPath()));
+    EXPECT_FALSE(runState().busyFlag);
+  }
+}
+
 TEST_F(AnalysisChildProcess, AMissingProgramFailsWithoutACopy) {
   autorun::setChildExecutable(bin.filePath(QStringLiteral("missing")));
   EXPECT_EQ(RunAnalysisChild(request()), ChildOutcome::Failed);

@@ -230,6 +230,40 @@ TEST_F(BetJudgement, CumulativeSkipsRowsWithoutPatternData) {
   EXPECT_EQ(list.L_PRuiKei[1].Caption, "12.4");
 }
 
+TEST_F(BetJudgement, CumulativeRoundsTheDoubleAppearanceHalfUp) {
+  // Each appearance % is rounded half up to one decimal as the double it is stored as;
+  // read in single precision, 0.35 and its like fall just below the half and lose 0.1.
+  struct Case {
+    std::vector<double> sritu;
+    QStringList cumulative;
+  };
+  const std::vector<Case> cases = {
+      {{0.35}, {"0.4"}},
+      {{0.45}, {"0.5"}},
+      {{0.65}, {"0.7"}},
+      {{0.95}, {"1.0"}},
+      {{1.05}, {"1.1"}},
+      {{2.15}, {"2.2"}},
+      {{0.34}, {"0.3"}},
+      {{0.35, 0.15}, {"0.4", "0.6"}},
+      {{12.35, 7.25, 0.05}, {"12.4", "19.7", "19.8"}},
+  };
+  const QStringList pairs = {"11", "12", "13"};
+  for (const Case& c : cases) {
+    QSqlQuery(sql).exec(QStringLiteral("DELETE FROM WKQ_KaimeBunseki3"));
+    std::vector<JudgementRow> rows;
+    // Descending by SRITU keeps the rows in the order of the case.
+    for (size_t i = 0; i < c.sritu.size(); ++i)
+      rows.push_back(row(pairs[static_cast<int>(i)], 0, 0, c.sritu[i], 1));
+    insert(rows);
+    list.Opt_Sort = {7, 7, 7, 7};
+    fill();
+    QStringList shown;
+    for (int r = 0; r < static_cast<int>(c.sritu.size()); ++r) shown << list.L_PRuiKei[r].Caption;
+    EXPECT_EQ(shown, c.cumulative) << c.sritu.front();
+  }
+}
+
 TEST_F(BetJudgement, ResultPairsMarkTheirRowsAlsoOnADeadHeat) {
   insert({row("11", 0, 2, 30), row("35", 0, 0, 20), row("78", 0, 1, 10)});
   results = {QStringLiteral(" 3-5 "), QStringLiteral("7-8")};

@@ -202,18 +202,27 @@ TEST_F(PurchasePanel, RefusedFailedAndEmptyPurchasesRecordNothing) {
   messages.answer(MsgAnswer::Yes);
   win.ImageClick(0);
   standin.clearFaults();
-  ShowLines(win, {});
-  messages.answer(MsgAnswer::Yes);
-  win.ImageClick(0);
+  // Only BetAutos's own failure message besides the two questions.
+  EXPECT_EQ(messages.texts().size(), 3);
+  // An account list without an order (no line, or lines without a stake or combination):
+  // said at once, without the question.
+  const QList<QList<QStringList>> empties = {
+      {}, {{"単", "07", ""}}, {{"単", "", "1000"}}};
+  for (const QList<QStringList>& lines : empties) {
+    messages.clear();
+    ShowLines(win, lines);
+    messages.answer(MsgAnswer::Yes);
+    win.ImageClick(0);
+    EXPECT_EQ(messages.texts(), QStringList{"購入する買い目がありません。"});
+  }
   EXPECT_EQ(list().count(), 0);
   EXPECT_TRUE(klLines().isEmpty());
   EXPECT_TRUE(standin.votes().isEmpty());
-  // Only BetAutos's own failure message besides the two questions.
-  EXPECT_EQ(messages.texts().size(), 4);
   // While the bet-purchase window is shown no button acts.
+  messages.clear();
   race.Betting = true;
   win.ImageClick(2);
-  EXPECT_EQ(messages.texts().size(), 4);
+  EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(PurchasePanel, RecordingSettlesAndSavesEachLineOnce) {

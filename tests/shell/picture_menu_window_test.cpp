@@ -153,6 +153,29 @@ TEST_F(PictureMenu, ResultsUseMode6OnTheRaceDayAnd5OtherwiseAndShowTheNewPayout)
   EXPECT_TRUE(steps.log.isEmpty());
 }
 
+TEST_F(PictureMenu, ResultsNotOutYetAreSaidAndTheAnalysisWindowsStay) {
+  RP1010& main = withRace();
+  QWidget* database = registerWindow(QStringLiteral("RP1200"));
+  database->show();
+  onDownload = nullptr;  // the download brings no payout line
+  main.Image1(25)->show();
+  Image1_Click(main, 25);
+  EXPECT_EQ(messages.texts(),
+            QStringList{QStringLiteral("このレースの払戻金データはまだ発表されていません。\r\n"
+                                       "発表後にもう一度『結果読込』をクリックしてください。")});
+  EXPECT_FALSE(database->isHidden()) << "the analysis windows stay in view";
+  EXPECT_FALSE(main.Image1(25)->isHidden());
+  EXPECT_TRUE(steps.log.isEmpty());
+  EXPECT_FALSE(runState().busyFlag);
+  EXPECT_TRUE(main.List1->isEnabled() && main.List3->isEnabled());
+  // The automatic purchase is not told.
+  messages.clear();
+  runState().autoRunFlag = true;
+  Image1_Click(main, 25);
+  runState().autoRunFlag = false;
+  EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 TEST_F(PictureMenu, ResultsOfARaceWithoutOddsAskForTheOdds) {
   RP1010& main = withRace(QStringLiteral("2R"));
   onDownload = [](int, const QString& key) {

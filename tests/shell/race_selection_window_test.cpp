@@ -273,3 +273,21 @@ TEST_F(RaceSelection, AnalysisDatabaseFailureLeavesTheRaceNotAnalysed) {
     EXPECT_FALSE(runState().noRefreshFlag);
   }
 }
+
+TEST_F(RaceSelection, AnotherDateOrVenueEmptiesTheStatusLineOfTheLastRace) {
+  struct Case {
+    const char* choice;
+    void (*choose)(RP1010&);
+  };
+  const Case cases[] = {
+      {"venue", [](RP1010& m) { List2_Click(m); }},
+      {"date", [](RP1010& m) { List1_Click(m); }},
+  };
+  for (const Case& c : cases) {
+    RP1010& main = openVenue(dayLines());
+    chooseRace(main, QStringLiteral("11R"));
+    ASSERT_TRUE(main.Label4->text().startsWith(QStringLiteral("2024年05月26日 東京 11 R")));
+    c.choose(main);
+    EXPECT_EQ(main.Label4->text(), QStringLiteral("表示日無し")) << c.choice;
+  }
+}

@@ -14,6 +14,7 @@
 #include "demo_world/world_writer.h"
 #include "platform/line_file.h"
 #include "racedata/race_lines.h"
+#include "reference_tables/demo_history.h"
 #include "reference_tables/reference_builder.h"
 #include "run/main_database.h"
 #include "support/analysis_connection.h"
@@ -85,6 +86,25 @@ TEST(ReferenceTool, TablesFromTheDemoHistoryPassTheirChecks) {
   EXPECT_EQ(reference::CheckReferenceTables(d.db()),
             (QStringList{QStringLiteral("p-dbase 12HiHi: no is not 1 to 36"),
                          QStringLiteral("NewData01 16/3: not Hi >= Me >= Lo > 0")}));
+}
+
+TEST(ReferenceTool, DemoHistorySpansWhoseLastWeeksHoldNoRaceDay) {
+  // The history is generated two weeks at a time; a last part of weekdays only, or a span
+  // in the winter break, adds nothing and is no failure.
+  struct Case {
+    QDate first, last;
+    int days;
+  };
+  const Case cases[] = {
+      {QDate(2025, 3, 10), QDate(2025, 3, 26), 4},  // Monday to a Wednesday two weeks on
+      {QDate(2024, 12, 28), QDate(2025, 1, 4), 0},  // the winter break
+  };
+  for (const Case& c : cases) {
+    const reference::DemoHistory h = reference::ObserveDemoHistory(c.first, c.last, 11);
+    EXPECT_EQ(h.error, QString()) << c.first.toString().toStdString();
+    EXPECT_EQ(h.days, c.days) << c.first.toString().toStdString();
+    EXPECT_EQ(h.races.empty(), c.days == 0);
+  }
 }
 
 TEST(ReferenceTool, TheDefaultReferenceSetPassesItsChecks) {

@@ -22,6 +22,8 @@ QString observeChunk(const QDate& first, const QDate& last, std::uint64_t seed,
   const demo::WorldSpan span{first, last, seed, clock::at(last.addDays(1), QTime(0, 0))};
   const demo::WorldSummary world = demo::writeWorld(store, span);
   if (!world.error.isEmpty()) return world.error;
+  // A span without a race day (a few weekdays, the winter break) has nothing to observe.
+  if (world.raceDays == 0) return QString();
   const demo::HomeSummary prepared =
       demo::prepareHome(home, store, last.toString(QStringLiteral("yyyyMMdd")));
   if (!prepared.error.isEmpty()) return prepared.error;

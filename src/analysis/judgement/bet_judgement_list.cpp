@@ -130,8 +130,9 @@ void fillRow(BetJudgementList& list, int r, const BetJudgementRecord& rec,
     list.L_PKOdds[r].Caption = oneDecimal(rec.KOdds);
     list.L_PSRitu[r].Caption = oneDecimal(rec.SRITU);
     list.L_NOH[r].Caption = FieldText(rec.NOH);
-    // The appearance % rounded half up to one decimal, summed in single precision.
-    const double sritu = static_cast<double>(single(rec.SRITU));
+    // The appearance % (a double field, read as one so that 0.35 rounds to 0.4) rounded
+    // half up to one decimal, summed in single precision.
+    const double sritu = IsNullField(rec.SRITU) ? 0.0 : rec.SRITU.toDouble();
     cumulative = static_cast<float>(static_cast<double>(cumulative) + Int(sritu * 10 + 0.5) / 10);
   }
   list.L_PRuiKei[r].Caption = Format(cumulative, QStringLiteral("0.0"));

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "data_management/data_lists.h"
 #include "platform/app_paths.h"
@@ -50,6 +52,18 @@ QTreeView* folderTree(QWidget* parent, const char* name, QFileSystemModel* model
   return tree;
 }
 
+// Brings the tree's current folder into view, in the middle of the rows, scrolled no further
+// right than its name needs: the names above it stay readable from their first letter.
+void showFromTheLeft(QTreeView* tree) {
+  tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+  QScrollBar* across = tree->horizontalScrollBar();
+  const QRect item = tree->visualRect(tree->currentIndex());
+  const int nameEnd = across->value() + item.left() +
+                      tree->fontMetrics().horizontalAdvance(tree->currentIndex().data().toString()) +
+                      tree->indentation();
+  across->setValue(std::max(0, nameEnd - tree->viewport()->width()));
+}
+
 void fill(QListWidget* list, const QStringList& lines) {
   list->clear();
   list->addItems(lines);
@@ -61,6 +75,7 @@ DATA_K::DATA_K(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("DATA_K"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("BrevantⅡ　データ管理ウインドウ"));
+  UseDesignFont(this);
   resize(px(kWindowWidth), px(kWindowHeight));
 
   Frame1.add(0, frame(this, 0, QStringLiteral("現存データリスト"), 120, 120, 3600, 4680));
@@ -126,8 +141,7 @@ DATA_K::DATA_K(QWidget* parent) : QWidget(parent, Qt::Window) {
   scrollHome_.setSingleShot(true);
   scrollHome_.setInterval(0);
   connect(&scrollHome_, &QTimer::timeout, this, [this] {
-    for (QTreeView* tree : following_)
-      tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+    for (QTreeView* tree : following_) showFromTheLeft(tree);
   });
   connect(folders_, &QAbstractItemModel::rowsInserted, &scrollHome_, qOverload<>(&QTimer::start));
   connect(folders_, &QAbstractItemModel::layoutChanged, &scrollHome_, qOverload<>(&QTimer::start));
@@ -138,6 +152,7 @@ DATA_K::DATA_K(QWidget* parent) : QWidget(parent, Qt::Window) {
     const QRect area = screen->availableGeometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
+  FitFrameTitles(this);
   Form_Load();
 }
 

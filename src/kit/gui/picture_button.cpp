@@ -1,5 +1,7 @@
 #include "kit/gui/picture_button.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace bv {
@@ -36,10 +38,32 @@ QString styleOf(PictureButton::Look look, const QColor& colour) {
 
 PictureButton::PictureButton(int index, const QString& text, Look look, const QColor& colour,
                              QWidget* parent)
-    : QLabel(text, parent), index_(index) {
+    : QLabel(text, parent),
+      index_(index),
+      bold_(look == Look::Text || look == Look::Filled || look == Look::Lit || look == Look::Button) {
   setObjectName(QStringLiteral("Image1_%1").arg(index));
   setAlignment(Qt::AlignCenter);
   setStyleSheet(styleOf(look, colour));
+}
+
+void PictureButton::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  fitText();
+}
+
+void PictureButton::fitText() {
+  if (text().isEmpty()) return;
+  const QFont base = window()->font();  // the window's, not a frame's smaller title font
+  QFont f = base;
+  f.setBold(bold_);
+  const int room = width() - 6;  // the border and a pixel of air each side
+  int pixels = base.pixelSize() > 0 ? base.pixelSize() : QFontInfo(base).pixelSize();
+  for (f.setPixelSize(pixels); pixels > 8; f.setPixelSize(--pixels)) {
+    const QFontMetrics fm(f);
+    if (fm.horizontalAdvance(text()) <= room && fm.tightBoundingRect(text()).height() <= height() - 2)
+      break;
+  }
+  setFont(f);
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {

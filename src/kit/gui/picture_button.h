@@ -2,7 +2,8 @@
 // A picture button of the main window's menu: a drawn picture with its text, in one of
 // the looks of the menu (an inactive grey placeholder, the available button, the pressed
 // variant, the two pictures of a switch, the dark background panel). A click on a
-// visible picture is reported with the picture's index.
+// visible picture is reported with the picture's index. The text takes the largest font, up
+// to the window's, that fits its place.
 #include <QColor>
 #include <QLabel>
 
@@ -21,9 +22,12 @@ class PictureButton : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void fitText();
   int index_;
+  bool bold_;
 };
 
 }  // namespace bv

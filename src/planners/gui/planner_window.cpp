@@ -79,15 +79,14 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
   setWindowTitle(c.caption);
   // The bracket planner's window is hidden when closed; the others are unloaded.
   if (c.type != PlannerType::BracketQuinella) setAttribute(Qt::WA_DeleteOnClose);
-  QFont font = this->font();
-  font.setPixelSize(12);
-  setFont(font);
+  UseDesignFont(this);
   buildAccount();
   buildCandidates();
   buildChoices();
   buildPurchaseList();
   applyHeadingColours();
   connectEvents();
+  FitFrameTitles(this);
   resize(px(c.clientWidth), px(c.clientHeight));
   model_.DisplayChanged = [this] { Redraw(); };
   Redraw();
@@ -149,13 +148,14 @@ void PlannerWindow::buildCandidates() {
   auto head = [this](int index, const char* text, int x, int y, int w) {
     return makeLabel("Label8", index, QString::fromUtf8(text), Picture2, x, y, w, kLine);
   };
-  head(0, "買目", 0, kLine, 360);
-  head(1, "買い目", 360, kLine, 570);
+  // "買目" over the combination that opens a line, "買い目" over the one that closes it.
+  head(0, "買目", 300, kLine, 630);
+  head(1, "買い目", 2910, kLine, 570);
   head(2, "オッズ", 930, kLine, 540);
   head(3, "見込", 1470, kLine, 540);
   head(4, "Guide", 2010, 0, 960);
   L_InfoTitle.add(0, makeLabel("L_InfoTitle", 0, "DB", Picture2, 2010, kLine, 300, kLine));
-  L_InfoTitle.add(1, makeLabel("L_InfoTitle", 1, "Anal", Picture2, 2310, kLine, 660, kLine));
+  L_InfoTitle.add(1, makeLabel("L_InfoTitle", 1, "Anal", Picture2, 2310, kLine, 600, kLine));
   Option5.add(0, makeOption("Option5", 0, QString(), Picture2, 60, 0, 300, kLine));
   Option5.add(1, makeOption("Option5", 1, QString(), Picture2, 900, 0, 300, kLine));
   Option5(0)->setToolTip(QStringLiteral("買い目順"));

@@ -35,6 +35,7 @@ QLabel* label(const QString& name, int index, const QString& text, QWidget* pare
 RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("RP1010"));
   setWindowTitle(QStringLiteral("BrevantⅡ"));
+  UseDesignFont(this);
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("RP1010_client"));
   setCentralWidget(central);
@@ -69,6 +70,7 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   windowLink.reselectRace = [this] { List3Click(*this, 0); };
   windowLink.keepOnTop = [this] { return KeepOnTopOn(*this); };
   setMainWindowLink(&windowLink);
+  FitFrameTitles(this);
 }
 
 RP1010::~RP1010() {
@@ -176,9 +178,11 @@ void RP1010::buildResultsPanel() {
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFrameShape(QFrame::StyledPanel);
   placeTwips(Picture1, 13440, 30, 1860, 2850);
-  QFont small = Picture1->font();
-  small.setPointSizeF(7);
-  Picture1->setFont(small);
+  // Dark text on white, in a font that fits the rows: the title and 18 rows of 148 twips
+  // fill the panel's height.
+  Picture1->setAutoFillBackground(true);
+  Picture1->setStyleSheet(
+      QStringLiteral("QFrame#Picture1{background:white;} QLabel{color:black;font-size:9px;}"));
   constexpr int kRow = 148;  // twips
   auto* title = label(QStringLiteral("Picture1_title"), -1, QStringLiteral("レース結果"), Picture1);
   placeTwips(title, 45, 15, 1770, kRow);

@@ -173,7 +173,8 @@ void Image1_Click(RP1010& main, int index) {
   main.List1->setEnabled(false);
   main.List2->setEnabled(false);
   main.List3->setEnabled(false);
-  if (index != 72) {
+  // The results button leaves the analysis windows in view: it only adds the payouts.
+  if (index != 72 && index != 25) {
     if (main.Image1(73)->isHidden()) HideAnalysisWindows();
     if (index == 73) HideAnalysisWindows();
   }

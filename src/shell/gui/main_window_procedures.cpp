@@ -113,6 +113,8 @@ void ClearResultPanel(RP1010& main) {
   ShowResultPanel(main);
 }
 
+void ClearStatusLine(RP1010& main) { main.Label4->setText(QStringLiteral("表示日無し")); }
+
 void ShowResultPanel(RP1010& main) {
   const ResultPanel& p = resultPanel();
   const auto show = [](const ControlArray<QLabel>& labels, const auto& texts) {

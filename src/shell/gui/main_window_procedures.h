@@ -27,6 +27,8 @@ void MainTimerTick(RP1010& main);
 void PropagateWindowState(RP1010& main);
 // Empties the payout labels of the results panel.
 void ClearResultPanel(RP1010& main);
+// The status line back to its caption without a race, when another date or venue is chosen.
+void ClearStatusLine(RP1010& main);
 // Shows the texts of the core result panel (racedata/result_panel.h) in the labels.
 void ShowResultPanel(RP1010& main);
 // Sets up the screen print dialog (caption, place, the captions of the printable windows)

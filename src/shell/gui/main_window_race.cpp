@@ -89,6 +89,7 @@ void List2_Click(RP1010& main) {
   HideAnalysisWindows();
   ResetPressedButtons(main);
   ClearResultPanel(main);
+  ClearStatusLine(main);
 
   ScheduleVenue& venue = entry->venues[static_cast<size_t>(venueRow)];
   const QString dateKey = entry->dateKey;

@@ -50,6 +50,7 @@ class MainWindowHooks : public DayLoadHooks {
     HideAnalysisWindows();
     ResetPressedButtons(main_);
     ClearResultPanel(main_);
+    ClearStatusLine(main_);
   }
   void clearWeatherCaption() override {
     runTables().raceHeader.weather.clear();

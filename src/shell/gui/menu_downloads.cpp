@@ -1,5 +1,7 @@
 #include "shell/gui/menu_downloads.h"
 
+#include <algorithm>
+
 #include "shell/download_starter.h"
 #include "platform/app_paths.h"
 #include "platform/messages.h"
@@ -18,6 +20,9 @@
 namespace bv {
 
 namespace {
+
+const QString kNoResultYet = QStringLiteral(
+    "このレースの払戻金データはまだ発表されていません。\r\n発表後にもう一度『結果読込』をクリックしてください。");
 
 void putProgressAway() { ShowProgress(0, QString(), QString(), -1, -1); }
 
@@ -120,9 +125,15 @@ void DownloadRaceResults(RP1010& main) {
     DayStore& store = runTables().dayStore;
     const int before = store.lineCount();
     download(dateKey == ComputerDateKey() ? 6 : 5, dateKey, keys.raceKey);
-    if (store.lineCount() != before) {
-      const QString head = QStringLiteral("HR,") + keys.raceKey;
-      const QStringList lines = store.lines();
+    const QString head = QStringLiteral("HR,") + keys.raceKey;
+    const QStringList lines = store.lines();
+    const bool held = std::any_of(lines.begin(), lines.end(),
+                                  [&head](const QString& line) { return LineHead(line) == head; });
+    if (!held) {
+      // Nothing of the race's payouts came: the result is not out yet.
+      putProgressAway();
+      if (!runState().autoRunFlag) messages::show(kNoResultYet);
+    } else if (store.lineCount() != before) {
       for (const QString& line : lines) {
         if (LineHead(line) != head) continue;
         SelectedRace& race = selectedRace();

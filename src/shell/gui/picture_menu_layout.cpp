@@ -15,6 +15,11 @@ const QColor kTrio(230, 120, 0);
 const QColor kPlain(110, 80, 20);
 
 const QString kChooseRace = QStringLiteral("左の日付リストより表示するレースを選択して下さい。");
+// The trio button stays grey, a race chosen or not, until the options window's trio odds
+// switch is ticked: its tooltip says so.
+const QString kTrioNeedsItsOdds =
+    kChooseRace + QStringLiteral("\n３連は「設定」→「速報オッズ（3連単・3連複）」にチェックを入れると"
+                                 "選べます。３連のオッズは３連の画面で「オッズ読込」を押すと読み込まれます。");
 const QString kChooseCourse = QStringLiteral("上部より表示するコースを選択して下さい。");
 
 struct Picture {
@@ -54,7 +59,7 @@ QList<Place> places() {
       {5010, 210, 1350, 540,
        {{50, "三連", Look::Filled, kTrio, QStringLiteral("３連のオッズや買い目を表示します。")},
         {18, "三連", Look::Text, kTrio, QStringLiteral("３連のオッズや買い目を表示します。")},
-        {4, "三連", Look::Grey, kTrio, kChooseRace}}},
+        {4, "三連", Look::Grey, kTrio, kTrioNeedsItsOdds}}},
       {870, 750, 1080, 390,
        {{48, "買い目", Look::Filled, kQuinella, bets},
         {46, "買い目", Look::Text, kQuinella, bets},

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "platform/gui/printing_service.h"
+#include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/twips.h"
@@ -53,6 +54,7 @@ class MainWindowSource : public BetListWindows {
     auto* w = forms::loadAs<RP4999>(kName);
     if (!w) return;
     w->showModel(model);
+    DockUnderMainWindow(w);  // below the main window, clear of its menu bar
     w->show();
     w->raise();
     w->activateWindow();
@@ -64,6 +66,7 @@ class MainWindowSource : public BetListWindows {
 RP4999::RP4999(QWidget* parent) : QWidget(parent) {
   setObjectName(kName);
   setWindowTitle(QStringLiteral("買目リスト"));
+  UseDesignFont(this);
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
   placeTwips(Label1, 120, 120, 5400, 300);

@@ -1,6 +1,7 @@
 #include "views/gui/odds_display_window.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 #include "kit/gui/docking.h"
 #include "kit/gui/twips.h"
@@ -14,9 +15,8 @@ namespace bv {
 
 namespace {
 
-constexpr int kRow = 17;   // pixels per table row
-constexpr int kNum = 20;   // width of a number cell
-constexpr int kOdds = 38;  // width of an odds cell
+constexpr int kRow = 17;  // pixels per table row
+constexpr int kNum = 20;  // width of a number cell
 
 QLabel* makeLabel(const QString& name, int index, const QString& text, QWidget* parent, int x,
                   int y, int w, int h, ControlArray<QLabel>* array) {
@@ -56,6 +56,9 @@ std::pair<int, int> quinellaPair(int k) {
 RP3100::RP3100(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RP3100"));
   setWindowTitle(QStringLiteral("Form1"));
+  UseDesignFont(this);
+  // An odds cell holds the widest odds, "9999.9", with a margin on each side.
+  const int kOdds = fontMetrics().horizontalAdvance(QStringLiteral("9999.9")) + 8;
   makeLabel(QStringLiteral("Label3"), 0, QStringLiteral("単複枠連ｵｯｽﾞ時刻"), this, 8, 6, 120, 22, &Label3);
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -110,11 +113,12 @@ RP3100::RP3100(QWidget* parent) : QWidget(parent, Qt::Window) {
       makeLabel(QStringLiteral("L_Waku"), k, QStringLiteral("9999.9"), Picture2, x, y + kRow, kNum + kOdds, kRow, &L_Waku);
     }
   }
-  // Quinella: row a, column b - a for pair a-b.
+  // Quinella: row a, column b - a for pair a-b; below the two tables above, so that the
+  // window with cells wide enough for every odds fits a 1600-pixel screen.
   Picture3 = new QFrame(this);
   Picture3->setObjectName(QStringLiteral("Picture3"));
-  const int left3 = Picture2->geometry().right() + 6;
-  Picture3->setGeometry(left3, top, kNum + 17 * (kNum + kOdds) + 4, kRow * 19 + 4);
+  const int top3 = Picture1->geometry().bottom() + 6;
+  Picture3->setGeometry(6, top3, kNum + 17 * (kNum + kOdds) + 4, kRow * 18 + 4);
   setBack(makeLabel(QStringLiteral("Label1"), 108, QStringLiteral("馬　連"), Picture3, 2, 2, 120, kRow, &Label1),
           kHeadingBrown);
   for (int a = 1; a <= 17; ++a) {
@@ -130,7 +134,8 @@ RP3100::RP3100(QWidget* parent) : QWidget(parent, Qt::Window) {
     makeLabel(QStringLiteral("L_Umaban2"), k, QString::number(b), Picture3, x, y, kNum, kRow, &L_Umaban2);
     makeLabel(QStringLiteral("L_Uma"), k, QStringLiteral("9999.9"), Picture3, x + kNum, y, kOdds, kRow, &L_Uma);
   }
-  resize(Picture3->geometry().right() + 8, top + kRow * 19 + 12);
+  resize(std::max(Picture2->geometry().right(), Picture3->geometry().right()) + 8,
+         Picture3->geometry().bottom() + 8);
   const auto refresh = [this] { ShowOddsAtSelectedTimes(*this); };
   for (QComboBox* c : {Combo1, Combo2}) {
     connect(c, &QComboBox::currentTextChanged, this, refresh);

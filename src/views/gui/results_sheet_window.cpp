@@ -54,9 +54,10 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
     label->setForegroundRole(QPalette::Text);
     placeTwips(label, 30, 240 + kBlockStep * k, 15105, 315);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The grid below covers all but the label's top 180 twips: the grids' small font.
+    // The grid below covers all but the label's top 180 twips (12 pixels): a font whose
+    // letters stand whole in them.
     QFont font = label->font();
-    font.setPixelSize(10);
+    font.setPixelSize(9);
     label->setFont(font);
     label->hide();
     MSL.add(k, label);

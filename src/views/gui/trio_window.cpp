@@ -1,5 +1,6 @@
 #include "views/gui/trio_window.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -96,6 +97,7 @@ void layOutBetGrid(QTableWidget* g, int index) {
 RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RP3300"));
   setWindowTitle(QStringLiteral("枠分析"));
+  UseDesignFont(this);
   // The window is unloaded when it is closed.
   setAttribute(Qt::WA_DeleteOnClose);
   SSTab1 = new QTabWidget(this);
@@ -117,6 +119,9 @@ RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
     combo->setEditable(true);
     combo->setGeometry(160, 6, 260, 24);
     combo->setEditText(kAxisPrompt);
+    // The horse names are padded to one width: the padding, not the name, goes past the
+    // list's right edge.
+    combo->view()->setTextElideMode(Qt::ElideNone);
     Combo2.add(i, combo);
     QTableWidget* grid = makeViewGrid(QStringLiteral("MSFx_%1").arg(i), 22, 22, page);
     grid->setGeometry(6, 36, 992, 470);
@@ -227,6 +232,7 @@ RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(*this, 0); });
   resize(1018, 548);
+  FitFrameTitles(this);
 }
 
 bool RP3300::event(QEvent* e) {

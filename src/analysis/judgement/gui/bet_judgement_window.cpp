@@ -84,6 +84,17 @@ constexpr int kDesignWidth = kTableWidth + 2 * kLeft;
 constexpr FontScaledRows kRows{layout::kRowHeight};
 
 // The centre of sort key k's button, in twips from the table's left.
+// The heading of the column that sort key k orders by; the guide rank's two keys name
+// their half of it.
+QString keyHeading(int k) {
+  for (const Column& col : kColumns) {
+    const QString heading = QString::fromUtf8(col.line1) + QString::fromUtf8(col.line2);
+    if (col.key1 == k) return col.key2 < 0 ? heading : heading + QStringLiteral("（左）");
+    if (col.key2 == k) return heading + QStringLiteral("（右）");
+  }
+  return QString();
+}
+
 int keyCentre(int k) {
   for (int c = 0; c < kColumnCount; ++c) {
     const Column& col = kColumns[c];
@@ -116,6 +127,8 @@ RP1600::RP1600(QWidget* parent) : QWidget(parent) {
     for (int k = 0; k < kSortKeys; ++k) {
       auto* option = new QRadioButton(panel);
       option->setObjectName(QStringLiteral("Opt_Sort%1_%2").arg(g + 1).arg(k));
+      // The buttons have no captions: each stands over its column and names it on hover.
+      option->setToolTip(QStringLiteral("%1の順に並べ替えます（第%2キー）").arg(keyHeading(k)).arg(g + 1));
       groups[g]->add(k, option);
       connect(option, &QRadioButton::clicked, this, [this, g, k] {
         betJudgementList().Opt_Sort[static_cast<size_t>(g)] = k;

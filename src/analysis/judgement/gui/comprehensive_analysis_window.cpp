@@ -123,6 +123,7 @@ RP1700::RP1700(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP1700"));
   ComprehensiveWindow& model = comprehensiveWindow();
   setWindowTitle(model.Caption);
+  UseDesignFont(this);
   const char* const orders[] = {"最小人気順", "枠番順", "指数順"};
   for (int i = 0; i < 3; ++i) {
     auto* option = new QRadioButton(QString::fromUtf8(orders[i]), this);
@@ -176,7 +177,7 @@ void RP1700::paintGraph(QPainter& g) {
   const auto s = [](const char* t) { return QString::fromUtf8(t); };
   // Long texts (mark tally, eliminations, horses) in a smaller font.
   QFont small = font();
-  small.setPointSizeF(font().pointSizeF() * 0.8);
+  small.setPixelSize(font().pixelSize() * 4 / 5);
   auto cell = [&](int left, int top, int width, const QString& text, unsigned back,
                   Qt::Alignment align = Qt::AlignCenter, bool smallText = false) {
     const QRect r(px(left), px(top), px(width), px(kGraphRow));
