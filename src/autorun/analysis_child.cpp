@@ -104,9 +104,9 @@ bool makeCopy(const QString& copy) {
 }
 
 // The runner's log line of a child that did not end by itself.
-void logKilled(const AnalysisChildRequest& request, int signal, const char* why) {
-  qWarning("analysis child of %s venue %d race %d: killed by signal %d (%s)",
-           qPrintable(request.dateKey), request.venue, request.race, signal, why);
+void logKilled(const AnalysisChildRequest& request, int signal, const QString& why) {
+  AddRunnerLogLine(request.venue, request.race,
+                   QStringLiteral("分析プロセスがシグナル%1で終了しました（%2）").arg(signal).arg(why));
 }
 
 void setMainListsEnabled(bool enabled) {
@@ -164,7 +164,7 @@ ChildOutcome RunAnalysisChild(const AnalysisChildRequest& request) {
     if (deadline.hasExpired()) {
       child.kill();
       child.waitForFinished(5000);
-      logKilled(request, SIGKILL, "over its time limit");
+      logKilled(request, SIGKILL, QStringLiteral("制限時間超過"));
       outcome = ChildOutcome::Killed;
       break;
     }
@@ -173,7 +173,7 @@ ChildOutcome RunAnalysisChild(const AnalysisChildRequest& request) {
 
   if (outcome == ChildOutcome::Ended && child.exitStatus() == QProcess::CrashExit) {
     // Killed from outside (or crashed): the exit code holds the signal.
-    logKilled(request, child.exitCode(), "from outside");
+    logKilled(request, child.exitCode(), QStringLiteral("外部から"));
     outcome = ChildOutcome::Killed;
   }
 

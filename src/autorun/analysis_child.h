@@ -5,8 +5,8 @@
 // program folder and the offscreen platform. While it runs the progress display moves,
 // the main window is busy with its lists disabled and events are pumped every 10 ms; a
 // child that overruns the time limit is killed. A child ended by a signal, the limit's or
-// one from outside, counts as killed and writes a warning line naming the race and the
-// signal to the program's log (its standard error). Afterwards the copy is deleted.
+// one from outside, counts as killed and adds a line naming the race and the signal to the
+// runner's log. Afterwards the copy is deleted.
 #include <QString>
 #include <QStringList>
 

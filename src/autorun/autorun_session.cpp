@@ -1,6 +1,8 @@
 #include "autorun/autorun_session.h"
 
 #include "intake/download_modes.h"
+#include "platform/clock.h"
+#include "racedata/code_tables.h"
 #include "racedata/schedule_table.h"
 #include "run/run_tables.h"
 #include "run/progress_display.h"
@@ -30,6 +32,20 @@ const ScheduleEntry* RunDateEntry() {
   const AutoSetupState& s = autoRun().setup;
   if (!s.dateChosen()) return nullptr;
   return runTables().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
+}
+
+void AddRunnerLogLine(int v, int r, const QString& text) {
+  const ScheduleEntry* entry = RunDateEntry();
+  const bool known = entry && v >= 0 && v < ScheduleEntry::kVenueBlocks;
+  const QString race = (known ? GetVenueName(entry->venues[static_cast<size_t>(v)].venueCode)
+                              : QString()) +
+                       QString::number(r) + QStringLiteral("R");
+  QString oneLine = text;
+  oneLine.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
+  const QString line = clock::now().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + race +
+                       QStringLiteral(": ") + oneLine;
+  autoRun().runner.log << line;
+  qWarning("%s", qUtf8Printable(line));
 }
 
 void resetAutoRun() { autoRun() = AutoRunSession{}; }

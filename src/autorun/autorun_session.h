@@ -61,6 +61,10 @@ AutoRunSession& autoRun();
 struct ScheduleEntry;
 // The calendar entry of the run date (the setup's chosen date); nullptr when none.
 const ScheduleEntry* RunDateEntry();
+// Adds a line to the runner's log, "hh:mm:ss" venue race ": " text (line breaks as blanks),
+// of venue slot v and race r of the run date, and writes it to the program's standard
+// error as a warning.
+void AddRunnerLogLine(int v, int r, const QString& text);
 // A fresh session (tests).
 void resetAutoRun();
 

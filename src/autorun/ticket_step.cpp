@@ -100,15 +100,7 @@ void keepDoubtfulPurchase(int v, int c, const PurchaseReport& report) {
   AutoRaceTable& table = r.venues[v].table;
   greyRace(table, c);
   if (report.outcome == PurchaseOutcome::Uncertain) table.setText(kStakeRow, c, kPurchaseError);
-  const ScheduleEntry* entry = RunDateEntry();
-  const QString race = (entry ? GetVenueName(entry->venues[v].venueCode) : QString()) +
-                       QString::number(c - 2) + QStringLiteral("R");
-  QString text = report.text;
-  text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
-  const QString line = clock::now().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + race +
-                       QStringLiteral(": ") + text;
-  r.log << line;
-  qWarning("%s", qUtf8Printable(line));
+  AddRunnerLogLine(v, c - 2, report.text);
   RunnerCommand1Click(1);
   greyRace(table, c);
 }

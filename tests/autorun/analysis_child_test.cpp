@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "autorun/analysis_child.h"
+#include "autorun/autorun_session.h"
 #include "autorun_fixture.h"
 #include "run/run_state.h"
 
@@ -73,41 +74,36 @@ TEST_F(AnalysisChildProcess, AChildOverItsLimitIsKilled) {
   EXPECT_FALSE(runState().busyFlag);
 }
 
-// The warning lines written while a child runs.
-QStringList& warnings() {
-  static QStringList lines;
-  return lines;
-}
-void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtWarningMsg) warnings() << text;
-}
-
 TEST_F(AnalysisChildProcess, AChildEndedByASignalCountsAsKilledAndIsLogged) {
   // Killed from outside, killed over the limit; an exit with an error code ended by itself.
   struct Case {
     QString body;
     int limitMs;
     ChildOutcome outcome;
-    QString logged;
+    QString logged;  // the end of the runner's log line
   };
   const Case cases[] = {
       {QStringLiteral("kill -TERM $$\n"), 0, ChildOutcome::Killed,
-       QStringLiteral("analysis child of 20240525 venue 1 race 11: killed by signal 15 (from outside)")},
+       QStringLiteral("11R: 分析プロセスがシグナル15で終了しました（外部から）")},
       {QStringLiteral("kill -SEGV $$\n"), 0, ChildOutcome::Killed,
-       QStringLiteral("analysis child of 20240525 venue 1 race 11: killed by signal 11 (from outside)")},
+       QStringLiteral("11R: 分析プロセスがシグナル11で終了しました（外部から）")},
       {QStringLiteral("sleep 30\n"), 300, ChildOutcome::Killed,
-       QStringLiteral("analysis child of 20240525 venue 1 race 11: killed by signal 9 (over its time limit)")},
+       QStringLiteral("11R: 分析プロセスがシグナル9で終了しました（制限時間超過）")},
       {QStringLiteral("exit 3\n"), 0, ChildOutcome::Ended, QString()},
   };
   for (const Case& c : cases) {
     script(c.body);
     autorun::setChildTimeLimit(c.limitMs);
-    warnings().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
-    const ChildOutcome outcome = RunAnalysisChild(request());
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(outcome, c.outcome) << c.body.toStdString();
-    EXPECT_EQ(warnings(), c.logged.isEmpty() ? QStringList() : QStringList{c.logged});
+    QStringList& log = autoRun().runner.log;
+    log.clear();
+    EXPECT_EQ(RunAnalysisChild(request()), c.outcome) << c.body.toStdString();
+    if (c.logged.isEmpty()) {
+      EXPECT_TRUE(log.isEmpty()) << c.body.toStdString();
+    } else {
+      ASSERT_EQ(log.size(), 1) << c.body.toStdString();
+      EXPECT_TRUE(log.first().endsWith(c.logged)) << log.first().toStdString();
+      EXPECT_EQ(log.first().indexOf(QLatin1Char(' ')), 8) << "hh:mm:ss first";
+    }
     EXPECT_FALSE(QFile::exists(copyPath()));
     EXPECT_FALSE(runState().busyFlag);
   }
