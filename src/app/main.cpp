@@ -4,10 +4,12 @@
 #include "kit/gui/twips.h"
 #include "platform/gui/dialog_messages.h"
 #include "platform/gui/link_folder_dialog.h"
+#include "platform/heap_settings.h"
 #include "platform/messages.h"
 #include "shell/gui/startup.h"
 
 int main(int argc, char* argv[]) {
+  bv::ApplyProgramHeapSettings();
   // The windows are laid out to the pixel (15 twips a pixel) for their design font, so a
   // larger font setting (QT_FONT_DPI, the desktop's font DPI) neither scales the interface
   // nor enlarges the texts past their controls or the windows past the screen: only whole

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include "analysis/snapshots/work_tables.h"
 #include "platform/app_paths.h"
 
 namespace bv {
@@ -59,6 +60,7 @@ bool upgradeEmptyReferenceTables(QSqlDatabase& db) {
 
 bool OpenAnalysisConnection(QSqlDatabase& db, const QString& path) {
   if (!QFileInfo(path).isFile()) return false;
+  ForgetWorkStatements(db.connectionName());
   if (db.isOpen()) db.close();
   db.setDatabaseName(path);
   if (!db.open()) return false;
@@ -86,6 +88,7 @@ QSqlDatabase mainDatabase() {
 
 void CloseMainDatabase() {
   if (!QSqlDatabase::contains(QLatin1String(kMainDatabaseConnection))) return;
+  ForgetWorkStatements(QLatin1String(kMainDatabaseConnection));
   {
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(kMainDatabaseConnection), false);
     db.close();

@@ -205,7 +205,7 @@ TEST_F(PatternPassTest, PatternQueriesYieldOneRowPerPairWithNullsWithoutReferenc
                                  "Where [p-dbase.ptn] Is Null")), 0);
   EXPECT_EQ(count(QStringLiteral("Select count(*) From WKQ_PtnBunsekiB Where ptn Is Null")), 1);
   // Fields are found by their qualified names without regard to case.
-  QSqlQuery q = SelectWork(db(), QStringLiteral("Select * From WKQ_PtnBunseki1 Order by SortP,WakuRen"));
+  WorkQuery q = SelectWork(db(), QStringLiteral("Select * From WKQ_PtnBunseki1 Order by SortP,WakuRen"));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(FieldValue(q.record(), "P-Dbase.PTN").toString(), QStringLiteral("08HiML"));
   EXPECT_DOUBLE_EQ(FieldValue(q.record(), "b-Dbase.KODDS").toDouble(), 6.0);
@@ -226,7 +226,7 @@ TEST_F(PatternPassTest, CandidateViewHoldsOnePerPairAndItsDerivedKeys) {
   EXPECT_EQ(count(QStringLiteral("Select count(*) From WKQ_KaimeBunseki3")), 36);
   // One quinella row per priced horse pair, its own odds, the judgement and pattern values
   // of its two brackets (bracket pair 1-2 valued at its lowest quinella odds).
-  QSqlQuery horses = SelectWork(db(), QStringLiteral("Select WakuRen, WakuPair, Odds, Kesi, "
+  WorkQuery horses = SelectWork(db(), QStringLiteral("Select WakuRen, WakuPair, Odds, Kesi, "
                                                      "Mark2, pkairi From WKQ_KaimeBunseki3Q "
                                                      "Order by WakuRen"));
   const struct {
@@ -253,7 +253,7 @@ TEST_F(PatternPassTest, CandidateViewHoldsOnePerPairAndItsDerivedKeys) {
   }
   EXPECT_FALSE(horses.next());
   EXPECT_EQ(count(QStringLiteral("Select count(*) From WK_KaimeBunseki1 Where Kind = 'q'")), 0);
-  QSqlQuery q = SelectWork(
+  WorkQuery q = SelectWork(
       db(), QStringLiteral("Select * From WKQ_KaimeBunseki3 Order by THSISU2KBN,Kesi,Odds,"
                            "SRITU Desc,WakuRen"));
   struct Keys {
@@ -282,12 +282,12 @@ TEST_F(PatternPassTest, CandidateViewHoldsOnePerPairAndItsDerivedKeys) {
     EXPECT_EQ(FieldValue(r, "Mark2").toString(), QString::fromUtf8(k.mark2));
   }
   // The pair without a b-dbase row reads its missing divergence as 9999.
-  q = SelectWork(db(), QStringLiteral("Select BKairi, Jun1, MarkJun2 From WKQ_KaimeBunseki3 "
-                                      "Where WakuRen = '13'"));
-  ASSERT_TRUE(q.next());
-  EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 9999.0);
-  EXPECT_EQ(q.value(1).toInt(), 2);
-  EXPECT_TRUE(q.value(2).isNull());
+  WorkQuery pair13 = SelectWork(db(), QStringLiteral("Select BKairi, Jun1, MarkJun2 From "
+                                                     "WKQ_KaimeBunseki3 Where WakuRen = '13'"));
+  ASSERT_TRUE(pair13.next());
+  EXPECT_DOUBLE_EQ(pair13.value(0).toDouble(), 9999.0);
+  EXPECT_EQ(pair13.value(1).toInt(), 2);
+  EXPECT_TRUE(pair13.value(2).isNull());
 }
 
 TEST_F(PatternPassTest, AFailingStatementRollsThePassBack) {

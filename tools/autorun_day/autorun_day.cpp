@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#include "platform/heap_settings.h"
 #include "autorun/analysis_child.h"
 #include "autorun/auto_runner_controls.h"
 #include "autorun/auto_setup_procedures.h"
@@ -97,6 +98,7 @@ QString option(const QStringList& args, const QString& name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  bv::ApplyProgramHeapSettings();
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   const QString home = option(args, QStringLiteral("--home"));

@@ -12,7 +12,6 @@
 // HOME is a program folder prepared from STORE (its Data folder holds the day files); the
 // benchmark works in a temporary folder and changes neither.
 #include <fcntl.h>
-#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -33,6 +32,7 @@
 #include "intake/record_dispatch.h"
 #include "platform/app_paths.h"
 #include "platform/codec.h"
+#include "platform/heap_settings.h"
 #include "platform/line_file.h"
 #include "platform/link_store_layout.h"
 #include "platform/pauser.h"
@@ -381,10 +381,8 @@ QString growthTable(const Context& c, const QList<QStringList>& days, bool loade
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // The heap of a running program: memory freed stays with the process instead of going
-  // back to the system and faulting in anew on the next repetition.
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  mallopt(M_MMAP_THRESHOLD, 1 << 28);
+  // The heap settings of the program itself, so that the figures are the program's.
+  ApplyProgramHeapSettings();
   QCoreApplication app(argc, argv);
   QCommandLineParser parser;
   parser.addHelpOption();

@@ -6,13 +6,20 @@
 //
 //   bench_race_choice --home <program folder> [--runs N] [--race N] [--venue V]
 //
-// The program folder's largest day file is the day chosen. Prints a Markdown table.
+// The program folder's largest day file is the day chosen. Prints a Markdown table, and the
+// click's total set beside the statements the click ran on the database, replayed alone on
+// the same connection right after it (each statement prepared, run to its end and
+// finalized, with the values it had bound written into its text).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <sqlite3.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
@@ -20,6 +27,7 @@
 #include "analysis/snapshots/snapshot_services.h"
 #include "intake/gui/download_window.h"
 #include "platform/app_paths.h"
+#include "platform/heap_settings.h"
 #include "platform/messages.h"
 #include "racedata/statistics_table.h"
 #include "kit/gui/form_registry.h"
@@ -153,9 +161,75 @@ QString largestDay() {
 
 double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
+// The statements run on the program's database connections while recording is on.
+class StatementRecorder {
+ public:
+  struct Statement {
+    sqlite3* connection;
+    std::string sql;
+  };
+  StatementRecorder() {
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+      const QSqlDatabase db = QSqlDatabase::database(name, false);
+      if (!db.isOpen() || !db.driver()) continue;
+      const QVariant h = db.driver()->handle();
+      if (qstrcmp(h.typeName(), "sqlite3*") != 0) continue;
+      sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+      if (!handle) continue;
+      sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &StatementRecorder::trace, this);
+      handles_.push_back(handle);
+    }
+  }
+  ~StatementRecorder() {
+    for (sqlite3* h : handles_) sqlite3_trace_v2(h, 0, nullptr, nullptr);
+  }
+  void start() {
+    statements_.clear();
+    recording_ = true;
+  }
+  std::vector<Statement> stop() {
+    recording_ = false;
+    return std::move(statements_);
+  }
+  // Runs the statements again on their connections; milliseconds.
+  double replay(const std::vector<Statement>& statements) {
+    const bool was = recording_;
+    recording_ = false;
+    QElapsedTimer t;
+    t.start();
+    for (const Statement& s : statements) {
+      sqlite3_stmt* stmt = nullptr;
+      if (sqlite3_prepare_v2(s.connection, s.sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && stmt)
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+        }
+      sqlite3_finalize(stmt);
+    }
+    recording_ = was;
+    return msSince(t);
+  }
+
+ private:
+  static int trace(unsigned, void* self, void* p, void* x) {
+    auto* r = static_cast<StatementRecorder*>(self);
+    const char* text = static_cast<const char*>(x);
+    // A trigger's statements are announced as comments; they run again with their statement.
+    if (!r->recording_ || (text && std::strncmp(text, "--", 2) == 0)) return 0;
+    sqlite3_stmt* stmt = static_cast<sqlite3_stmt*>(p);
+    if (char* expanded = sqlite3_expanded_sql(stmt)) {
+      r->statements_.push_back({sqlite3_db_handle(stmt), expanded});
+      sqlite3_free(expanded);
+    }
+    return 0;
+  }
+  std::vector<sqlite3*> handles_;
+  std::vector<Statement> statements_;
+  bool recording_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  ApplyProgramHeapSettings();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
@@ -200,6 +274,9 @@ int main(int argc, char* argv[]) {
   TimedSteps steps;
   setAnalysisSteps(&steps);
   Samples samples;
+  StatementRecorder recorder;
+  std::vector<double> replays, ratios;
+  size_t statementCount = 0;
   int lineCount = 0;
   for (int run = 0; run < runs; ++run) {
     QElapsedTimer t;
@@ -229,10 +306,15 @@ int main(int argc, char* argv[]) {
     }
     steps.run.clear();
     steps.firstStepAt = -1;
+    recorder.start();
     steps.sinceClick.start();
     List3_Click(main);
     QCoreApplication::processEvents();  // the windows repainted
     const double total = msSince(steps.sinceClick);
+    const std::vector<StatementRecorder::Statement> statements = recorder.stop();
+    statementCount = statements.size();
+    replays.push_back(recorder.replay(statements));
+    ratios.push_back(total / std::max(replays.back(), 1e-3));
     double inSteps = 0;
     for (const auto& [stage, ms] : steps.run) {
       samples[stage].push_back(ms);
@@ -259,6 +341,12 @@ int main(int argc, char* argv[]) {
     std::printf("| %s | %.2f | %.2f | %zu |\n", stage, median(v),
                 *std::min_element(v.begin(), v.end()), v.size());
   }
+  const double click = median(samples[kStages[kTotal]]);
+  std::printf("\nThe click against its %zu database statements replayed alone on the same "
+              "connection right after it (medians of %d runs; the ratio the median of the runs' "
+              "ratios): click %.2f ms, statements alone %.2f ms, ratio %.2f (target: at most "
+              "1.5, and 20 ms on an idle machine).\n",
+              statementCount, runs, click, median(replays), median(ratios));
   forms::reset();
   return 0;
 }

@@ -8,7 +8,7 @@
 namespace bv {
 
 BetJudgementRecords ReadBetJudgementRecords(QSqlDatabase& db, const QString& sql) {
-  QSqlQuery q = SelectWork(db, sql);
+  WorkQuery q = SelectWork(db, sql);
   BetJudgementRecords records;
   while (q.next()) {
     const QSqlRecord row = q.record();

@@ -35,7 +35,7 @@ enum class Step { Next, Stop };
 // Reads the first `limit` rows of the query in order; the visitor says whether to go on.
 template <class Visit>
 void readRows(QSqlDatabase& db, const QString& sql, int limit, Visit visit) {
-  QSqlQuery q = SelectWork(db, sql);
+  WorkQuery q = SelectWork(db, sql);
   for (int read = 0; read < limit && q.next(); ++read) {
     const QSqlRecord r = q.record();
     const CandidateRow row{FieldValue(r, QStringLiteral("WakuRen")).toString(),

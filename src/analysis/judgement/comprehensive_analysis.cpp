@@ -320,7 +320,7 @@ void AnalyseBracketsComprehensively(ComprehensiveWindow& w, const ComprehensiveI
   // 8., 9. Guide ranks and work-table rows, in the pass that fills the graph records.
   GraphRecordBuilder builder(records, in.graph);
   builder.blank();
-  std::optional<QSqlQuery> insert;
+  std::optional<WorkQuery> insert;
   if (writeTable)
     insert.emplace(PrepareWork(db, QStringLiteral("Insert into WK_KaimeBunseki3 Values(?,?,?,?,?)")));
   for (int b = 0; b < 8; ++b) {

@@ -53,7 +53,7 @@ QString DatabaseQueryText(DatabaseOrder order, DatabaseQueryKind kind) {
 }
 
 DatabaseQueryRows ReadDatabaseQuery(QSqlDatabase& db, const QString& sql, DatabaseQueryKind kind) {
-  QSqlQuery q = SelectWork(db, sql);
+  WorkQuery q = SelectWork(db, sql);
   DatabaseQueryRows rows;
   while (q.next()) {
     const QSqlRecord rec = q.record();

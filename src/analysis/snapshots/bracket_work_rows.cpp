@@ -25,7 +25,7 @@ BracketWorkRow MakeBracketWorkRow(int snapshot, const BracketSnapshot& brackets,
 
 void WriteBracketWorkRows(QSqlDatabase& db, const std::vector<BracketWorkRow>& rows) {
   ExecuteWork(db, QStringLiteral("Delete From WK_WakuBunseki1"));
-  QSqlQuery q = PrepareWork(db, QStringLiteral(
+  WorkQuery q = PrepareWork(db, QStringLiteral(
       "Insert Into WK_WakuBunseki1 (PTN, Kaisu, WakuRen, Wakuninki, WakuRenNinki, "
       "WakuRenNinkiDSP, Odds, ThruOdds) Values (?, ?, ?, ?, ?, ?, ?, ?)"));
   for (const BracketWorkRow& r : rows) {

@@ -35,8 +35,8 @@ void buildRows(QSqlDatabase& db, int n, const BracketSnapshot& snap, const PairO
   WriteBracketWorkRows(db, pairs);
   ExecuteStoredQuery(db, QStringLiteral("WKQ_KaimeBunseki4"));
 
-  QSqlQuery rows = SelectWork(db, QStringLiteral("Select * From WKQ_PtnBunseki2"));
-  QSqlQuery append = PrepareWork(
+  WorkQuery rows = SelectWork(db, QStringLiteral("Select * From WKQ_PtnBunseki2"));
+  WorkQuery append = PrepareWork(
       db, QStringLiteral("Insert Into WK_KaimeBunseki1 (Kaisu, WakuRen, Wakuninki, "
                          "WakuRenNinkiDSP, Odds, KOdds, SRITU, pkairi, BKairi, THSISU2, THSISU, "
                          "TKRITU, Kind, PTN, WakuRenNinki) "
@@ -106,7 +106,7 @@ void BuildQuinellaPatternRows(QSqlDatabase& db, int n, const PatternPassInputs& 
   buildRows(db, n, in.brackets[n], quinellaPairOdds(in.quinellaOdds[n], in.registeredCount),
             quinellaPairOdds(in.quinellaOdds[0], in.registeredCount), playable,
             QStringLiteral("q"));
-  QSqlQuery horsePair = PrepareWork(
+  WorkQuery horsePair = PrepareWork(
       db, QStringLiteral("Insert Into WK_KaimeBunseki1 (Kaisu, WakuRen, Wakuninki, "
                          "WakuRenNinkiDSP, Odds, KOdds, SRITU, pkairi, BKairi, THSISU2, THSISU, "
                          "TKRITU, Kind, PTN, WakuRenNinki, WakuPair) "
