@@ -98,22 +98,27 @@ TEST_F(MainWindowTest, TimerLeavesTheResultsButtonAloneWhenBusyPaidOrUnselected)
   }
 }
 
-TEST_F(MainWindowTest, DockedWindowsFollowTheWindowStateAndAreLoadedByIt) {
+TEST_F(MainWindowTest, DockedWindowsFollowTheWindowStateAndAreBuiltOnlyWhenFirstUsed) {
   Follower analysis, betList;
   analysis.registerAs(QStringLiteral("RP1100"));
   betList.registerAs(QStringLiteral("RP4999"));
   RP1010& main = MainWindow();
+  forms::load(QStringLiteral("RP1100"));
   main.show();
-  EXPECT_EQ(analysis.loads, 1);
   main.setWindowState(Qt::WindowMinimized);
-  for (const char* name : {"RP1100", "RP4999"}) {
-    QWidget* w = forms::loaded(QString::fromLatin1(name));
-    ASSERT_TRUE(w) << name;
-    EXPECT_TRUE(w->windowState().testFlag(Qt::WindowMinimized)) << name;
-    EXPECT_FALSE(w->isVisible()) << name;  // loaded hidden
-  }
+  // The loaded window follows; the one not used yet is not built by the state change.
+  EXPECT_TRUE(forms::loaded(QStringLiteral("RP1100"))->windowState().testFlag(Qt::WindowMinimized));
+  EXPECT_EQ(betList.loads, 0);
+  EXPECT_FALSE(forms::loaded(QStringLiteral("RP4999")));
+  // Built later, it takes the main window's state, hidden.
+  QWidget* late = forms::load(QStringLiteral("RP4999"));
+  ASSERT_TRUE(late);
+  EXPECT_TRUE(late->windowState().testFlag(Qt::WindowMinimized));
+  EXPECT_FALSE(late->isVisible());
   main.setWindowState(Qt::WindowNoState);
-  EXPECT_FALSE(forms::loaded(QStringLiteral("RP1100"))->windowState().testFlag(Qt::WindowMinimized));
+  for (const char* name : {"RP1100", "RP4999"})
+    EXPECT_FALSE(forms::loaded(QString::fromLatin1(name))->windowState().testFlag(Qt::WindowMinimized))
+        << name;
   EXPECT_EQ(analysis.loads, 1);
   EXPECT_EQ(betList.loads, 1);
 }

@@ -17,7 +17,14 @@ QHash<QString, Entry>& entries() {
   return e;
 }
 
+LoadHook& loadHook() {
+  static LoadHook hook;
+  return hook;
+}
+
 }  // namespace
+
+void setLoadHook(LoadHook hook) { loadHook() = std::move(hook); }
 
 void registerForm(const QString& name, Loader loader) { entries()[name].loader = std::move(loader); }
 
@@ -26,7 +33,12 @@ bool isRegistered(const QString& name) { return entries().contains(name); }
 QWidget* load(const QString& name) {
   auto it = entries().find(name);
   if (it == entries().end()) return nullptr;
-  if (!it->window && it->loader) it->window = it->loader();
+  if (!it->window && it->loader) {
+    QWidget* made = it->loader();
+    it->window = made;
+    if (made && loadHook()) loadHook()(name, made);
+    return made;
+  }
   return it->window;
 }
 
@@ -45,6 +57,7 @@ void reset() {
     if (e.window) delete e.window.data();
   }
   entries().clear();
+  loadHook() = nullptr;
 }
 
 }  // namespace bv::forms

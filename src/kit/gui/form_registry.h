@@ -20,8 +20,11 @@ QWidget* load(const QString& name);
 QWidget* loaded(const QString& name);
 // Destroys the window when it is loaded.
 void unload(const QString& name);
-// Destroys every loaded window and forgets every loader (tests).
+// Destroys every loaded window and forgets every loader and the load hook (tests).
 void reset();
+// Called with each window right after its loader made it (one hook; nullptr: none).
+using LoadHook = std::function<void(const QString& name, QWidget* window)>;
+void setLoadHook(LoadHook hook);
 
 template <class T>
 T* loadAs(const QString& name) {

@@ -7,6 +7,7 @@
 #include "analysis/snapshots/pattern_labels.h"
 #include "shell/gui/planner_main_window_inputs.h"
 #include "racedata/result_panel.h"
+#include "shell/gui/form_registry.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
@@ -55,6 +56,9 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   QPointer<RP1010> self(this);
   setResultPanelListener([self] {
     if (self) ShowResultPanel(*self);
+  });
+  forms::setLoadHook([self](const QString& name, QWidget* window) {
+    if (self) FollowMainWindowState(*self, name, window);
   });
   ConnectPlannerInputs(*this);
   windowLink.window = this;

@@ -96,16 +96,28 @@ void MainTimerTick(RP1010& main) {
     main.Image1(25)->show();
 }
 
+namespace {
+
+Qt::WindowStates sharedState(const QWidget& w) {
+  return w.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+void takeState(QWidget* w, Qt::WindowStates state) {
+  const Qt::WindowStates own = w->windowState() & ~sharedState(*w);
+  if (w->windowState() != (own | state)) w->setWindowState(own | state);
+}
+
+}  // namespace
+
 void PropagateWindowState(RP1010& main) {
-  const Qt::WindowStates state =
-      main.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
-  for (const char* name : kFollowers) {
-    QWidget* w = forms::load(QString::fromLatin1(name));
-    if (!w) continue;
-    const Qt::WindowStates own =
-        w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (w->windowState() != (own | state)) w->setWindowState(own | state);
-  }
+  const Qt::WindowStates state = sharedState(main);
+  for (const char* name : kFollowers)
+    if (QWidget* w = forms::loaded(QString::fromLatin1(name))) takeState(w, state);
+}
+
+void FollowMainWindowState(RP1010& main, const QString& name, QWidget* window) {
+  for (const char* follower : kFollowers)
+    if (name == QLatin1String(follower)) takeState(window, sharedState(main));
 }
 
 void ClearResultPanel(RP1010& main) {

@@ -22,9 +22,12 @@ void UpdateMainCaption(RP1010& main);
 // and, unless busy, shows the results button once five minutes have passed since the
 // selected race's post time and no payout line was seen.
 void MainTimerTick(RP1010& main);
-// Gives every window that follows the main window its state (normal, minimised,
-// maximised), loading the ones not loaded yet.
+// Gives every loaded window that follows the main window its state (normal, minimised,
+// maximised); the ones not loaded yet take it when they are loaded.
 void PropagateWindowState(RP1010& main);
+// A window just loaded takes the main window's minimised, maximised or full-screen state
+// when it is one of the windows that follow it.
+void FollowMainWindowState(RP1010& main, const QString& name, QWidget* window);
 // Empties the payout labels of the results panel.
 void ClearResultPanel(RP1010& main);
 // The status line back to its caption without a race, when another date or venue is chosen.
