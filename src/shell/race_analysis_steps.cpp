@@ -56,7 +56,7 @@ void RaceAnalysisSteps::setUpPlanners() {
   SetupBracketPlanner();
   SetupQuinellaPlanner();
   SetupWinPlanner();
-  ResetTrioWindow();
+  ResetLoadedTrioWindow();
 }
 
 void RaceAnalysisSteps::runCourses() {

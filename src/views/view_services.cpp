@@ -43,7 +43,11 @@ void SetupOddsDisplay() {
 }
 
 void ResetTrioWindow() {
-  if (viewWindows()) viewWindows()->resetTrioWindow();
+  if (viewWindows()) viewWindows()->resetTrioWindow(true);
+}
+
+void ResetLoadedTrioWindow() {
+  if (viewWindows()) viewWindows()->resetTrioWindow(false);
 }
 
 void ClearRaceCardTable() { viewsState().raceCard.clear(); }

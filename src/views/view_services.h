@@ -51,7 +51,8 @@ class ViewWindows {
   virtual void showRaceCard() = 0;
   // The odds display tables are loaded: refill the time lists, caption, hide and dock.
   virtual void oddsDisplaySetUp() = 0;
-  virtual void resetTrioWindow() = 0;
+  // Empties the trio window's axes and docks it; `build`: loads it when it is not loaded.
+  virtual void resetTrioWindow(bool build) = 0;
   // Lists the race card's runners in both axis horse lists of the loaded trio window.
   virtual void listTrioAxisHorses() = 0;
 };
@@ -63,6 +64,8 @@ ChosenRace CurrentRaceSelection();
 void SetupOddsDisplay();
 void LoadOddsDisplayTables();
 void ResetTrioWindow();
+// The same for a trio window already loaded; one not built yet is reset when it is opened.
+void ResetLoadedTrioWindow();
 // Fills the race card row of an "SE" line.
 void ParseRaceCardEntry(const QString& seLine);
 // Writes the payouts of an "HR" line into the main window's results panel.

@@ -37,8 +37,10 @@ class ViewWindowLayer : public ViewWindows {
   void oddsDisplaySetUp() override {
     if (auto* odds = forms::loadAs<RP3100>(QStringLiteral("RP3100"))) odds->setUp();
   }
-  void resetTrioWindow() override {
-    if (auto* trio = forms::loadAs<RP3300>(QStringLiteral("RP3300"))) ResetTrioWindow(*trio);
+  void resetTrioWindow(bool build) override {
+    const QString name = QStringLiteral("RP3300");
+    if (auto* trio = qobject_cast<RP3300*>(build ? forms::load(name) : forms::loaded(name)))
+      ResetTrioWindow(*trio);
   }
   void listTrioAxisHorses() override {
     if (auto* trio = qobject_cast<RP3300*>(forms::loaded(QStringLiteral("RP3300"))))
