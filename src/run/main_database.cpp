@@ -5,7 +5,6 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-#include "analysis/snapshots/work_tables.h"
 #include "platform/app_paths.h"
 
 namespace bv {
@@ -60,7 +59,6 @@ bool upgradeEmptyReferenceTables(QSqlDatabase& db) {
 
 bool OpenAnalysisConnection(QSqlDatabase& db, const QString& path) {
   if (!QFileInfo(path).isFile()) return false;
-  ForgetWorkStatements(db.connectionName());
   if (db.isOpen()) db.close();
   db.setDatabaseName(path);
   if (!db.open()) return false;
@@ -88,7 +86,6 @@ QSqlDatabase mainDatabase() {
 
 void CloseMainDatabase() {
   if (!QSqlDatabase::contains(QLatin1String(kMainDatabaseConnection))) return;
-  ForgetWorkStatements(QLatin1String(kMainDatabaseConnection));
   {
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(kMainDatabaseConnection), false);
     db.close();

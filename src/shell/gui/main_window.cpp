@@ -7,7 +7,7 @@
 #include "analysis/snapshots/pattern_labels.h"
 #include "shell/gui/planner_main_window_inputs.h"
 #include "racedata/result_panel.h"
-#include "shell/gui/form_registry.h"
+#include "kit/gui/form_registry.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/picture_menu_layout.h"
