@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <optional>
 
+#include "platform/http_chunked_body.h"
+
 namespace bv::http {
 
 namespace {
@@ -28,27 +30,10 @@ struct Answer {
   }
 };
 
-// The body of a chunked answer when all of it has arrived.
-std::optional<QByteArray> dechunk(const QByteArray& data) {
-  QByteArray out;
-  qsizetype at = 0;
-  for (;;) {
-    const qsizetype lineEnd = data.indexOf("\r\n", at);
-    if (lineEnd < 0) return std::nullopt;
-    bool ok = false;
-    const qsizetype size = data.mid(at, lineEnd - at).split(';').first().trimmed().toLongLong(&ok, 16);
-    if (!ok || size < 0) return QByteArray();  // malformed: what came so far ends it
-    at = lineEnd + 2;
-    if (size == 0) return out;
-    if (data.size() < at + size + 2) return std::nullopt;
-    out += data.mid(at, size);
-    at += size + 2;
-  }
-}
-
 // Parses what has arrived; the answer when it is complete (closed: the server has closed
-// the connection, which ends an answer without a length).
-std::optional<Answer> parse(QByteArray data, bool closed) {
+// the connection, which ends an answer without a length). A malformed answer is complete
+// with status 0.
+std::optional<Answer> parse(QByteArray data, bool closed, qint64 maxBytes) {
   for (;;) {
     const qsizetype headerEnd = data.indexOf("\r\n\r\n");
     if (headerEnd < 0) return std::nullopt;
@@ -67,9 +52,10 @@ std::optional<Answer> parse(QByteArray data, bool closed) {
       continue;
     }
     if (a.header("Transfer-Encoding").toLower().contains("chunked")) {
-      const std::optional<QByteArray> body = dechunk(rest);
-      if (!body) return std::nullopt;
-      a.body = *body;
+      ChunkedBody chunked = ReadChunkedBody(rest, maxBytes);
+      if (chunked.state == ChunkedBody::State::Incomplete) return std::nullopt;
+      if (chunked.state == ChunkedBody::State::Malformed) return Answer{};
+      a.body = std::move(chunked.body);
       return a;
     }
     bool hasLength = false;
@@ -136,7 +122,7 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
       finish();
       return;
     }
-    complete = parse(data, false);
+    complete = parse(data, false, request.maxBytes);
     if (complete) finish();
   });
   QObject::connect(&socket, &QAbstractSocket::disconnected, &loop, [&] {
@@ -165,7 +151,8 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
   if (!finished) loop.exec();
   if (!complete && !out.tooLarge && !timedOut) {
     data += socket.readAll();
-    complete = parse(data, closed || socket.state() == QAbstractSocket::UnconnectedState);
+    complete = parse(data, closed || socket.state() == QAbstractSocket::UnconnectedState,
+                     request.maxBytes);
   }
   if (complete && complete->body.size() > request.maxBytes) out.tooLarge = true;
   socket.abort();
@@ -179,6 +166,8 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
     out.contentType = complete->header("Content-Type");
     out.ok = out.status >= 200 && out.status <= 299;
     if (!out.ok) out.error = QStringLiteral("HTTP status %1").arg(out.status);
+  } else if (complete) {
+    out.error = QStringLiteral("malformed answer");
   } else if (timedOut) {
     out.error = QStringLiteral("no answer in time");
   } else {

@@ -55,17 +55,42 @@ bool upgradeEmptyReferenceTables(QSqlDatabase& db) {
   return ok;
 }
 
+// Whether the reference tables and every stored query of the connection can be read: a
+// view over a missing table or column is created without complaint and fails only when
+// it is read, so each is read once (no rows) here, with the columns the analyses read
+// from the two tables they read directly.
+bool storedQueriesReadable(QSqlDatabase& db) {
+  QStringList reads = {
+      QStringLiteral("SELECT PTN, Ninki1, Ninki2, Ninki3, Ninki4, Ninki5, Ninki6, Ninki7, "
+                     "Ninki8 FROM KV01 LIMIT 0"),
+      QStringLiteral("SELECT Tousu, Ninki, TRituHi, TRituMe, TRituLo FROM NewData01 LIMIT 0")};
+  {
+    QSqlQuery views(db);
+    if (!views.exec(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'view'")))
+      return false;
+    while (views.next())
+      reads << QStringLiteral("SELECT * FROM \"%1\" LIMIT 0").arg(views.value(0).toString());
+  }
+  for (const QString& read : reads) {
+    QSqlQuery q(db);
+    if (!q.exec(read)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool OpenAnalysisConnection(QSqlDatabase& db, const QString& path) {
   if (!QFileInfo(path).isFile()) return false;
   if (db.isOpen()) db.close();
   db.setDatabaseName(path);
+  db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kAnalysisBusyTimeoutMs));
   if (!db.open()) return false;
   QSqlQuery probe(db);
   const bool readable = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
   probe.finish();
-  if (!readable || !upgradeEmptyReferenceTables(db) || !execAll(db, WorkSchema())) {
+  if (!readable || !upgradeEmptyReferenceTables(db) || !execAll(db, WorkSchema()) ||
+      !storedQueriesReadable(db)) {
     db.close();
     return false;
   }

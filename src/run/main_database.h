@@ -8,11 +8,14 @@
 namespace bv {
 
 inline constexpr char kMainDatabaseConnection[] = "MainDatabase";
+// How long a statement waits for a lock that another process (the automatic run's child,
+// a reference tool) holds on the database before it fails.
+inline constexpr int kAnalysisBusyTimeoutMs = 5000;
 
 // Opens paths::databasePath() shared and writable and creates the connection's own work
 // tables and stored queries (TEMP objects, WorkSchema()). 0 when the database is open, 1 on
-// any error (a missing file, a file that is not a database, reference tables the stored
-// queries cannot read); no message of its own.
+// any error (a missing file, a file that is not a database, reference tables missing or
+// without the columns the stored queries and the analyses read); no message of its own.
 int OpenMainDatabase();
 // Opens the analysis database at path on a connection (QSQLITE) with its own work tables
 // and stored queries, as OpenMainDatabase does; false on any error (closed then).

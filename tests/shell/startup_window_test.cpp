@@ -2,6 +2,8 @@
 // child process of the built executable.
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
+#include <functional>
 #include <QTemporaryDir>
 
 #include "platform/app_paths.h"
@@ -65,12 +67,48 @@ TEST_F(StartUp, NormalStartShowsTheMainWindowWithItsCalendar) {
   EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST_F(StartUp, DatabaseThatCannotBeOpenedEndsTheStart) {
-  test::writeCp932Lines(paths::databasePath(), {QStringLiteral("not a database at all")});
-  PrepareRunState();
-  EXPECT_EQ(StartNormally(kInProcess), 1);
-  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("予想確立情報の取得エラーです。")});
-  EXPECT_FALSE(MainWindow().isVisible());
+// A damaged file, or an analysis database without reference tables that the analyses
+// read: the start's message and the end, the file left as it was.
+TEST_F(StartUp, DatabaseThatCannotBeOpenedOrReadEndsTheStart) {
+  const auto without = [](QStringList statements) {
+    return [statements] {
+      ASSERT_TRUE(CreateAnalysisDatabase(paths::databasePath()));
+      {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cut"));
+        db.setDatabaseName(paths::databasePath());
+        ASSERT_TRUE(db.open());
+        for (const QString& sql : statements) ASSERT_TRUE(QSqlQuery(db).exec(sql)) << sql.toStdString();
+        db.close();
+      }
+      QSqlDatabase::removeDatabase(QStringLiteral("cut"));
+    };
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"not a database",
+       [] { test::writeCp932Lines(paths::databasePath(), {QStringLiteral("not a database at all")}); }},
+      {"no reference tables",
+       without({"DROP TABLE \"p-dbase\"", "DROP TABLE \"b-dbase\"", "DROP TABLE KV01",
+                "DROP TABLE NewData01"})},
+      {"no b-dbase", without({"DROP TABLE \"b-dbase\""})},
+      {"no KV01", without({"DROP TABLE KV01"})},
+      {"NewData01 without a column read",
+       without({"ALTER TABLE NewData01 DROP COLUMN TRituLo"})},
+  };
+  for (const auto& [name, prepare] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    QFile::remove(paths::databasePath());
+    prepare();
+    const QByteArray before = test::readBytes(paths::databasePath());
+    PrepareRunState();
+    EXPECT_EQ(StartNormally(kInProcess), 1);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("予想確立情報の取得エラーです。")});
+    EXPECT_FALSE(MainWindow().isVisible());
+    EXPECT_FALSE(mainDatabase().isOpen());
+    EXPECT_EQ(test::readBytes(paths::databasePath()), before);
+    messages.clear();
+    TearDown();
+  }
 }
 
 TEST_F(StartUp, AutomaticRunSelectsTheDateAndVenueWithoutAnyWindow) {

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/day_lines.h"
+
 namespace bv::test {
 
 namespace {
@@ -206,6 +208,29 @@ void ExpectFixtureConsolidation(const BracketAnalysis& a, bool withResult) {
   EXPECT_EQ(a.L_TekicyuColor2[1].BackColor, hit);
   EXPECT_EQ(a.L_TekicyuColor2[6].BackColor, hit);
   EXPECT_EQ(a.L_TekicyuColor2[0].BackColor, colour::kWhite);
+}
+
+QStringList FixtureDayLines(const QList<RaceHead>& races) {
+  QStringList lines;
+  for (int n : {1, 2}) {
+    lines << RaceLineOfVenue05(n, QStringLiteral("15:45:00"));
+    for (int h = 1; h <= 16; ++h)
+      lines << QStringLiteral("SE,05%1,%2,%3,ウマ,").arg(n).arg((h + 1) / 2).arg(h);
+  }
+  for (const RaceHead& race : races) {
+    lines << RaceLineOfVenue05(race.race.toInt(), QStringLiteral("15:45:00"));
+    for (int h = 1; h <= 12; ++h)
+      lines << QStringLiteral("SE,05%1,%2,%3,ウマ,").arg(race.race).arg(h <= 4 ? h : (h - 4 + 1) / 2 + 4).arg(h);
+    const QString key = race.date + race.venue + race.meeting + race.day + race.race;
+    const QString o1 = QStringLiteral("O1,") + key + QLatin1Char(',');
+    const QString o2 = QStringLiteral("O2,") + key + QLatin1Char(',');
+    QuinellaEntry q = UniformQuinella(QStringLiteral("093000"));
+    q.head = race;
+    q.dataDate = race.date;
+    lines << o1 + FixtureAnnouncementA(race).text() << o2 + q.text()
+          << o1 + FixtureAnnouncementB(race).text();
+  }
+  return lines;
 }
 
 }  // namespace bv::test

@@ -25,4 +25,9 @@ void ExpectFixtureConsolidation(const BracketAnalysis& a, bool withResult);
 
 QStringList Captions(const BracketLabels& labels);
 
+// A day file of venue 05 on 2024-05-26 (meeting 3, day 12, post 15:45): races 1 and 2
+// with their runners only (a day file with few runner lines counts as damaged), then each
+// given race (its head of venue 05 on that day) with 12 horses and the fixture's odds.
+QStringList FixtureDayLines(const QList<RaceHead>& races);
+
 }  // namespace bv::test

@@ -374,7 +374,7 @@ TEST(PatternValues, BandCoefficients) {
 TEST(PatternValues, ZeroStandardOddsGiveNullDivergence) {
   QSqlRecord r;
   for (const char* name : {"Odds", "p-dbase.KODDS", "p-dbase.SRITU", "b-dbase.KODDS"}) {
-    QSqlField f(QLatin1String(name), QMetaType(QMetaType::Double));
+    QSqlField f{QLatin1String(name), QMetaType(QMetaType::Double)};
     r.append(f);
   }
   r.setValue(0, 12.0);

@@ -9,7 +9,6 @@
 #include "run/main_database.h"
 #include "shell/shell_window_fixture.h"
 #include "snapshots/fixture_race.h"
-#include "support/day_lines.h"
 
 namespace bv {
 namespace {
@@ -36,30 +35,6 @@ class SnapshotStage : public test::ShellWindows {
   }
 };
 
-// Race 11 of venue 05 on 2024-05-26 (meeting 3, day 12, post 15:45) with 12 horses and
-// its odds; races 1 and 2 with their runners only (a day file
-// with few runner lines counts as damaged).
-QStringList DayLines(const test::RaceHead& race) {
-  QStringList lines;
-  for (int n : {1, 2}) {
-    lines << test::RaceLineOfVenue05(n, QStringLiteral("15:45:00"));
-    for (int h = 1; h <= 16; ++h)
-      lines << QStringLiteral("SE,05%1,%2,%3,ウマ,").arg(n).arg((h + 1) / 2).arg(h);
-  }
-  lines << test::RaceLineOfVenue05(11, QStringLiteral("15:45:00"));
-  for (int h = 1; h <= 12; ++h)
-    lines << QStringLiteral("SE,0511,%1,%2,ウマ,").arg(h <= 4 ? h : (h - 4 + 1) / 2 + 4).arg(h);
-  const QString key = race.date + race.venue + race.meeting + race.day + race.race;
-  const QString o1 = QStringLiteral("O1,") + key + QLatin1Char(',');
-  const QString o2 = QStringLiteral("O2,") + key + QLatin1Char(',');
-  test::QuinellaEntry q = test::UniformQuinella(QStringLiteral("093000"));
-  q.head = race;
-  q.dataDate = race.date;
-  lines << o1 + test::FixtureAnnouncementA(race).text() << o2 + q.text()
-        << o1 + test::FixtureAnnouncementB(race).text();
-  return lines;
-}
-
 TEST_F(SnapshotStage, ChoosingARaceFillsThePatternLabelsAndTheBracketAnalysis) {
   test::RaceHead race;
   race.date = QStringLiteral("20240526");
@@ -67,7 +42,7 @@ TEST_F(SnapshotStage, ChoosingARaceFillsThePatternLabelsAndTheBracketAnalysis) {
   race.meeting = QStringLiteral("03");
   race.day = QStringLiteral("12");
   race.race = QStringLiteral("11");
-  test::writeCp932Lines(paths::dayFilePath(race.date), DayLines(race));
+  test::writeCp932Lines(paths::dayFilePath(race.date), test::FixtureDayLines({race}));
   RP1010& main = MainWindow();
   LoadMainSchedule(main);
   main.List1->setCurrentRow(0);

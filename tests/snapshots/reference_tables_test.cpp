@@ -4,21 +4,21 @@
 #include <QSqlQuery>
 
 #include "analysis/snapshots/reference_tables.h"
+#include "analysis/snapshots/work_tables.h"
 #include "run/main_database.h"
 #include "support/temp_home.h"
 
 namespace bv {
 namespace {
 
-TEST(DatabaseReferenceTables, RowsNullFieldsAndMissingRows) {
+TEST(DatabaseReferenceTables, RowsNullFieldsMissingRowsAndFailingReads) {
   test::TempHome home;
   CloseMainDatabase();
   ASSERT_TRUE(EnsureAnalysisDatabase());
   ASSERT_EQ(OpenMainDatabase(), 0);
-  QSqlQuery q(mainDatabase());
-  ASSERT_TRUE(q.exec(QStringLiteral(
-      "Insert Into KV01 Values('08HiML', 41.5, 30.2, 12, 5.5, 3, 2, 1, 'x')")));
-  ASSERT_TRUE(q.exec(QStringLiteral("Insert Into NewData01 Values('08', '3', 25.5, 20.1, Null)")));
+  const auto run = [](const char* sql) { return QSqlQuery(mainDatabase()).exec(QLatin1String(sql)); };
+  ASSERT_TRUE(run("Insert Into KV01 Values('08HiML', 41.5, 30.2, 12, 5.5, 3, 2, 1, 'x')"));
+  ASSERT_TRUE(run("Insert Into NewData01 Values('08', '3', 25.5, 20.1, Null)"));
   DatabaseReferenceTables tables;
   const auto row = tables.patternTableRow(QStringLiteral("08HiML"));
   ASSERT_TRUE(row);
@@ -32,9 +32,14 @@ TEST(DatabaseReferenceTables, RowsNullFieldsAndMissingRows) {
   EXPECT_EQ(shares->Lo, 0.0f);
   EXPECT_FALSE(tables.standardShares(8, 4));
   EXPECT_FALSE(tables.standardShares(7, 3));
+  // A read that fails is a database error, never a missing row: a table gone, then the
+  // database closed.
+  ASSERT_TRUE(run("Drop Table KV01"));
+  EXPECT_THROW(tables.patternTableRow(QStringLiteral("08HiML")), AnalysisDatabaseError);
+  EXPECT_TRUE(tables.standardShares(8, 3));
   CloseMainDatabase();
-  // Without the database every lookup finds no row.
-  EXPECT_FALSE(tables.patternTableRow(QStringLiteral("08HiML")));
+  EXPECT_THROW(tables.patternTableRow(QStringLiteral("08HiML")), AnalysisDatabaseError);
+  EXPECT_THROW(tables.standardShares(8, 3), AnalysisDatabaseError);
 }
 
 }  // namespace

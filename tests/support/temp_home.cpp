@@ -33,6 +33,11 @@ QStringList readCp932Lines(const QString& path) {
   return linefile::splitLines(f.readAll());
 }
 
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString fixture(const QString& relative) {
   return QStringLiteral(BV_FIXTURES_DIR) + QLatin1Char('/') + relative;
 }

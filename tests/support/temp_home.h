@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program folder for one test, removed afterwards; the settings store and the
 // clock are reset with it.
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -22,6 +23,8 @@ class TempHome {
 void writeCp932Lines(const QString& path, const QStringList& lines);
 // Reads a code page 932 file as lines.
 QStringList readCp932Lines(const QString& path);
+// The bytes of a file (empty when it cannot be read).
+QByteArray readBytes(const QString& path);
 // Path of a file under tests/fixtures.
 QString fixture(const QString& relative);
 

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include "analysis/snapshots/work_tables.h"
 #include "platform/vb_strings.h"
 #include "run/main_database.h"
 
@@ -25,15 +26,17 @@ float FieldValue(const QSqlQuery& q, const QString& name) {
   return ok ? static_cast<float>(d) : 0.0f;
 }
 
-// Runs a select with bound values; true when it ran and stands on its first row.
+// Runs a select with bound values; true when it stands on its first row, false when the
+// table has no such row. A select that fails (a locked database, a missing table) is a
+// database error, never taken for a missing row.
 bool FirstRow(QSqlQuery& q, const QString& text, const QVariantList& values) {
   q.prepare(text);
   for (const QVariant& v : values) q.addBindValue(v);
-  if (!q.exec()) {
-    qWarning("analysis database: %s: %s", qPrintable(text), qPrintable(q.lastError().text()));
-    return false;
+  if (q.exec()) {
+    if (q.next()) return true;
+    if (!q.lastError().isValid()) return false;
   }
-  return q.next();
+  throw AnalysisDatabaseError(text + QStringLiteral(": ") + q.lastError().text());
 }
 
 }  // namespace

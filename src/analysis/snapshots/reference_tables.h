@@ -43,8 +43,9 @@ class MemoryReferenceTables : public ReferenceTables {
 };
 
 // The tables of the analysis database of the run (the main database connection). A field
-// that is Null or not a number reads as 0; a query that fails (no such table) reads as no
-// row and is written to the log.
+// that is Null or not a number reads as 0; a read that fails (a database locked by another
+// process, a closed database) raises AnalysisDatabaseError at once, so the per-race
+// driver stops at the first failing read and no missing row is made up.
 class DatabaseReferenceTables : public ReferenceTables {
  public:
   std::optional<PatternTableRow> patternTableRow(const QString& patternCode) override;

@@ -38,6 +38,11 @@ QString adjustedPattern() { return patternLabels().caption(PatternLabels::kAdjus
 
 QString titleWithCounts() { return GetRaceTitleWithCounts(CurrentRace(), OddsRetryCount()); }
 
+// The race header up to its post time.
+QString titleWithPostTime() {
+  return titleWithCounts() + QStringLiteral("     出走時刻 ") + postTime();
+}
+
 void showPictures(RP1010& main, std::initializer_list<int> indices) {
   for (int i : indices) main.Image1(i)->show();
 }
@@ -80,19 +85,26 @@ void failureBranch(RP1010& main) {
   tell(QStringLiteral("時系列オッズの読み込みに失敗しました。馬柱のみ表示します。"));
   HideAnalysisButtons(main);
   ResetPressedButtons(main);
-  main.Label4->setText(titleWithCounts() + QStringLiteral("     出走時刻 ") + postTime() +
-                       QStringLiteral("      ") + adjustedPattern());
+  main.Label4->setText(titleWithPostTime() + QStringLiteral("      ") + adjustedPattern());
   main.Image1(17)->show();
   runState().busyFlag = false;
 }
 
-// A statement on the analysis database failed: the race stays not analysed.
+// A statement on the analysis database failed: the race stays not analysed. The header
+// names this race with its post time only, and the adjusted pattern and the capture times
+// are cleared and the snapshot options hidden, so nothing an earlier race left there reads
+// as this race's.
 void databaseFailureBranch(RP1010& main, const AnalysisDatabaseError& error) {
   qWarning("analysis database: %s", error.what());
   ShowProgress(0, QString(), QString(), -1, -1);
   tell(QStringLiteral("分析データベースの処理に失敗しました。このレースは分析されていません。"));
   HideAnalysisButtons(main);
   ResetPressedButtons(main);
+  main.Label4->setText(titleWithPostTime());
+  patternLabels().setCaption(PatternLabels::kAdjusted, QString());
+  patternLabels().setVisible(PatternLabels::kAdjusted, false);
+  for (int k = 0; k <= 3; ++k) main.L_Time(k)->clear();
+  main.Frame1->hide();
   runState().noRefreshFlag = false;
   runState().busyFlag = false;
 }
@@ -151,8 +163,7 @@ void winOnlyBranch(RP1010& main, RaceAnalysisSteps& steps, int starters) {
   HideAnalysisButtons(main);
   ResetPressedButtons(main);
   steps.runWinOnly();
-  main.Label4->setText(titleWithCounts() + QStringLiteral("     出走時刻 ") + postTime() +
-                       starterPattern(starters));
+  main.Label4->setText(titleWithPostTime() + starterPattern(starters));
   showPictures(main, {17, 28});
 }
 

@@ -47,7 +47,7 @@ struct Column {
 using L = BetJudgementList;
 constexpr Qt::Alignment kRight = Qt::AlignRight;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
-const Column kColumns[] = {
+constexpr Column kColumns[] = {
     {"No", "", 360, &L::L_PNO, kRight, -1, -1},
     {"枠連", "人気", 540, &L::L_PWNinki, kRight, 0, -1},
     {"枠連", "", 480, &L::L_PWakuren, kCentre, -1, -1},
