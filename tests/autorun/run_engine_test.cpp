@@ -41,7 +41,7 @@ TEST_F(Engine, ABusyTickLosesItsActionAndWaitsAFullIntervalAgain) {
 
 TEST_F(Engine, TicksWhileTheChildRunsOnlyCount) {
   startPast();
-  whileChildRuns = [this] {
+  whileChildRuns = [] {
     for (int i = 0; i < 30; ++i) {
       for (int t = 0; t < 4; ++t) RunnerTimerTick(t);
     }

@@ -55,14 +55,12 @@ constexpr int panelWidth() {
   for (const Column& c : kPanelColumns) w += c.width;
   return w;
 }
-constexpr int kPanelHeight = layout::kFirstRowTop + kDatabaseRows * layout::kRowHeight;
 // Left edges of the check column, the P panel, the GAP panel and the B panel.
 constexpr int kMemoLeft = 60;
 constexpr int kPLeft = kMemoLeft + kMemoWidth + kGapBetween;
 constexpr int kGapLeft = kPLeft + panelWidth() + kGapBetween;
 constexpr int kBLeft = kGapLeft + 4 * kGapColumnWidth + kGapBetween;
 constexpr int kDesignWidth = kBLeft + panelWidth() + 60;
-constexpr int kDesignHeight = kPanelsTop + kPanelHeight + 60;
 constexpr FontScaledRows kRows{layout::kRowHeight};
 
 // The labels of a panel row by column (nullptr: the ZONE column).
