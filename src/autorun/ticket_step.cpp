@@ -102,7 +102,6 @@ void keepDoubtfulPurchase(int v, int c, const PurchaseReport& report) {
   if (report.outcome == PurchaseOutcome::Uncertain) table.setText(kStakeRow, c, kPurchaseError);
   AddRunnerLogLine(v, c - 2, report.text);
   RunnerCommand1Click(1);
-  greyRace(table, c);
 }
 
 }  // namespace

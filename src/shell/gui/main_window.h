@@ -64,9 +64,6 @@ class RP1010 : public QMainWindow {
   QAction* M_Ins = nullptr;
   QAction* M_Settei = nullptr;
 
-  // ListIndex of a list: the selected row, -1 when none.
-  static int listIndex(const QListWidget* list) { return ListIndex(list); }
-
   // What the other windows reach of this one (handed over while it exists).
   MainWindowLink windowLink;
 

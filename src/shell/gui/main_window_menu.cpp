@@ -46,8 +46,8 @@ bool skipsChangeCheck(int index) {
 }
 
 bool allListsSelected(const RP1010& main) {
-  return RP1010::listIndex(main.List1) >= 0 && RP1010::listIndex(main.List2) >= 0 &&
-         RP1010::listIndex(main.List3) >= 0;
+  return ListIndex(main.List1) >= 0 && ListIndex(main.List2) >= 0 &&
+         ListIndex(main.List3) >= 0;
 }
 
 QString selectedDayStamp(const RP1010& main) {
@@ -67,9 +67,9 @@ void reselectWhenDayFileChanged(RP1010& main) {
   const QString stamp = selectedDayStamp(main);
   if (stamp == store.fileStamp()) return;
   store.setFileStamp(stamp);
-  const int date = RP1010::listIndex(main.List1);
-  const int venue = RP1010::listIndex(main.List2);
-  const int race = RP1010::listIndex(main.List3);
+  const int date = ListIndex(main.List1);
+  const int venue = ListIndex(main.List2);
+  const int race = ListIndex(main.List3);
   {
     const QSignalBlocker quiet(main.List1);
     main.List1->setCurrentRow(date);

@@ -86,8 +86,8 @@ void MainTimerTick(RP1010& main) {
   if (runState().busyFlag) return;
   const SelectedRace& race = selectedRace();
   const QString postTime = race.SelectedRaceFields[28];
-  if (postTime.isEmpty() || RP1010::listIndex(main.List1) < 0 ||
-      RP1010::listIndex(main.List2) < 0 || RP1010::listIndex(main.List3) < 0)
+  if (postTime.isEmpty() || ListIndex(main.List1) < 0 ||
+      ListIndex(main.List2) < 0 || ListIndex(main.List3) < 0)
     return;
   const ScheduleEntry* entry = SelectedScheduleEntry(main);
   if (!entry) return;
@@ -193,7 +193,7 @@ void M_MenuMae_Click(RP1010& main) {
 void K_Click() { BuildBetList(); }
 
 void Y_Keka_Click(RP1010& main) {
-  if (RP1010::listIndex(main.List1) >= 0) {
+  if (ListIndex(main.List1) >= 0) {
     if (QWidget* results = forms::load(QStringLiteral("RP4500"))) results->show();
   } else {
     forms::unload(QStringLiteral("RP4500"));
@@ -204,7 +204,7 @@ void Pre_Clear_Click(RP1010& main) { ClearSelectedDateResults(main); }
 
 void M_Ins_Click(RP1010& main) {
   ClearWindowTopmost(&main);
-  if (RP1010::listIndex(main.List3) < 0) {
+  if (ListIndex(main.List3) < 0) {
     messages::show(QStringLiteral("印刷するデータがありません。"));
     return;
   }
@@ -256,12 +256,12 @@ void ResetPressedButtons(RP1010& main) {
 }
 
 const ScheduleEntry* SelectedScheduleEntry(const RP1010& main) {
-  return runTables().schedule.entryAtRow(RP1010::listIndex(main.List1), main.List1->count());
+  return runTables().schedule.entryAtRow(ListIndex(main.List1), main.List1->count());
 }
 
 QString SelectedRaceKey(const RP1010& main, int raceNumber) {
   const ScheduleEntry* entry = SelectedScheduleEntry(main);
-  const int venue = RP1010::listIndex(main.List2);
+  const int venue = ListIndex(main.List2);
   if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks) return QString();
   const ScheduleVenue& v = entry->venues[static_cast<size_t>(venue)];
   return VenueDayKey(entry->dateKey, v) + TwoDigits(raceNumber);

@@ -78,9 +78,9 @@ void showPayout(RP1010& main, SelectedRace& race, const QString& line) {
 
 void List2_Click(RP1010& main) {
   if (purchaseWindowVisible() || runState().busyFlag) return;
-  ScheduleEntry* entry = runTables().schedule.entryAtRow(RP1010::listIndex(main.List1),
+  ScheduleEntry* entry = runTables().schedule.entryAtRow(ListIndex(main.List1),
                                                           main.List1->count());
-  const int venueRow = RP1010::listIndex(main.List2);
+  const int venueRow = ListIndex(main.List2);
   if (!entry || venueRow < 0 || venueRow >= ScheduleEntry::kVenueBlocks) return;
   BusyScope busy;
   setListsEnabled(main, false, false, false);
@@ -131,7 +131,7 @@ void List2_Click(RP1010& main) {
 void List3_Click(RP1010& main) {
   if (purchaseWindowVisible() || runState().busyFlag) return;
   const ScheduleEntry* entry = SelectedScheduleEntry(main);
-  const int venueRow = RP1010::listIndex(main.List2);
+  const int venueRow = ListIndex(main.List2);
   const QListWidgetItem* item = main.List3->currentItem();
   if (!entry || venueRow < 0 || venueRow >= ScheduleEntry::kVenueBlocks || !item) return;
   BusyScope busy;

@@ -44,14 +44,14 @@ void enableLists(RP1010& main) {
 // The selected venue block, or nullptr.
 const ScheduleVenue* selectedVenue(const RP1010& main) {
   const ScheduleEntry* entry = SelectedScheduleEntry(main);
-  const int v = RP1010::listIndex(main.List2);
+  const int v = ListIndex(main.List2);
   if (!entry || v < 0 || v >= ScheduleEntry::kVenueBlocks) return nullptr;
   return &entry->venues[static_cast<size_t>(v)];
 }
 
 QString selectedRaceText(const RP1010& main) {
   const QListWidgetItem* item = main.List3->currentItem();
-  return item && RP1010::listIndex(main.List3) >= 0 ? item->text().chopped(1) : QString();
+  return item && ListIndex(main.List3) >= 0 ? item->text().chopped(1) : QString();
 }
 
 void download(int mode, const QString& dateKey, const QString& key) {

@@ -39,11 +39,11 @@ void ConnectPlannerInputs(RP1010& main) {
     PurchaseRace race;
     if (!window) return race;
     const ScheduleEntry* entry = runTables().schedule.entryAtRow(
-        RP1010::listIndex(window->List1), window->List1->count());
-    const int venue = RP1010::listIndex(window->List2);
+        ListIndex(window->List1), window->List1->count());
+    const int venue = ListIndex(window->List2);
     const QListWidgetItem* item = window->List3->currentItem();
     if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks || !item ||
-        RP1010::listIndex(window->List3) < 0)
+        ListIndex(window->List3) < 0)
       return race;
     const ScheduleVenue& v = entry->venues[static_cast<size_t>(venue)];
     race.Selected = !v.isFree();

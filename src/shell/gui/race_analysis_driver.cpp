@@ -171,7 +171,7 @@ void writeCourseLines(RP1010& main) {
   const bool autoRun = runState().autoRunFlag;
   if (!CourseLinesDue(autoRun, OddsTimes(), selectedRace().SelectedRaceFields[28])) return;
   const ScheduleEntry* entry = SelectedScheduleEntry(main);
-  const int venue = RP1010::listIndex(main.List2);
+  const int venue = ListIndex(main.List2);
   if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks) return;
   const QString raceText = main.List3->currentItem()->text().chopped(1);
   const CourseLinesWritten written =
@@ -187,8 +187,8 @@ void writeCourseLines(RP1010& main) {
 void RunRaceAnalysis(RP1010& main) {
   HideAnalysisWindows();
   enableWinPlannerCourses();
-  if (RP1010::listIndex(main.List1) < 0 || RP1010::listIndex(main.List2) < 0 ||
-      RP1010::listIndex(main.List3) < 0)
+  if (ListIndex(main.List1) < 0 || ListIndex(main.List2) < 0 ||
+      ListIndex(main.List3) < 0)
     return;
   runState().busyFlag = true;
   showProgressBelow(main);
