@@ -33,6 +33,11 @@ QStringList OddsDisplayTables::timeItems(const std::array<QString, kTimes>& time
 
 namespace {
 
+// The field of a line at a position counted from 1, as Mid takes it, without a copy.
+QStringView field(const QString& line, int start, int length) {
+  return QStringView(line).mid(start - 1, length);
+}
+
 bool retained(const QString& entry, const QString& dateKey) {
   return Mid(entry, 21, 8) == dateKey && Mid(entry, 29, 6) > QStringLiteral("090000");
 }
@@ -50,11 +55,11 @@ void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLin
     if (!retained(e, dateKey)) continue;
     tables.OddsTimes[n] = Mid(e, 29, 6);
     for (int h = 1; h <= 18; ++h) {
-      tables.win(n, h) = OddsFieldText(Mid(e, 69 + 4 * (h - 1), 4));
-      tables.place(n, h, 0) = OddsFieldText(Mid(e, 141 + 6 * (h - 1), 3));
-      tables.place(n, h, 1) = OddsFieldText(Mid(e, 144 + 6 * (h - 1), 3));
+      tables.win(n, h) = OddsFieldText(field(e, 69 + 4 * (h - 1), 4));
+      tables.place(n, h, 0) = OddsFieldText(field(e, 141 + 6 * (h - 1), 3));
+      tables.place(n, h, 1) = OddsFieldText(field(e, 144 + 6 * (h - 1), 3));
     }
-    for (int k = 1; k <= 36; ++k) tables.bracket(n, k) = OddsFieldText(Mid(e, 249 + 4 * (k - 1), 4));
+    for (int k = 1; k <= 36; ++k) tables.bracket(n, k) = OddsFieldText(field(e, 249 + 4 * (k - 1), 4));
     ++n;
   }
   n = 0;
@@ -63,7 +68,7 @@ void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLin
     if (!retained(e, dateKey)) continue;
     tables.QuinellaOddsTimes[n] = Mid(e, 29, 6);
     for (int k = 1; k <= 153; ++k)
-      tables.quinella(n, k) = OddsFieldText(Mid(e, 47 + 5 * (k - 1), 5));
+      tables.quinella(n, k) = OddsFieldText(field(e, 47 + 5 * (k - 1), 5));
     ++n;
   }
 }

@@ -18,9 +18,9 @@ QString TenthsText(long long tenths);
 // field's width ("----", "****", "  -3" for four characters), three blanks for an
 // all-blank field, otherwise the field's whole value / 10. A field that is no whole
 // number gives three blanks, like no odds.
-QString OddsFieldText(const QString& field);
+QString OddsFieldText(QStringView field);
 // The value of a whole-number field of digits (leading and trailing blanks allowed); none
 // for any other text.
-std::optional<long long> DigitsValue(const QString& field);
+std::optional<long long> DigitsValue(QStringView field);
 
 }  // namespace bv

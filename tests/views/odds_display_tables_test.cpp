@@ -2,8 +2,11 @@
 // text colours of the odds.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "view_lines.h"
 #include "views/odds_display_tables.h"
+#include "views/odds_texts.h"
 #include "views/view_colours.h"
 
 using namespace bv;
@@ -80,6 +83,28 @@ TEST(OddsDisplayTables, OddsTextsOfEveryFieldKind) {
   EXPECT_EQ(t.place(0, 3, 0), QStringLiteral("   "));
   EXPECT_EQ(t.bracket(0, 36), QStringLiteral("45.6"));
   EXPECT_EQ(t.bracket(0, 1), QStringLiteral("取消"));
+}
+
+TEST(OddsDisplayTables, TenthsAreWrittenInTheShortestFormOfTheirValue) {
+  std::vector<long long> tenths;
+  for (long long t = -2000; t <= 2000; ++t) tenths.push_back(t);
+  for (long long t : {99999LL, 100001LL, 123456789012345LL, 999999999999999LL,
+                      1000000000000000LL, 1234567890123456LL, 922337203685477580LL})
+    tenths.insert(tenths.end(), {t, -t});
+  for (const long long t : tenths)
+    EXPECT_EQ(TenthsText(t), ShortestNumberText(static_cast<double>(t) / 10.0)) << t;
+}
+
+TEST(OddsDisplayTables, AFieldCutShortByTheLineEndIsReadAsFarAsItGoes) {
+  O1Entry e;
+  e.win[1] = QStringLiteral("0023");
+  const QString line = e.text();
+  const OddsDisplayTables whole = load({line});
+  EXPECT_EQ(whole.win(0, 1), QStringLiteral("2.3"));
+  const OddsDisplayTables cut = load({line.left(68 + 3)});  // the first win field's "002"
+  EXPECT_EQ(cut.win(0, 1), QStringLiteral("0.2"));
+  EXPECT_EQ(cut.win(0, 2), QStringLiteral("   "));
+  EXPECT_EQ(cut.bracket(0, 1), QStringLiteral("   "));
 }
 
 TEST(OddsDisplayTables, ThreeHundredTimesTheTwoHundredFiftiethChosen) {

@@ -1,6 +1,9 @@
 #include "intake/gui/download_window.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
+#include <optional>
+#include <utility>
 
 #include "intake/download_state.h"
 #include "intake/download_window_hooks.h"
@@ -22,20 +25,45 @@ RP9000& downloadWindow() {
   return *forms::loadAs<RP9000>(QStringLiteral("RP9000"));
 }
 
+// The download window changes at most once per frame (kFrameMs) while it is shown: the
+// progress steps of a race's analysis come a few hundred microseconds apart and each would
+// otherwise repaint the whole window. A step within the frame of the last change is kept and
+// shown when the frame ends (with the next events), so the window always ends on its last
+// step; a hidden window takes every step at once.
 class View : public ProgressView {
  public:
+  static constexpr int kFrameMs = 16;
+
   void moveToTwips(int top, int left) override { downloadWindow().move(px(left), px(top)); }
-  void showState(const ProgressState& state) override { downloadWindow().showState(state); }
-  // Shows the window and lets pending events run. A download shows a step per record, so
-  // the window is painted at once only when it has just appeared or a paint is due (at
-  // most every 40 ms); the other steps are painted with the next one.
+  void showState(const ProgressState& state) override {
+    RP9000& w = downloadWindow();
+    if (!w.isVisible() || frameDue()) {
+      apply(w, state);
+      return;
+    }
+    pending_ = state;
+    if (!frameEnd_) {
+      // Kept for the program's life, as the window itself.
+      frameEnd_ = new QTimer;
+      frameEnd_->setSingleShot(true);
+      QObject::connect(frameEnd_, &QTimer::timeout, [this] {
+        if (auto* loaded = qobject_cast<RP9000*>(forms::loaded(QStringLiteral("RP9000"))))
+          showPending(*loaded);
+      });
+    }
+    if (!frameEnd_->isActive())
+      frameEnd_->start(static_cast<int>(qMax<qint64>(1, kFrameMs - frameStart_.elapsed())));
+  }
+  // Shows the window and lets pending events run. A window that appears shows its last step
+  // and is painted at once when a frame is due.
   void present() override {
     RP9000& w = downloadWindow();
     const bool appearing = !w.isVisible();
+    if (appearing) showPending(w);
     w.show();
-    if (appearing || !painted_.isValid() || painted_.elapsed() >= 40) {
+    if (appearing && frameDue()) {
       w.repaint();
-      painted_.start();
+      frameStart_.start();
     }
     pauser::pumpEvents();
   }
@@ -45,12 +73,28 @@ class View : public ProgressView {
       SetWindowTopmost(main->window);
   }
   void hide() override {
-    if (QWidget* w = forms::loaded(QStringLiteral("RP9000"))) w->hide();
+    if (auto* w = qobject_cast<RP9000*>(forms::loaded(QStringLiteral("RP9000")))) {
+      w->hide();
+      showPending(*w);
+    }
     download::KeepFollowingSetup();
   }
 
  private:
-  QElapsedTimer painted_;
+  bool frameDue() const { return !frameStart_.isValid() || frameStart_.elapsed() >= kFrameMs; }
+  void apply(RP9000& w, const ProgressState& state) {
+    pending_.reset();
+    if (frameEnd_) frameEnd_->stop();
+    w.showState(state);
+    if (w.isVisible()) frameStart_.start();
+  }
+  void showPending(RP9000& w) {
+    if (pending_) apply(w, *std::exchange(pending_, std::nullopt));
+  }
+
+  QElapsedTimer frameStart_;
+  QTimer* frameEnd_ = nullptr;
+  std::optional<ProgressState> pending_;
 };
 
 class WindowHooks : public DownloadWindowHooks {

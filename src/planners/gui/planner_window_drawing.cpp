@@ -16,10 +16,7 @@ namespace bv {
 namespace {
 
 void paint(QWidget* w, unsigned back, unsigned fore) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, ColourOf(back));
-  p.setColor(QPalette::WindowText, ColourOf(fore));
-  w->setPalette(p);
+  SetPaletteColours(w, {{QPalette::Window, ColourOf(back)}, {QPalette::WindowText, ColourOf(fore)}});
   w->setAutoFillBackground(true);
 }
 

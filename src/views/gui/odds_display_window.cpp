@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <algorithm>
 
+#include "kit/gui/colour_painting.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/twips.h"
 #include "run/run_state.h"
@@ -29,16 +30,12 @@ QLabel* makeLabel(const QString& name, int index, const QString& text, QWidget* 
 }
 
 void setBack(QLabel* l, unsigned colour) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, ColourOf(colour));
-  l->setPalette(p);
+  SetPaletteColours(l, {{QPalette::Window, ColourOf(colour)}});
   l->setAutoFillBackground(true);
 }
 
 void setFore(QLabel* l, unsigned colour) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, ColourOf(colour));
-  l->setPalette(p);
+  SetPaletteColours(l, {{QPalette::WindowText, ColourOf(colour)}});
 }
 
 // The two horses of quinella pair k (0 to 152): 1-2, 1-3, ..., 17-18.

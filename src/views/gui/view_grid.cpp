@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "kit/gui/colour_painting.h"
 #include "kit/gui/twips.h"
 #include "views/view_colours.h"
 
@@ -94,9 +95,7 @@ void setViewColumnWidth(QTableWidget* grid, int col, int twips) { grid->setColum
 
 void setViewBackground(QWidget* w, const QColor& colour) {
   w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, colour);
-  w->setPalette(p);
+  SetPaletteColours(w, {{QPalette::Window, colour}});
 }
 
 }  // namespace bv
