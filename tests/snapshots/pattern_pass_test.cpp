@@ -381,7 +381,8 @@ TEST(PatternValues, ZeroStandardOddsGiveNullDivergence) {
   r.setValue(1, 0.0);
   r.setValue(2, 25.0);
   r.setValue(3, -4.0);
-  const PatternValues v = ComputePatternValues(0, r);
+  const PatternValues v =
+      ComputePatternValues(0, [&r](const QString& name) { return FieldValue(r, name); });
   EXPECT_TRUE(v.pkairi.isNull());
   EXPECT_TRUE(v.BKairi.isNull());
   EXPECT_DOUBLE_EQ(v.KOdds, 0.0);

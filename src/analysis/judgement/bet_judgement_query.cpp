@@ -11,8 +11,7 @@ BetJudgementRecords ReadBetJudgementRecords(QSqlDatabase& db, const QString& sql
   WorkQuery q = SelectWork(db, sql);
   BetJudgementRecords records;
   while (q.next()) {
-    const QSqlRecord row = q.record();
-    auto f = [&row](const char* name) { return FieldValue(row, QString::fromLatin1(name)); };
+    auto f = [&q](const char* name) { return q.field(QString::fromLatin1(name)); };
     BetJudgementRecord r;
     r.WakuRen = f("WakuRen").toString();
     r.Wakuninki = f("Wakuninki");

@@ -37,10 +37,9 @@ template <class Visit>
 void readRows(QSqlDatabase& db, const QString& sql, int limit, Visit visit) {
   WorkQuery q = SelectWork(db, sql);
   for (int read = 0; read < limit && q.next(); ++read) {
-    const QSqlRecord r = q.record();
-    const CandidateRow row{FieldValue(r, QStringLiteral("WakuRen")).toString(),
-                           static_cast<float>(FieldValue(r, QStringLiteral("Odds")).toDouble()),
-                           FieldValue(r, QStringLiteral("Kesi")).toInt()};
+    const CandidateRow row{q.field(QStringLiteral("WakuRen")).toString(),
+                           static_cast<float>(q.field(QStringLiteral("Odds")).toDouble()),
+                           q.field(QStringLiteral("Kesi")).toInt()};
     if (visit(row) == Step::Stop) return;
   }
 }

@@ -11,16 +11,16 @@ namespace bv {
 
 namespace {
 
-PatternTableFields tableFields(const QSqlRecord& rec, const QString& prefix) {
+PatternTableFields tableFields(WorkQuery& q, const QString& prefix) {
   PatternTableFields f;
-  f.mo = FieldValue(rec, prefix + "mo");
-  f.no = FieldValue(rec, prefix + "no");
-  f.wninki = FieldValue(rec, prefix + "wninki");
-  f.SRITU = FieldValue(rec, prefix + "SRITU");
-  f.sritukei = FieldValue(rec, prefix + "sritukei");
-  f.KODDS = FieldValue(rec, prefix + "KODDS");
-  f.HSISU = FieldValue(rec, prefix + "HSISU");
-  f.KRITU = FieldValue(rec, prefix + "KRITU");
+  f.mo = q.field(prefix + "mo");
+  f.no = q.field(prefix + "no");
+  f.wninki = q.field(prefix + "wninki");
+  f.SRITU = q.field(prefix + "SRITU");
+  f.sritukei = q.field(prefix + "sritukei");
+  f.KODDS = q.field(prefix + "KODDS");
+  f.HSISU = q.field(prefix + "HSISU");
+  f.KRITU = q.field(prefix + "KRITU");
   return f;
 }
 
@@ -56,17 +56,16 @@ DatabaseQueryRows ReadDatabaseQuery(QSqlDatabase& db, const QString& sql, Databa
   WorkQuery q = SelectWork(db, sql);
   DatabaseQueryRows rows;
   while (q.next()) {
-    const QSqlRecord rec = q.record();
     DatabaseQueryRow row;
-    row.WakuRen = FieldValue(rec, QStringLiteral("WakuRen")).toString();
-    row.Wakuninki = static_cast<qint16>(FieldValue(rec, QStringLiteral("Wakuninki")).toInt());
-    row.WakuRenNinkiDSP = FieldValue(rec, QStringLiteral("WakuRenNinkiDSP")).toString();
-    row.Odds = static_cast<float>(FieldValue(rec, QStringLiteral("Odds")).toDouble());
+    row.WakuRen = q.field(QStringLiteral("WakuRen")).toString();
+    row.Wakuninki = static_cast<qint16>(q.field(QStringLiteral("Wakuninki")).toInt());
+    row.WakuRenNinkiDSP = q.field(QStringLiteral("WakuRenNinkiDSP")).toString();
+    row.Odds = static_cast<float>(q.field(QStringLiteral("Odds")).toDouble());
     if (kind == DatabaseQueryKind::Joined) {
-      row.P = tableFields(rec, QStringLiteral("p-dbase."));
-      row.B = tableFields(rec, QStringLiteral("b-dbase."));
+      row.P = tableFields(q, QStringLiteral("p-dbase."));
+      row.B = tableFields(q, QStringLiteral("b-dbase."));
     } else {
-      (kind == DatabaseQueryKind::POnly ? row.P : row.B) = tableFields(rec, QString());
+      (kind == DatabaseQueryKind::POnly ? row.P : row.B) = tableFields(q, QString());
     }
     rows.push_back(row);
   }

@@ -42,13 +42,13 @@ void buildRows(QSqlDatabase& db, int n, const BracketSnapshot& snap, const PairO
                          "TKRITU, Kind, PTN, WakuRenNinki) "
                          "Values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   while (rows.next()) {
-    const QSqlRecord q = rows.record();
-    const PatternValues v = ComputePatternValues(n, q);
+    const PatternValues v =
+        ComputePatternValues(n, [&rows](const QString& name) { return rows.field(name); });
     append.addBindValue(n);
-    append.addBindValue(FieldValue(q, "WakuRen"));
-    append.addBindValue(FieldValue(q, "Wakuninki"));
-    append.addBindValue(FieldValue(q, "WakuRenNinkiDSP"));
-    append.addBindValue(FieldValue(q, "ThruOdds"));
+    append.addBindValue(rows.field(QStringLiteral("WakuRen")));
+    append.addBindValue(rows.field(QStringLiteral("Wakuninki")));
+    append.addBindValue(rows.field(QStringLiteral("WakuRenNinkiDSP")));
+    append.addBindValue(rows.field(QStringLiteral("ThruOdds")));
     append.addBindValue(v.KOdds);
     append.addBindValue(v.SRITU);
     append.addBindValue(v.pkairi);
@@ -57,8 +57,8 @@ void buildRows(QSqlDatabase& db, int n, const BracketSnapshot& snap, const PairO
     append.addBindValue(v.THSISU);
     append.addBindValue(v.TKRITU);
     append.addBindValue(kind);
-    append.addBindValue(FieldValue(q, "PTN"));
-    append.addBindValue(FieldValue(q, "WakuRenNinki"));
+    append.addBindValue(rows.field(QStringLiteral("PTN")));
+    append.addBindValue(rows.field(QStringLiteral("WakuRenNinki")));
     ExecutePrepared(append);
   }
 }

@@ -1,8 +1,9 @@
 #include "analysis/snapshots/pattern_rows.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+
+#include "analysis/snapshots/work_tables.h"
 
 namespace bv {
 
@@ -26,9 +27,9 @@ SideColumns sideColumns(const QSqlRecord& r, const QString& table) {
 }
 
 // The current row's value at a field position; nothing for a field the query lacks.
-QVariant at(const QSqlQuery& q, int column) { return column >= 0 ? q.value(column) : QVariant(); }
+QVariant at(const WorkQuery& q, int column) { return column >= 0 ? q.value(column) : QVariant(); }
 
-PatternSide readSide(const QSqlQuery& q, const SideColumns& c) {
+PatternSide readSide(const WorkQuery& q, const SideColumns& c) {
   PatternSide s;
   s.Exists = !at(q, c.ptn).isNull();
   s.Mo = at(q, c.mo).toString();
@@ -44,10 +45,13 @@ PatternSide readSide(const QSqlQuery& q, const SideColumns& c) {
 }  // namespace
 
 std::optional<PatternRows> ReadPatternRows(QSqlDatabase db) {
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("Select * From WKQ_PtnBunseki1 Order by WakurenNinki")))
+  std::optional<WorkQuery> read;
+  try {
+    read.emplace(SelectWork(db, QStringLiteral("Select * From WKQ_PtnBunseki1 Order by WakurenNinki")));
+  } catch (const AnalysisDatabaseError&) {
     return std::nullopt;
+  }
+  WorkQuery& q = *read;
   // Every row of the query has the same fields: their positions are looked up once.
   const QSqlRecord fields = q.record();
   const int wakuRen = fields.indexOf(QStringLiteral("WakuRen"));

@@ -78,22 +78,23 @@ float GetSnapshotBandCoefficient(int snapshot, const QVariant& value) {
   return x ? GetOddsBandCoefficient(static_cast<float>(*x)) : 1.0f;
 }
 
-PatternValues ComputePatternValues(int snapshot, const QSqlRecord& q) {
+PatternValues ComputePatternValues(int snapshot,
+                                   const std::function<QVariant(const QString&)>& field) {
   PatternValues v;
-  const QVariant pS = FieldValue(q, "P-Dbase.SRITU");
-  const QVariant bS = FieldValue(q, "B-Dbase.SRITU");
-  const QVariant pK = FieldValue(q, "p-Dbase.KODDS");
-  const QVariant bK = FieldValue(q, "b-Dbase.KODDS");
+  const QVariant pS = field(QStringLiteral("P-Dbase.SRITU"));
+  const QVariant bS = field(QStringLiteral("B-Dbase.SRITU"));
+  const QVariant pK = field(QStringLiteral("p-Dbase.KODDS"));
+  const QVariant bK = field(QStringLiteral("b-Dbase.KODDS"));
   v.KOdds = roundTo(PickExtremeValue(pK, bK, 0), 10.0);
   v.SRITU = roundTo(PickExtremeValue(pS, bS, 0), 100.0);
-  const QVariant odds = FieldValue(q, "Odds");
+  const QVariant odds = field(QStringLiteral("Odds"));
   v.pkairi = divergence(odds, pK, GetSnapshotBandCoefficient(snapshot, pS));
   v.BKairi = divergence(odds, bK, GetSnapshotBandCoefficient(snapshot, bS));
-  v.THSISU = roundTo(PickExtremeValue(FieldValue(q, "P-Dbase.HSISU"),
-                                      FieldValue(q, "B-Dbase.HSISU"), 0),
+  v.THSISU = roundTo(PickExtremeValue(field(QStringLiteral("P-Dbase.HSISU")),
+                                      field(QStringLiteral("B-Dbase.HSISU")), 0),
                      10.0);
-  v.TKRITU = roundTo(PickExtremeValue(FieldValue(q, "P-Dbase.KRITU"),
-                                      FieldValue(q, "B-Dbase.KRITU"), 0),
+  v.TKRITU = roundTo(PickExtremeValue(field(QStringLiteral("P-Dbase.KRITU")),
+                                      field(QStringLiteral("B-Dbase.KRITU")), 0),
                      10.0);
   // A pair without data keeps the missing mark instead of a huge index that every
   // descending order would put first.

@@ -3,8 +3,8 @@
 // pattern query WKQ_PtnBunseki2 (the pair's odds and the fields of both pattern tables),
 // and the small functions they use: the larger or smaller of two query values, and the
 // coefficient that scales the standard odds of the Thru snapshot.
-#include <QSqlRecord>
 #include <QVariant>
+#include <functional>
 
 namespace bv {
 
@@ -33,7 +33,9 @@ struct PatternValues {
 // either table has -9999 in KOdds, SRITU, THSISU, TKRITU and THSISU2; a divergence is Null
 // when the odds or that table's standard odds are missing or the standard odds times the
 // coefficient is not above 0.
-PatternValues ComputePatternValues(int snapshot, const QSqlRecord& row);
+// `field` gives a field of the row by name ("P-Dbase.SRITU"; Null for a field the row lacks).
+PatternValues ComputePatternValues(int snapshot,
+                                   const std::function<QVariant(const QString&)>& field);
 
 
 }  // namespace bv

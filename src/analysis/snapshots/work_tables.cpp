@@ -61,12 +61,20 @@ WorkQuery::WorkQuery(QSqlQuery query, QString connection, QString sql)
 
 WorkQuery::WorkQuery(WorkQuery&& other) noexcept
     : query_(std::move(other.query_)), connection_(std::move(other.connection_)),
-      sql_(std::move(other.sql_)), held_(other.held_) {
+      sql_(std::move(other.sql_)), held_(other.held_), fields_(std::move(other.fields_)),
+      positions_(std::move(other.positions_)) {
   other.held_ = false;
 }
 
 WorkQuery::~WorkQuery() {
   if (held_) keepStatement(std::move(query_), connection_, sql_);
+}
+
+QVariant WorkQuery::field(const QString& name) {
+  if (!fields_) fields_ = query_.record();
+  auto at = positions_.constFind(name);
+  if (at == positions_.constEnd()) at = positions_.insert(name, fields_->indexOf(name));
+  return *at < 0 ? QVariant() : query_.value(*at);
 }
 
 void ForgetWorkStatements(const QString& connection) { idle().remove(connection); }

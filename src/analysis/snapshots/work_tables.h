@@ -2,11 +2,13 @@
 // The analyses' statements on the work tables of the analysis database: a failing
 // statement raises AnalysisDatabaseError, which the per-race driver catches; a pass or a
 // fill runs inside one WorkTransaction, so a failure leaves no half-written work rows.
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <stdexcept>
 
 namespace bv {
@@ -32,6 +34,9 @@ class WorkQuery {
   QSqlRecord record() const { return query_.record(); }
   QVariant value(int i) const { return query_.value(i); }
   QVariant value(const QString& name) const { return query_.value(name); }
+  // A field of the current row by name, as FieldValue finds it in the row's record; each
+  // name's position is looked up once for the statement.
+  QVariant field(const QString& name);
   void addBindValue(const QVariant& v) { query_.addBindValue(v); }
   QSqlQuery& query() { return query_; }
 
@@ -40,6 +45,8 @@ class WorkQuery {
   QString connection_;
   QString sql_;
   bool held_ = true;
+  std::optional<QSqlRecord> fields_;
+  QHash<QString, int> positions_;
 };
 
 // Runs one statement with its values bound in order; raises on failure.
