@@ -1,7 +1,10 @@
 #include "platform/vb_strings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <string>
 
 namespace bv::vb {
 
@@ -150,11 +153,11 @@ struct Picture {
   bool grouping = false;
 };
 
-Picture parsePicture(const QString& picture) {
+Picture parsePicture(QStringView picture) {
   Picture p;
   const auto dot = picture.indexOf(QLatin1Char('.'));
-  const QString intPart = dot < 0 ? picture : picture.left(dot);
-  const QString fracPart = dot < 0 ? QString() : picture.mid(dot + 1);
+  const QStringView intPart = dot < 0 ? picture : picture.left(dot);
+  const QStringView fracPart = dot < 0 ? QStringView() : picture.mid(dot + 1);
   p.intDigits = static_cast<int>(intPart.count(QLatin1Char('0')));
   p.grouping = intPart.contains(QLatin1Char(','));
   p.decimals = static_cast<int>(fracPart.count(QLatin1Char('0')) + fracPart.count(QLatin1Char('#')));
@@ -170,51 +173,48 @@ QString formatDecimal(double value, int sig, const QString& picture) {
   // Exact decimal digits of the value at the type's precision: "d.ddddde+XX".
   const QString sci = QString::number(std::fabs(value), 'e', sig - 1);
   const auto ePos = sci.indexOf(QLatin1Char('e'));
-  QString mantissa = sci.left(ePos);
-  mantissa.remove(QLatin1Char('.'));
-  const int exponent = sci.mid(ePos + 1).toInt();
+  std::string mantissa;
+  for (qsizetype i = 0; i < ePos; ++i)
+    if (sci[i] != QLatin1Char('.')) mantissa += static_cast<char>(sci[i].unicode());
+  const int exponent = QStringView(sci).mid(ePos + 1).toInt();
+  const auto size = static_cast<int>(mantissa.size());
   // Digits as integer part / fraction part, value = digits * 10^(exponent - (sig-1)).
-  QString intPart, fracPart;
+  std::string intPart, fracPart;
   const int pointAt = exponent + 1;  // number of digits before the point
   if (pointAt <= 0) {
-    intPart = QStringLiteral("0");
-    fracPart = QString(-pointAt, QLatin1Char('0')) + mantissa;
-  } else if (pointAt >= mantissa.size()) {
-    intPart = mantissa + QString(pointAt - mantissa.size(), QLatin1Char('0'));
+    intPart = "0";
+    fracPart = std::string(static_cast<size_t>(-pointAt), '0') + mantissa;
+  } else if (pointAt >= size) {
+    intPart = mantissa + std::string(static_cast<size_t>(pointAt - size), '0');
   } else {
-    intPart = mantissa.left(pointAt);
-    fracPart = mantissa.mid(pointAt);
+    intPart = mantissa.substr(0, static_cast<size_t>(pointAt));
+    fracPart = mantissa.substr(static_cast<size_t>(pointAt));
   }
   // Round half away from zero at p.decimals.
-  QString digits = intPart + fracPart.left(p.decimals).leftJustified(p.decimals, QLatin1Char('0'));
-  const bool roundUp = fracPart.size() > p.decimals && fracPart[p.decimals] >= QLatin1Char('5');
-  if (roundUp) {
-    int i = static_cast<int>(digits.size()) - 1;
-    while (i >= 0) {
-      if (digits[i] == QLatin1Char('9')) {
-        digits[i] = QLatin1Char('0');
-        --i;
-      } else {
-        digits[i] = QChar(digits[i].unicode() + 1);
-        break;
-      }
-    }
-    if (i < 0) digits.prepend(QLatin1Char('1'));
+  const auto decimals = static_cast<size_t>(p.decimals);
+  std::string digits = intPart + fracPart.substr(0, decimals);
+  digits.append(decimals - std::min(decimals, fracPart.size()), '0');
+  if (fracPart.size() > decimals && fracPart[decimals] >= '5') {
+    auto i = static_cast<std::ptrdiff_t>(digits.size()) - 1;
+    for (; i >= 0 && digits[static_cast<size_t>(i)] == '9'; --i) digits[static_cast<size_t>(i)] = '0';
+    if (i >= 0) ++digits[static_cast<size_t>(i)];
+    else digits.insert(digits.begin(), '1');
   }
-  QString whole = digits.left(digits.size() - p.decimals);
-  const QString frac = digits.right(p.decimals);
-  while (whole.size() > 1 && whole[0] == QLatin1Char('0')) whole.remove(0, 1);
-  if (whole == QLatin1String("0") && p.intDigits == 0) whole.clear();
-  if (whole.size() < p.intDigits) whole = QString(p.intDigits - whole.size(), QLatin1Char('0')) + whole;
+  std::string whole = digits.substr(0, digits.size() - decimals);
+  const size_t leadingZeros = std::min(whole.find_first_not_of('0'), whole.size() - 1);
+  whole.erase(0, leadingZeros);
+  if (whole == "0" && p.intDigits == 0) whole.clear();
+  if (whole.size() < static_cast<size_t>(p.intDigits))
+    whole.insert(0, static_cast<size_t>(p.intDigits) - whole.size(), '0');
   if (p.grouping) {
-    for (auto i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char(','));
+    for (auto i = static_cast<std::ptrdiff_t>(whole.size()) - 3; i > 0; i -= 3)
+      whole.insert(static_cast<size_t>(i), 1, ',');
   }
-  QString out = whole;
-  if (p.decimals > 0) out += QLatin1Char('.') + frac;
-  bool nonZero = false;
-  for (QChar c : digits) nonZero = nonZero || (c != QLatin1Char('0'));
-  if (negative && nonZero) out.prepend(QLatin1Char('-'));
-  return out;
+  std::string out;
+  if (negative && digits.find_first_not_of('0') != std::string::npos) out = "-";
+  out += whole;
+  if (decimals > 0) out += '.' + digits.substr(digits.size() - decimals);
+  return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 }  // namespace

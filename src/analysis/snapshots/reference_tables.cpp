@@ -1,8 +1,6 @@
 #include "analysis/snapshots/reference_tables.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 #include "analysis/snapshots/work_tables.h"
@@ -18,25 +16,29 @@ ReferenceTables* g_tables = nullptr;
 int StandardKey(int starters, int popularity) { return starters * 100 + popularity; }
 
 // A field's value as a 32-bit float: Null or a text that is not a number gives 0.
-float FieldValue(const QSqlQuery& q, const QString& name) {
-  const QVariant v = q.value(name);
+float FieldValue(WorkQuery& q, const QString& name) {
+  const QVariant v = q.field(name);
   if (v.isNull()) return 0.0f;
   bool ok = false;
   const double d = v.toDouble(&ok);
   return ok ? static_cast<float>(d) : 0.0f;
 }
 
-// Runs a select with bound values; true when it stands on its first row, false when the
-// table has no such row. A select that fails (a locked database, a missing table) is a
-// database error, never taken for a missing row.
-bool FirstRow(QSqlQuery& q, const QString& text, const QVariantList& values) {
-  q.prepare(text);
+// Runs a select with bound values (a statement kept for the connection) and hands its first
+// row to `read`; false when the table has no such row. A select that fails (a locked
+// database, a missing table) is a database error, never taken for a missing row.
+template <class Read>
+bool FirstRow(const QString& text, const QVariantList& values, Read read) {
+  QSqlDatabase db = mainDatabase();
+  WorkQuery q = PrepareWork(db, text);
   for (const QVariant& v : values) q.addBindValue(v);
-  if (q.exec()) {
-    if (q.next()) return true;
-    if (!q.lastError().isValid()) return false;
+  ExecutePrepared(q);
+  if (q.next()) {
+    read(q);
+    return true;
   }
-  throw AnalysisDatabaseError(text + QStringLiteral(": ") + q.lastError().text());
+  if (!q.query().lastError().isValid()) return false;
+  throw AnalysisDatabaseError(text + QStringLiteral(": ") + q.query().lastError().text());
 }
 
 }  // namespace
@@ -65,24 +67,27 @@ std::optional<StandardShares> MemoryReferenceTables::standardShares(int starters
 }
 
 std::optional<PatternTableRow> DatabaseReferenceTables::patternTableRow(const QString& code) {
-  QSqlQuery q(mainDatabase());
-  if (!FirstRow(q, QStringLiteral("Select * From KV01 Where PTN=?"), {code}))
-    return std::nullopt;
   PatternTableRow row{};
-  for (int r = 1; r <= 8; ++r) row[r - 1] = FieldValue(q, QStringLiteral("Ninki%1").arg(r));
+  if (!FirstRow(QStringLiteral("Select * From KV01 Where PTN=?"), {code}, [&row](WorkQuery& q) {
+        for (int r = 1; r <= 8; ++r) row[r - 1] = FieldValue(q, QStringLiteral("Ninki%1").arg(r));
+      }))
+    return std::nullopt;
   return row;
 }
 
 std::optional<StandardShares> DatabaseReferenceTables::standardShares(int starters,
                                                                       int popularity) {
-  QSqlQuery q(mainDatabase());
-  if (!FirstRow(q, QStringLiteral("Select * From NewData01 Where Tousu=? And Ninki=?"),
+  StandardShares shares{};
+  if (!FirstRow(QStringLiteral("Select * From NewData01 Where Tousu=? And Ninki=?"),
                 {vb::Format(starters, QStringLiteral("00")),
-                 vb::Format(popularity, QStringLiteral("0"))}))
+                 vb::Format(popularity, QStringLiteral("0"))},
+                [&shares](WorkQuery& q) {
+                  shares = StandardShares{FieldValue(q, QStringLiteral("TRituHi")),
+                                          FieldValue(q, QStringLiteral("TRituMe")),
+                                          FieldValue(q, QStringLiteral("TRituLo"))};
+                }))
     return std::nullopt;
-  return StandardShares{FieldValue(q, QStringLiteral("TRituHi")),
-                        FieldValue(q, QStringLiteral("TRituMe")),
-                        FieldValue(q, QStringLiteral("TRituLo"))};
+  return shares;
 }
 
 ReferenceTables& referenceTables() {
