@@ -161,14 +161,16 @@ QString largestDay() {
 
 double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
-// The statements run on the program's database connections while recording is on.
+// The statements run on the program's database connections while recording is on. The
+// connections are traced only while recording, so that a timed choice runs untraced.
 class StatementRecorder {
  public:
   struct Statement {
     sqlite3* connection;
     std::string sql;
   };
-  StatementRecorder() {
+  void start() {
+    statements_.clear();
     for (const QString& name : QSqlDatabase::connectionNames()) {
       const QSqlDatabase db = QSqlDatabase::database(name, false);
       if (!db.isOpen() || !db.driver()) continue;
@@ -180,21 +182,14 @@ class StatementRecorder {
       handles_.push_back(handle);
     }
   }
-  ~StatementRecorder() {
-    for (sqlite3* h : handles_) sqlite3_trace_v2(h, 0, nullptr, nullptr);
-  }
-  void start() {
-    statements_.clear();
-    recording_ = true;
-  }
   std::vector<Statement> stop() {
-    recording_ = false;
+    for (sqlite3* h : handles_) sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    handles_.clear();
     return std::move(statements_);
   }
+  ~StatementRecorder() { stop(); }
   // Runs the statements again on their connections; milliseconds.
-  double replay(const std::vector<Statement>& statements) {
-    const bool was = recording_;
-    recording_ = false;
+  static double replay(const std::vector<Statement>& statements) {
     QElapsedTimer t;
     t.start();
     for (const Statement& s : statements) {
@@ -204,7 +199,6 @@ class StatementRecorder {
         }
       sqlite3_finalize(stmt);
     }
-    recording_ = was;
     return msSince(t);
   }
 
@@ -213,7 +207,7 @@ class StatementRecorder {
     auto* r = static_cast<StatementRecorder*>(self);
     const char* text = static_cast<const char*>(x);
     // A trigger's statements are announced as comments; they run again with their statement.
-    if (!r->recording_ || (text && std::strncmp(text, "--", 2) == 0)) return 0;
+    if (text && std::strncmp(text, "--", 2) == 0) return 0;
     sqlite3_stmt* stmt = static_cast<sqlite3_stmt*>(p);
     if (char* expanded = sqlite3_expanded_sql(stmt)) {
       r->statements_.push_back({sqlite3_db_handle(stmt), expanded});
@@ -223,7 +217,6 @@ class StatementRecorder {
   }
   std::vector<sqlite3*> handles_;
   std::vector<Statement> statements_;
-  bool recording_ = false;
 };
 
 }  // namespace
@@ -275,10 +268,13 @@ int main(int argc, char* argv[]) {
   setAnalysisSteps(&steps);
   Samples samples;
   StatementRecorder recorder;
+  std::vector<StatementRecorder::Statement> statements;
   std::vector<double> replays, ratios;
-  size_t statementCount = 0;
   int lineCount = 0;
-  for (int run = 0; run < runs; ++run) {
+  // Choice 0 records the statements of the click and is not timed; every timed choice runs
+  // untraced and is followed by the recorded statements replayed alone.
+  for (int run = 0; run <= runs; ++run) {
+    const bool recording = run == 0;
     QElapsedTimer t;
     {
       const QSignalBlocker quiet(main.List1);
@@ -286,7 +282,7 @@ int main(int argc, char* argv[]) {
     }
     t.start();
     List1_Click(main);
-    samples[kStages[kDate]].push_back(msSince(t));
+    if (!recording) samples[kStages[kDate]].push_back(msSince(t));
     lineCount = runTables().dayStore.lineCount();
     {
       const QSignalBlocker quiet(main.List2);
@@ -294,7 +290,7 @@ int main(int argc, char* argv[]) {
     }
     t.restart();
     List2_Click(main);
-    samples[kStages[kVenue]].push_back(msSince(t));
+    if (!recording) samples[kStages[kVenue]].push_back(msSince(t));
     const auto items = main.List3->findItems(raceText, Qt::MatchExactly);
     if (items.isEmpty()) {
       std::fprintf(stderr, "the venue has no race %s\n", qPrintable(raceText));
@@ -306,14 +302,16 @@ int main(int argc, char* argv[]) {
     }
     steps.run.clear();
     steps.firstStepAt = -1;
-    recorder.start();
+    if (recording) recorder.start();
     steps.sinceClick.start();
     List3_Click(main);
     QCoreApplication::processEvents();  // the windows repainted
     const double total = msSince(steps.sinceClick);
-    const std::vector<StatementRecorder::Statement> statements = recorder.stop();
-    statementCount = statements.size();
-    replays.push_back(recorder.replay(statements));
+    if (recording) {
+      statements = recorder.stop();
+      continue;
+    }
+    replays.push_back(StatementRecorder::replay(statements));
     ratios.push_back(total / std::max(replays.back(), 1e-3));
     double inSteps = 0;
     for (const auto& [stage, ms] : steps.run) {
@@ -342,11 +340,11 @@ int main(int argc, char* argv[]) {
                 *std::min_element(v.begin(), v.end()), v.size());
   }
   const double click = median(samples[kStages[kTotal]]);
-  std::printf("\nThe click against its %zu database statements replayed alone on the same "
-              "connection right after it (medians of %d runs; the ratio the median of the runs' "
-              "ratios): click %.2f ms, statements alone %.2f ms, ratio %.2f (target: at most "
+  std::printf("\nThe click against its %zu database statements (recorded on a first choice that "
+              "is not timed) replayed alone on the same connection right after it (medians of %d "
+              "runs; the ratio the median of the runs' ratios): click %.2f ms, statements alone %.2f ms, ratio %.2f (target: at most "
               "1.5, and 20 ms on an idle machine).\n",
-              statementCount, runs, click, median(replays), median(ratios));
+              statements.size(), runs, click, median(replays), median(ratios));
   forms::reset();
   return 0;
 }
