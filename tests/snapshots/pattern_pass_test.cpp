@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "analysis/snapshots/pattern_pass.h"
+#include "analysis/snapshots/pattern_rows.h"
 #include "analysis/snapshots/pattern_values.h"
 #include "analysis/snapshots/work_tables.h"
 #include "platform/app_paths.h"
@@ -210,6 +211,35 @@ TEST_F(PatternPassTest, PatternQueriesYieldOneRowPerPairWithNullsWithoutReferenc
   EXPECT_EQ(FieldValue(q.record(), "P-Dbase.PTN").toString(), QStringLiteral("08HiML"));
   EXPECT_DOUBLE_EQ(FieldValue(q.record(), "b-Dbase.KODDS").toDouble(), 6.0);
   EXPECT_EQ(FieldValue(q.record(), "WakuRen").toString(), QStringLiteral("11"));
+  EXPECT_EQ(q.field(QStringLiteral("P-Dbase.PTN")).toString(), QStringLiteral("08HiML"));
+  EXPECT_DOUBLE_EQ(q.field(QStringLiteral("b-Dbase.KODDS")).toDouble(), 6.0);
+  EXPECT_TRUE(q.field(QStringLiteral("NoSuchField")).isNull());
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.field(QStringLiteral("wakuren")).toString(), FieldValue(q.record(), "WakuRen").toString());
+}
+
+TEST_F(PatternPassTest, TheAnalysesOfASnapshotReadItsOwnRowsOnce) {
+  // Each analysis reads the pattern rows; the first of each snapshot then empties the work
+  // table, which the later ones of the same snapshot do not see.
+  std::vector<std::vector<QString>> seen;  // per read: the first row's pair and p-dbase ptn
+  auto read = [&](int) {
+    const std::optional<PatternRows> rows = ReadPatternRows(db());
+    ASSERT_TRUE(rows);
+    ASSERT_FALSE(rows->empty());
+    seen.push_back({rows->front().WakuRen, QString::number(rows->front().P.Exists)});
+  };
+  auto readThenEmpty = [&](int n) {
+    read(n);
+    ExecuteWork(db(), QStringLiteral("Delete From WK_WakuBunseki1"));
+  };
+  RunBracketPatternPasses(db(), race.inputs(), [](int, const QString&, int) {},
+                          {readThenEmpty, read, read, read});
+  ASSERT_EQ(seen.size(), 20u);
+  for (int n = 0; n < kSnapshotCount; ++n) {
+    const std::vector<QString> own = {QStringLiteral("11"), n == 2 ? QStringLiteral("0") : QStringLiteral("1")};
+    for (int a = 0; a < 4; ++a) EXPECT_EQ(seen[static_cast<size_t>(4 * n + a)], own) << n << " " << a;
+  }
+  EXPECT_EQ(ReadPatternRows(db())->size(), 0u);  // no longer held after the pass
 }
 
 TEST_F(PatternPassTest, CandidateViewHoldsOnePerPairAndItsDerivedKeys) {

@@ -7,6 +7,7 @@
 
 #include "analysis/snapshots/bracket_statistics.h"
 #include "analysis/snapshots/bracket_work_rows.h"
+#include "analysis/snapshots/pattern_rows.h"
 #include "analysis/snapshots/pattern_values.h"
 #include "analysis/snapshots/work_tables.h"
 
@@ -143,6 +144,7 @@ void RunBracketPatternPasses(QSqlDatabase& db, const PatternPassInputs& in,
   for (int n = 0; n < kSnapshotCount; ++n) {
     progress(2, QStringLiteral("データの前処理中"), n);
     BuildBracketPatternRows(db, n, in);
+    const HeldPatternRows held;  // the snapshot's analyses read the rows just written
     progress(3, QStringLiteral("順位変動の分析中"), n);
     run(analyses.oddsMatrix, n);
     progress(3, QStringLiteral("枠連人気・枠人気組合せの分析中"), n);

@@ -1,5 +1,6 @@
 #include "analysis/snapshots/pattern_rows.h"
 
+#include <QHash>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -8,6 +9,16 @@
 namespace bv {
 
 namespace {
+
+// The innermost hold and the rows it keeps, by connection.
+struct Hold {
+  HeldPatternRows* scope = nullptr;
+  QHash<QString, PatternRows> rows;
+};
+Hold& hold() {
+  static Hold h;
+  return h;
+}
 
 std::optional<float> optionalFloat(const QVariant& v) {
   if (v.isNull()) return std::nullopt;
@@ -44,7 +55,16 @@ PatternSide readSide(const WorkQuery& q, const SideColumns& c) {
 
 }  // namespace
 
-std::optional<PatternRows> ReadPatternRows(QSqlDatabase db) {
+HeldPatternRows::HeldPatternRows() : outer_(hold().scope) { hold().scope = this; }
+
+HeldPatternRows::~HeldPatternRows() {
+  hold().scope = outer_;
+  hold().rows.clear();
+}
+
+namespace {
+
+std::optional<PatternRows> readPatternRows(QSqlDatabase& db) {
   std::optional<WorkQuery> read;
   try {
     read.emplace(SelectWork(db, QStringLiteral("Select * From WKQ_PtnBunseki1 Order by WakurenNinki")));
@@ -69,6 +89,18 @@ std::optional<PatternRows> ReadPatternRows(QSqlDatabase db) {
     row.B = readSide(q, b);
     rows.push_back(std::move(row));
   }
+  return rows;
+}
+
+}  // namespace
+
+std::optional<PatternRows> ReadPatternRows(QSqlDatabase db) {
+  if (!hold().scope) return readPatternRows(db);
+  const QString connection = db.connectionName();
+  if (const auto kept = hold().rows.constFind(connection); kept != hold().rows.constEnd())
+    return *kept;
+  std::optional<PatternRows> rows = readPatternRows(db);
+  if (rows) hold().rows.insert(connection, *rows);
   return rows;
 }
 

@@ -29,7 +29,22 @@ using PatternRows = std::vector<PatternRow>;
 
 // Runs "Select * From WKQ_PtnBunseki1 Order by WakurenNinki" on db and reads every row;
 // empty when the query fails (the analyses then leave their results as they were).
+// While a HeldPatternRows lives, the rows read on a connection are kept and handed out
+// again instead of being read anew.
 std::optional<PatternRows> ReadPatternRows(QSqlDatabase db);
+
+// Keeps the pattern rows read while it lives: the five-snapshot pass holds them while the
+// analyses of one snapshot read them, between the writes of its work rows and the next's.
+class HeldPatternRows {
+ public:
+  HeldPatternRows();
+  ~HeldPatternRows();
+  HeldPatternRows(const HeldPatternRows&) = delete;
+  HeldPatternRows& operator=(const HeldPatternRows&) = delete;
+
+ private:
+  HeldPatternRows* outer_;
+};
 
 // The canonical index 0 to 35 of a pair text of two bracket digits a <= b (1-1 .. 8-8);
 // -1 when the text is not such a pair.
