@@ -1,5 +1,7 @@
 #include "views/odds_display_tables.h"
 
+#include <algorithm>
+
 #include "platform/vb_strings.h"
 #include "views/odds_texts.h"
 #include "views/view_colours.h"
@@ -10,10 +12,12 @@ using vb::Mid;
 
 void OddsDisplayTables::clear() {
   raceKey.clear();
-  OddsTimes.fill(QString());
-  QuinellaOddsTimes.fill(QString());
+  const auto rows = static_cast<size_t>(std::clamp(filledTimes, 0, kTimes));
+  std::fill_n(OddsTimes.begin(), rows, QString());
+  std::fill_n(QuinellaOddsTimes.begin(), rows, QString());
   for (auto* v : {&WinOddsByTime, &PlaceOddsByTime, &BracketOddsByTime, &QuinellaOddsByTime})
-    std::fill(v->begin(), v->end(), QString());
+    std::fill_n(v->begin(), rows * (v->size() / kTimes), QString());
+  filledTimes = 0;
 }
 
 int OddsDisplayTables::findTime(const std::array<QString, kTimes>& times, const QString& key) {
@@ -61,6 +65,7 @@ void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLin
     }
     for (int k = 1; k <= 36; ++k) tables.bracket(n, k) = OddsFieldText(field(e, 249 + 4 * (k - 1), 4));
     ++n;
+    tables.filledTimes = std::max(tables.filledTimes, n);
   }
   n = 0;
   for (const QString& e : quinellaOddsLines) {
@@ -70,6 +75,7 @@ void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLin
     for (int k = 1; k <= 153; ++k)
       tables.quinella(n, k) = OddsFieldText(field(e, 47 + 5 * (k - 1), 5));
     ++n;
+    tables.filledTimes = std::max(tables.filledTimes, n);
   }
 }
 

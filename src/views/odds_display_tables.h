@@ -42,6 +42,9 @@ struct OddsDisplayTables {
 
   // Every entry empty, no race.
   void clear();
+  // The time rows the last load may have filled (entries are written by the load only): a
+  // clear empties these and leaves the rows that are empty already.
+  int filledTimes = 0;
   // The first time index whose time equals the key (hhmmss); -1 when none.
   static int findTime(const std::array<QString, kTimes>& times, const QString& key);
   // The items of a time list: "hh:mm" for each time from index 0 up to the first empty one.

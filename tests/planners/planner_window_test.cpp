@@ -145,6 +145,40 @@ TEST_F(PlannerWindows, APlannerShownByTheProgramShowsItsListWithoutTheFocus) {
   }
 }
 
+// A window that is hidden while a race sets its planner up and runs its courses shows the
+// planner's last state when it is shown, as a window made then does.
+TEST_F(PlannerWindows, AHiddenWindowShowsThePlannersLastStateWhenShown) {
+  auto sameAsFresh = [](PlannerWindow& shown, PlannerModel& model) {
+    PlannerWindow fresh(model);
+    for (int i = 0; i < 18; ++i) {
+      EXPECT_EQ(shown.L_KaimeMoto(i)->text(), fresh.L_KaimeMoto(i)->text()) << i;
+      EXPECT_EQ(shown.L_Kaime(i)->text(), fresh.L_Kaime(i)->text()) << i;
+      EXPECT_EQ(shown.L_Odds1(i)->text(), fresh.L_Odds1(i)->text()) << i;
+      EXPECT_EQ(shown.L_KGaku(i)->text(), fresh.L_KGaku(i)->text()) << i;
+      EXPECT_EQ(shown.L_KaimeColor(i)->palette().color(QPalette::Window),
+                fresh.L_KaimeColor(i)->palette().color(QPalette::Window)) << i;
+    }
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(shown.Option1(i)->isEnabled(), fresh.Option1(i)->isEnabled()) << i;
+      EXPECT_EQ(shown.Option1(i)->isChecked(), fresh.Option1(i)->isChecked()) << i;
+    }
+    EXPECT_EQ(shown.L_TousiT(0)->text(), fresh.L_TousiT(0)->text());
+    EXPECT_EQ(shown.T_Tousi(0)->text(), fresh.T_Tousi(0)->text());
+  };
+  for (PlannerModel* model : {&bracket, &quinella, &win}) {
+    SCOPED_TRACE(model->config().caption.toStdString());
+    PlannerWindow w(*model);  // made before the race, not shown
+    model->Setup();
+    model->PublishCourses();
+    w.show();
+    sameAsFresh(w, *model);
+    w.hide();
+    model->Setup();
+    w.show();
+    sameAsFresh(w, *model);
+  }
+}
+
 TEST_F(PlannerWindows, DragsAndClicksAddAndRemoveRows) {
   quinella.Setup();
   PlannerWindow w(quinella);

@@ -125,13 +125,35 @@ TEST(OddsDisplayTables, ThreeHundredTimesTheTwoHundredFiftiethChosen) {
 }
 
 TEST(OddsDisplayTables, ReloadForgetsThePreviousRace) {
-  O1Entry e;
-  e.win[1] = QStringLiteral("0023");
-  OddsDisplayTables t = load({e.text()});
+  QStringList o1, o2;
+  for (int i = 0; i < 3; ++i) {
+    O1Entry e;
+    e.time = bv::test::minuteTime(i);
+    e.win[1] = QStringLiteral("0023");
+    e.bracket[36] = QStringLiteral("0456");
+    o1 << e.text();
+    O2Entry q;
+    q.time = e.time;
+    q.quinella[153] = QStringLiteral("00123");
+    o2 << q.text();
+  }
+  OddsDisplayTables t = load(o1, o2);
   LoadOddsDisplayTables(t, {}, {}, kDate, QStringLiteral("202405260512"));
-  EXPECT_TRUE(t.OddsTimes[0].isEmpty());
-  EXPECT_TRUE(t.win(0, 1).isEmpty());
   EXPECT_EQ(t.raceKey, QStringLiteral("202405260512"));
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_TRUE(t.OddsTimes[n].isEmpty()) << n;
+    EXPECT_TRUE(t.QuinellaOddsTimes[n].isEmpty()) << n;
+    EXPECT_TRUE(t.win(n, 1).isEmpty()) << n;
+    EXPECT_TRUE(t.place(n, 1, 0).isEmpty()) << n;
+    EXPECT_TRUE(t.bracket(n, 36).isEmpty()) << n;
+    EXPECT_TRUE(t.quinella(n, 153).isEmpty()) << n;
+  }
+  const OddsDisplayTables again = load({o1.first()});  // fewer times than before
+  t = load(o1, o2);
+  LoadOddsDisplayTables(t, {o1.first()}, {}, kDate, kRace);
+  EXPECT_EQ(t.win(0, 1), again.win(0, 1));
+  EXPECT_TRUE(t.win(1, 1).isEmpty());
+  EXPECT_TRUE(t.quinella(2, 153).isEmpty());
 }
 
 TEST(OddsColours, ThresholdsInSinglePrecision) {

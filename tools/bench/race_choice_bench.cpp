@@ -251,6 +251,7 @@ int main(int argc, char* argv[]) {
   InitPairSecondBracket();
   RP1010& main = MainWindow();
   LoadMainSchedule(main);
+  main.show();  // as the user has it: the click's changes are painted
   liveOptions().Option1 = 0;  // downloads excluded
 
   const QString dateKey = largestDay();

@@ -88,7 +88,11 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
   connectEvents();
   FitFrameTitles(this);
   resize(px(c.clientWidth), px(c.clientHeight));
-  model_.DisplayChanged = [this] { Redraw(); };
+  // A hidden window is drawn when it is shown: a race's set-up and course runs change the
+  // display state a few dozen times while the user sees none of them.
+  model_.DisplayChanged = [this] {
+    if (isVisible()) Redraw();
+  };
   Redraw();
 }
 
