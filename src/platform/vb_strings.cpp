@@ -1,10 +1,13 @@
 #include "platform/vb_strings.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace bv::vb {
 
@@ -164,19 +167,43 @@ Picture parsePicture(QStringView picture) {
   return p;
 }
 
+// The digits of "d.ddd…e±XX" as printed, without the point, and the exponent.
+std::string digitsOf(std::string_view sci, int& exponent) {
+  const auto e = sci.find('e');
+  std::string digits;
+  for (const char c : sci.substr(0, e))
+    if (c != '.') digits += c;
+  exponent = std::stoi(std::string(sci.substr(e + 1)));
+  return digits;
+}
+
+// The sig significant decimal digits of a magnitude, rounded to nearest, an exact half away
+// from zero, and its decimal exponent. The standard library's exact conversion writes them;
+// a magnitude that may lie exactly halfway (whose digit after the last is a 5) is written by
+// Qt's conversion, which rounds such a half up.
+std::string significantDigits(double magnitude, int sig, int& exponent) {
+  std::array<char, 64> text{};
+  const auto longer = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                    std::chars_format::scientific, sig);
+  const std::string_view printed(text.data(), static_cast<size_t>(longer.ptr - text.data()));
+  if (longer.ec == std::errc() && printed[printed.find('e') - 1] != '5') {
+    const auto exact = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                     std::chars_format::scientific, sig - 1);
+    if (exact.ec == std::errc())
+      return digitsOf(std::string_view(text.data(), static_cast<size_t>(exact.ptr - text.data())),
+                      exponent);
+  }
+  return digitsOf(QString::number(magnitude, 'e', sig - 1).toStdString(), exponent);
+}
+
 // Writes |value| with sig significant digits, then rounds that decimal text half away
 // from zero to the picture's decimals and lays it out.
 QString formatDecimal(double value, int sig, const QString& picture) {
   const Picture p = parsePicture(picture);
   if (!std::isfinite(value)) return QString::number(value);
   const bool negative = value < 0;
-  // Exact decimal digits of the value at the type's precision: "d.ddddde+XX".
-  const QString sci = QString::number(std::fabs(value), 'e', sig - 1);
-  const auto ePos = sci.indexOf(QLatin1Char('e'));
-  std::string mantissa;
-  for (qsizetype i = 0; i < ePos; ++i)
-    if (sci[i] != QLatin1Char('.')) mantissa += static_cast<char>(sci[i].unicode());
-  const int exponent = QStringView(sci).mid(ePos + 1).toInt();
+  int exponent = 0;
+  const std::string mantissa = significantDigits(std::fabs(value), sig, exponent);
   const auto size = static_cast<int>(mantissa.size());
   // Digits as integer part / fraction part, value = digits * 10^(exponent - (sig-1)).
   std::string intPart, fracPart;

@@ -85,6 +85,19 @@ TEST(VbStrings, FormatOfASingleUsesItsSevenDigits) {
   EXPECT_EQ(Format(2.35, QStringLiteral("0.0")), QStringLiteral("2.4"));
 }
 
+TEST(VbStrings, FormatTakesAnExactHalfBeyondTheTypesDigitsUp) {
+  // Values whose exact decimal form ends one digit beyond the type's precision with a 5.
+  EXPECT_EQ(Format(0.12890625f, QStringLiteral("0.0000000")), QStringLiteral("0.1289063"));
+  EXPECT_EQ(Format(0.00048828125f, QStringLiteral("0.0000000000")), QStringLiteral("0.0004882813"));
+  EXPECT_EQ(Format(std::ldexp(1.0, -22), QStringLiteral("0.000000000000000000000")),
+            QStringLiteral("0.000000238418579101563"));
+  EXPECT_EQ(Format(-std::ldexp(1.0, -22), QStringLiteral("0.000000000000000000000")),
+            QStringLiteral("-0.000000238418579101563"));
+  // Just beside such a half the nearest digits stand.
+  EXPECT_EQ(Format(std::nextafter(0.12890625f, 0.0f), QStringLiteral("0.0000000")),
+            QStringLiteral("0.1289062"));
+}
+
 TEST(VbStrings, SplitKeepsEmptyFields) {
   EXPECT_EQ(Split(QStringLiteral("a,,b,"), QStringLiteral(",")).size(), 4);
   EXPECT_EQ(Split(QString(), QStringLiteral(",")).size(), 1);
