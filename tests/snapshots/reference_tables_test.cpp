@@ -42,5 +42,30 @@ TEST(DatabaseReferenceTables, RowsNullFieldsMissingRowsAndFailingReads) {
   EXPECT_THROW(tables.standardShares(8, 3), AnalysisDatabaseError);
 }
 
+TEST(DatabaseReferenceTables, AHoldKeepsTheRowsReadAndMissingButNotAFailingRead) {
+  test::TempHome home;
+  CloseMainDatabase();
+  ASSERT_TRUE(EnsureAnalysisDatabase());
+  ASSERT_EQ(OpenMainDatabase(), 0);
+  const auto run = [](const char* sql) { return QSqlQuery(mainDatabase()).exec(QLatin1String(sql)); };
+  ASSERT_TRUE(run("Insert Into KV01 Values('08HiML', 41.5, 30.2, 12, 5.5, 3, 2, 1, 0)"));
+  ASSERT_TRUE(run("Insert Into NewData01 Values('08', '3', 25.5, 20.1, 1)"));
+  DatabaseReferenceTables tables;
+  {
+    const HeldReferenceRows held;
+    EXPECT_EQ(tables.patternTableRow(QStringLiteral("08HiML")).value()[0], 41.5f);
+    EXPECT_FALSE(tables.standardShares(8, 4));
+    ASSERT_TRUE(run("Update KV01 Set Ninki1 = 50"));
+    ASSERT_TRUE(run("Insert Into NewData01 Values('08', '4', 1, 2, 3)"));
+    EXPECT_EQ(tables.patternTableRow(QStringLiteral("08HiML")).value()[0], 41.5f);
+    EXPECT_FALSE(tables.standardShares(8, 4));
+    ASSERT_TRUE(run("Drop Table NewData01"));
+    EXPECT_THROW(tables.standardShares(8, 3), AnalysisDatabaseError);  // never read: fails
+    EXPECT_THROW(tables.standardShares(8, 3), AnalysisDatabaseError);  // and is not kept
+  }
+  EXPECT_EQ(tables.patternTableRow(QStringLiteral("08HiML")).value()[0], 50.0f);
+  CloseMainDatabase();
+}
+
 }  // namespace
 }  // namespace bv

@@ -15,6 +15,27 @@ ReferenceTables* g_tables = nullptr;
 
 int StandardKey(int starters, int popularity) { return starters * 100 + popularity; }
 
+// The innermost hold and the rows it keeps.
+struct Hold {
+  HeldReferenceRows* scope = nullptr;
+  QHash<QString, std::optional<PatternTableRow>> patterns;
+  QHash<int, std::optional<StandardShares>> standards;
+};
+Hold& hold() {
+  static Hold h;
+  return h;
+}
+
+// The row kept under key while a hold lives, or read (and kept) now.
+template <class Key, class Row, class Read>
+std::optional<Row> heldOrRead(QHash<Key, std::optional<Row>>& kept, const Key& key, Read read) {
+  if (!hold().scope) return read();
+  if (const auto it = kept.constFind(key); it != kept.constEnd()) return *it;
+  std::optional<Row> row = read();
+  kept.insert(key, row);
+  return row;
+}
+
 // A field's value as a 32-bit float: Null or a text that is not a number gives 0.
 float FieldValue(WorkQuery& q, const QString& name) {
   const QVariant v = q.field(name);
@@ -66,28 +87,43 @@ std::optional<StandardShares> MemoryReferenceTables::standardShares(int starters
   return *it;
 }
 
+HeldReferenceRows::HeldReferenceRows() : outer_(hold().scope) { hold().scope = this; }
+
+HeldReferenceRows::~HeldReferenceRows() {
+  hold().scope = outer_;
+  if (!outer_) {
+    hold().patterns.clear();
+    hold().standards.clear();
+  }
+}
+
 std::optional<PatternTableRow> DatabaseReferenceTables::patternTableRow(const QString& code) {
-  PatternTableRow row{};
-  if (!FirstRow(QStringLiteral("Select * From KV01 Where PTN=?"), {code}, [&row](WorkQuery& q) {
-        for (int r = 1; r <= 8; ++r) row[r - 1] = FieldValue(q, QStringLiteral("Ninki%1").arg(r));
-      }))
-    return std::nullopt;
-  return row;
+  return heldOrRead(hold().patterns, code, [&code]() -> std::optional<PatternTableRow> {
+    PatternTableRow row{};
+    if (!FirstRow(QStringLiteral("Select * From KV01 Where PTN=?"), {code}, [&row](WorkQuery& q) {
+          for (int r = 1; r <= 8; ++r) row[r - 1] = FieldValue(q, QStringLiteral("Ninki%1").arg(r));
+        }))
+      return std::nullopt;
+    return row;
+  });
 }
 
 std::optional<StandardShares> DatabaseReferenceTables::standardShares(int starters,
                                                                       int popularity) {
-  StandardShares shares{};
-  if (!FirstRow(QStringLiteral("Select * From NewData01 Where Tousu=? And Ninki=?"),
-                {vb::Format(starters, QStringLiteral("00")),
-                 vb::Format(popularity, QStringLiteral("0"))},
-                [&shares](WorkQuery& q) {
-                  shares = StandardShares{FieldValue(q, QStringLiteral("TRituHi")),
-                                          FieldValue(q, QStringLiteral("TRituMe")),
-                                          FieldValue(q, QStringLiteral("TRituLo"))};
-                }))
-    return std::nullopt;
-  return shares;
+  auto read = [starters, popularity]() -> std::optional<StandardShares> {
+    StandardShares shares{};
+    if (!FirstRow(QStringLiteral("Select * From NewData01 Where Tousu=? And Ninki=?"),
+                  {vb::Format(starters, QStringLiteral("00")),
+                   vb::Format(popularity, QStringLiteral("0"))},
+                  [&shares](WorkQuery& q) {
+                    shares = StandardShares{FieldValue(q, QStringLiteral("TRituHi")),
+                                            FieldValue(q, QStringLiteral("TRituMe")),
+                                            FieldValue(q, QStringLiteral("TRituLo"))};
+                  }))
+      return std::nullopt;
+    return shares;
+  };
+  return heldOrRead(hold().standards, StandardKey(starters, popularity), read);
 }
 
 ReferenceTables& referenceTables() {

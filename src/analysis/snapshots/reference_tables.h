@@ -52,6 +52,20 @@ class DatabaseReferenceTables : public ReferenceTables {
   std::optional<StandardShares> standardShares(int starters, int popularity) override;
 };
 
+// Keeps the rows read from the analysis database's reference tables while it lives, rows
+// found missing included: one race's analysis asks for the same rows a few dozen times, and
+// the tables do not change under it. A read that fails is not kept.
+class HeldReferenceRows {
+ public:
+  HeldReferenceRows();
+  ~HeldReferenceRows();
+  HeldReferenceRows(const HeldReferenceRows&) = delete;
+  HeldReferenceRows& operator=(const HeldReferenceRows&) = delete;
+
+ private:
+  HeldReferenceRows* outer_;
+};
+
 // The tables the analyses read: the analysis database unless a test set others.
 ReferenceTables& referenceTables();
 // Sets the tables the analyses read (nullptr: the analysis database again). The caller

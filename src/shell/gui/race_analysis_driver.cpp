@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "analysis/patterns/bracket_database.h"
+#include "analysis/snapshots/reference_tables.h"
 #include "analysis/snapshots/snapshot_services.h"
 #include "analysis/snapshots/work_tables.h"
 #include "platform/app_paths.h"
@@ -200,6 +201,7 @@ void RunRaceAnalysis(RP1010& main) {
   }
   const int starters = steps.starterCount();
   try {
+    const HeldReferenceRows held;  // the race's analyses read the same reference rows often
     if (starters > 7) fullBranch(main, steps, starters);
     else winOnlyBranch(main, steps, starters);
   } catch (const AnalysisDatabaseError& error) {
