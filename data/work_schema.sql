@@ -39,6 +39,10 @@ CREATE TEMP TABLE WK_KaimeBunseki1 (
   WakuPair        TEXT
 );
 
+-- A pair's row of one snapshot by its kind: the quinella rows take over the values of their
+-- bracket pair's row through it.
+CREATE INDEX WK_KaimeBunseki1_Pair ON WK_KaimeBunseki1 (Kind, Kaisu, WakuRen);
+
 -- Emptied with WK_KaimeBunseki1 at the start of each five-snapshot pass; its fields.
 CREATE TEMP TABLE WK_KaimeBunseki2 AS
 SELECT Kaisu, WakuRen, Wakuninki, WakuRenNinkiDSP, Odds, KOdds, SRITU, pkairi, BKairi,
