@@ -1,5 +1,7 @@
 #include "platform/vb_strings.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -46,20 +48,19 @@ QString RTrim(const QString& s) {
 QString Trim(const QString& s) { return LTrim(RTrim(s)); }
 
 double Val(const QString& text) {
-  QString s;
-  s.reserve(text.size());
+  QVarLengthArray<QChar, 64> s;
   for (QChar c : text) {
     if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
         c == QLatin1Char('\r'))
       continue;
     s.append(c);
   }
-  if (s.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ||
-      s.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) {
+  if (s.size() >= 2 && s[0] == QLatin1Char('&') &&
+      (s[1].toUpper() == QLatin1Char('H') || s[1].toUpper() == QLatin1Char('O'))) {
     const bool hex = s[1].toUpper() == QLatin1Char('H');
     const int base = hex ? 16 : 8;
     long long v = 0;
-    for (int i = 2; i < s.size(); ++i) {
+    for (qsizetype i = 2; i < s.size(); ++i) {
       const char16_t c = s[i].unicode();
       int d = -1;
       if (c >= u'0' && c <= (hex ? u'9' : u'7')) d = c - u'0';
@@ -77,36 +78,41 @@ double Val(const QString& text) {
     if (hex && v >= 0x8000 && v <= 0xFFFF) v -= 0x10000;
     return static_cast<double>(v);
   }
-  int i = 0;
-  QString num;
-  if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) num += s[i++];
+  qsizetype i = 0;
+  std::string num;
+  if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) num += static_cast<char>(s[i++].unicode());
   bool digits = false;
   while (i < s.size() && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9')) {
-    num += s[i++];
+    num += static_cast<char>(s[i++].unicode());
     digits = true;
   }
   if (i < s.size() && s[i] == QLatin1Char('.')) {
-    num += s[i++];
+    num += static_cast<char>(s[i++].unicode());
     while (i < s.size() && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9')) {
-      num += s[i++];
+      num += static_cast<char>(s[i++].unicode());
       digits = true;
     }
   }
   if (!digits) return 0.0;
   if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E') ||
                        s[i] == QLatin1Char('d') || s[i] == QLatin1Char('D'))) {
-    QString exp = QStringLiteral("e");
-    int j = i + 1;
-    if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-'))) exp += s[j++];
+    std::string exp = "e";
+    qsizetype j = i + 1;
+    if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-'))) exp += static_cast<char>(s[j++].unicode());
     bool expDigits = false;
     while (j < s.size() && s[j] >= QLatin1Char('0') && s[j] <= QLatin1Char('9')) {
-      exp += s[j++];
+      exp += static_cast<char>(s[j++].unicode());
       expDigits = true;
     }
     if (expDigits) num += exp;
   }
+  // The digits read exactly by the standard library; a number it cannot hold (beyond the
+  // range of a double) is read by Qt as before.
+  double v = 0.0;
+  const auto [end, error] = std::from_chars(num.data(), num.data() + num.size(), v);
+  if (error == std::errc() && end == num.data() + num.size()) return v;
   bool ok = false;
-  const double v = num.toDouble(&ok);
+  v = QString::fromLatin1(num.data(), static_cast<qsizetype>(num.size())).toDouble(&ok);
   return ok ? v : 0.0;
 }
 
