@@ -2,7 +2,9 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "analysis/snapshots/work_tables.h"
 #include "planners/design_thresholds.h"
@@ -44,6 +46,16 @@ void readRows(QSqlDatabase& db, const QString& sql, int limit, Visit visit) {
   }
 }
 
+// The first `limit` rows of the query in order.
+std::vector<CandidateRow> firstRows(QSqlDatabase& db, const QString& sql, int limit) {
+  std::vector<CandidateRow> rows;
+  readRows(db, sql, limit, [&rows](const CandidateRow& row) {
+    rows.push_back(row);
+    return Step::Next;
+  });
+  return rows;
+}
+
 // "Select * From <view> <rest>,WakuRen": equal rows always come out in one order.
 QString selectFrom(const CandidateTwin& twin, const char* rest) {
   return QStringLiteral("Select * From ") + twin.view + QLatin1Char(' ') +
@@ -56,6 +68,33 @@ void append(QStringList& list, const CandidateTwin& twin, const QString& text) {
 }
 
 int starterCount(const QString& pattern) { return pattern.left(2).toInt(); }
+
+// The order the odds list and the favourite list read, and the rows either reads.
+QString oddsOrder(const CandidateTwin& twin) {
+  return selectFrom(twin, "Order by THSISU2KBN,Kesi,Odds,SRITU Desc");
+}
+constexpr int kOddsOrderRows = std::max(kOddsListRows, kFavouriteListRows);
+
+bool hasOddsList(const CandidateTwin& twin, const QString& pattern) {
+  return !pattern.isEmpty() && starterCount(pattern) > twin.oddsStarterBound;
+}
+
+QStringList listByOdds(const std::vector<CandidateRow>& rows, const CandidateTwin& twin) {
+  QStringList list;
+  for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kOddsListRows); ++i)
+    if (rows[i].open() && rows[i].odds >= kOddsListFloor) append(list, twin, rows[i].pair);
+  return list;
+}
+
+QStringList listByFavourite(const std::vector<CandidateRow>& rows, const CandidateTwin& twin) {
+  QStringList list;
+  for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kFavouriteListRows); ++i) {
+    // The first row decides, whatever its eliminations.
+    if (i == 0 && CandidateExpectedOdds(rows[i].odds) < twin.favouriteThreshold) break;
+    if (rows[i].open()) append(list, twin, rows[i].pair);
+  }
+  return list;
+}
 
 }  // namespace
 
@@ -79,14 +118,8 @@ float CandidateExpectedOdds(float odds) { return kExpectedOddsFactor * odds; }
 
 QStringList ListCandidatesByOdds(QSqlDatabase& db, const CandidateTwin& twin,
                                  const QString& pattern) {
-  QStringList list;
-  if (pattern.isEmpty() || starterCount(pattern) <= twin.oddsStarterBound) return list;
-  readRows(db, selectFrom(twin, "Order by THSISU2KBN,Kesi,Odds,SRITU Desc"), kOddsListRows,
-           [&](const CandidateRow& row) {
-             if (row.open() && row.odds >= kOddsListFloor) append(list, twin, row.pair);
-             return Step::Next;
-           });
-  return list;
+  if (!hasOddsList(twin, pattern)) return {};
+  return listByOdds(firstRows(db, oddsOrder(twin), kOddsListRows), twin);
 }
 
 QStringList ListCandidatesByPattern(QSqlDatabase& db, const CandidateTwin& twin,
@@ -115,18 +148,7 @@ QStringList ListCandidatesByPattern(QSqlDatabase& db, const CandidateTwin& twin,
 }
 
 QStringList ListCandidatesByFavourite(QSqlDatabase& db, const CandidateTwin& twin) {
-  QStringList list;
-  bool first = true;
-  readRows(db, selectFrom(twin, "Order by THSISU2KBN,Kesi,Odds,SRITU Desc"),
-           kFavouriteListRows, [&](const CandidateRow& row) {
-             // The first row decides, whatever its eliminations.
-             if (first && CandidateExpectedOdds(row.odds) < twin.favouriteThreshold)
-               return Step::Stop;
-             first = false;
-             if (row.open()) append(list, twin, row.pair);
-             return Step::Next;
-           });
-  return list;
+  return listByFavourite(firstRows(db, oddsOrder(twin), kFavouriteListRows), twin);
 }
 
 QStringList ListCandidatesLongOdds(QSqlDatabase& db, const CandidateTwin& twin) {
@@ -167,9 +189,11 @@ std::vector<CandidateCombination> RankCandidates(QSqlDatabase& db, const Candida
   std::vector<CandidateCombination> pairs =
       twin.horsePairs ? QuinellaCandidateCombinations() : BracketCandidateCombinations();
   const QString pattern = CandidatePattern(adjPattern);
-  MarkCandidates(pairs, ListCandidatesByOdds(db, twin, pattern), 0);
+  // The odds list and the favourite list read the same order: it is read once for both.
+  const std::vector<CandidateRow> byOdds = firstRows(db, oddsOrder(twin), kOddsOrderRows);
+  MarkCandidates(pairs, hasOddsList(twin, pattern) ? listByOdds(byOdds, twin) : QStringList(), 0);
   MarkCandidates(pairs, ListCandidatesByPattern(db, twin, pattern), 1);
-  MarkCandidates(pairs, ListCandidatesByFavourite(db, twin), 2);
+  MarkCandidates(pairs, listByFavourite(byOdds, twin), 2);
   MarkCandidates(pairs, ListCandidatesLongOdds(db, twin), 4);
   return pairs;
 }
