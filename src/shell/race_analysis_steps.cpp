@@ -29,7 +29,7 @@ void RaceAnalysisSteps::setUpAnalysisWindows() {
   SetupComprehensiveAnalysis();
   ResetBetJudgementList();
   SetupBetJudgementWindow();
-  SetupOddsDisplay();
+  SetupLoadedOddsDisplay();
 }
 
 void RaceAnalysisSteps::runPatternPasses() { RunBracketPatternPasses(); }
@@ -66,7 +66,7 @@ void RaceAnalysisSteps::runCourses() {
 }
 
 void RaceAnalysisSteps::runWinOnly() {
-  SetupOddsDisplay();
+  SetupLoadedOddsDisplay();
   SetupWinPlanner();
   KekkaT();
 }

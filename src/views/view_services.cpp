@@ -39,7 +39,12 @@ void LoadOddsDisplayTables() {
 
 void SetupOddsDisplay() {
   LoadOddsDisplayTables();
-  if (viewWindows()) viewWindows()->oddsDisplaySetUp();
+  if (viewWindows()) viewWindows()->oddsDisplaySetUp(true);
+}
+
+void SetupLoadedOddsDisplay() {
+  LoadOddsDisplayTables();
+  if (viewWindows()) viewWindows()->oddsDisplaySetUp(false);
 }
 
 void ResetTrioWindow() {

@@ -47,10 +47,12 @@ class ViewWindows {
  public:
   virtual ~ViewWindows() = default;
   virtual ChosenRace selection() const = 0;
-  // The race card grid is ready: show the race card under the main window.
+  // The race card grid is ready: show the race card under the main window (and paint its
+  // horse colours into the odds display when that is loaded).
   virtual void showRaceCard() = 0;
-  // The odds display tables are loaded: refill the time lists, caption, hide and dock.
-  virtual void oddsDisplaySetUp() = 0;
+  // The odds display tables are loaded: paint the race card's horse colours, refill the
+  // time lists, caption, hide and dock; `build`: loads the window when it is not loaded.
+  virtual void oddsDisplaySetUp(bool build) = 0;
   // Empties the trio window's axes and docks it; `build`: loads it when it is not loaded.
   virtual void resetTrioWindow(bool build) = 0;
   // Lists the race card's runners in both axis horse lists of the loaded trio window.
@@ -61,7 +63,12 @@ ViewWindows* viewWindows();
 // The selection of the main window; empty without windows.
 ChosenRace CurrentRaceSelection();
 
+// Loads the odds display tables and sets up the odds display, which it loads when needed
+// (the window about to be shown).
 void SetupOddsDisplay();
+// The same for an odds display already loaded; one not built yet is set up when it is
+// opened (a race's analysis).
+void SetupLoadedOddsDisplay();
 void LoadOddsDisplayTables();
 void ResetTrioWindow();
 // The same for a trio window already loaded; one not built yet is reset when it is opened.

@@ -44,6 +44,7 @@ TEST_F(SnapshotStage, ChoosingARaceFillsThePatternLabelsAndTheBracketAnalysis) {
   race.race = QStringLiteral("11");
   test::writeCp932Lines(paths::dayFilePath(race.date), test::FixtureDayLines({race}));
   RP1010& main = MainWindow();
+  forms::load(QStringLiteral("RP1100"));  // as the start does
   LoadMainSchedule(main);
   main.List1->setCurrentRow(0);
   main.List2->setCurrentRow(0);

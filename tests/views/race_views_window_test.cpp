@@ -12,10 +12,12 @@
 #include "planners/planner_services.h"
 #include "shell/race_analysis_steps.h"
 #include "view_lines.h"
+#include "kit/gui/colour_painting.h"
 #include "views/gui/odds_display_window.h"
 #include "views/gui/race_card_window.h"
 #include "views/gui/trio_window.h"
 #include "views/gui/view_grid.h"
+#include "views/view_colours.h"
 #include "views/view_services.h"
 
 using namespace bv;
@@ -82,11 +84,11 @@ class ViewSteps : public RaceAnalysisSteps {
   void computeBracketShares(int) override {}
   void analyseRacePattern(int) override {}
   QString snapshotTime(int) override { return QStringLiteral("120000"); }
-  void setUpAnalysisWindows() override { SetupOddsDisplay(); }
+  void setUpAnalysisWindows() override { SetupLoadedOddsDisplay(); }
   void showSnapshot(int) override {}
   void setUpPlanners() override { ResetTrioWindow(); }
   void runCourses() override {}
-  void runWinOnly() override { SetupOddsDisplay(); }
+  void runWinOnly() override { SetupLoadedOddsDisplay(); }
   void setUpBracketPlanner() override {}
   void buildBetList() override {}
 };
@@ -164,7 +166,9 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
   EXPECT_TRUE(main.L_Tan(1)->text().isEmpty());
   EXPECT_EQ(main.L_3RenT(0)->text(), QStringLiteral("05-03-01"));
   EXPECT_EQ(main.L_3RenTH(0)->text(), QStringLiteral("123,400"));
-  // The odds display's horse cells: runners in bracket colours, 13 to 18 empty and white.
+  // The odds display's horse cells, once it is opened: runners in bracket colours, 13 to 18
+  // empty and white.
+  SetupOddsDisplay();
   auto* odds = qobject_cast<RP3100*>(forms::loaded(QStringLiteral("RP3100")));
   ASSERT_NE(odds, nullptr);
   EXPECT_EQ(odds->L_Umaban(2)->text(), QStringLiteral("3"));
@@ -184,14 +188,21 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
 
 TEST_F(ViewsWindowTest, OddsDisplayFollowsTheChosenTimes) {
   chooseRace();
+  // The race analysis does not build the odds display; the odds picture button builds it,
+  // sets it up with the race card's horse colours and shows it.
+  EXPECT_EQ(forms::loaded(QStringLiteral("RP3100")), nullptr);
+  SetupOddsDisplay();
   auto* w = qobject_cast<RP3100*>(forms::loaded(QStringLiteral("RP3100")));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("オッズ表示"));
   EXPECT_TRUE(w->isHidden());
-  // The race analysis set the window up without refreshing it; the odds picture button
-  // sets it up again and shows it.
-  EXPECT_EQ(w->L_Tan(0)->text(), QStringLiteral("999.9"));
-  SetupOddsDisplay();
+  const RaceCardGrid& card = viewsState().raceCardGrid;
+  for (int h = 1; h <= 18; ++h) {
+    EXPECT_EQ(w->L_Umaban(h - 1)->text(), card.hasBracket[h - 1] ? QString::number(h) : QString()) << h;
+    EXPECT_EQ(w->L_UmabanColor(h - 1)->palette().color(QPalette::Window),
+              ColourOf(card.hasBracket[h - 1] ? card.bracketColour[h - 1] : kViewWhite)) << h;
+  }
+  EXPECT_EQ(w->L_Umaban(11)->text(), QStringLiteral("12"));
   w->show();
   ASSERT_EQ(w->Combo1->count(), 3);
   EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("12:00"));

@@ -116,6 +116,9 @@ const WindowButton* windowButton(int index) {
 
 void openWindow(RP1010& main, const WindowButton& w) {
   ResetPressedButtons(main);
+  // The window is made before its set-up, which it follows (docking, caption): a race's
+  // choice does not build the windows it does not show.
+  QWidget* window = forms::load(QString::fromLatin1(w.window));
   try {
     w.setUp();
   } catch (const AnalysisDatabaseError& error) {
@@ -124,7 +127,7 @@ void openWindow(RP1010& main, const WindowButton& w) {
     if (!runState().autoRunFlag) messages::show(QStringLiteral("分析データベースの処理に失敗しました。"));
     return;
   }
-  if (QWidget* window = forms::load(QString::fromLatin1(w.window))) window->show();
+  if (window) window->show();
   for (int i : w.shown) main.Image1(i)->show();
   for (int i : w.hidden) main.Image1(i)->hide();
 }

@@ -233,18 +233,10 @@ void EndProgramIfRequested() {
 }
 
 void HideAnalysisWindows() {
-  // No window is built only to be hidden when it is taken down again just below, nor in
-  // the automatic run, which shows no window at all.
-  const bool onlyLoaded = runState().autoRunFlag;
-  for (const char* name : kHiddenByAnalysisHiding) {
-    const auto unloaded = [name](const char* u) { return std::strcmp(u, name) == 0; };
-    const QString form = QString::fromLatin1(name);
-    QWidget* w = onlyLoaded || std::any_of(std::begin(kUnloadedByAnalysisHiding),
-                                           std::end(kUnloadedByAnalysisHiding), unloaded)
-                     ? forms::loaded(form)
-                     : forms::load(form);
-    if (w) w->hide();
-  }
+  // A window that is not built has nothing to hide: none is built here, so that a race's
+  // choice builds only the windows it shows or fills.
+  for (const char* name : kHiddenByAnalysisHiding)
+    if (QWidget* w = forms::loaded(QString::fromLatin1(name))) w->hide();
   for (const char* name : kUnloadedByAnalysisHiding) forms::unload(QString::fromLatin1(name));
 }
 

@@ -31,11 +31,15 @@ class ViewWindowLayer : public ViewWindows {
   }
   void showRaceCard() override {
     if (auto* card = forms::loadAs<RP1011>(QStringLiteral("RP1011"))) card->showRaceCard();
-    if (auto* odds = forms::loadAs<RP3100>(QStringLiteral("RP3100")))
+    if (auto* odds = qobject_cast<RP3100*>(forms::loaded(QStringLiteral("RP3100"))))
       odds->paintHorseColours(viewsState().raceCardGrid);
   }
-  void oddsDisplaySetUp() override {
-    if (auto* odds = forms::loadAs<RP3100>(QStringLiteral("RP3100"))) odds->setUp();
+  void oddsDisplaySetUp(bool build) override {
+    const QString name = QStringLiteral("RP3100");
+    if (auto* odds = qobject_cast<RP3100*>(build ? forms::load(name) : forms::loaded(name))) {
+      odds->paintHorseColours(viewsState().raceCardGrid);
+      odds->setUp();
+    }
   }
   void resetTrioWindow(bool build) override {
     const QString name = QStringLiteral("RP3300");
