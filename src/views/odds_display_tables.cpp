@@ -42,6 +42,13 @@ QStringView field(const QString& line, int start, int length) {
   return QStringView(line).mid(start - 1, length);
 }
 
+// Empties the time rows from..to (not included) of a table of `width` entries per row.
+template <class Table>
+void emptyRows(Table& table, int width, int from, int to) {
+  if (from < to)
+    std::fill(table.begin() + from * width, table.begin() + to * width, QString());
+}
+
 bool retained(const QString& entry, const QString& dateKey) {
   return Mid(entry, 21, 8) == dateKey && Mid(entry, 29, 6) > QStringLiteral("090000");
 }
@@ -51,7 +58,9 @@ bool retained(const QString& entry, const QString& dateKey) {
 void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLines,
                            const QStringList& quinellaOddsLines, const QString& dateKey,
                            const QString& raceKey) {
-  tables.clear();
+  // Every entry of a row that the race fills is written below; only the rows the previous
+  // load filled beyond this race's are emptied.
+  const int before = std::clamp(tables.filledTimes, 0, OddsDisplayTables::kTimes);
   tables.raceKey = raceKey;
   int n = 0;
   for (const QString& e : oddsLines) {
@@ -65,8 +74,12 @@ void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLin
     }
     for (int k = 1; k <= 36; ++k) tables.bracket(n, k) = OddsFieldText(field(e, 249 + 4 * (k - 1), 4));
     ++n;
-    tables.filledTimes = std::max(tables.filledTimes, n);
   }
+  const int oddsRows = n;
+  emptyRows(tables.OddsTimes, 1, oddsRows, before);
+  emptyRows(tables.WinOddsByTime, OddsDisplayTables::kHorses, oddsRows, before);
+  emptyRows(tables.PlaceOddsByTime, OddsDisplayTables::kHorses * 2, oddsRows, before);
+  emptyRows(tables.BracketOddsByTime, OddsDisplayTables::kBracketPairs, oddsRows, before);
   n = 0;
   for (const QString& e : quinellaOddsLines) {
     if (n >= OddsDisplayTables::kTimes) break;
@@ -75,8 +88,10 @@ void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLin
     for (int k = 1; k <= 153; ++k)
       tables.quinella(n, k) = OddsFieldText(field(e, 47 + 5 * (k - 1), 5));
     ++n;
-    tables.filledTimes = std::max(tables.filledTimes, n);
   }
+  emptyRows(tables.QuinellaOddsTimes, 1, n, before);
+  emptyRows(tables.QuinellaOddsByTime, OddsDisplayTables::kQuinellaPairs, n, before);
+  tables.filledTimes = std::max(oddsRows, n);
 }
 
 QString TimeKeyOfItem(const QString& item) {
