@@ -11,15 +11,23 @@
 namespace bv {
 namespace {
 
-TEST(DatabaseReferenceTables, RowsNullFieldsMissingRowsAndFailingReads) {
+class DatabaseReferenceTablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CloseMainDatabase();
+    ASSERT_TRUE(EnsureAnalysisDatabase());
+    ASSERT_EQ(OpenMainDatabase(), 0);
+  }
+  void TearDown() override { CloseMainDatabase(); }
+  static bool run(const char* sql) { return QSqlQuery(mainDatabase()).exec(QLatin1String(sql)); }
+
   test::TempHome home;
-  CloseMainDatabase();
-  ASSERT_TRUE(EnsureAnalysisDatabase());
-  ASSERT_EQ(OpenMainDatabase(), 0);
-  const auto run = [](const char* sql) { return QSqlQuery(mainDatabase()).exec(QLatin1String(sql)); };
+  DatabaseReferenceTables tables;
+};
+
+TEST_F(DatabaseReferenceTablesTest, RowsNullFieldsMissingRowsAndFailingReads) {
   ASSERT_TRUE(run("Insert Into KV01 Values('08HiML', 41.5, 30.2, 12, 5.5, 3, 2, 1, 'x')"));
   ASSERT_TRUE(run("Insert Into NewData01 Values('08', '3', 25.5, 20.1, Null)"));
-  DatabaseReferenceTables tables;
   const auto row = tables.patternTableRow(QStringLiteral("08HiML"));
   ASSERT_TRUE(row);
   EXPECT_EQ(*row, (PatternTableRow{41.5f, 30.2f, 12.0f, 5.5f, 3.0f, 2.0f, 1.0f, 0.0f}));
@@ -42,15 +50,9 @@ TEST(DatabaseReferenceTables, RowsNullFieldsMissingRowsAndFailingReads) {
   EXPECT_THROW(tables.standardShares(8, 3), AnalysisDatabaseError);
 }
 
-TEST(DatabaseReferenceTables, AHoldKeepsTheRowsReadAndMissingButNotAFailingRead) {
-  test::TempHome home;
-  CloseMainDatabase();
-  ASSERT_TRUE(EnsureAnalysisDatabase());
-  ASSERT_EQ(OpenMainDatabase(), 0);
-  const auto run = [](const char* sql) { return QSqlQuery(mainDatabase()).exec(QLatin1String(sql)); };
+TEST_F(DatabaseReferenceTablesTest, AHoldKeepsTheRowsReadAndMissingButNotAFailingRead) {
   ASSERT_TRUE(run("Insert Into KV01 Values('08HiML', 41.5, 30.2, 12, 5.5, 3, 2, 1, 0)"));
   ASSERT_TRUE(run("Insert Into NewData01 Values('08', '3', 25.5, 20.1, 1)"));
-  DatabaseReferenceTables tables;
   {
     const HeldReferenceRows held;
     EXPECT_EQ(tables.patternTableRow(QStringLiteral("08HiML")).value()[0], 41.5f);
@@ -64,7 +66,6 @@ TEST(DatabaseReferenceTables, AHoldKeepsTheRowsReadAndMissingButNotAFailingRead)
     EXPECT_THROW(tables.standardShares(8, 3), AnalysisDatabaseError);  // and is not kept
   }
   EXPECT_EQ(tables.patternTableRow(QStringLiteral("08HiML")).value()[0], 50.0f);
-  CloseMainDatabase();
 }
 
 }  // namespace
