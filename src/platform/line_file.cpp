@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QHash>
 #include <QMutex>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -205,7 +206,9 @@ QByteArray joinLines(const QStringList& lines) {
   return out;
 }
 
-ReadResult readLines(const QString& path) {
+ReadResult readLines(const QString& path) { return readLinesHoldingAny(path, {}); }
+
+ReadResult readLinesHoldingAny(const QString& path, const QList<QByteArray>& texts) {
   ReadResult r;
   if (!QFileInfo::exists(path)) {
     r.status = ReadStatus::Missing;
@@ -221,7 +224,10 @@ ReadResult readLines(const QString& path) {
     return r;
   }
   r.status = ReadStatus::Ok;
-  r.lines = splitLines(*bytes);
+  const bool holdsOne = texts.isEmpty() || std::any_of(texts.begin(), texts.end(), [&](const QByteArray& t) {
+                          return bytes->contains(t);
+                        });
+  if (holdsOne) r.lines = splitLines(*bytes);
   return r;
 }
 

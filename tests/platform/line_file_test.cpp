@@ -44,6 +44,30 @@ TEST(LineFile, AppendAfterALastLineWithoutLineEndStartsANewLine) {
   EXPECT_EQ(rawBytes(path), QByteArray("A,1\r\nB,2\r\n"));
 }
 
+TEST(LineFile, AReaderOfKeyedLinesReadsNoneFromAFileWithoutItsKeys) {
+  test::TempHome home;
+  const QString path = home.file(QStringLiteral("Data/a.data"));
+  const QStringList lines = {QStringLiteral("RA,東京,"), QStringLiteral("KT,05,11,1-2,"),
+                             QStringLiteral("SE,ホース,KO,05,12")};
+  ASSERT_TRUE(linefile::appendLines(path, lines));
+  const struct {
+    QList<QByteArray> keys;
+    bool read;
+  } cases[] = {{{"KT,05,11"}, true},
+               {{"KO,05,12"}, true},  // held inside a line: the lines are read
+               {{"KO,05,11", "KT,05,11"}, true},
+               {{"KT,05,12"}, false},
+               {{"KO,05,11"}, false},
+               {{}, true}};
+  for (const auto& c : cases) {
+    const linefile::ReadResult r = linefile::readLinesHoldingAny(path, c.keys);
+    EXPECT_EQ(r.status, linefile::ReadStatus::Ok);
+    EXPECT_EQ(r.lines, c.read ? lines : QStringList()) << c.keys.value(0).constData();
+  }
+  EXPECT_EQ(linefile::readLinesHoldingAny(home.file(QStringLiteral("Data/none.data")), {"KT"}).status,
+            linefile::ReadStatus::Missing);
+}
+
 TEST(LineFile, SplitAcceptsEveryLineEnd) {
   EXPECT_EQ(linefile::splitLines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
   EXPECT_EQ(linefile::splitLines("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
