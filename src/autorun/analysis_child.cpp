@@ -87,12 +87,21 @@ bool copyExecutable(const QString& from, const QString& to) {
   return ok;
 }
 
-// Copies the executable to the copy's name through a temporary name and a rename, which
-// replaces an older copy even while a program started from it still runs.
+// Gives the executable a second name (a hard link: no byte is copied) where the file
+// system and the file's owner allow it; the copy's bytes and the program it runs are the
+// same either way.
+bool linkExecutable(const QString& from, const QString& to) {
+  return ::linkat(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                  QFile::encodeName(to).constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Makes the copy of the executable through a temporary name and a rename, which replaces
+// an older copy even while a program started from it still runs.
 bool makeCopy(const QString& copy) {
   const QString temporary = copy + QStringLiteral(".tmp");
   QFile::remove(temporary);
-  if (!copyExecutable(sourceExecutable(), temporary)) {
+  const QString source = sourceExecutable();
+  if (!linkExecutable(source, temporary) && !copyExecutable(source, temporary)) {
     QFile::remove(temporary);
     return false;
   }

@@ -1,8 +1,36 @@
 #include "platform/heap_settings.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <malloc.h>
+#include <sys/mman.h>
 
 namespace bv {
+
+namespace {
+
+constexpr std::uintptr_t kHugePage = 2u << 20;
+// The first 24 MB of the heap: most of what a start or a one-race run uses, below the size
+// that would be mapped apart from the heap, and small enough that the peak of a long run
+// does not end in a huge page only partly used.
+constexpr std::size_t kHugePageHeap = 24u << 20;
+
+// Grows the heap once and asks the kernel for huge pages over that part of it, so that the
+// heap's first use faults in whole 2 MB pages rather than one 4 KB page at a time (on a
+// short run the faults cost more than the work done in the memory). The block goes back to
+// the heap at once and stays mapped (below the trim threshold); untouched pages take no
+// memory.
+void askHugePagesForHeapStart() {
+  void* block = std::malloc(kHugePageHeap);
+  if (!block) return;
+  const auto first = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t begin = (first + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t end = (first + kHugePageHeap) & ~(kHugePage - 1);
+  if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  std::free(block);
+}
+
+}  // namespace
 
 void ApplyProgramHeapSettings() {
   // A day file of a few megabytes and its lines are read and freed at every date chosen:
@@ -11,6 +39,7 @@ void ApplyProgramHeapSettings() {
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   // The heap grows in steps of 4 MB rather than a page at a time.
   mallopt(M_TOP_PAD, 4 << 20);
+  askHugePagesForHeapStart();
 }
 
 }  // namespace bv

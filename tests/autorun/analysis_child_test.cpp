@@ -41,7 +41,7 @@ TEST_F(AnalysisChildProcess, TheArguments) {
 }
 
 TEST_F(AnalysisChildProcess, TheCopyRunsInTheProgramFolderOffscreenAndIsGoneAfterwards) {
-  script(QStringLiteral("printf '%s|%s|%s|%s|%s' \"$0\" \"$*\" \"$(pwd)\" \"$QT_QPA_PLATFORM\" \"$BREVANT_HOME\" > seen\n"));
+  const QString program = script(QStringLiteral("printf '%s|%s|%s|%s|%s' \"$0\" \"$*\" \"$(pwd)\" \"$QT_QPA_PLATFORM\" \"$BREVANT_HOME\" > seen\n"));
   // An older copy left behind is replaced.
   QFile old(copyPath());
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -58,6 +58,7 @@ TEST_F(AnalysisChildProcess, TheCopyRunsInTheProgramFolderOffscreenAndIsGoneAfte
   EXPECT_EQ(parts[4], paths::appFolder());
   EXPECT_FALSE(QFile::exists(copyPath()));
   EXPECT_FALSE(QFile::exists(copyPath() + QStringLiteral(".tmp")));
+  EXPECT_TRUE(QFileInfo(program).isExecutable());  // the program itself stays
   EXPECT_FALSE(runState().busyFlag);
   EXPECT_EQ(windows.mainListsDisabled, 1);
   EXPECT_EQ(windows.mainListsEnabled, 1);

@@ -134,3 +134,19 @@ TEST_F(OptionsWindowTest, EveryNoteShowsAllItsLines) {
     }
   }
 }
+
+TEST_F(OptionsWindowTest, ReadingTheOptionsMakesNoWindowAndTheFirstOpenedShowsThem) {
+  setConfig("T8", QStringLiteral("18分"));
+  setConfig("C9", QStringLiteral("2"));
+  secrets::store().write(QStringLiteral("IPAT1"), QStringLiteral("saved-id"));
+  HzCom024_Setup();
+  EXPECT_EQ(forms::loaded(QStringLiteral("HzCom024")), nullptr);
+  M_Settei_Click(MainWindow());
+  HzCom024& w = OptionsWindow();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.Combo1(0)->currentText(), QStringLiteral("18分"));
+  EXPECT_EQ(w.Combo2->currentText(), QStringLiteral("1.0秒"));
+  EXPECT_GT(w.Combo2->count(), 2);
+  EXPECT_TRUE(w.Option1(2)->isChecked());
+  EXPECT_EQ(w.P0_TXT4(0)->text(), QStringLiteral("saved-id"));
+}

@@ -285,10 +285,13 @@ HzCom024& OptionsWindow() {
 
 void HzCom024_Setup() {
   MainWindow().Timer->stop();
-  HzCom024& w = OptionsWindow();
-  w.hide();
   FillOptionsFromStore(liveOptions());
-  w.showLiveOptions();
+  // The window is made when first opened and shows the options then; a loaded one is
+  // brought up to date here.
+  if (auto* w = qobject_cast<HzCom024*>(forms::loaded(QStringLiteral("HzCom024")))) {
+    w->hide();
+    w->showLiveOptions();
+  }
 }
 
 void HzCom024_OK() {
