@@ -1,6 +1,5 @@
 #include "analysis/snapshots/pattern_rows.h"
 
-#include <QHash>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -10,14 +9,10 @@ namespace bv {
 
 namespace {
 
-// The innermost hold and the rows it keeps, by connection.
-struct Hold {
-  HeldPatternRows* scope = nullptr;
-  QHash<QString, PatternRows> rows;
-};
-Hold& hold() {
-  static Hold h;
-  return h;
+// The rows kept by connection while a HeldPatternRows lives.
+HeldReads<QString, PatternRows>& heldRows() {
+  static HeldReads<QString, PatternRows> reads;
+  return reads;
 }
 
 std::optional<float> optionalFloat(const QVariant& v) {
@@ -55,23 +50,13 @@ PatternSide readSide(const WorkQuery& q, const SideColumns& c) {
 
 }  // namespace
 
-HeldPatternRows::HeldPatternRows() : outer_(hold().scope) { hold().scope = this; }
-
-HeldPatternRows::~HeldPatternRows() {
-  hold().scope = outer_;
-  hold().rows.clear();
-}
+HeldPatternRows::HeldPatternRows() : hold_(heldRows()) {}
 
 namespace {
 
-std::optional<PatternRows> readPatternRows(QSqlDatabase& db) {
-  std::optional<WorkQuery> read;
-  try {
-    read.emplace(SelectWork(db, QStringLiteral("Select * From WKQ_PtnBunseki1 Order by WakurenNinki")));
-  } catch (const AnalysisDatabaseError&) {
-    return std::nullopt;
-  }
-  WorkQuery& q = *read;
+// Raises AnalysisDatabaseError when the query fails.
+PatternRows readPatternRows(QSqlDatabase& db) {
+  WorkQuery q = SelectWork(db, QStringLiteral("Select * From WKQ_PtnBunseki1 Order by WakurenNinki"));
   // Every row of the query has the same fields: their positions are looked up once.
   const QSqlRecord fields = q.record();
   const int wakuRen = fields.indexOf(QStringLiteral("WakuRen"));
@@ -95,13 +80,11 @@ std::optional<PatternRows> readPatternRows(QSqlDatabase& db) {
 }  // namespace
 
 std::optional<PatternRows> ReadPatternRows(QSqlDatabase db) {
-  if (!hold().scope) return readPatternRows(db);
-  const QString connection = db.connectionName();
-  if (const auto kept = hold().rows.constFind(connection); kept != hold().rows.constEnd())
-    return *kept;
-  std::optional<PatternRows> rows = readPatternRows(db);
-  if (rows) hold().rows.insert(connection, *rows);
-  return rows;
+  try {
+    return heldRows().get(db.connectionName(), [&db] { return readPatternRows(db); });
+  } catch (const AnalysisDatabaseError&) {
+    return std::nullopt;
+  }
 }
 
 int PairIndexOf(const QString& pairDigits) {

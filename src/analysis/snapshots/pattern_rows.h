@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/snapshots/held_reads.h"
+
 namespace bv {
 
 // One pattern table's row for the pair.
@@ -38,12 +40,9 @@ std::optional<PatternRows> ReadPatternRows(QSqlDatabase db);
 class HeldPatternRows {
  public:
   HeldPatternRows();
-  ~HeldPatternRows();
-  HeldPatternRows(const HeldPatternRows&) = delete;
-  HeldPatternRows& operator=(const HeldPatternRows&) = delete;
 
  private:
-  HeldPatternRows* outer_;
+  HeldReads<QString, PatternRows>::Hold hold_;
 };
 
 // The canonical index 0 to 35 of a pair text of two bracket digits a <= b (1-1 .. 8-8);

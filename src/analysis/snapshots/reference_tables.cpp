@@ -15,25 +15,14 @@ ReferenceTables* g_tables = nullptr;
 
 int StandardKey(int starters, int popularity) { return starters * 100 + popularity; }
 
-// The innermost hold and the rows it keeps.
-struct Hold {
-  HeldReferenceRows* scope = nullptr;
-  QHash<QString, std::optional<PatternTableRow>> patterns;
-  QHash<int, std::optional<StandardShares>> standards;
-};
-Hold& hold() {
-  static Hold h;
-  return h;
+// The rows kept, missing ones included, while a HeldReferenceRows lives.
+HeldReads<QString, std::optional<PatternTableRow>>& heldPatterns() {
+  static HeldReads<QString, std::optional<PatternTableRow>> reads;
+  return reads;
 }
-
-// The row kept under key while a hold lives, or read (and kept) now.
-template <class Key, class Row, class Read>
-std::optional<Row> heldOrRead(QHash<Key, std::optional<Row>>& kept, const Key& key, Read read) {
-  if (!hold().scope) return read();
-  if (const auto it = kept.constFind(key); it != kept.constEnd()) return *it;
-  std::optional<Row> row = read();
-  kept.insert(key, row);
-  return row;
+HeldReads<int, std::optional<StandardShares>>& heldStandards() {
+  static HeldReads<int, std::optional<StandardShares>> reads;
+  return reads;
 }
 
 // A field's value as a 32-bit float: Null or a text that is not a number gives 0.
@@ -87,18 +76,10 @@ std::optional<StandardShares> MemoryReferenceTables::standardShares(int starters
   return *it;
 }
 
-HeldReferenceRows::HeldReferenceRows() : outer_(hold().scope) { hold().scope = this; }
-
-HeldReferenceRows::~HeldReferenceRows() {
-  hold().scope = outer_;
-  if (!outer_) {
-    hold().patterns.clear();
-    hold().standards.clear();
-  }
-}
+HeldReferenceRows::HeldReferenceRows() : patterns_(heldPatterns()), standards_(heldStandards()) {}
 
 std::optional<PatternTableRow> DatabaseReferenceTables::patternTableRow(const QString& code) {
-  return heldOrRead(hold().patterns, code, [&code]() -> std::optional<PatternTableRow> {
+  return heldPatterns().get(code, [&code]() -> std::optional<PatternTableRow> {
     PatternTableRow row{};
     if (!FirstRow(QStringLiteral("Select * From KV01 Where PTN=?"), {code}, [&row](WorkQuery& q) {
           for (int r = 1; r <= 8; ++r) row[r - 1] = FieldValue(q, QStringLiteral("Ninki%1").arg(r));
@@ -123,7 +104,7 @@ std::optional<StandardShares> DatabaseReferenceTables::standardShares(int starte
       return std::nullopt;
     return shares;
   };
-  return heldOrRead(hold().standards, StandardKey(starters, popularity), read);
+  return heldStandards().get(StandardKey(starters, popularity), read);
 }
 
 ReferenceTables& referenceTables() {

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "analysis/snapshots/held_reads.h"
+
 namespace bv {
 
 // A KV01 row: fields Ninki1 .. Ninki8.
@@ -58,12 +60,10 @@ class DatabaseReferenceTables : public ReferenceTables {
 class HeldReferenceRows {
  public:
   HeldReferenceRows();
-  ~HeldReferenceRows();
-  HeldReferenceRows(const HeldReferenceRows&) = delete;
-  HeldReferenceRows& operator=(const HeldReferenceRows&) = delete;
 
  private:
-  HeldReferenceRows* outer_;
+  HeldReads<QString, std::optional<PatternTableRow>>::Hold patterns_;
+  HeldReads<int, std::optional<StandardShares>>::Hold standards_;
 };
 
 // The tables the analyses read: the analysis database unless a test set others.
