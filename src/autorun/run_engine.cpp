@@ -1,7 +1,5 @@
 #include "autorun/run_engine.h"
 
-#include <algorithm>
-
 #include "autorun/auto_runner_controls.h"
 #include "autorun/auto_setup_procedures.h"
 #include "autorun/autorun_session.h"
@@ -112,12 +110,7 @@ void FindRaceCourseLines(const QString& dayFilePath, const QString& venueCode, i
   const QString ktKey = CourseLineKey(QStringLiteral("KT"), venueCode, race);
   const QString koKey = CourseLineKey(QStringLiteral("KO"), venueCode, race);
   // A day without the race's course lines (every race before its analysis) is not decoded.
-  const auto plain = [](const QString& key) {
-    return std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
-  };
-  const linefile::ReadResult file = linefile::readLinesHoldingAny(
-      dayFilePath, plain(ktKey) && plain(koKey) ? QList<QByteArray>{ktKey.toLatin1(), koKey.toLatin1()}
-                                                : QList<QByteArray>{});
+  const linefile::ReadResult file = linefile::readLinesHoldingAny(dayFilePath, {ktKey, koKey});
   if (file.status != linefile::ReadStatus::Ok) return;
   for (const QString& line : file.lines) {
     if (!lines.hasKt && line.left(8) == ktKey) {

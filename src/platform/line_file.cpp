@@ -208,7 +208,7 @@ QByteArray joinLines(const QStringList& lines) {
 
 ReadResult readLines(const QString& path) { return readLinesHoldingAny(path, {}); }
 
-ReadResult readLinesHoldingAny(const QString& path, const QList<QByteArray>& texts) {
+ReadResult readLinesHoldingAny(const QString& path, const QStringList& texts) {
   ReadResult r;
   if (!QFileInfo::exists(path)) {
     r.status = ReadStatus::Missing;
@@ -224,8 +224,14 @@ ReadResult readLinesHoldingAny(const QString& path, const QList<QByteArray>& tex
     return r;
   }
   r.status = ReadStatus::Ok;
-  const bool holdsOne = texts.isEmpty() || std::any_of(texts.begin(), texts.end(), [&](const QByteArray& t) {
-                          return bytes->contains(t);
+  // A plain text's bytes are the same in code page 932, and no character of another kind
+  // decodes to a plain one: a file without those bytes has no line holding the text.
+  const auto plain = [](const QString& t) {
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x80; });
+  };
+  const bool searchable = !texts.isEmpty() && std::all_of(texts.begin(), texts.end(), plain);
+  const bool holdsOne = !searchable || std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+                          return bytes->contains(t.toLatin1());
                         });
   if (holdsOne) r.lines = splitLines(*bytes);
   return r;

@@ -26,10 +26,10 @@ QStringList splitLines(const QByteArray& bytes);
 QByteArray joinLines(const QStringList& lines);
 
 ReadResult readLines(const QString& path);
-// The same for a reader that wants only lines holding one of the given texts of plain
-// bytes (a line's key): a file whose bytes hold none of them reads as no lines, without
-// being split or decoded, since no line of it can hold one.
-ReadResult readLinesHoldingAny(const QString& path, const QList<QByteArray>& texts);
+// The same for a reader that wants only lines holding one of the given texts (a line's
+// key): when every text is plain ASCII, a file whose bytes hold none of them reads as no
+// lines, without being split or decoded, since no line of it can hold one.
+ReadResult readLinesHoldingAny(const QString& path, const QStringList& texts);
 bool exists(const QString& path);
 // Appends the lines, each followed by CR LF, creating the file when missing. A file whose
 // last line has no line end gets one first, so no two lines ever run together.

@@ -80,30 +80,26 @@ double Val(const QString& text) {
   }
   qsizetype i = 0;
   std::string num;
-  if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) num += static_cast<char>(s[i++].unicode());
+  // Appends the character at k (a plain one) to `to` and moves past it.
+  const auto take = [&s](std::string& to, qsizetype& k) { to += static_cast<char>(s[k++].unicode()); };
+  const auto digitAt = [&s](qsizetype k) {
+    return k < s.size() && s[k] >= QLatin1Char('0') && s[k] <= QLatin1Char('9');
+  };
+  if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) take(num, i);
   bool digits = false;
-  while (i < s.size() && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9')) {
-    num += static_cast<char>(s[i++].unicode());
-    digits = true;
-  }
+  for (; digitAt(i); digits = true) take(num, i);
   if (i < s.size() && s[i] == QLatin1Char('.')) {
-    num += static_cast<char>(s[i++].unicode());
-    while (i < s.size() && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9')) {
-      num += static_cast<char>(s[i++].unicode());
-      digits = true;
-    }
+    take(num, i);
+    for (; digitAt(i); digits = true) take(num, i);
   }
   if (!digits) return 0.0;
   if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E') ||
                        s[i] == QLatin1Char('d') || s[i] == QLatin1Char('D'))) {
     std::string exp = "e";
     qsizetype j = i + 1;
-    if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-'))) exp += static_cast<char>(s[j++].unicode());
+    if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-'))) take(exp, j);
     bool expDigits = false;
-    while (j < s.size() && s[j] >= QLatin1Char('0') && s[j] <= QLatin1Char('9')) {
-      exp += static_cast<char>(s[j++].unicode());
-      expDigits = true;
-    }
+    for (; digitAt(j); expDigits = true) take(exp, j);
     if (expDigits) num += exp;
   }
   // The digits read exactly by the standard library; a number it cannot hold (beyond the

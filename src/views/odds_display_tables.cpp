@@ -10,13 +10,38 @@ namespace bv {
 
 using vb::Mid;
 
+namespace {
+
+// Empties the time rows from..to (not included) of a table of `width` entries per row.
+template <class Table>
+void emptyRows(Table& table, int width, int from, int to) {
+  if (from < to)
+    std::fill(table.begin() + from * width, table.begin() + to * width, QString());
+}
+
+// The same for the rows of the "O1" entries (win, place, bracket) and of the "O2" entries.
+void emptyOddsRows(OddsDisplayTables& t, int from, int to) {
+  emptyRows(t.OddsTimes, 1, from, to);
+  emptyRows(t.WinOddsByTime, OddsDisplayTables::kHorses, from, to);
+  emptyRows(t.PlaceOddsByTime, OddsDisplayTables::kHorses * 2, from, to);
+  emptyRows(t.BracketOddsByTime, OddsDisplayTables::kBracketPairs, from, to);
+}
+void emptyQuinellaRows(OddsDisplayTables& t, int from, int to) {
+  emptyRows(t.QuinellaOddsTimes, 1, from, to);
+  emptyRows(t.QuinellaOddsByTime, OddsDisplayTables::kQuinellaPairs, from, to);
+}
+
+// The rows the last load filled.
+int filledRows(const OddsDisplayTables& t) {
+  return std::clamp(t.filledTimes, 0, OddsDisplayTables::kTimes);
+}
+
+}  // namespace
+
 void OddsDisplayTables::clear() {
   raceKey.clear();
-  const auto rows = static_cast<size_t>(std::clamp(filledTimes, 0, kTimes));
-  std::fill_n(OddsTimes.begin(), rows, QString());
-  std::fill_n(QuinellaOddsTimes.begin(), rows, QString());
-  for (auto* v : {&WinOddsByTime, &PlaceOddsByTime, &BracketOddsByTime, &QuinellaOddsByTime})
-    std::fill_n(v->begin(), rows * (v->size() / kTimes), QString());
+  emptyOddsRows(*this, 0, filledRows(*this));
+  emptyQuinellaRows(*this, 0, filledRows(*this));
   filledTimes = 0;
 }
 
@@ -42,13 +67,6 @@ QStringView field(const QString& line, int start, int length) {
   return QStringView(line).mid(start - 1, length);
 }
 
-// Empties the time rows from..to (not included) of a table of `width` entries per row.
-template <class Table>
-void emptyRows(Table& table, int width, int from, int to) {
-  if (from < to)
-    std::fill(table.begin() + from * width, table.begin() + to * width, QString());
-}
-
 bool retained(const QString& entry, const QString& dateKey) {
   return Mid(entry, 21, 8) == dateKey && Mid(entry, 29, 6) > QStringLiteral("090000");
 }
@@ -60,7 +78,7 @@ void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLin
                            const QString& raceKey) {
   // Every entry of a row that the race fills is written below; only the rows the previous
   // load filled beyond this race's are emptied.
-  const int before = std::clamp(tables.filledTimes, 0, OddsDisplayTables::kTimes);
+  const int before = filledRows(tables);
   tables.raceKey = raceKey;
   int n = 0;
   for (const QString& e : oddsLines) {
@@ -76,10 +94,7 @@ void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLin
     ++n;
   }
   const int oddsRows = n;
-  emptyRows(tables.OddsTimes, 1, oddsRows, before);
-  emptyRows(tables.WinOddsByTime, OddsDisplayTables::kHorses, oddsRows, before);
-  emptyRows(tables.PlaceOddsByTime, OddsDisplayTables::kHorses * 2, oddsRows, before);
-  emptyRows(tables.BracketOddsByTime, OddsDisplayTables::kBracketPairs, oddsRows, before);
+  emptyOddsRows(tables, oddsRows, before);
   n = 0;
   for (const QString& e : quinellaOddsLines) {
     if (n >= OddsDisplayTables::kTimes) break;
@@ -89,8 +104,7 @@ void LoadOddsDisplayTables(OddsDisplayTables& tables, const QStringList& oddsLin
       tables.quinella(n, k) = OddsFieldText(field(e, 47 + 5 * (k - 1), 5));
     ++n;
   }
-  emptyRows(tables.QuinellaOddsTimes, 1, n, before);
-  emptyRows(tables.QuinellaOddsByTime, OddsDisplayTables::kQuinellaPairs, n, before);
+  emptyQuinellaRows(tables, n, before);
   tables.filledTimes = std::max(oddsRows, n);
 }
 

@@ -51,20 +51,21 @@ TEST(LineFile, AReaderOfKeyedLinesReadsNoneFromAFileWithoutItsKeys) {
                              QStringLiteral("SE,ホース,KO,05,12")};
   ASSERT_TRUE(linefile::appendLines(path, lines));
   const struct {
-    QList<QByteArray> keys;
+    QStringList keys;
     bool read;
   } cases[] = {{{"KT,05,11"}, true},
                {{"KO,05,12"}, true},  // held inside a line: the lines are read
                {{"KO,05,11", "KT,05,11"}, true},
                {{"KT,05,12"}, false},
                {{"KO,05,11"}, false},
+               {{"東京"}, true},  // not plain: looked for among the decoded lines
                {{}, true}};
   for (const auto& c : cases) {
     const linefile::ReadResult r = linefile::readLinesHoldingAny(path, c.keys);
     EXPECT_EQ(r.status, linefile::ReadStatus::Ok);
-    EXPECT_EQ(r.lines, c.read ? lines : QStringList()) << c.keys.value(0).constData();
+    EXPECT_EQ(r.lines, c.read ? lines : QStringList()) << c.keys.value(0).toStdString();
   }
-  EXPECT_EQ(linefile::readLinesHoldingAny(home.file(QStringLiteral("Data/none.data")), {"KT"}).status,
+  EXPECT_EQ(linefile::readLinesHoldingAny(home.file(QStringLiteral("Data/none.data")), {QStringLiteral("KT")}).status,
             linefile::ReadStatus::Missing);
 }
 

@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <algorithm>
-#include <cstring>
 
 #include "betting/betting_services.h"
 #include "views/bet_list.h"
