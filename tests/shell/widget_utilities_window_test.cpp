@@ -1,14 +1,17 @@
-// The window helpers: the key filter of the entry boxes, selecting a box's text, and the
-// topmost band.
+// The window helpers: the key filter of the entry boxes, selecting a box's text, the
+// topmost band, and the fitting of frame titles.
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/text_selection.h"
+#include "kit/gui/twips.h"
 #include "kit/gui/window_topmost.h"
 #include "shell_window_fixture.h"
 
@@ -94,4 +97,27 @@ TEST(WindowTopmost, ChangesTheBandWithoutMovingOrHiding) {
   SetWindowTopmost(&hidden);
   EXPECT_TRUE(IsWindowTopmost(&hidden));
   EXPECT_FALSE(hidden.isVisible());
+}
+
+// A frame whose control stands close under its top edge, on the title, is fitted when its
+// window is first shown: the title's font shrinks until the control is clear of it, and
+// the control keeps the frame's font. A window never shown is left as built.
+TEST(FrameTitleFitting, TitlesAreFittedWhenTheWindowIsFirstShown) {
+  QWidget window;
+  window.resize(300, 200);
+  UseDesignFont(&window, 20);
+  auto* frame = new QGroupBox(QStringLiteral("メインメニュー"), &window);
+  frame->setGeometry(0, 0, 300, 200);
+  auto* control = new QLabel(QStringLiteral("x"), frame);
+  control->setGeometry(4, 14, 200, 20);
+  ASSERT_FALSE(ControlsOnFrameTitle(frame).isEmpty());
+
+  FitFrameTitlesWhenShown(&window);
+  EXPECT_EQ(frame->font().pixelSize(), 20);
+  EXPECT_FALSE(ControlsOnFrameTitle(frame).isEmpty());
+
+  window.show();
+  EXPECT_LT(frame->font().pixelSize(), 20);
+  EXPECT_TRUE(ControlsOnFrameTitle(frame).isEmpty());
+  EXPECT_EQ(control->font().pixelSize(), 20);
 }

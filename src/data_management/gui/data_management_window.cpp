@@ -13,6 +13,7 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/twips.h"
 #include "run/run_tables.h"
@@ -152,7 +153,7 @@ DATA_K::DATA_K(QWidget* parent) : QWidget(parent, Qt::Window) {
     const QRect area = screen->availableGeometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
-  FitFrameTitles(this);
+  FitFrameTitlesWhenShown(this);
   Form_Load();
 }
 

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "planners/planner_services.h"
+#include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/picture_button.h"
@@ -86,7 +87,7 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
   buildPurchaseList();
   applyHeadingColours();
   connectEvents();
-  FitFrameTitles(this);
+  FitFrameTitlesWhenShown(this);
   resize(px(c.clientWidth), px(c.clientHeight));
   // A hidden window is drawn when it is shown: a race's set-up and course runs change the
   // display state a few dozen times while the user sees none of them.

@@ -7,6 +7,7 @@
 #include "analysis/snapshots/pattern_labels.h"
 #include "shell/gui/planner_main_window_inputs.h"
 #include "racedata/result_panel.h"
+#include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/form_registry.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
@@ -74,7 +75,7 @@ RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   windowLink.reselectRace = [this] { List3Click(*this, 0); };
   windowLink.keepOnTop = [this] { return KeepOnTopOn(*this); };
   setMainWindowLink(&windowLink);
-  FitFrameTitles(this);
+  FitFrameTitlesWhenShown(this);
 }
 
 RP1010::~RP1010() {

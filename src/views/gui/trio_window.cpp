@@ -10,6 +10,7 @@
 #include "analysis/snapshots/snapshot_services.h"
 #include "platform/messages.h"
 #include "racedata/result_panel.h"
+#include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/twips.h"
@@ -232,7 +233,7 @@ RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(*this, 0); });
   resize(1018, 548);
-  FitFrameTitles(this);
+  FitFrameTitlesWhenShown(this);
 }
 
 bool RP3300::event(QEvent* e) {
