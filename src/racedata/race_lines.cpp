@@ -1,5 +1,7 @@
 #include "racedata/race_lines.h"
 
+#include <QStringMatcher>
+
 #include "platform/vb_strings.h"
 
 namespace bv {
@@ -95,8 +97,9 @@ void ForEachPayoutLine(const QStringList& lines, const RaceKeys& keys,
 }
 
 bool HoldsCourseKey(const QStringList& lines, const QString& courseKey) {
+  const QStringMatcher key(courseKey);  // a day holds tens of thousands of lines
   for (const QString& line : lines) {
-    if (line.contains(courseKey)) return true;
+    if (key.indexIn(line) >= 0) return true;
   }
   return false;
 }

@@ -132,6 +132,9 @@ TEST_F(StartUp, AutomaticRunSelectsTheDateAndVenueWithoutAnyWindow) {
   const QWidget* progressWindow = forms::loaded(QStringLiteral("RP9000"));
   EXPECT_TRUE(!progressWindow || !progressWindow->isVisible());
   EXPECT_TRUE(messages.shown().isEmpty());  // not even for the database
+  // The race's header went to the run's tables and to no race card, which the run never shows.
+  EXPECT_FALSE(runTables().raceHeader.lines[0].isEmpty());
+  EXPECT_EQ(forms::loaded(QStringLiteral("RP1011")), nullptr);
 }
 
 TEST_F(StartUp, AutomaticRunWithoutASelectableTargetEndsWithCode2) {

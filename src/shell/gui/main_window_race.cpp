@@ -56,9 +56,10 @@ void download(int mode, const QString& dateKey, const QString& key) {
   StartDayDownload(mode, dateKey, key);
 }
 
-// The race header texts into the race card window's labels.
+// The race header texts into the race card window's labels. A card not made yet is not
+// made for them: the card takes the header when it is shown.
 void showRaceHeaderOnCard(const RaceHeaderTexts& header) {
-  QWidget* card = forms::load(QStringLiteral("RP1011"));
+  QWidget* card = forms::loaded(QStringLiteral("RP1011"));
   if (!card) return;
   for (int i = 0; i < 3; ++i) {
     if (auto* l = card->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i)))
