@@ -1,12 +1,16 @@
 #include "shell/gui/startup.h"
 
 #include <QApplication>
+#include <QSqlDatabase>
+#include <cstdio>
+#include <cstdlib>
 
 #include "analysis/snapshots/snapshot_services.h"
 #include "betting/betting_services.h"
 #include "views/bet_list.h"
 #include "intake/gui/download_window.h"
 #include "platform/messages.h"
+#include "platform/settings_store.h"
 #include "run/bracket_colours.h"
 #include "shell/command_line.h"
 #include "run/delay_pauses.h"
@@ -107,10 +111,28 @@ int RunAutomatically(const QString& commandText, const StartOptions& options) {
   return 0;
 }
 
+namespace {
+
+// The end of an automatic run's process. Every line the run wrote is in its file already
+// (each is written and closed under the folder lock); the databases are closed and the
+// settings written here, and the process then ends without taking apart, one by one, the
+// windows and tables that nobody sees again (a few milliseconds of every race of a day).
+[[noreturn]] void endAutomaticRun(int code) {
+  for (const QString& name : QSqlDatabase::connectionNames()) {
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    db.close();
+  }
+  settings::store().sync();
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace
+
 int Main(const QStringList& arguments) {
   PrepareRunState();
   const QString commandText = CommandText(arguments);
-  if (IsAutoRunCommand(commandText)) return RunAutomatically(commandText, StartOptions{});
+  if (IsAutoRunCommand(commandText)) endAutomaticRun(RunAutomatically(commandText, StartOptions{}));
   if (const std::optional<int> end = StartNormally(StartOptions{})) return *end;
   return QApplication::exec();
 }

@@ -25,8 +25,9 @@ std::optional<int> StartNormally(const StartOptions& options);
 // was built, kExitBadAutoRunArguments when the arguments name no date, venue or race
 // number that can be selected).
 int RunAutomatically(const QString& commandText, const StartOptions& options);
-// Both paths, by the command line (the arguments without the program); the normal start
-// runs the event loop.
+// Both paths, by the command line (the arguments without the program): the normal start
+// runs the event loop and returns its code; the automatic run ends the process itself once
+// its databases are closed and its settings written.
 int Main(const QStringList& arguments);
 
 }  // namespace bv
