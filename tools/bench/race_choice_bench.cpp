@@ -30,6 +30,7 @@
 #include "platform/heap_settings.h"
 #include "platform/messages.h"
 #include "racedata/statistics_table.h"
+#include "kit/gui/application_setup.h"
 #include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_handlers.h"
@@ -224,7 +225,9 @@ class StatementRecorder {
 int main(int argc, char* argv[]) {
   ApplyProgramHeapSettings();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  SetApplicationAttributes();
   QApplication app(argc, argv);
+  SetApplicationDefaults();
   const QStringList args = QApplication::arguments();
   auto option = [&](const char* name, const QString& fallback) {
     const int i = static_cast<int>(args.indexOf(QString::fromLatin1(name)));

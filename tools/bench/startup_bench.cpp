@@ -24,6 +24,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "kit/gui/application_setup.h"
 #include "platform/heap_settings.h"
 #include "platform/messages.h"
 #include "shell/gui/startup.h"
@@ -96,8 +97,9 @@ int startNormally() {
   int argc = 1;
   char name[] = "brevant2";
   char* argv[] = {name, nullptr};
+  bv::SetApplicationAttributes();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("brevant2"));
+  bv::SetApplicationDefaults();
   bv::ScriptedMessages answers;  // a message box would wait for a user
   bv::PrepareRunState();
   if (const std::optional<int> end = bv::StartNormally(bv::StartOptions{})) return *end;
