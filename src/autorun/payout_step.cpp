@@ -28,7 +28,7 @@ struct PayoutPair {
 
 QString findLine(const QString& path, const QString& key) {
   if (!linefile::exists(path)) return QString();
-  const linefile::ReadResult file = linefile::readLines(path);
+  const linefile::ReadResult file = linefile::readLinesHoldingAny(path, {key});
   if (file.status != linefile::ReadStatus::Ok) return QString();
   for (const QString& line : file.lines) {
     if (line.left(19) == key) return line;

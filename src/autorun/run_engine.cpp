@@ -109,7 +109,7 @@ void FindRaceCourseLines(const QString& dayFilePath, const QString& venueCode, i
   if (lines.complete() || dayFilePath.isEmpty() || !linefile::exists(dayFilePath)) return;
   const QString ktKey = CourseLineKey(QStringLiteral("KT"), venueCode, race);
   const QString koKey = CourseLineKey(QStringLiteral("KO"), venueCode, race);
-  // A day without the race's course lines (every race before its analysis) is not decoded.
+  // Only the lines holding a key are decoded (a day before the race's analysis: none).
   const linefile::ReadResult file = linefile::readLinesHoldingAny(dayFilePath, {ktKey, koKey});
   if (file.status != linefile::ReadStatus::Ok) return;
   for (const QString& line : file.lines) {

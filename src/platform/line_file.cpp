@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -161,6 +163,101 @@ QStringList splitDecodedLines(const QByteArray& bytes) {
   return lines;
 }
 
+// One line of the bytes: its text [start, stop) and its line end [stop, next).
+struct LineBytes {
+  qsizetype start, stop, next;
+};
+
+// The line that begins at start: it ends at the first CR or LF, and a CR LF ends it as one.
+LineBytes lineAt(const char* p, qsizetype n, qsizetype start) {
+  const char* end = static_cast<const char*>(std::memchr(p + start, '\n', static_cast<size_t>(n - start)));
+  qsizetype stop = end ? end - p : n;
+  if (const void* cr = std::memchr(p + start, '\r', static_cast<size_t>(stop - start)))
+    stop = static_cast<const char*>(cr) - p;
+  qsizetype next = stop;
+  if (next < n) next += (p[next] == '\r' && next + 1 < n && p[next + 1] == '\n') ? 2 : 1;
+  return {start, stop, next};
+}
+
+// A line's text as the decoder makes it within the whole text: a line of plain bytes as it
+// stands, any other decoded together with its line end, which must come out of the decoder
+// as that line end; nothing when it does not (the whole text must then be decoded at once).
+std::optional<QString> decodeLine(const char* p, const LineBytes& l) {
+  const QByteArrayView line(p + l.start, l.stop - l.start);
+  if (isPlainCp932(line)) return QString::fromLatin1(line);
+  QString text = fromCp932(QByteArray::fromRawData(p + l.start, l.next - l.start));
+  const QLatin1StringView ending(p + l.stop, l.next - l.stop);
+  if (!text.endsWith(ending)) return std::nullopt;
+  text.chop(ending.size());
+  return text;
+}
+
+// Whether a byte of 0x80 or above stands right before a CR or LF somewhere: only such a line
+// can have its line end taken into a character by the decoder (a lead byte cut off by it).
+// Eight bytes at a time; a word holding a CR or an LF is looked at byte by byte.
+bool mayCutACharacter(QByteArrayView bytes) {
+  constexpr quint64 kOnes = 0x0101010101010101ULL;
+  constexpr quint64 kHigh = 0x8080808080808080ULL;
+  const auto zeroByte = [](quint64 w) { return (w - kOnes) & ~w & kHigh; };
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const qsizetype n = bytes.size();
+  const auto cutAt = [&](qsizetype i) {
+    return (p[i] == '\r' || p[i] == '\n') && i > 0 && p[i - 1] >= 0x80;
+  };
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    quint64 w;
+    std::memcpy(&w, p + i, 8);
+    if (zeroByte(w ^ (0x0D * kOnes)) == 0 && zeroByte(w ^ (0x0A * kOnes)) == 0) continue;
+    for (qsizetype j = i; j < i + 8; ++j)
+      if (cutAt(j)) return true;
+  }
+  for (; i < n; ++i)
+    if (cutAt(i)) return true;
+  return false;
+}
+
+// The first place of key in bytes at or after from; -1 when none (glibc's search, several
+// times as fast as QByteArray's on a day file).
+qsizetype find(const QByteArray& bytes, const QByteArray& key, qsizetype from) {
+  if (from >= bytes.size()) return -1;
+  const void* at = memmem(bytes.constData() + from, static_cast<size_t>(bytes.size() - from),
+                          key.constData(), static_cast<size_t>(key.size()));
+  return at ? static_cast<const char*>(at) - bytes.constData() : -1;
+}
+
+bool holdsAny(const QString& line, const QStringList& texts) {
+  return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return line.contains(t); });
+}
+
+// The lines holding one of the texts, found in the bytes: each text plain ASCII without a
+// line end, none empty. Nothing when the file must be decoded as a whole.
+std::optional<QStringList> plainLinesHolding(const QByteArray& bytes, const QStringList& texts) {
+  if (mayCutACharacter(bytes)) return std::nullopt;
+  const char* p = bytes.constData();
+  const qsizetype n = bytes.size();
+  std::vector<qsizetype> starts;  // of the lines holding a text
+  for (const QString& t : texts) {
+    const QByteArray key = t.toLatin1();
+    for (qsizetype at = find(bytes, key, 0); at >= 0;) {
+      qsizetype start = at;
+      while (start > 0 && p[start - 1] != '\n' && p[start - 1] != '\r') --start;
+      starts.push_back(start);
+      at = find(bytes, key, lineAt(p, n, start).next);
+    }
+  }
+  std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  QStringList lines;
+  for (const qsizetype start : starts) {
+    std::optional<QString> text = decodeLine(p, lineAt(p, n, start));
+    if (!text) return std::nullopt;
+    // The text's bytes may be the second byte of a character and the ones after it.
+    if (holdsAny(*text, texts)) lines.append(*std::move(text));
+  }
+  return lines;
+}
+
 }  // namespace
 
 // Code page 932 uses no CR or LF byte inside a character, so the bytes are cut into lines
@@ -172,28 +269,32 @@ QStringList splitLines(const QByteArray& bytes) {
   QStringList lines;
   const char* p = bytes.constData();
   const qsizetype n = bytes.size();
-  qsizetype start = 0;
-  while (start < n) {
-    const char* end = static_cast<const char*>(std::memchr(p + start, '\n', static_cast<size_t>(n - start)));
-    qsizetype stop = end ? end - p : n;  // the line's bytes are [start, stop)
-    if (const void* cr = std::memchr(p + start, '\r', static_cast<size_t>(stop - start)))
-      stop = static_cast<const char*>(cr) - p;
-    qsizetype next = stop;  // after the line end
-    if (next < n) next += (p[next] == '\r' && next + 1 < n && p[next + 1] == '\n') ? 2 : 1;
-    const QByteArrayView line(p + start, stop - start);
-    if (isPlainCp932(line)) {
-      lines.append(QString::fromLatin1(line));
-    } else {
-      QString text = fromCp932(QByteArray::fromRawData(p + start, next - start));
-      const QLatin1StringView ending(p + stop, next - stop);
-      if (!text.endsWith(ending)) return splitDecodedLines(bytes);
-      text.chop(ending.size());
-      // A last line without a line end that decodes to nothing is no line.
-      if (next == stop && text.isEmpty()) break;
-      lines.append(text);
-    }
-    start = next;
+  for (qsizetype start = 0; start < n;) {
+    const LineBytes line = lineAt(p, n, start);
+    std::optional<QString> text = decodeLine(p, line);
+    if (!text) return splitDecodedLines(bytes);
+    // A last line without a line end that decodes to nothing is no line.
+    if (line.next == line.stop && text->isEmpty()) break;
+    lines.append(*std::move(text));
+    start = line.next;
   }
+  return lines;
+}
+
+QStringList linesHoldingAny(const QByteArray& bytes, const QStringList& texts) {
+  if (texts.isEmpty()) return splitLines(bytes);
+  // A plain text's bytes are the same in code page 932, and no character of another kind
+  // decodes to a plain one: the lines holding it are found in the bytes.
+  const auto plainKey = [](const QString& t) {
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) {
+      return c.unicode() < 0x80 && c != QLatin1Char('\r') && c != QLatin1Char('\n');
+    });
+  };
+  if (std::all_of(texts.begin(), texts.end(), plainKey)) {
+    if (std::optional<QStringList> found = plainLinesHolding(bytes, texts)) return *std::move(found);
+  }
+  QStringList lines = splitLines(bytes);
+  lines.removeIf([&](const QString& line) { return !holdsAny(line, texts); });
   return lines;
 }
 
@@ -224,16 +325,7 @@ ReadResult readLinesHoldingAny(const QString& path, const QStringList& texts) {
     return r;
   }
   r.status = ReadStatus::Ok;
-  // A plain text's bytes are the same in code page 932, and no character of another kind
-  // decodes to a plain one: a file without those bytes has no line holding the text.
-  const auto plain = [](const QString& t) {
-    return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x80; });
-  };
-  const bool searchable = !texts.isEmpty() && std::all_of(texts.begin(), texts.end(), plain);
-  const bool holdsOne = !searchable || std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
-                          return bytes->contains(t.toLatin1());
-                        });
-  if (holdsOne) r.lines = splitLines(*bytes);
+  r.lines = linesHoldingAny(*bytes, texts);
   return r;
 }
 

@@ -25,10 +25,14 @@ QStringList splitLines(const QByteArray& bytes);
 // Lines joined, each followed by CR LF, as code page 932 bytes.
 QByteArray joinLines(const QStringList& lines);
 
+// The lines of splitLines that hold one of the texts, in file order (every line when no
+// text is given). When every text is plain ASCII, the lines holding one are found in the
+// bytes and only those are decoded: no line of another kind decodes to a plain text.
+QStringList linesHoldingAny(const QByteArray& bytes, const QStringList& texts);
+
 ReadResult readLines(const QString& path);
-// The same for a reader that wants only lines holding one of the given texts (a line's
-// key): when every text is plain ASCII, a file whose bytes hold none of them reads as no
-// lines, without being split or decoded, since no line of it can hold one.
+// The same for a reader that wants only the lines holding one of the given texts (a line's
+// key): the file's lines as linesHoldingAny gives them.
 ReadResult readLinesHoldingAny(const QString& path, const QStringList& texts);
 bool exists(const QString& path);
 // Appends the lines, each followed by CR LF, creating the file when missing. A file whose

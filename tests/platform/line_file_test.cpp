@@ -44,29 +44,60 @@ TEST(LineFile, AppendAfterALastLineWithoutLineEndStartsANewLine) {
   EXPECT_EQ(rawBytes(path), QByteArray("A,1\r\nB,2\r\n"));
 }
 
-TEST(LineFile, AReaderOfKeyedLinesReadsNoneFromAFileWithoutItsKeys) {
+TEST(LineFile, AReaderOfKeyedLinesReadsTheLinesHoldingAKey) {
   test::TempHome home;
   const QString path = home.file(QStringLiteral("Data/a.data"));
-  const QStringList lines = {QStringLiteral("RA,東京,"), QStringLiteral("KT,05,11,1-2,"),
-                             QStringLiteral("SE,ホース,KO,05,12")};
-  ASSERT_TRUE(linefile::appendLines(path, lines));
+  const QString race = QStringLiteral("RA,東京,");
+  const QString kt = QStringLiteral("KT,05,11,1-2,");
+  const QString se = QStringLiteral("SE,ホース,KO,05,12");
+  ASSERT_TRUE(linefile::appendLines(path, {race, kt, se}));
   const struct {
     QStringList keys;
-    bool read;
-  } cases[] = {{{"KT,05,11"}, true},
-               {{"KO,05,12"}, true},  // held inside a line: the lines are read
-               {{"KO,05,11", "KT,05,11"}, true},
-               {{"KT,05,12"}, false},
-               {{"KO,05,11"}, false},
-               {{"東京"}, true},  // not plain: looked for among the decoded lines
-               {{}, true}};
+    QStringList lines;
+  } cases[] = {{{"KT,05,11"}, {kt}},
+               {{"KO,05,12"}, {se}},  // held inside a line
+               {{"KO,05,12", "KT,05,11"}, {kt, se}},  // in file order
+               {{"KT,05,12"}, {}},
+               {{"KO,05,11"}, {}},
+               {{"東京"}, {race}},  // not plain: looked for among the decoded lines
+               {{}, {race, kt, se}}};
   for (const auto& c : cases) {
     const linefile::ReadResult r = linefile::readLinesHoldingAny(path, c.keys);
     EXPECT_EQ(r.status, linefile::ReadStatus::Ok);
-    EXPECT_EQ(r.lines, c.read ? lines : QStringList()) << c.keys.value(0).toStdString();
+    EXPECT_EQ(r.lines, c.lines) << c.keys.value(0).toStdString();
   }
   EXPECT_EQ(linefile::readLinesHoldingAny(home.file(QStringLiteral("Data/none.data")), {QStringLiteral("KT")}).status,
             linefile::ReadStatus::Missing);
+}
+
+// The lines found in the bytes are the lines of the whole split that hold a key, also with
+// kanji, half-width kana, bytes that do not decode, lead bytes cut off by a line end, every
+// kind of line end and keys held twice in a line or across lines.
+TEST(LineFile, LinesHoldingAKeyAreTheSplitLinesThatHoldIt) {
+  const QByteArray kanji = toCp932(QStringLiteral("東京ｶﾀｶﾅ表"));
+  const char alphabet[] = {'a', 'K', ',', '\r', '\n', '\t', '\0', '\x1a', '\x7f', '\x40',
+                           '\x81', '\x82', '\x9f', '\xa1', '\xdf', '\xe0', '\xfc', '\xff'};
+  const QStringList keys[] = {{QStringLiteral("K,a")}, {QStringLiteral("aa"), QStringLiteral("K")},
+                              {QStringLiteral("a,K"), QStringLiteral("K,a")}};
+  QRandomGenerator random(11);
+  for (int round = 0; round < 20000; ++round) {
+    QByteArray bytes;
+    const int length = static_cast<int>(random.bounded(24));
+    for (int i = 0; i < length; ++i) {
+      const quint32 pick = random.bounded(8);
+      if (pick == 0) bytes += kanji.mid(static_cast<int>(random.bounded(kanji.size())), 3);
+      else if (pick == 1) bytes += "K,a";
+      else bytes += alphabet[random.bounded(static_cast<int>(sizeof alphabet))];
+    }
+    for (const QStringList& k : keys) {
+      QStringList expected = linefile::splitLines(bytes);
+      expected.removeIf([&](const QString& line) {
+        return std::none_of(k.begin(), k.end(), [&](const QString& t) { return line.contains(t); });
+      });
+      ASSERT_EQ(linefile::linesHoldingAny(bytes, k), expected)
+          << bytes.toHex().constData() << " " << k.join(QLatin1Char('|')).toStdString();
+    }
+  }
 }
 
 TEST(LineFile, SplitAcceptsEveryLineEnd) {
