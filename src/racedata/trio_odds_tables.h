@@ -14,9 +14,14 @@ class TrioOddsTables {
   enum Kind { TrioOdds = 0, TrifectaOdds = 1, TrioRank = 2, TrifectaRank = 3 };
   static constexpr int kHorses = 19;
 
-  TrioOddsTables() : cells_(static_cast<size_t>(kHorses * kHorses * kHorses * 4)) {}
-  const QString& cell(int a, int b, int c, Kind kind) const { return cells_[at(a, b, c, kind)]; }
+  // The cells take their memory at the first value set (a run that shows no trio odds
+  // never sets one); until then every cell reads as empty.
+  const QString& cell(int a, int b, int c, Kind kind) const {
+    static const QString kEmpty;
+    return cells_.empty() ? kEmpty : cells_[at(a, b, c, kind)];
+  }
   void setCell(int a, int b, int c, Kind kind, const QString& value) {
+    if (cells_.empty()) cells_.resize(static_cast<size_t>(kHorses * kHorses * kHorses * 4));
     cells_[at(a, b, c, kind)] = value;
   }
   void clear();

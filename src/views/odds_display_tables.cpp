@@ -12,9 +12,12 @@ using vb::Mid;
 
 namespace {
 
-// Empties the time rows from..to (not included) of a table of `width` entries per row.
+// Empties the time rows from..to (not included) of a table of `width` entries per row, as
+// far as the table holds them.
 template <class Table>
 void emptyRows(Table& table, int width, int from, int to) {
+  const auto held = static_cast<int>(table.size()) / width;
+  to = std::min(to, held);
   if (from < to)
     std::fill(table.begin() + from * width, table.begin() + to * width, QString());
 }

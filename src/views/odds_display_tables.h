@@ -20,25 +20,22 @@ struct OddsDisplayTables {
   // The race the tables were loaded for: its RaceKey, empty before the first load.
   QString raceKey;
   std::array<QString, kTimes> OddsTimes;
-  std::vector<QString> WinOddsByTime = std::vector<QString>(kTimes * kHorses);
-  std::vector<QString> PlaceOddsByTime = std::vector<QString>(kTimes * kHorses * 2);
-  std::vector<QString> BracketOddsByTime = std::vector<QString>(kTimes * kBracketPairs);
   std::array<QString, kTimes> QuinellaOddsTimes;
-  std::vector<QString> QuinellaOddsByTime = std::vector<QString>(kTimes * kQuinellaPairs);
 
-  QString& win(int t, int horse) { return WinOddsByTime[t * kHorses + horse]; }
-  const QString& win(int t, int horse) const { return WinOddsByTime[t * kHorses + horse]; }
+  // The entries by time row: a row past the rows held reads as empty. Writing an entry holds
+  // the rows up to its own, so the tables take the memory of the rows a race fills rather
+  // than of every possible time.
+  QString& win(int t, int horse) { return at(WinOddsByTime, kHorses, t, horse); }
+  const QString& win(int t, int horse) const { return at(WinOddsByTime, kHorses, t, horse); }
   // end 0 the low end, 1 the high end of the place range.
-  QString& place(int t, int horse, int end) { return PlaceOddsByTime[(t * kHorses + horse) * 2 + end]; }
+  QString& place(int t, int horse, int end) { return at(PlaceOddsByTime, kHorses * 2, t, horse * 2 + end); }
   const QString& place(int t, int horse, int end) const {
-    return PlaceOddsByTime[(t * kHorses + horse) * 2 + end];
+    return at(PlaceOddsByTime, kHorses * 2, t, horse * 2 + end);
   }
-  QString& bracket(int t, int pair) { return BracketOddsByTime[t * kBracketPairs + pair]; }
-  const QString& bracket(int t, int pair) const { return BracketOddsByTime[t * kBracketPairs + pair]; }
-  QString& quinella(int t, int pair) { return QuinellaOddsByTime[t * kQuinellaPairs + pair]; }
-  const QString& quinella(int t, int pair) const {
-    return QuinellaOddsByTime[t * kQuinellaPairs + pair];
-  }
+  QString& bracket(int t, int pair) { return at(BracketOddsByTime, kBracketPairs, t, pair); }
+  const QString& bracket(int t, int pair) const { return at(BracketOddsByTime, kBracketPairs, t, pair); }
+  QString& quinella(int t, int pair) { return at(QuinellaOddsByTime, kQuinellaPairs, t, pair); }
+  const QString& quinella(int t, int pair) const { return at(QuinellaOddsByTime, kQuinellaPairs, t, pair); }
 
   // Every entry empty, no race.
   void clear();
@@ -49,6 +46,24 @@ struct OddsDisplayTables {
   static int findTime(const std::array<QString, kTimes>& times, const QString& key);
   // The items of a time list: "hh:mm" for each time from index 0 up to the first empty one.
   static QStringList timeItems(const std::array<QString, kTimes>& times);
+
+  // The entries of the rows held, a row after another (read them through the accessors).
+  std::vector<QString> WinOddsByTime;
+  std::vector<QString> PlaceOddsByTime;
+  std::vector<QString> BracketOddsByTime;
+  std::vector<QString> QuinellaOddsByTime;
+
+ private:
+  static QString& at(std::vector<QString>& table, int width, int t, int entry) {
+    const size_t i = static_cast<size_t>(t * width + entry);
+    if (i >= table.size()) table.resize(static_cast<size_t>((t + 1) * width));
+    return table[i];
+  }
+  static const QString& at(const std::vector<QString>& table, int width, int t, int entry) {
+    static const QString kEmpty;
+    const size_t i = static_cast<size_t>(t * width + entry);
+    return i < table.size() ? table[i] : kEmpty;
+  }
 };
 
 // LoadOddsDisplayTables: empties the tables and fills them from the race's "O1" entries

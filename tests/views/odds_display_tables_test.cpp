@@ -156,6 +156,22 @@ TEST(OddsDisplayTables, ReloadForgetsThePreviousRace) {
   EXPECT_TRUE(t.quinella(2, 153).isEmpty());
 }
 
+// The tables hold the rows a race fills: every other row, up to the last time, reads empty.
+TEST(OddsDisplayTables, HoldOnlyTheRowsTheRaceFills) {
+  const OddsDisplayTables empty;
+  EXPECT_TRUE(empty.win(OddsDisplayTables::kTimes - 1, 18).isEmpty());
+  EXPECT_TRUE(empty.quinella(OddsDisplayTables::kTimes - 1, 153).isEmpty());
+  EXPECT_TRUE(empty.WinOddsByTime.empty() && empty.QuinellaOddsByTime.empty());
+  O1Entry e;
+  e.time = QStringLiteral("090100");
+  e.win[18] = QStringLiteral("0023");
+  const OddsDisplayTables t = load({e.text()});
+  EXPECT_EQ(t.win(0, 18), QStringLiteral("2.3"));
+  EXPECT_TRUE(t.win(1, 18).isEmpty());
+  EXPECT_TRUE(t.bracket(OddsDisplayTables::kTimes - 1, 36).isEmpty());
+  EXPECT_EQ(t.WinOddsByTime.size(), size_t{OddsDisplayTables::kHorses});
+}
+
 TEST(OddsColours, ThresholdsInSinglePrecision) {
   const struct {
     const char* caption;
