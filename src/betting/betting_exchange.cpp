@@ -1,7 +1,5 @@
 #include "betting/betting_exchange.h"
 
-#include <QNetworkCookieJar>
-
 #include "betting/page_text.h"
 #include "platform/app_paths.h"
 #include "platform/codec.h"
@@ -51,8 +49,9 @@ bool BettingExchange::OpenBettingSession() {
     refusal_ = QStringLiteral("接続先の設定が https:// ではありません");
     return false;
   }
-  cookies_ = std::make_unique<QNetworkCookieJar>();
-  return true;
+  // No session when the network layer cannot be loaded: nothing could be sent.
+  cookies_ = http::newCookieSession();
+  return cookies_ != nullptr;
 }
 
 void BettingExchange::CloseBettingSession() { cookies_.reset(); }

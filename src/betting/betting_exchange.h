@@ -14,12 +14,11 @@
 
 #include "betting/betting_settings.h"
 
-class QNetworkCookieJar;
-
 namespace bv {
 
 namespace http {
 struct Response;
+class CookieSession;
 }
 
 class BettingExchange {
@@ -75,7 +74,7 @@ class BettingExchange {
   }
 
   StatusSink status_;
-  std::unique_ptr<QNetworkCookieJar> cookies_;
+  std::unique_ptr<http::CookieSession> cookies_;
   BettingEndpoints endpoints_;
   QString pageText_;
   bool decoded_ = false;

@@ -25,7 +25,7 @@ BettingEndpoints ReadBettingEndpoints() {
   const QString pem = config(QStringLiteral("BettingCertificate"));
   if (!pem.isEmpty()) {
     QFile f(pem);
-    if (f.open(QIODevice::ReadOnly)) e.extraCertificates = QSslCertificate::fromData(f.readAll());
+    if (f.open(QIODevice::ReadOnly)) e.extraCertificates = f.readAll();
   }
   return e;
 }

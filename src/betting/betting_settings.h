@@ -5,8 +5,7 @@
 //   BettingHomePage     the service's home page, opened in the browser
 //   BettingCertificate  a PEM file of certificates trusted for the service's requests
 //                       besides the system's authorities
-#include <QList>
-#include <QSslCertificate>
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -15,7 +14,7 @@ namespace bv {
 struct BettingEndpoints {
   QUrl voteHost;     // invalid when the setting is not "https://host[:port]"
   QUrl depositHost;  // likewise
-  QList<QSslCertificate> extraCertificates;
+  QByteArray extraCertificates;  // PEM, as the file holds them
   bool valid() const { return voteHost.isValid() && depositHost.isValid(); }
 };
 

@@ -2,7 +2,8 @@
 // HTTP exchanges of the program (the maker's update server, the betting service).
 // Synchronous for the caller: the call pumps events until the answer is complete, so the
 // windows stay responsive on the one GUI thread. Answers are read into a growing buffer
-// with a cap; an answer past the cap fails.
+// with a cap; an answer past the cap fails. The requests are sent by the network layer
+// (network_layer.h), which fetch and fetchOnce hand them to once their address is checked.
 #include <QByteArray>
 #include <QList>
 #include <QString>

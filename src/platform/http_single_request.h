@@ -6,20 +6,27 @@
 // a request whose connection closed early). Synchronous for the caller like fetch(): the
 // call pumps events until the answer is complete, with the size cap and the time limit of
 // the request.
-#include <QList>
-#include <QSslCertificate>
+#include <QByteArray>
+#include <memory>
 
 #include "platform/http_client.h"
 
-class QNetworkCookieJar;
-
 namespace bv::http {
+
+// The cookies of one internet session, kept by the network layer: sent with the session's
+// requests and taken from their answers; they go with the object.
+class CookieSession {
+ public:
+  virtual ~CookieSession() = default;
+};
+// A new session without cookies; nullptr when the network layer cannot be loaded.
+std::unique_ptr<CookieSession> newCookieSession();
 
 struct SingleRequestOptions {
   // Cookies sent with the request and kept from the answer (nullptr: none).
-  QNetworkCookieJar* cookies = nullptr;
-  // Certificates trusted besides the system's authorities, for this request only.
-  QList<QSslCertificate> extraCaCertificates;
+  CookieSession* cookies = nullptr;
+  // Certificates (PEM) trusted besides the system's authorities, for this request only.
+  QByteArray extraCaCertificates;
 };
 
 // Sends the request once over HTTPS ("https" URLs only) and reads the answer. Redirections

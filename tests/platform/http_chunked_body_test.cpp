@@ -81,7 +81,7 @@ TEST(ChunkedBody, AHostileSizeEndsTheRequestAsAMalformedAnswer) {
   request.method = "POST";
   request.body = "a=1";
   const http::Response answer =
-      http::fetchOnce(request, {nullptr, {test::loopbackTls().certificate}});
+      http::fetchOnce(request, {nullptr, test::loopbackTls().certificate.toPem()});
   EXPECT_FALSE(answer.ok);
   EXPECT_EQ(answer.status, 0);
   EXPECT_TRUE(answer.body.isEmpty());

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QNetworkCookieJar>
-
 #include "betting_standin/http_site.h"
 #include "platform/http_single_request.h"
 #include "support/loopback_tls.h"
@@ -14,8 +12,8 @@ using standin::HttpSite;
 
 namespace {
 
-http::SingleRequestOptions trusting(QNetworkCookieJar* jar = nullptr) {
-  return {jar, {test::loopbackTls().certificate}};
+http::SingleRequestOptions trusting(http::CookieSession* session = nullptr) {
+  return {session, test::loopbackTls().certificate.toPem()};
 }
 
 http::Request post(const QString& host, const QString& path, int timeoutMs = 5000) {
@@ -87,15 +85,16 @@ TEST(HttpSingleRequest, FollowsRedirectionsOnlyWithinTheSiteAndKeepsCookies) {
     return reply;
   });
   ASSERT_TRUE(site.listen());
-  QNetworkCookieJar jar;
-  const auto followed = http::fetchOnce(post(site.hostSetting(), "/login"), trusting(&jar));
+  const std::unique_ptr<http::CookieSession> session = http::newCookieSession();
+  ASSERT_NE(session, nullptr);
+  const auto followed = http::fetchOnce(post(site.hostSetting(), "/login"), trusting(session.get()));
   EXPECT_TRUE(followed.ok);
   EXPECT_EQ(followed.body, "menu");
   ASSERT_EQ(seen.size(), 2);
   EXPECT_EQ(seen[1].method, "GET");
   EXPECT_TRUE(seen[1].headers.contains("Cookie: sid=42"));
 
-  const auto away = http::fetchOnce(post(site.hostSetting(), "/away"), trusting(&jar));
+  const auto away = http::fetchOnce(post(site.hostSetting(), "/away"), trusting(session.get()));
   EXPECT_FALSE(away.ok);
   EXPECT_EQ(away.status, 302);
   EXPECT_EQ(seen.size(), 3);

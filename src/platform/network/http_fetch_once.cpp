@@ -1,9 +1,10 @@
-#include "platform/http_single_request.h"
+#include "platform/network/network_module.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
@@ -98,7 +99,8 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
   QSslSocket socket;
   QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
   tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-  if (!options.extraCaCertificates.isEmpty()) tls.addCaCertificates(options.extraCaCertificates);
+  if (!options.extraCaCertificates.isEmpty())
+    tls.addCaCertificates(QSslCertificate::fromData(options.extraCaCertificates));
   socket.setSslConfiguration(tls);
 
   QEventLoop loop;
@@ -113,7 +115,7 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
   };
   QObject::connect(&socket, &QSslSocket::encrypted, &loop, [&] {
     *sent = true;
-    socket.write(requestBytes(url, method, body, request, options.cookies));
+    socket.write(requestBytes(url, method, body, request, cookieJar(options.cookies)));
   });
   QObject::connect(&socket, &QSslSocket::readyRead, &loop, [&] {
     data += socket.readAll();
@@ -178,14 +180,8 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
 
 }  // namespace
 
-Response fetchOnce(const Request& request, const SingleRequestOptions& options) {
+Response NetworkFetchOnce(const Request& request, const SingleRequestOptions& options) {
   Response out;
-  if (!request.url.isValid() || request.url.host().isEmpty() ||
-      request.url.scheme() != QLatin1String("https")) {
-    out.error = QStringLiteral("invalid address");
-    out.neverReached = true;
-    return out;
-  }
   QElapsedTimer clock;
   clock.start();
   QUrl url = request.url;
@@ -198,10 +194,10 @@ Response fetchOnce(const Request& request, const SingleRequestOptions& options) 
     out = exchange(url, method, body, request, options, left, &answer, &sent);
     if (hop == 0) out.neverReached = !sent;
     if (out.status == 0) return out;
-    if (options.cookies) {
+    if (QNetworkCookieJar* jar = cookieJar(options.cookies)) {
       for (const auto& [name, value] : answer.headers)
         if (name.compare("Set-Cookie", Qt::CaseInsensitive) == 0)
-          options.cookies->setCookiesFromUrl(QNetworkCookie::parseCookies(value), url);
+          jar->setCookiesFromUrl(QNetworkCookie::parseCookies(value), url);
     }
     const int s = out.status;
     if (s != 301 && s != 302 && s != 303 && s != 307 && s != 308) return out;
