@@ -1,8 +1,6 @@
 #include "platform/network_layer.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <dlfcn.h>
+#include "platform/program_module.h"
 
 namespace bv::http {
 
@@ -13,22 +11,11 @@ struct Loaded {
   QString error;  // why the module could not be loaded
 };
 
-// Beside the program first, then by the program's library search path (the build folder
-// for a program started from a copy elsewhere, such as the analysis child).
 Loaded load() {
-  Loaded out;
-  const QByteArray beside =
-      QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')) + kNetworkModuleFile;
-  void* module = dlopen(beside.constData(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) module = dlopen(kNetworkModuleFile, RTLD_NOW | RTLD_LOCAL);
-  if (!module) {
-    out.error = QString::fromLocal8Bit(dlerror());
-    return out;
-  }
-  const auto entry = reinterpret_cast<NetworkModuleEntry>(dlsym(module, kNetworkModuleEntry));
-  out.layer = entry ? entry() : nullptr;
-  if (!out.layer) out.error = QStringLiteral("%1 has no network layer").arg(QLatin1String(kNetworkModuleFile));
-  return out;
+  const ModuleEntry entry = LoadProgramModule(kNetworkModuleFile, kNetworkModuleEntry);
+  if (!entry.function) return {nullptr, entry.error};
+  NetworkLayer* layer = reinterpret_cast<NetworkModuleEntry>(entry.function)();
+  return {layer, layer ? QString() : QStringLiteral("no network layer")};
 }
 
 const Loaded& loaded() {

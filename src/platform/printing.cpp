@@ -26,11 +26,6 @@ bool setZoomFromText(const QString& text) {
   return true;
 }
 
-QRectF PageImageRect(const QSizeF& imagePixels, int resolutionDpi, int zoomPercent) {
-  const double scale = resolutionDpi / 96.0 * zoomPercent / 100.0;
-  return QRectF(0, 0, imagePixels.width() * scale, imagePixels.height() * scale);
-}
-
 QString printFolder() { return QDir(paths::appFolder()).filePath(QStringLiteral("Print")); }
 
 QString pageFilePath(const QDateTime& at, const QString& windowName) {

@@ -34,7 +34,10 @@ bool setZoomFromText(const QString& text);
 // A window's image on the page: a pixel of the screen is 15 twips (1/96 inch), times the
 // zoom, from the top left of the printable area; the caller cuts it at the page edge.
 // The rectangle is in the page's device pixels at the given resolution (dots per inch).
-QRectF PageImageRect(const QSizeF& imagePixels, int resolutionDpi, int zoomPercent);
+inline QRectF PageImageRect(const QSizeF& imagePixels, int resolutionDpi, int zoomPercent) {
+  const double scale = resolutionDpi / 96.0 * zoomPercent / 100.0;
+  return QRectF(0, 0, imagePixels.width() * scale, imagePixels.height() * scale);
+}
 
 // The folder "Print" of the program folder, where pages go without a printer.
 QString printFolder();

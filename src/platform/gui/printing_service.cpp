@@ -2,15 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QPixmap>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
 
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/program_module.h"
 
 namespace bv::printing {
 
@@ -18,39 +16,29 @@ namespace {
 
 bool g_filesOnly = false;
 
-struct Page {
-  PrintOutcome outcome = PrintOutcome::Failed;
-  QString file;
-  QString failedAt;  // the printer or the file that failed
-};
+PagePrinter* pagePrinter() {
+  static PagePrinter* const printer = [] {
+    const ModuleEntry entry = LoadProgramModule(kPrintModuleFile, kPrintModuleEntry);
+    return entry.function ? reinterpret_cast<PrintModuleEntry>(entry.function)() : nullptr;
+  }();
+  return printer;
+}
 
 // Makes the page under the wait cursor; the messages come after it.
-Page printPage(const QPixmap& image, const QString& windowName) {
+PrintedPage printPage(const QPixmap& image, const QString& windowName) {
   const WaitCursor wait;
+  PagePrinter* printer = pagePrinter();
+  if (!printer) return {};
   const PrintSettings& s = settings();
-  QPrinter printer(QPrinter::HighResolution);
-  const QPrinterInfo info = g_filesOnly ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
-  Page page;
-  if (info.isNull()) {
-    if (!QDir().mkpath(printFolder())) return {PrintOutcome::Failed, QString(), printFolder()};
-    page.file = pageFilePath(clock::now(), windowName);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(page.file);
-  } else {
-    printer.setPrinterName(info.printerName());
-  }
-  page.failedAt = page.file.isEmpty() ? info.printerName() : page.file;
-  printer.setDocName(windowName);
-  printer.setPageOrientation(s.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait);
-  QPainter painter;
-  if (!painter.begin(&printer)) return page;
-  const QRectF target =
-      PageImageRect(image.deviceIndependentSize(), printer.resolution(), s.zoomPercent);
-  painter.drawPixmap(target, image, QRectF(image.rect()));
-  if (!painter.end() || printer.printerState() == QPrinter::Error) return page;
-  page.outcome = page.file.isEmpty() ? PrintOutcome::Printed : PrintOutcome::SavedToFile;
-  return page;
+  PageJob job;
+  job.image = image;
+  job.docName = windowName;
+  job.landscape = s.orientation == Orientation::Landscape;
+  job.zoomPercent = s.zoomPercent;
+  job.filesOnly = g_filesOnly;
+  job.printFolder = printFolder();
+  job.pageFile = [&windowName] { return pageFilePath(clock::now(), windowName); };
+  return printer->print(job);
 }
 
 }  // namespace
@@ -62,7 +50,7 @@ void setFilesOnly(bool on) { g_filesOnly = on; }
 bool filesOnly() { return g_filesOnly; }
 
 PrintResult PrintImage(const QPixmap& image, const QString& windowName) {
-  const Page page = printPage(image, windowName);
+  const PrintedPage page = printPage(image, windowName);
   switch (page.outcome) {
     case PrintOutcome::Failed:
       messages::show(QStringLiteral("印刷できませんでした。") +

@@ -1,17 +1,19 @@
 #pragma once
-// The printer of the program (Qt Print Support): a window's image printed as one page
+// The printer of the program: a window's image printed as one page
 // with the run's settings (platform/printing.h) on the system's default printer. A
 // computer without a printer gets a PDF file in the folder "Print" of the program folder
 // instead, named by the time and the window, and one message names it. A print that
-// fails gets a message. The mouse pointer shows the wait cursor while a page is made.
+// fails gets a message. The mouse pointer shows the wait cursor while a page is made. The
+// page itself is made by the printer module (page_printer.h), loaded at the first print; a
+// print without it fails.
 #include <QString>
+
+#include "platform/gui/page_printer.h"
 
 class QPixmap;
 class QWidget;
 
 namespace bv::printing {
-
-enum class PrintOutcome { Printed, SavedToFile, Failed };
 
 struct PrintResult {
   PrintOutcome outcome = PrintOutcome::Failed;
