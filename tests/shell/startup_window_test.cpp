@@ -1,5 +1,6 @@
 // The start of the program on a program folder, on both paths, in this process and as a
 // child process of the built executable.
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -135,6 +136,12 @@ TEST_F(StartUp, AutomaticRunSelectsTheDateAndVenueWithoutAnyWindow) {
   // The race's header went to the run's tables and to no race card, which the run never shows.
   EXPECT_FALSE(runTables().raceHeader.lines[0].isEmpty());
   EXPECT_EQ(forms::loaded(QStringLiteral("RP1011")), nullptr);
+  // Its windows were not polished, though events were processed; a window made after the
+  // run is polished at the next pass of the event loop again.
+  EXPECT_FALSE(main.testAttribute(Qt::WA_WState_Polished));
+  QWidget after;
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(after.testAttribute(Qt::WA_WState_Polished));
 }
 
 TEST_F(StartUp, AutomaticRunWithoutASelectableTargetEndsWithCode2) {

@@ -16,6 +16,7 @@
 #include "run/delay_pauses.h"
 #include "shell/gui/about_window.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/polish_when_shown.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/options_window.h"
@@ -90,6 +91,7 @@ int RunAutomatically(const QString& commandText, const StartOptions& options) {
   rs.autoRunFlag = true;
   InitBracketColours();
   if (options.singleInstance && !EnsureSingleInstance()) return 0;
+  const PolishWhenShown unshown;  // the run shows none of its windows
   loadMainWindows();
   openDatabase();  // the run goes on without the database
   InitPairSecondBracket();
