@@ -234,27 +234,22 @@ void RP1010::buildStatusLine() {
 }
 
 void RP1010::buildMenuBar() {
-  QMenuBar* bar = menuBar();
-  auto named = [](QAction* a, const char* name) {
+  auto item = [this](const char* text, const char* name) {
+    auto* a = new QAction(QString::fromUtf8(text), this);
     a->setObjectName(QString::fromLatin1(name));
     return a;
   };
-  QMenu* sousa = bar->addMenu(QStringLiteral("操作"));
-  sousa->setObjectName(QStringLiteral("M_Sousa"));
-  M_DataK = named(sousa->addAction(QStringLiteral("データ管理")), "M_DataK");
-  named(sousa->addSeparator(), "M_Dummy2");
-  M_End = named(sousa->addAction(QStringLiteral("終了")), "M_End");
-  QMenu* hyoji = bar->addMenu(QStringLiteral("表示"));
-  hyoji->setObjectName(QStringLiteral("M_Hyoji"));
-  M_MenuMae = named(hyoji->addAction(QStringLiteral("ﾒﾆｭｰを手前に表示")), "M_MenuMae");
-  QMenu* data = bar->addMenu(QStringLiteral("データ分析"));
-  data->setObjectName(QStringLiteral("M_Data"));
-  K = named(data->addAction(QStringLiteral("買い目結果一覧表示")), "K");
-  Shu = named(data->addAction(QStringLiteral("出走表")), "Shu");
-  Y_Keka = named(data->addAction(QStringLiteral("本日の予想結果")), "Y_Keka");
-  Pre_Clear = named(data->addAction(QStringLiteral("練習用・結果を削除する")), "Pre_Clear");
-  M_Ins = named(bar->addAction(QStringLiteral("印刷")), "M_Ins");
-  M_Settei = named(bar->addAction(QStringLiteral("設定")), "M_Settei");
+  M_DataK = item("データ管理", "M_DataK");
+  M_Dummy2 = item("", "M_Dummy2");
+  M_Dummy2->setSeparator(true);
+  M_End = item("終了", "M_End");
+  M_MenuMae = item("ﾒﾆｭｰを手前に表示", "M_MenuMae");
+  K = item("買い目結果一覧表示", "K");
+  Shu = item("出走表", "Shu");
+  Y_Keka = item("本日の予想結果", "Y_Keka");
+  Pre_Clear = item("練習用・結果を削除する", "Pre_Clear");
+  M_Ins = item("印刷", "M_Ins");
+  M_Settei = item("設定", "M_Settei");
 
   connect(M_DataK, &QAction::triggered, this, [this] { M_DataK_Click(*this); });
   connect(M_End, &QAction::triggered, this, [] { EndProgram(); });
@@ -264,6 +259,25 @@ void RP1010::buildMenuBar() {
   connect(Pre_Clear, &QAction::triggered, this, [this] { Pre_Clear_Click(*this); });
   connect(M_Ins, &QAction::triggered, this, [this] { M_Ins_Click(*this); });
   connect(M_Settei, &QAction::triggered, this, [this] { M_Settei_Click(*this); });
+}
+
+void RP1010::fillMenuBar() {
+  QMenuBar* bar = menuBar();
+  auto menu = [bar](const QString& title, const char* name, const QList<QAction*>& items) {
+    QMenu* m = bar->addMenu(title);
+    m->setObjectName(QString::fromLatin1(name));
+    m->addActions(items);
+  };
+  menu(QStringLiteral("操作"), "M_Sousa", {M_DataK, M_Dummy2, M_End});
+  menu(QStringLiteral("表示"), "M_Hyoji", {M_MenuMae});
+  menu(QStringLiteral("データ分析"), "M_Data", {K, Shu, Y_Keka, Pre_Clear});
+  bar->addAction(M_Ins);
+  bar->addAction(M_Settei);
+}
+
+bool RP1010::event(QEvent* event) {
+  if (event->type() == QEvent::Polish && !menuWidget()) fillMenuBar();
+  return QMainWindow::event(event);
 }
 
 void RP1010::setColours() {

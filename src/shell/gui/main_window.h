@@ -53,7 +53,9 @@ class RP1010 : public QMainWindow {
   QLabel* Label4 = nullptr;
   // The 2-second timer (stopped until the start-up enables it).
   QTimer* Timer = nullptr;
-  // The menu bar.
+  // The menu bar's items. The items are made with the window; the bar and its menus when
+  // the window is polished (before it is first shown), so a main window that is never shown,
+  // as the automatic run's, makes no bar (whose making loads Qt's image plugins).
   QAction* M_DataK = nullptr;
   QAction* M_End = nullptr;
   QAction* M_MenuMae = nullptr;
@@ -68,6 +70,7 @@ class RP1010 : public QMainWindow {
   MainWindowLink windowLink;
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -79,7 +82,9 @@ class RP1010 : public QMainWindow {
   void buildResultsPanel();
   void buildStatusLine();
   void buildMenuBar();
+  void fillMenuBar();
   void setColours();
+  QAction* M_Dummy2 = nullptr;  // the separator of the "操作" menu
 };
 
 }  // namespace bv
