@@ -55,7 +55,7 @@ void ApplyProgramHeapSettings() {
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   // The heap grows in steps of 4 MB rather than a page at a time.
   mallopt(M_TOP_PAD, 4 << 20);
-  if (!getenv("BV_NOHP")) askHugePagesForHeapStart();
+  askHugePagesForHeapStart();
 }
 
 }  // namespace bv
