@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -121,6 +123,24 @@ TEST_F(MainWindowTest, DockedWindowsFollowTheWindowStateAndAreBuiltOnlyWhenFirst
         << name;
   EXPECT_EQ(analysis.loads, 1);
   EXPECT_EQ(betList.loads, 1);
+}
+
+// The menu bar is made when the window is first polished (a window never shown makes none),
+// with its menus and items in their order; the items exist from the start.
+TEST_F(MainWindowTest, MenuBarIsMadeWhenTheWindowIsPolished) {
+  RP1010& main = MainWindow();
+  ASSERT_NE(main.M_Settei, nullptr);
+  main.ensurePolished();
+  ASSERT_NE(main.menuWidget(), nullptr);
+  QStringList titles;
+  for (const QAction* a : main.menuWidget()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("操作"), QStringLiteral("表示"),
+                                 QStringLiteral("データ分析"), QStringLiteral("印刷"),
+                                 QStringLiteral("設定")}));
+  const QMenu* sousa = main.menuWidget()->findChild<QMenu*>(QStringLiteral("M_Sousa"));
+  ASSERT_NE(sousa, nullptr);
+  EXPECT_EQ(sousa->actions(), (QList<QAction*>{main.M_DataK, sousa->actions().at(1), main.M_End}));
+  EXPECT_TRUE(sousa->actions().at(1)->isSeparator());
 }
 
 TEST_F(MainWindowTest, PrintWithoutARaceSaysSoAndLeavesTheTopmostState) {

@@ -139,6 +139,7 @@ TEST_F(StartUp, AutomaticRunSelectsTheDateAndVenueWithoutAnyWindow) {
   // Its windows were not polished, though events were processed; a window made after the
   // run is polished at the next pass of the event loop again.
   EXPECT_FALSE(main.testAttribute(Qt::WA_WState_Polished));
+  EXPECT_EQ(main.menuWidget(), nullptr);  // nor its menu bar made
   QWidget after;
   QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(after.testAttribute(Qt::WA_WState_Polished));
