@@ -6,21 +6,11 @@ namespace bv::http {
 
 namespace {
 
-struct Loaded {
-  NetworkLayer* layer = nullptr;
-  QString error;  // why the module could not be loaded
-};
-
-Loaded load() {
-  const ModuleEntry entry = LoadProgramModule(kNetworkModuleFile, kNetworkModuleEntry);
-  if (!entry.function) return {nullptr, entry.error};
-  NetworkLayer* layer = reinterpret_cast<NetworkModuleEntry>(entry.function)();
-  return {layer, layer ? QString() : QStringLiteral("no network layer")};
-}
-
-const Loaded& loaded() {
-  static const Loaded l = load();  // once: a module that cannot be loaded is not tried again
-  return l;
+const LoadedModule<NetworkLayer>& loaded() {
+  // Once: a module that cannot be loaded is not tried again.
+  static const LoadedModule<NetworkLayer> module =
+      LoadModuleObject<NetworkLayer>(kNetworkModuleFile, kNetworkModuleEntry);
+  return module;
 }
 
 bool validAddress(const QUrl& url, bool httpsOnly) {
@@ -42,21 +32,24 @@ QString unavailable() {
 }  // namespace
 
 Response fetch(const Request& request) {
-  NetworkLayer* layer = validAddress(request.url, false) ? loaded().layer : nullptr;
-  if (layer) return layer->fetch(request);
   Response out;
-  out.error = validAddress(request.url, false) ? unavailable() : QStringLiteral("invalid address");
+  if (!validAddress(request.url, false)) {
+    out.error = QStringLiteral("invalid address");
+    return out;
+  }
+  if (NetworkLayer* layer = loaded().object) return layer->fetch(request);
+  out.error = unavailable();
   return out;
 }
 
 Response fetchOnce(const Request& request, const SingleRequestOptions& options) {
   if (!validAddress(request.url, true)) return failedBeforeSending(QStringLiteral("invalid address"));
-  NetworkLayer* layer = loaded().layer;
+  NetworkLayer* layer = loaded().object;
   return layer ? layer->fetchOnce(request, options) : failedBeforeSending(unavailable());
 }
 
 std::unique_ptr<CookieSession> newCookieSession() {
-  NetworkLayer* layer = loaded().layer;
+  NetworkLayer* layer = loaded().object;
   return layer ? layer->newCookieSession() : nullptr;
 }
 

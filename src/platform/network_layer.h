@@ -23,6 +23,5 @@ class NetworkLayer {
 // The module's file name, and the name of the function it exports that returns its layer.
 inline constexpr char kNetworkModuleFile[] = "brevant2-network.so";
 inline constexpr char kNetworkModuleEntry[] = "bv_network_layer";
-using NetworkModuleEntry = NetworkLayer* (*)();
 
 }  // namespace bv::http

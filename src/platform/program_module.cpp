@@ -6,18 +6,17 @@
 
 namespace bv {
 
-ModuleEntry LoadProgramModule(const char* file, const char* function) {
-  ModuleEntry out;
+void* LoadProgramModule(const char* file, const char* function, QString* error) {
   const QByteArray beside = QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')) + file;
   void* module = dlopen(beside.constData(), RTLD_NOW | RTLD_LOCAL);
   if (!module) module = dlopen(file, RTLD_NOW | RTLD_LOCAL);
   if (!module) {
-    out.error = QString::fromLocal8Bit(dlerror());
-    return out;
+    *error = QString::fromLocal8Bit(dlerror());
+    return nullptr;
   }
-  out.function = dlsym(module, function);
-  if (!out.function) out.error = QStringLiteral("%1 has no %2").arg(QLatin1String(file), QLatin1String(function));
-  return out;
+  void* found = dlsym(module, function);
+  if (!found) *error = QStringLiteral("%1 has no %2").arg(QLatin1String(file), QLatin1String(function));
+  return found;
 }
 
 }  // namespace bv

@@ -36,6 +36,5 @@ class PagePrinter {
 // The module's file name, and the name of the function it exports that returns its printer.
 inline constexpr char kPrintModuleFile[] = "brevant2-print.so";
 inline constexpr char kPrintModuleEntry[] = "bv_page_printer";
-using PrintModuleEntry = PagePrinter* (*)();
 
 }  // namespace bv::printing

@@ -17,11 +17,9 @@ namespace {
 bool g_filesOnly = false;
 
 PagePrinter* pagePrinter() {
-  static PagePrinter* const printer = [] {
-    const ModuleEntry entry = LoadProgramModule(kPrintModuleFile, kPrintModuleEntry);
-    return entry.function ? reinterpret_cast<PrintModuleEntry>(entry.function)() : nullptr;
-  }();
-  return printer;
+  static const LoadedModule<PagePrinter> module =
+      LoadModuleObject<PagePrinter>(kPrintModuleFile, kPrintModuleEntry);
+  return module.object;
 }
 
 // Makes the page under the wait cursor; the messages come after it.
