@@ -192,28 +192,14 @@ std::optional<QString> decodeLine(const char* p, const LineBytes& l) {
   return text;
 }
 
-// Whether a byte of 0x80 or above stands right before a CR or LF somewhere: only such a line
-// can have its line end taken into a character by the decoder (a lead byte cut off by it).
-// Eight bytes at a time; a word holding a CR or an LF is looked at byte by byte.
-bool mayCutACharacter(QByteArrayView bytes) {
-  constexpr quint64 kOnes = 0x0101010101010101ULL;
-  constexpr quint64 kHigh = 0x8080808080808080ULL;
-  const auto zeroByte = [](quint64 w) { return (w - kOnes) & ~w & kHigh; };
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const qsizetype n = bytes.size();
-  const auto cutAt = [&](qsizetype i) {
-    return (p[i] == '\r' || p[i] == '\n') && i > 0 && p[i - 1] >= 0x80;
-  };
-  qsizetype i = 0;
-  for (; i + 8 <= n; i += 8) {
-    quint64 w;
-    std::memcpy(&w, p + i, 8);
-    if (zeroByte(w ^ (0x0D * kOnes)) == 0 && zeroByte(w ^ (0x0A * kOnes)) == 0) continue;
-    for (qsizetype j = i; j < i + 8; ++j)
-      if (cutAt(j)) return true;
+// Whether a line ends right after a byte of 0x80 or above: only such a line can have its
+// line end taken into a character by the decoder (a lead byte cut off by it).
+bool mayCutACharacter(const char* p, qsizetype n) {
+  for (qsizetype start = 0; start < n;) {
+    const LineBytes l = lineAt(p, n, start);
+    if (l.stop < n && l.stop > 0 && static_cast<unsigned char>(p[l.stop - 1]) >= 0x80) return true;
+    start = l.next;
   }
-  for (; i < n; ++i)
-    if (cutAt(i)) return true;
   return false;
 }
 
@@ -233,9 +219,9 @@ bool holdsAny(const QString& line, const QStringList& texts) {
 // The lines holding one of the texts, found in the bytes: each text plain ASCII without a
 // line end, none empty. Nothing when the file must be decoded as a whole.
 std::optional<QStringList> plainLinesHolding(const QByteArray& bytes, const QStringList& texts) {
-  if (mayCutACharacter(bytes)) return std::nullopt;
   const char* p = bytes.constData();
   const qsizetype n = bytes.size();
+  if (mayCutACharacter(p, n)) return std::nullopt;
   std::vector<qsizetype> starts;  // of the lines holding a text
   for (const QString& t : texts) {
     const QByteArray key = t.toLatin1();
