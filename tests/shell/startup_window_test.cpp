@@ -140,6 +140,7 @@ TEST_F(StartUp, AutomaticRunSelectsTheDateAndVenueWithoutAnyWindow) {
   // run is polished at the next pass of the event loop again.
   EXPECT_FALSE(main.testAttribute(Qt::WA_WState_Polished));
   EXPECT_EQ(main.menuWidget(), nullptr);  // nor its menu bar made
+  EXPECT_TRUE(main.Frame5->title().isEmpty());  // nor a frame title measured
   QWidget after;
   QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(after.testAttribute(Qt::WA_WState_Polished));

@@ -1,5 +1,5 @@
 // The window helpers: the key filter of the entry boxes, selecting a box's text, the
-// topmost band, and the fitting of frame titles.
+// topmost band, frames titled when shown, and the fitting of frame titles.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +11,7 @@
 #include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/text_selection.h"
+#include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/window_topmost.h"
 #include "shell_window_fixture.h"
@@ -120,4 +121,33 @@ TEST(FrameTitleFitting, TitlesAreFittedWhenTheWindowIsFirstShown) {
   EXPECT_LT(frame->font().pixelSize(), 20);
   EXPECT_TRUE(ControlsOnFrameTitle(frame).isEmpty());
   EXPECT_EQ(control->font().pixelSize(), 20);
+}
+
+// A frame made with a title takes it when it is shown, or when its window is first shown
+// and fitted while the frame is hidden; until then it has none, so a window never shown
+// measures no title. A title set on the frame before that wins.
+TEST(TitledFrame, TakesItsTitleWhenItOrItsWindowIsFirstShown) {
+  QWidget fitted;
+  fitted.resize(300, 200);
+  auto* shown = new TitledFrame(QStringLiteral("日程表"), &fitted);
+  auto* hidden = new TitledFrame(QStringLiteral("表示方法"), &fitted);
+  hidden->hide();
+  auto* retitled = new TitledFrame(QStringLiteral("コースセレクト"), &fitted);
+  retitled->setTitle(QStringLiteral("枠連"));
+  FitFrameTitlesWhenShown(&fitted);
+  EXPECT_TRUE(shown->title().isEmpty());
+  EXPECT_TRUE(hidden->title().isEmpty());
+
+  fitted.show();
+  EXPECT_EQ(shown->title(), QStringLiteral("日程表"));
+  EXPECT_EQ(hidden->title(), QStringLiteral("表示方法"));
+  EXPECT_EQ(retitled->title(), QStringLiteral("枠連"));
+
+  QWidget plain;  // no fitting: the frame's own first show
+  auto* frame = new TitledFrame(QStringLiteral("メインメニュー"), &plain);
+  frame->hide();
+  plain.show();
+  EXPECT_TRUE(frame->title().isEmpty());
+  frame->show();
+  EXPECT_EQ(frame->title(), QStringLiteral("メインメニュー"));
 }

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/gui/titled_frame.h"
+
 namespace bv {
 
 constexpr int px(int twips) { return (twips + 7) / 15; }
@@ -91,6 +93,7 @@ inline QList<QWidget*> ControlsOnFrameTitle(const QGroupBox* box) {
 // keeps it clear of the controls; the controls keep the frame's own font.
 inline void FitFrameTitles(QWidget* window) {
   for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
+    if (auto* frame = dynamic_cast<TitledFrame*>(box)) frame->applyTitle();
     if (box->title().isEmpty()) continue;
     QFont font = box->font();
     for (QWidget* c : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

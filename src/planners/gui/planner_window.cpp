@@ -18,6 +18,7 @@
 #include "kit/gui/form_registry.h"
 #include "kit/gui/picture_button.h"
 #include "kit/gui/colour_painting.h"
+#include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
 
 namespace bv {
@@ -217,7 +218,7 @@ void PlannerWindow::buildChoices() {
   T_Tousi.add(0, box);
 
   const int w = c.clientWidth - kRightColumn - 60;
-  Frame1 = named(new QGroupBox(QStringLiteral("コースセレクト"), this), QStringLiteral("Frame1"), -1);
+  Frame1 = named(new TitledFrame(QStringLiteral("コースセレクト"), this), QStringLiteral("Frame1"), -1);
   placeTwips(Frame1, kRightColumn, 0, w, 2160);
   TL.add(5, makeLabel("TL", 5, "[統計%]", Frame1, 2700, 60, 1200, 225));
   for (int i = 0; i < 8; ++i) {
@@ -227,7 +228,7 @@ void PlannerWindow::buildChoices() {
       TL.add(i, makeLabel("TL", i, QString(), Frame1, 2700, 300 + i * 225, 1200, 225,
                           Qt::AlignRight | Qt::AlignVCenter));
   }
-  Frame3 = named(new QGroupBox(QStringLiteral("表示方法"), this), QStringLiteral("Frame3"), -1);
+  Frame3 = named(new TitledFrame(QStringLiteral("表示方法"), this), QStringLiteral("Frame3"), -1);
   placeTwips(Frame3, kRightColumn, 2220, w, 1260);
   const char* named3[] = {"全て", "買目DB", "総合分析"};
   for (int k = 0; k < 3; ++k)

@@ -14,6 +14,7 @@
 #include "shell/gui/picture_menu_layout.h"
 #include "shell/gui/race_analysis_driver.h"
 #include "kit/gui/selection_list.h"
+#include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
 #include "run/run_state.h"
 
@@ -83,7 +84,7 @@ RP1010::~RP1010() {
 }
 
 void RP1010::buildMenuFrame() {
-  Frame5 = new QGroupBox(QStringLiteral("メインメニュー"), centralWidget());
+  Frame5 = new TitledFrame(QStringLiteral("メインメニュー"), centralWidget());
   Frame5->setObjectName(QStringLiteral("Frame5"));
   placeTwips(Frame5, 60, 90, 6660, 2055);
   BuildPictureMenu(Frame5, Image1);
@@ -95,7 +96,7 @@ void RP1010::buildMenuFrame() {
 }
 
 void RP1010::buildCalendarFrame() {
-  Frame3 = new QGroupBox(QStringLiteral("日程表"), centralWidget());
+  Frame3 = new TitledFrame(QStringLiteral("日程表"), centralWidget());
   Frame3->setObjectName(QStringLiteral("Frame3"));
   placeTwips(Frame3, 6780, 90, 4080, 2055);
   Label2.add(0, label(QStringLiteral("Label2"), 0, QString(), Frame3));
@@ -130,7 +131,7 @@ void RP1010::buildCalendarFrame() {
 }
 
 void RP1010::buildSnapshotFrame() {
-  Frame1 = new QGroupBox(QStringLiteral("データ呼出時間指定"), centralWidget());
+  Frame1 = new TitledFrame(QStringLiteral("データ呼出時間指定"), centralWidget());
   Frame1->setObjectName(QStringLiteral("Frame1"));
   placeTwips(Frame1, 10920, 90, 2460, 2055);
   Label3.add(0, label(QStringLiteral("Label3"), 0, QString(), Frame1));
