@@ -1,5 +1,6 @@
 // The window helpers: the key filter of the entry boxes, selecting a box's text, the
-// topmost band, frames titled when shown, and the fitting of frame titles.
+// topmost band, the picture buttons' looks, frames titled when shown, and the fitting of
+// frame titles.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 
 #include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/key_press_filter.h"
+#include "kit/gui/picture_button.h"
 #include "kit/gui/text_selection.h"
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
@@ -150,4 +152,37 @@ TEST(TitledFrame, TakesItsTitleWhenItOrItsWindowIsFirstShown) {
   EXPECT_TRUE(frame->title().isEmpty());
   frame->show();
   EXPECT_EQ(frame->title(), QStringLiteral("メインメニュー"));
+}
+
+// Each look of a picture button draws its back, its one-pixel border and its text in its
+// own colours, enabled or not.
+TEST(PictureButtonLooks, BackBorderAndTextColours) {
+  using Look = PictureButton::Look;
+  const QColor given(0x1e, 0x64, 0xc8);
+  struct Case {
+    Look look;
+    QColor text, back, border;  // border invalid: none
+  } cases[] = {
+      {Look::Grey, QColor(0x50, 0x50, 0x50), QColor(0xc8, 0xc8, 0xc8), QColor(0x90, 0x90, 0x90)},
+      {Look::Text, given, QColor(0xdc, 0xdc, 0xdc), given},
+      {Look::Filled, Qt::white, given, QColor(0x30, 0x30, 0x30)},
+      {Look::Dark, QColor(0xa0, 0xa0, 0xa0), QColor(0x38, 0x38, 0x38), QColor(0x20, 0x20, 0x20)},
+      {Look::Lit, QColor(0x20, 0x20, 0x20), QColor(0xff, 0xd2, 0x4a), QColor(0x80, 0x60, 0x00)},
+      {Look::Button, given, QColor(0xf0, 0xea, 0xd8), QColor(0x7a, 0x60, 0x20)},
+      {Look::Panel, QColor(), QColor(0x2a, 0x2a, 0x2a), QColor()},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    PictureButton button(1, QString(), c.look, given, &window);
+    button.setGeometry(0, 0, 40, 20);
+    const QImage picture = button.grab().toImage();
+    const int look = static_cast<int>(c.look);
+    EXPECT_EQ(QColor(picture.pixel(0, 0)), c.border.isValid() ? c.border : c.back) << look;
+    EXPECT_EQ(QColor(picture.pixel(39, 19)), c.border.isValid() ? c.border : c.back) << look;
+    EXPECT_EQ(QColor(picture.pixel(20, 10)), c.back) << look;
+    if (!c.text.isValid()) continue;
+    button.setEnabled(false);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled})
+      EXPECT_EQ(button.palette().color(group, QPalette::WindowText), c.text) << look;
+  }
 }

@@ -3,35 +3,36 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 
 namespace bv {
 
 namespace {
 
-QString styleOf(PictureButton::Look look, const QColor& colour) {
-  const QString c = colour.name();
+// The colours of a look: its text, its back and its one-pixel border (none when invalid).
+struct LookColours {
+  QColor text, back, border;
+};
+
+LookColours coloursOf(PictureButton::Look look, const QColor& colour) {
   switch (look) {
     case PictureButton::Look::Grey:
-      return QStringLiteral("color:#505050;background:#c8c8c8;border:1px solid #909090;");
+      return {QColor(0x50, 0x50, 0x50), QColor(0xc8, 0xc8, 0xc8), QColor(0x90, 0x90, 0x90)};
     case PictureButton::Look::Text:
-      return QStringLiteral("color:%1;background:#dcdcdc;border:1px solid %1;font-weight:bold;")
-          .arg(c);
+      return {colour, QColor(0xdc, 0xdc, 0xdc), colour};
     case PictureButton::Look::Filled:
-      return QStringLiteral("color:white;background:%1;border:1px solid #303030;font-weight:bold;")
-          .arg(c);
+      return {Qt::white, colour, QColor(0x30, 0x30, 0x30)};
     case PictureButton::Look::Dark:
-      return QStringLiteral("color:#a0a0a0;background:#383838;border:1px solid #202020;");
+      return {QColor(0xa0, 0xa0, 0xa0), QColor(0x38, 0x38, 0x38), QColor(0x20, 0x20, 0x20)};
     case PictureButton::Look::Lit:
-      return QStringLiteral("color:#202020;background:#ffd24a;border:1px solid #806000;"
-                            "font-weight:bold;");
+      return {QColor(0x20, 0x20, 0x20), QColor(0xff, 0xd2, 0x4a), QColor(0x80, 0x60, 0x00)};
     case PictureButton::Look::Button:
-      return QStringLiteral("color:%1;background:#f0ead8;border:1px solid #7a6020;"
-                            "font-weight:bold;")
-          .arg(c);
+      return {colour, QColor(0xf0, 0xea, 0xd8), QColor(0x7a, 0x60, 0x20)};
     case PictureButton::Look::Panel:
-      return QStringLiteral("background:#2a2a2a;border:none;");
+      return {QColor(), QColor(0x2a, 0x2a, 0x2a), QColor()};
   }
-  return QString();
+  return {};
 }
 
 }  // namespace
@@ -43,7 +44,29 @@ PictureButton::PictureButton(int index, const QString& text, Look look, const QC
       bold_(look == Look::Text || look == Look::Filled || look == Look::Lit || look == Look::Button) {
   setObjectName(QStringLiteral("Image1_%1").arg(index));
   setAlignment(Qt::AlignCenter);
-  setStyleSheet(styleOf(look, colour));
+  // Drawn by the button itself, with no style sheet: its picture is a back and a border,
+  // and its text stands inside the border in the look's colour, enabled or not.
+  const LookColours c = coloursOf(look, colour);
+  back_ = c.back;
+  border_ = c.border;
+  if (c.text.isValid()) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c.text);
+    setPalette(p);
+  }
+  if (border_.isValid()) setContentsMargins(1, 1, 1, 1);
+}
+
+void PictureButton::paintEvent(QPaintEvent* event) {
+  {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    if (border_.isValid()) {
+      painter.setPen(border_);
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+  }
+  QLabel::paintEvent(event);
 }
 
 void PictureButton::resizeEvent(QResizeEvent* event) {

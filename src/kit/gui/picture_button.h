@@ -22,12 +22,15 @@ class PictureButton : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void fitText();
   int index_;
   bool bold_;
+  QColor back_;
+  QColor border_;
 };
 
 }  // namespace bv
