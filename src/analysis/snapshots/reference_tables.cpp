@@ -47,8 +47,8 @@ bool FirstRow(const QString& text, const QVariantList& values, Read read) {
     read(q);
     return true;
   }
-  if (!q.query().lastError().isValid()) return false;
-  throw AnalysisDatabaseError(text + QStringLiteral(": ") + q.query().lastError().text());
+  if (!q.lastError().isValid()) return false;
+  throw AnalysisDatabaseError(text + QStringLiteral(": ") + q.lastError().text());
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlResult>
+#include <utility>
 #include <vector>
+
+#include "platform/sqlite_values.h"
 
 namespace bv {
 
@@ -57,24 +60,93 @@ void keepStatement(QSqlQuery&& q, const QString& connection, const QString& sql)
 }  // namespace
 
 WorkQuery::WorkQuery(QSqlQuery query, QString connection, QString sql)
-    : query_(std::move(query)), connection_(std::move(connection)), sql_(std::move(sql)) {}
+    : query_(std::move(query)),
+      stmt_(sqlite::statementOf(query_.result())),
+      connection_(std::move(connection)),
+      sql_(std::move(sql)) {}
 
 WorkQuery::WorkQuery(WorkQuery&& other) noexcept
-    : query_(std::move(other.query_)), connection_(std::move(other.connection_)),
-      sql_(std::move(other.sql_)), held_(other.held_), fields_(std::move(other.fields_)),
-      positions_(std::move(other.positions_)) {
-  other.held_ = false;
-}
+    : query_(std::move(other.query_)), stmt_(std::exchange(other.stmt_, nullptr)),
+      connection_(std::move(other.connection_)), sql_(std::move(other.sql_)),
+      held_(std::exchange(other.held_, false)), values_(std::move(other.values_)),
+      bindCount_(other.bindCount_), at_(other.at_), error_(std::move(other.error_)),
+      fields_(std::move(other.fields_)), positions_(std::move(other.positions_)) {}
 
 WorkQuery::~WorkQuery() {
-  if (held_) keepStatement(std::move(query_), connection_, sql_);
+  if (!held_) return;
+  if (stmt_) sqlite::release(stmt_);
+  keepStatement(std::move(query_), connection_, sql_);
 }
 
+bool WorkQuery::fail(const QSqlError& error) {
+  error_ = error;
+  at_ = At::End;
+  return false;
+}
+
+bool WorkQuery::run() {
+  at_ = At::Nothing;
+  error_ = QSqlError();
+  bindCount_ = 0;
+  if (!stmt_)
+    return fail(QSqlError(QStringLiteral("not a statement of SQLite"), QString(),
+                          QSqlError::StatementError));
+  const QSqlError bound = sqlite::bindAll(stmt_, values_);
+  if (bound.isValid()) return fail(bound);
+  switch (sqlite::step(stmt_, &error_)) {
+    case 1: at_ = At::FirstRow; return true;
+    case 0: at_ = At::End; return true;
+    default: return fail(error_);
+  }
+}
+
+bool WorkQuery::next() {
+  switch (at_) {
+    case At::FirstRow:
+      at_ = At::Row;
+      return true;
+    case At::Row:
+      switch (sqlite::step(stmt_, &error_)) {
+        case 1: return true;
+        case 0: at_ = At::End; return false;
+        default: return fail(error_);
+      }
+    default:
+      return false;
+  }
+}
+
+const QSqlRecord& WorkQuery::fields() const {
+  if (!fields_) fields_ = stmt_ ? sqlite::fields(stmt_) : QSqlRecord();
+  return *fields_;
+}
+
+QSqlRecord WorkQuery::record() const {
+  QSqlRecord r = fields();
+  if (at_ == At::Row)
+    for (int i = 0; i < r.count(); ++i) r.setValue(i, value(i));
+  return r;
+}
+
+QVariant WorkQuery::value(int i) const {
+  if (at_ != At::Row || i < 0 || i >= sqlite::columnCount(stmt_)) return QVariant();
+  return sqlite::column(stmt_, i);
+}
+
+QVariant WorkQuery::value(const QString& name) const { return value(fields().indexOf(name)); }
+
 QVariant WorkQuery::field(const QString& name) {
-  if (!fields_) fields_ = query_.record();
   auto at = positions_.constFind(name);
-  if (at == positions_.constEnd()) at = positions_.insert(name, fields_->indexOf(name));
-  return *at < 0 ? QVariant() : query_.value(*at);
+  if (at == positions_.constEnd()) at = positions_.insert(name, fields().indexOf(name));
+  return value(*at);
+}
+
+void WorkQuery::addBindValue(const QVariant& v) {
+  if (bindCount_ < values_.size())
+    values_[bindCount_] = v;
+  else
+    values_.append(v);
+  ++bindCount_;
 }
 
 void ForgetWorkStatements(const QString& connection) { idle().remove(connection); }
@@ -109,7 +181,7 @@ WorkQuery PrepareWork(QSqlDatabase& db, const QString& sql) {
 }
 
 void ExecutePrepared(WorkQuery& q) {
-  if (!q.query().exec()) fail(q.query().lastQuery(), q.query().lastError());
+  if (!q.run()) fail(q.sql(), q.lastError());
 }
 
 QVariant FieldValue(const QSqlRecord& row, const QString& name) {

@@ -4,12 +4,15 @@
 // fill runs inside one WorkTransaction, so a failure leaves no half-written work rows.
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <optional>
 #include <stdexcept>
+
+struct sqlite3_stmt;
 
 namespace bv {
 
@@ -20,7 +23,9 @@ class AnalysisDatabaseError : public std::runtime_error {
 
 // A statement of the work tables, prepared once per connection: while a WorkQuery holds
 // it no one else runs it, and when the WorkQuery ends the statement is reset and kept for
-// the next use of the same text on the same connection.
+// the next use of the same text on the same connection. The statement is run and its rows
+// are read on SQLite's own handle, as Qt's SQLite driver runs it (the same bindings, the same
+// values, the same errors), but a row's values are made only for the fields read.
 class WorkQuery {
  public:
   WorkQuery(QSqlQuery query, QString connection, QString sql);
@@ -30,22 +35,38 @@ class WorkQuery {
   WorkQuery(const WorkQuery&) = delete;
   WorkQuery& operator=(const WorkQuery&) = delete;
 
-  bool next() { return query_.next(); }
-  QSqlRecord record() const { return query_.record(); }
-  QVariant value(int i) const { return query_.value(i); }
-  QVariant value(const QString& name) const { return query_.value(name); }
+  // The next row; false after the last one, or on a failure (lastError()).
+  bool next();
+  // The fields of the rows (names and tables), with the current row's values when on one.
+  QSqlRecord record() const;
+  QVariant value(int i) const;
+  QVariant value(const QString& name) const;
   // A field of the current row by name, as FieldValue finds it in the row's record; each
   // name's position is looked up once for the statement.
   QVariant field(const QString& name);
-  void addBindValue(const QVariant& v) { query_.addBindValue(v); }
-  QSqlQuery& query() { return query_; }
+  // The next value in order for the statement's next run; a run binds them from the first.
+  void addBindValue(const QVariant& v);
+  // The failure of the last run or row read; an invalid error when there was none.
+  const QSqlError& lastError() const { return error_; }
+  // Runs the statement with the values bound since its last run; false on a failure.
+  bool run();
+  const QString& sql() const { return sql_; }
 
  private:
+  enum class At { Nothing, FirstRow, Row, End };
+  const QSqlRecord& fields() const;
+  bool fail(const QSqlError& error);
+
   QSqlQuery query_;
+  sqlite3_stmt* stmt_ = nullptr;  // SQLite's statement, owned by the query
   QString connection_;
   QString sql_;
   bool held_ = true;
-  std::optional<QSqlRecord> fields_;
+  QVariantList values_;
+  int bindCount_ = 0;
+  At at_ = At::Nothing;
+  QSqlError error_;
+  mutable std::optional<QSqlRecord> fields_;
   QHash<QString, int> positions_;
 };
 
