@@ -6,6 +6,7 @@ void HeldLines::reset(const QStringList& lines) {
   pending_ = lines;
   lines_.clear();
   prefixes_.clear();
+  scans_ = 0;
 }
 
 void HeldLines::build() const {
@@ -18,9 +19,18 @@ void HeldLines::build() const {
   pending_.clear();
 }
 
+template <class Test>
+bool HeldLines::anyHeld(Test test) const {
+  for (const QString& l : std::as_const(pending_))
+    if (test(l)) return true;
+  for (const QString& l : std::as_const(lines_))
+    if (test(l)) return true;
+  return false;
+}
+
 void HeldLines::add(const QString& line) {
   if (lines_.isEmpty() && prefixes_.isEmpty()) {
-    pending_.append(line);  // nothing asked yet: indexed with the rest when first asked
+    pending_.append(line);  // no index yet: indexed with the rest when one is built
     return;
   }
   build();
@@ -29,13 +39,22 @@ void HeldLines::add(const QString& line) {
 }
 
 bool HeldLines::holds(const QString& line) const {
+  if (!pending_.isEmpty() && scans_ < kScansBeforeIndex) {
+    ++scans_;
+    return anyHeld([&line](const QString& l) { return l == line; });
+  }
   build();
   return lines_.contains(line);
 }
 
 bool HeldLines::holdsKey(const QString& key) const {
-  build();
   auto it = prefixes_.find(key.size());
+  if (it == prefixes_.end() && scans_ < kScansBeforeIndex) {
+    ++scans_;
+    // A line shorter than the key gives a shorter prefix, which never equals the key.
+    return anyHeld([&key](const QString& l) { return QStringView(l).left(key.size()) == key; });
+  }
+  build();
   if (it == prefixes_.end()) {
     QSet<QString> prefixes;
     prefixes.reserve(lines_.size());
