@@ -86,6 +86,21 @@ TEST_F(WorkStatementsTest, AFailingStatementRaisesAndTheNextUseRunsAnew) {
   EXPECT_THROW(SelectWork(db_, QStringLiteral("Select n From Missing")), AnalysisDatabaseError);
 }
 
+// A read cut short by its connection's closing fails, and its statement is not kept.
+TEST_F(WorkStatementsTest, AReadWhoseConnectionClosesFailsAndIsNotKept) {
+  {
+    WorkQuery q = SelectWork(db_, kSelect);
+    ASSERT_TRUE(q.next());
+    db_.close();
+    EXPECT_FALSE(q.next());
+    EXPECT_TRUE(q.lastError().isValid());
+    EXPECT_FALSE(q.value(0).isValid());
+  }
+  ASSERT_TRUE(db_.open());
+  WorkQuery q = SelectWork(db_, kSelect);
+  EXPECT_EQ(readAll(q), (QList<int>{1, 2, 3}));
+}
+
 // Every kind of value the analyses bind is stored as Qt's driver stores it, and every kind
 // of stored value is read back with the driver's type and value; a row's record names its
 // fields with their tables and holds the row's values.

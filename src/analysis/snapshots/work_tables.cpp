@@ -60,23 +60,21 @@ void keepStatement(QSqlQuery&& q, const QString& connection, const QString& sql)
 }  // namespace
 
 WorkQuery::WorkQuery(QSqlQuery query, QString connection, QString sql)
-    : query_(std::move(query)),
-      stmt_(sqlite::statementOf(query_.result())),
-      connection_(std::move(connection)),
-      sql_(std::move(sql)) {}
+    : query_(std::move(query)), connection_(std::move(connection)), sql_(std::move(sql)) {}
 
 WorkQuery::WorkQuery(WorkQuery&& other) noexcept
-    : query_(std::move(other.query_)), stmt_(std::exchange(other.stmt_, nullptr)),
-      connection_(std::move(other.connection_)), sql_(std::move(other.sql_)),
+    : query_(std::move(other.query_)), connection_(std::move(other.connection_)), sql_(std::move(other.sql_)),
       held_(std::exchange(other.held_, false)), values_(std::move(other.values_)),
       bindCount_(other.bindCount_), at_(other.at_), error_(std::move(other.error_)),
       fields_(std::move(other.fields_)), positions_(std::move(other.positions_)) {}
 
 WorkQuery::~WorkQuery() {
   if (!held_) return;
-  if (stmt_) sqlite::release(stmt_);
+  if (sqlite3_stmt* stmt = statement()) sqlite::release(stmt);
   keepStatement(std::move(query_), connection_, sql_);
 }
+
+sqlite3_stmt* WorkQuery::statement() const { return sqlite::statementOf(query_.result()); }
 
 bool WorkQuery::fail(const QSqlError& error) {
   error_ = error;
@@ -88,12 +86,13 @@ bool WorkQuery::run() {
   at_ = At::Nothing;
   error_ = QSqlError();
   bindCount_ = 0;
-  if (!stmt_)
-    return fail(QSqlError(QStringLiteral("not a statement of SQLite"), QString(),
+  sqlite3_stmt* stmt = statement();
+  if (!stmt)
+    return fail(QSqlError(QStringLiteral("no statement prepared on SQLite"), QString(),
                           QSqlError::StatementError));
-  const QSqlError bound = sqlite::bindAll(stmt_, values_);
+  const QSqlError bound = sqlite::bindAll(stmt, values_);
   if (bound.isValid()) return fail(bound);
-  switch (sqlite::step(stmt_, &error_)) {
+  switch (sqlite::step(stmt, &error_)) {
     case 1: at_ = At::FirstRow; return true;
     case 0: at_ = At::End; return true;
     default: return fail(error_);
@@ -105,19 +104,27 @@ bool WorkQuery::next() {
     case At::FirstRow:
       at_ = At::Row;
       return true;
-    case At::Row:
-      switch (sqlite::step(stmt_, &error_)) {
+    case At::Row: {
+      sqlite3_stmt* stmt = statement();
+      if (!stmt)
+        return fail(QSqlError(QStringLiteral("the connection was closed"), QString(),
+                              QSqlError::ConnectionError));
+      switch (sqlite::step(stmt, &error_)) {
         case 1: return true;
         case 0: at_ = At::End; return false;
         default: return fail(error_);
       }
+    }
     default:
       return false;
   }
 }
 
 const QSqlRecord& WorkQuery::fields() const {
-  if (!fields_) fields_ = stmt_ ? sqlite::fields(stmt_) : QSqlRecord();
+  if (!fields_) {
+    sqlite3_stmt* stmt = statement();
+    fields_ = stmt ? sqlite::fields(stmt) : QSqlRecord();
+  }
   return *fields_;
 }
 
@@ -129,8 +136,9 @@ QSqlRecord WorkQuery::record() const {
 }
 
 QVariant WorkQuery::value(int i) const {
-  if (at_ != At::Row || i < 0 || i >= sqlite::columnCount(stmt_)) return QVariant();
-  return sqlite::column(stmt_, i);
+  sqlite3_stmt* stmt = at_ == At::Row ? statement() : nullptr;
+  if (!stmt || i < 0 || i >= sqlite::columnCount(stmt)) return QVariant();
+  return sqlite::column(stmt, i);
 }
 
 QVariant WorkQuery::value(const QString& name) const { return value(fields().indexOf(name)); }

@@ -54,11 +54,12 @@ class WorkQuery {
 
  private:
   enum class At { Nothing, FirstRow, Row, End };
+  // SQLite's statement, owned by the query; none once the connection was closed.
+  sqlite3_stmt* statement() const;
   const QSqlRecord& fields() const;
   bool fail(const QSqlError& error);
 
   QSqlQuery query_;
-  sqlite3_stmt* stmt_ = nullptr;  // SQLite's statement, owned by the query
   QString connection_;
   QString sql_;
   bool held_ = true;
