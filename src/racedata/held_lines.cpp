@@ -48,13 +48,13 @@ bool HeldLines::holds(const QString& line) const {
 }
 
 bool HeldLines::holdsKey(const QString& key) const {
-  auto it = prefixes_.find(key.size());
-  if (it == prefixes_.end() && scans_ < kScansBeforeIndex) {
+  if (!prefixes_.contains(key.size()) && scans_ < kScansBeforeIndex) {
     ++scans_;
     // A line shorter than the key gives a shorter prefix, which never equals the key.
     return anyHeld([&key](const QString& l) { return QStringView(l).left(key.size()) == key; });
   }
   build();
+  auto it = prefixes_.find(key.size());
   if (it == prefixes_.end()) {
     QSet<QString> prefixes;
     prefixes.reserve(lines_.size());
