@@ -33,14 +33,6 @@ bool isUserInput(QEvent::Type type) {
 
 }  // namespace
 
-UserInputGuard::UserInputGuard() {
-  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
-}
-
-UserInputGuard::~UserInputGuard() {
-  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
-}
-
 bool UserInputGuard::eventFilter(QObject* watched, QEvent* event) {
   if (!isUserInput(event->type())) return false;
   const QWidget* modal = QApplication::activeModalWidget();

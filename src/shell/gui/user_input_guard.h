@@ -3,17 +3,11 @@
 // (a venue or race being loaded and analysed, with events pumped meanwhile): mouse
 // buttons, keys, wheel and touch reach only a modal dialog that is open (a message box
 // of the busy work), nothing else.
-#include <QObject>
+#include "kit/gui/application_event_filter.h"
 
 namespace bv {
 
-class UserInputGuard : public QObject {
- public:
-  UserInputGuard();
-  ~UserInputGuard() override;
-  UserInputGuard(const UserInputGuard&) = delete;
-  UserInputGuard& operator=(const UserInputGuard&) = delete;
-
+class UserInputGuard : public ApplicationEventFilter {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
