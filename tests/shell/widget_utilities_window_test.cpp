@@ -1,6 +1,6 @@
 // The window helpers: the key filter of the entry boxes, selecting a box's text, the
-// topmost band, the picture buttons' looks, frames titled when shown, and the fitting of
-// frame titles.
+// topmost band, the picture buttons' looks, frames titled when shown, the fitting of frame
+// titles, and the grids' cell painting.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,8 +8,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 
 #include "kit/gui/frame_title_fitting.h"
+#include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/picture_button.h"
 #include "kit/gui/text_selection.h"
@@ -184,5 +188,95 @@ TEST(PictureButtonLooks, BackBorderAndTextColours) {
     button.setEnabled(false);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled})
       EXPECT_EQ(button.palette().color(group, QPalette::WindowText), c.text) << look;
+  }
+}
+
+namespace {
+
+// Counts the cells the style is asked to draw with their text.
+class TextCellCount : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_ItemViewItem) {
+      const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+      if (item && !item->text.isEmpty()) ++withText;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  mutable int withText = 0;
+};
+
+}  // namespace
+
+// The grids' delegate draws every cell exactly as the style's own delegate does: texts of
+// every alignment and colour, headings, the current cell, a disabled grid, with and without
+// the grids' style sheet. Texts that must be wrapped or elided, several lines, icons and
+// check boxes are left to the style (and only those).
+TEST(GridCellDelegate, PaintsCellsAsTheStyleDoes) {
+  struct Cell {
+    QString text;
+    Qt::Alignment alignment;
+    QColor fore, back;
+  };
+  const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+  const std::vector<Cell> cells = {
+      {QStringLiteral("スターバロン"), left, {}, {}},
+      {QStringLiteral("12.3"), Qt::AlignCenter, {}, {}},
+      {QStringLiteral("480Kg"), Qt::AlignRight | Qt::AlignVCenter, {}, {}},
+      {QStringLiteral("-10kg"), Qt::AlignCenter, Qt::red, QColor(255, 255, 192)},
+      {QStringLiteral("枠"), Qt::AlignCenter, Qt::white, QColor(128, 64, 0)},
+      {QStringLiteral("A 1"), Qt::AlignLeft | Qt::AlignTop, {}, {}},
+      {QStringLiteral("7.5"), Qt::AlignRight | Qt::AlignBottom, {}, QColor(200, 230, 255)},
+      {QString(), left, {}, QColor(0, 128, 0)},
+      {QStringLiteral("ミラクルブルー ルビーグローリー"), left, {}, {}},      // wrapped
+      {QStringLiteral("ヒシカゼスマートウインドクイーンダイヤ"), left, {}, {}},  // elided
+      {QStringLiteral("上\n下"), Qt::AlignCenter, {}, {}},                     // two lines
+  };
+  const int toStyle = 3;  // the wrapped, the elided and the two-line cell
+  for (const bool styleSheet : {false, true}) {
+    for (const bool enabled : {true, false}) {
+      QImage pictures[2];
+      int texts[2] = {0, 0};
+      for (int own = 0; own < 2; ++own) {
+        QWidget window;
+        TextCellCount style;
+        QTableWidget grid(4, 4, &window);
+        grid.setStyle(&style);
+        if (styleSheet)
+          grid.setStyleSheet(QStringLiteral("QTableView { font-size: 10px; } QTableView::item { padding: 0px; }"));
+        if (own) grid.setItemDelegate(new GridCellDelegate(&grid));
+        grid.setGeometry(0, 0, 400, 120);
+        for (int c = 0; c < 4; ++c) grid.setColumnWidth(c, 90);
+        for (int r = 0; r < 4; ++r) grid.setRowHeight(r, 20);
+        for (size_t i = 0; i < cells.size(); ++i) {
+          auto* item = new QTableWidgetItem(cells[i].text);
+          item->setTextAlignment(cells[i].alignment);
+          if (cells[i].fore.isValid()) item->setForeground(cells[i].fore);
+          if (cells[i].back.isValid()) item->setBackground(cells[i].back);
+          grid.setItem(static_cast<int>(i) / 4, static_cast<int>(i) % 4, item);
+        }
+        auto* icon = new QTableWidgetItem(QStringLiteral("1"));
+        QPixmap dot(8, 8);
+        dot.fill(Qt::blue);
+        icon->setIcon(QIcon(dot));
+        grid.setItem(3, 1, icon);
+        auto* check = new QTableWidgetItem(QStringLiteral("2"));
+        check->setCheckState(Qt::Checked);
+        grid.setItem(3, 2, check);
+        grid.setCurrentCell(0, 1);
+        grid.setEnabled(enabled);
+        window.show();
+        grid.setFocus();
+        style.withText = 0;
+        pictures[own] = grid.viewport()->grab().toImage();
+        texts[own] = style.withText;
+      }
+      const QString variant = QStringLiteral("style sheet %1, enabled %2").arg(styleSheet).arg(enabled);
+      EXPECT_TRUE(pictures[0] == pictures[1]) << variant.toStdString();
+      EXPECT_EQ(texts[0], static_cast<int>(cells.size()) - 1 + 2) << variant.toStdString();
+      EXPECT_EQ(texts[1], toStyle + 2) << variant.toStdString();
+    }
   }
 }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "kit/gui/colour_painting.h"
+#include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/twips.h"
 #include "views/view_colours.h"
 
@@ -11,6 +12,7 @@ namespace bv {
 QTableWidget* makeViewGrid(const QString& objectName, int rows, int cols, QWidget* parent) {
   auto* g = new QTableWidget(rows, cols, parent);
   g->setObjectName(objectName);
+  g->setItemDelegate(new GridCellDelegate(g));
   g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
   g->verticalHeader()->setDefaultSectionSize(px(255));

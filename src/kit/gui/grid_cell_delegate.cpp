@@ -1,0 +1,79 @@
+#include "kit/gui/grid_cell_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTextLayout>
+#include <optional>
+
+namespace bv {
+
+namespace {
+
+// A cell the delegate draws itself: a text beside (not above or below) no icon and no check
+// box, not being edited.
+bool drawnHere(const QStyleOptionViewItem& opt) {
+  using F = QStyleOptionViewItem;
+  return (opt.features & F::HasDisplay) && !(opt.features & (F::HasDecoration | F::HasCheckIndicator)) &&
+         !(opt.state & QStyle::State_Editing) &&
+         (opt.decorationPosition == F::Left || opt.decorationPosition == F::Right);
+}
+
+// The text laid out as the style lays it out within the text rectangle; nothing when it does
+// not fit on one line of it (the style then wraps or elides it).
+std::optional<QPointF> layOutOneLine(QTextLayout& layout, const QStyleOptionViewItem& opt,
+                                     const QRect& textRect) {
+  QTextOption textOption;
+  textOption.setWrapMode((opt.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
+                                                                         : QTextOption::ManualWrap);
+  textOption.setTextDirection(opt.direction);
+  textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+  layout.setTextOption(textOption);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) {
+    line.setLineWidth(textRect.width());
+    line.setPosition(QPointF(0, 0));
+  }
+  const bool oneLine = line.isValid() && !layout.createLine().isValid();
+  layout.endLayout();
+  if (!oneLine || line.naturalTextWidth() > textRect.width()) return std::nullopt;
+  const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                           layout.boundingRect().size().toSize(), textRect);
+  return QPointF(textRect.x(), placed.top());
+}
+
+}  // namespace
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  if (!drawnHere(opt)) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  const QWidget* widget = opt.widget;
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  const QString text = std::exchange(opt.text, QString());
+  opt.features &= ~QStyleOptionViewItem::HasDisplay;
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const QRect textRect =
+      style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
+  QTextLayout layout(text, opt.font);
+  const std::optional<QPointF> at = layOutOneLine(layout, opt, textRect);
+  if (!at) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);  // back, selection, focus
+  QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+  painter->save();
+  painter->setClipRect(opt.rect);
+  painter->setPen(opt.palette.color(
+      group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+  layout.draw(painter, *at);
+  painter->restore();
+}
+
+}  // namespace bv
