@@ -198,14 +198,20 @@ std::string significantDigits(double magnitude, int sig, int& exponent) {
   return digitsOf(QString::number(magnitude, 'e', sig - 1).toStdString(), exponent);
 }
 
-// Writes |value| with sig significant digits, then rounds that decimal text half away
-// from zero to the picture's decimals and lays it out.
-QString formatDecimal(double value, int sig, const QString& picture) {
-  const Picture p = parsePicture(picture);
-  if (!std::isfinite(value)) return QString::number(value);
-  const bool negative = value < 0;
+// 10^n: a whole number below it has at most n digits.
+constexpr double kWholeDigitsLimit[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The digits of |value| written with sig significant digits and rounded half away from zero
+// to the given decimals, without the point (the last `decimals` digits are the fraction).
+std::string roundedDigits(double value, int sig, size_t decimals) {
+  // A whole number of no more digits than sig is its own digits (most of what is shown:
+  // counts, stakes, numbers of horses).
+  const double magnitude = std::fabs(value);
+  if (magnitude < kWholeDigitsLimit[std::min(sig, 15)] && magnitude == std::trunc(magnitude))
+    return std::to_string(static_cast<long long>(magnitude)) + std::string(decimals, '0');
   int exponent = 0;
-  const std::string mantissa = significantDigits(std::fabs(value), sig, exponent);
+  const std::string mantissa = significantDigits(magnitude, sig, exponent);
   const auto size = static_cast<int>(mantissa.size());
   // Digits as integer part / fraction part, value = digits * 10^(exponent - (sig-1)).
   std::string intPart, fracPart;
@@ -219,8 +225,6 @@ QString formatDecimal(double value, int sig, const QString& picture) {
     intPart = mantissa.substr(0, static_cast<size_t>(pointAt));
     fracPart = mantissa.substr(static_cast<size_t>(pointAt));
   }
-  // Round half away from zero at p.decimals.
-  const auto decimals = static_cast<size_t>(p.decimals);
   std::string digits = intPart + fracPart.substr(0, decimals);
   digits.append(decimals - std::min(decimals, fracPart.size()), '0');
   if (fracPart.size() > decimals && fracPart[decimals] >= '5') {
@@ -229,6 +233,17 @@ QString formatDecimal(double value, int sig, const QString& picture) {
     if (i >= 0) ++digits[static_cast<size_t>(i)];
     else digits.insert(digits.begin(), '1');
   }
+  return digits;
+}
+
+// Writes |value| with sig significant digits, then rounds that decimal text half away
+// from zero to the picture's decimals and lays it out.
+QString formatDecimal(double value, int sig, const QString& picture) {
+  const Picture p = parsePicture(picture);
+  if (!std::isfinite(value)) return QString::number(value);
+  const bool negative = value < 0;
+  const auto decimals = static_cast<size_t>(p.decimals);
+  const std::string digits = roundedDigits(value, sig, decimals);
   std::string whole = digits.substr(0, digits.size() - decimals);
   const size_t leadingZeros = std::min(whole.find_first_not_of('0'), whole.size() - 1);
   whole.erase(0, leadingZeros);

@@ -93,6 +93,11 @@ TEST(VbStrings, FormatTakesAnExactHalfBeyondTheTypesDigitsUp) {
             QStringLiteral("0.000000238418579101563"));
   EXPECT_EQ(Format(-std::ldexp(1.0, -22), QStringLiteral("0.000000000000000000000")),
             QStringLiteral("-0.000000238418579101563"));
+  // A whole number beyond the type's digits keeps only those digits.
+  EXPECT_EQ(Format(123456789.0f, QStringLiteral("0")), QStringLiteral("123456800"));
+  EXPECT_EQ(Format(1234567.0f, QStringLiteral("0.0")), QStringLiteral("1234567.0"));
+  EXPECT_EQ(Format(-3, QStringLiteral("0.00")), QStringLiteral("-3.00"));
+  EXPECT_EQ(Format(0, QStringLiteral("#")), QString());
   // Just beside such a half the nearest digits stand.
   EXPECT_EQ(Format(std::nextafter(0.12890625f, 0.0f), QStringLiteral("0.0000000")),
             QStringLiteral("0.1289062"));

@@ -60,6 +60,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const QRect textRect =
       style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
   QTextLayout layout(text, opt.font);
+  layout.setCacheEnabled(true);  // drawn with the glyphs of its layout, not shaped again
   const std::optional<QPointF> at = layOutOneLine(layout, opt, textRect);
   if (!at) {
     QStyledItemDelegate::paint(painter, option, index);
