@@ -1,5 +1,6 @@
 #include "views/gui/view_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 
 #include "kit/gui/colour_painting.h"
@@ -18,13 +19,19 @@ QTableWidget* makeViewGrid(const QString& objectName, int rows, int cols, QWidge
   g->verticalHeader()->setDefaultSectionSize(px(255));
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionMode(QAbstractItemView::SingleSelection);
-  // The grids' widths are given in twips for the small grid font of the views.
-  g->setStyleSheet(QStringLiteral("QTableView { font-size: 10px; } QTableView::item { padding: 0px; }"));
+  // The grids' widths are given in twips for the small grid font of the views: the window's
+  // family at 10 pixels (only the size is the grid's own). The cells' texts stand in the
+  // whole cell, as the style places them.
+  QFont small;
+  small.setPixelSize(10);
+  g->setFont(small);
   g->setTextElideMode(Qt::ElideNone);
-  // The current cell is drawn in the selection colour that the painters set, with the
-  // cell's text in black.
-  QPalette p = g->palette();
+  // The grid keeps the application's colours whatever its window's back (its grid lines
+  // among them). The current cell is drawn in the selection colour that the painters set,
+  // with the cell's text in black.
+  QPalette p = QApplication::palette(g);
   p.setColor(QPalette::HighlightedText, Qt::black);
+  p.setResolveMask(~QPalette::ResolveMask(0));
   g->setPalette(p);
   g->setColumnHidden(0, true);
   g->setColumnHidden(1, true);
