@@ -212,7 +212,7 @@ class TextCellCount : public QProxyStyle {
 
 // The grids' delegate draws every cell exactly as the style's own delegate does: texts of
 // every alignment and colour, headings, the current cell, a disabled grid, with and without
-// the grids' style sheet. Texts that must be wrapped or elided, several lines, icons and
+// a style sheet on the grid. Texts that must be wrapped or elided, several lines, icons and
 // check boxes are left to the style (and only those).
 TEST(GridCellDelegate, PaintsCellsAsTheStyleDoes) {
   struct Cell {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <optional>
+#include <utility>
 
 namespace bv {
 
