@@ -4,13 +4,13 @@
 //    with the program's libraries, runs the normal start with the program's heap settings
 //    and ends when the event loop first runs);
 //  - the automatic run of one race ("/A,..."), the program itself, to its end;
-//  - the start's font floor (tools/bench/start_texts_window): a bare window painting texts in
-//    each font the start paints, which no start that shows those texts can beat.
+//  - the start's font floor (the bare window with --start-texts): a bare window painting texts
+//    in each font the start paints, which no start that shows those texts can beat.
 // Wall time and processor time (user and system) of each process; the measured start and
 // its bare start alternate, and the ratio printed is the median of the runs' ratios.
 //
 //   startup_bench --home <program folder> --bare <bare_window> [--runs N]
-//                 [--program <brevant2> --auto "/A,test,0,0,11,"] [--texts <start_texts_window>]
+//                 [--program <brevant2> --auto "/A,test,0,0,11,"] [--font-floor]
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -121,12 +121,12 @@ int main(int argc, char* argv[]) {
   };
   const std::string home = option("--home"), bare = option("--bare");
   const std::string program = option("--program"), automatic = option("--auto");
-  const std::string texts = option("--texts");
+  const bool fontFloor = std::find(args.begin(), args.end(), "--font-floor") != args.end();
   const int runs = option("--runs").empty() ? 15 : std::stoi(option("--runs"));
   if (home.empty() || bare.empty() || runs < 1) {
     std::fprintf(stderr, "usage: startup_bench --home <program folder> --bare <bare_window> "
                          "[--runs N] [--program <brevant2> --auto <command line>] "
-                         "[--texts <start_texts_window>]\n");
+                         "[--font-floor]\n");
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -139,8 +139,8 @@ int main(int argc, char* argv[]) {
   compare("normal start to the main window shown", {self, "--start"}, {bare}, home, runs);
   if (!program.empty() && !automatic.empty())
     compare(("one analysis child " + automatic).c_str(), {program, automatic}, {bare}, home, runs);
-  if (!texts.empty())
-    compare("font floor: a bare window painting the start's texts in its fonts", {texts}, {bare},
-            home, runs);
+  if (fontFloor)
+    compare("font floor: a bare window painting the start's texts in its fonts",
+            {bare, "--start-texts"}, {bare}, home, runs);
   return 0;
 }
