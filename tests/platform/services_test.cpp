@@ -15,7 +15,14 @@ TEST(Clock, TestsSetTheTime) {
   EXPECT_EQ(clock::todayKey(), QStringLiteral("20240106"));
   EXPECT_EQ(clock::now().time(), QTime(9, 30));
   clock::reset();
-  EXPECT_EQ(clock::today(), QDate::currentDate());
+  // Japan's date taken apart from the clock layer: the moment in UTC seen in Asia/Tokyo,
+  // read before and after, so that a test run across Japan's midnight still agrees.
+  const QTimeZone tokyo(QByteArrayLiteral("Asia/Tokyo"));
+  ASSERT_TRUE(tokyo.isValid());
+  const QDate before = QDateTime::currentDateTimeUtc().toTimeZone(tokyo).date();
+  const QDate today = clock::today();
+  const QDate after = QDateTime::currentDateTimeUtc().toTimeZone(tokyo).date();
+  EXPECT_TRUE(today == before || today == after) << today.toString(Qt::ISODate).toStdString();
 }
 
 TEST(Messages, ScriptedAnswersAndRecordsEveryText) {
