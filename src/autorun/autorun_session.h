@@ -45,6 +45,7 @@ struct RunnerTicks {
 struct BoughtRace {
   QStringList ticketRows;
   qint64 stake = 0;
+  bool uncertain = false;  // may have been made: its outcome never came
 };
 
 struct AutoRunSession {

@@ -18,6 +18,8 @@ struct TicketOrders {
   int lastIndex = -1;
   QString venueCode;  // "5" for "05", "A" for "10"
   QString weekday;    // "1" Sunday .. "7" Saturday
+  QString dateKey;    // the race date, yyyymmdd
+  QString label;      // the race as shown: 東京1R
 };
 
 // The analysis child of one race: the program run as "/A" on the race to write its
@@ -40,10 +42,11 @@ enum class PurchaseOutcome {
   NotBought,   // failed where the service cannot have taken the votes
   Unrecorded,  // confirmed, but its record line could not be written
   Uncertain,   // the confirmation was sent and its answer lost: maybe bought
+  Busy,        // refused at once, nothing sent: another purchase or a deposit was running
 };
 struct PurchaseReport {
   PurchaseOutcome outcome = PurchaseOutcome::NotBought;
-  QString text;  // what the purchase reported (its message), for Unrecorded and Uncertain
+  QString text;  // what the purchase reported (its message), for Unrecorded, Uncertain, Busy
 };
 
 namespace autorun {

@@ -5,6 +5,7 @@
 #include "autorun/auto_runner_controls.h"
 #include "autorun/autorun_session.h"
 #include "autorun/recovery_stake.h"
+#include "handover/purchase_journal.h"
 #include "handover/ticket_orders.h"
 #include "autorun/runner_boxes.h"
 #include "platform/app_paths.h"
@@ -48,9 +49,38 @@ QString boughtKey(int v, int c) {
          QString::number(c - 2);
 }
 
+// The amounts in yen, in order, of the race's purchases of the bet type that may count as
+// the runner's own, and whether one of them may have been made. The journal names who
+// bought: when it holds the race's purchases of the bet type, only the runner's own that
+// the service took or may have taken count; a day without any in the journal (written
+// before it was kept) reads the PAT lines of the purchase log.
+struct RecordedAmounts {
+  QList<long long> amounts;
+  bool uncertain = false;
+};
+RecordedAmounts recordedAmounts(const TicketOrders& orders, const QString& race, const QString& betType) {
+  RecordedAmounts out;
+  bool journaled = false;
+  for (const JournalRecord& record : journal::raceRecords(orders.dateKey, orders.venueCode, race)) {
+    QList<long long> amounts;
+    for (const JournalTicket& t : record.tickets)
+      if (t.betType == betType) amounts << t.amount;
+    if (amounts.isEmpty()) continue;
+    journaled = true;
+    if (record.buyer != PurchaseBuyer::Runner || !record.mayCount()) continue;
+    out.amounts << amounts;
+    out.uncertain = out.uncertain || record.uncertain();
+  }
+  if (journaled) return out;
+  const QString raceKey = VoteRaceKey(orders.venueCode, race, orders.weekday, betType);
+  out.amounts = LoggedRaceAmounts(linefile::readLines(paths::dayFilePath(ComputerDateKey())).lines, raceKey);
+  return out;
+}
+
 // The purchase of the race already made this race day: the runs' own record of it, or
-// else the PAT lines of the purchase log, whose amounts go with the chosen tickets in
-// their order (the tickets come from the same course lines as when they were bought).
+// else the runner's records in the purchase journal or the purchase log, whose amounts go
+// with the chosen tickets in their order (the tickets come from the same course lines as
+// when they were bought).
 std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& chosen) {
   const QString key = boughtKey(v, c);
   if (key.isEmpty()) return std::nullopt;
@@ -59,14 +89,13 @@ std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& chos
   const TicketOrders orders = RaceOrders(v, c);
   const QString betType = orderBetType(autoRun().runner.venues[v].table.text(kCourseCodeRow, c));
   if (betType.isEmpty()) return std::nullopt;
-  const QString raceKey = VoteRaceKey(orders.venueCode, QString::number(c - 2), orders.weekday, betType);
-  const QList<long long> amounts =
-      LoggedRaceAmounts(linefile::readLines(paths::dayFilePath(ComputerDateKey())).lines, raceKey);
-  if (amounts.isEmpty()) return std::nullopt;
+  const RecordedAmounts recorded = recordedAmounts(orders, QString::number(c - 2), betType);
+  if (recorded.amounts.isEmpty()) return std::nullopt;
   BoughtRace bought;
-  for (qsizetype i = 0; i < amounts.size(); ++i) {
-    bought.stake += amounts[i];
-    if (i < chosen.size()) bought.ticketRows << chosen[i] + QLatin1Char(':') + QString::number(amounts[i]);
+  bought.uncertain = recorded.uncertain;
+  for (qsizetype i = 0; i < recorded.amounts.size(); ++i) {
+    bought.stake += recorded.amounts[i];
+    if (i < chosen.size()) bought.ticketRows << chosen[i] + QLatin1Char(':') + QString::number(recorded.amounts[i]);
   }
   return bought;
 }
@@ -90,6 +119,24 @@ void keepBoughtRace(int v, int c, const BoughtRace& bought) {
   table.setText(kStakeRow, c, QString::number(bought.stake));
   BookVenueStake(v, bought.stake);
   table.setText(kRaceStateRow, c, QStringLiteral("1"));
+  if (!bought.uncertain) return;
+  // A purchase that may have been made (its process ended before its outcome came, or its
+  // answer was lost): shown so, and named in the runner's log.
+  greyRace(table, c);
+  table.setText(kStakeRow, c, kPurchaseError);
+  AddRunnerLogLine(v, c - 2, kMayHaveBoughtText);
+}
+
+// A purchase refused because another purchase or a deposit ran: nothing was sent, so
+// nothing stays booked; the race waits again and is bought at the venue's next action
+// while its bet time allows.
+void retryLater(int v, int c, const PurchaseReport& report) {
+  AutoRaceTable& table = autoRun().runner.venues[v].table;
+  BookVenueStake(v, -WholeYen(table.text(kStakeRow, c)));
+  for (int row = kFirstTicketRow; row <= kLastTicketRow; ++row) table.setText(row, c, QString());
+  table.setText(kStakeRow, c, QString());
+  table.setText(kRaceStateRow, c, QString());
+  AddRunnerLogLine(v, c - 2, report.text + QStringLiteral("次の機会に購入します。"));
 }
 
 // A purchase that may have been made (its answer lost) or was made without its record: it
@@ -129,6 +176,8 @@ TicketOrders RaceOrders(int v, int c) {
   if (const ScheduleEntry* entry = RunDateEntry()) {
     orders.venueCode = OrderVenueCodeOf(entry->venues[v].venueCode.toInt());
     orders.weekday = OrderWeekdayOf(entry->dateKey);
+    orders.dateKey = entry->dateKey;
+    orders.label = GetVenueName(entry->venues[v].venueCode) + QString::number(c - 2) + QLatin1Char('R');
   }
   const QString betType = orderBetType(table.text(kCourseCodeRow, c));
   for (int i = 0; i < 18; ++i) {
@@ -182,6 +231,9 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
     case PurchaseOutcome::Uncertain:
       rememberPurchase(v, c);
       keepDoubtfulPurchase(v, c, report);
+      return;
+    case PurchaseOutcome::Busy:
+      retryLater(v, c, report);
       return;
     case PurchaseOutcome::NotBought: break;
   }

@@ -1,9 +1,12 @@
 #include "betting/vote_purchase.h"
 
+#include <QFileInfo>
+
 #include "betting/betting_account.h"
 #include "betting/betting_busy.h"
 #include "betting/purchase_log.h"
 #include "betting/purchase_window.h"
+#include "handover/purchase_journal.h"
 #include "handover/ticket_orders.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -15,8 +18,17 @@ namespace bv {
 namespace {
 
 const QString kLimitExceeded = QStringLiteral("購入限度額を超えました");
-const QString kMayHaveBought =
-    QStringLiteral("投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。");
+const QString kUnjournaled =
+    QStringLiteral("購入記録を書き込めないため、投票を送信しませんでした。");
+
+PurchaseProbe probe = nullptr;
+
+void reach(PurchasePoint point) {
+  if (probe) probe(point);
+}
+
+// The outcome codes beyond ConnectErr's: the journal's record could not be written.
+constexpr int kJournalFailed = 8;
 const QString kUnsoundOrders = QStringLiteral("投票内容に誤りがあるため購入できませんでした。");
 
 bool holds(const QString& page, const QString& words) {
@@ -103,14 +115,35 @@ QString ConnectErrMessage(int code) {
   }
 }
 
+void setPurchaseProbe(PurchaseProbe p) { probe = p; }
+
+QString BusyPurchaseReport() {
+  return QStringLiteral("他の購入または入金を実行中のため、購入できませんでした。");
+}
+
+void BuyOrders(const TicketOrderList& orders) {
+  if (BettingBusy()) {
+    PurchaseResults& results = purchaseResults();
+    results.PurchaseResult = 0;
+    results.Outcome = VoteOutcome::Busy;
+    results.Report = BusyPurchaseReport();
+    return;
+  }
+  ticketOrders() = orders;
+  BetAutos();
+}
+
 void BetAutos() {
   PurchaseResults& results = purchaseResults();
   results.PurchaseResult = 0;
-  results.MayHaveBought = false;
-  results.RecordMissing = false;
+  results.Outcome = VoteOutcome::NotBought;
   results.Report.clear();
   BettingBusyScope busy;
-  if (!busy.acquired()) return;
+  if (!busy.acquired()) {
+    results.Outcome = VoteOutcome::Busy;
+    results.Report = BusyPurchaseReport();
+    return;
+  }
   WindowScope window;
   const TicketOrderList& orders = ticketOrders();
   if (orders.OrderLastIndex < 0) return;
@@ -143,11 +176,14 @@ void BetAutos() {
   };
 
   bool mayHaveBought = false;
+  const JournalRecord record = journal::recordOf(orders);
+  bool journaled = false;
   // The confirmation is sent again only when it cannot have reached the service: a
   // confirmation that arrived may have bought, and a second one would buy again.
   auto confirm = [&] {
     for (int t = 0; t < 3; ++t) {
       in.pageText = ex.PageText();
+      reach(PurchasePoint::ConfirmationAboutToBeSent);
       if (steps.PostConfirmationPage()) return true;
       if (!ex.lastRequestNeverReached()) {
         mayHaveBought = true;
@@ -167,6 +203,9 @@ void BetAutos() {
     window.status(QStringLiteral("金額を入力しています。"));
     if (!tries([&] { return steps.PostTotalAmountPage(); }, true)) return 5;
     window.status(QStringLiteral("投票確認をしています。"));
+    // What is sent is on the disk before it is sent.
+    if (!journal::writeSent(record)) return kJournalFailed;
+    journaled = true;
     if (!confirm()) return ex.PageText().contains(kLimitExceeded) ? 7 : 6;
     return 0;
   };
@@ -175,20 +214,31 @@ void BetAutos() {
   if (code == 1 && !ex.refusal().isEmpty()) window.status(ex.refusal());
 
   if (code == 0) {
+    reach(PurchasePoint::ConfirmationAnswered);
+    journal::writeOutcome(record.id, JournalOutcome::Bought, results.ReceiptNumber);
     const bool logged = AppendPurchaseLog(in.voteString);
     window.status(QString());
     results.PurchaseResult = -1;
+    results.Outcome = VoteOutcome::Bought;
     if (!logged) {
-      results.RecordMissing = true;
+      results.Outcome = VoteOutcome::BoughtUnrecorded;
       results.Report = QStringLiteral("購入しましたが、購入記録を書き込めませんでした。\r\n") +
                        PurchaseLogLine(in.voteString, results.ReceiptNumber);
       report(results.Report, false);
     }
     return;
   }
+  if (journaled)
+    journal::writeOutcome(record.id, mayHaveBought ? JournalOutcome::MayHaveBought : JournalOutcome::NotSent);
+  if (code == kJournalFailed) {
+    results.Report = kUnjournaled;
+    report(kUnjournaled, false);
+    AppendPurchaseLog(QStringLiteral("JournalErr :") + QFileInfo(journal::path()).fileName());
+    return;
+  }
   QString message = ConnectErrMessage(code);
-  if (mayHaveBought) message += QStringLiteral("\r\n") + kMayHaveBought;
-  results.MayHaveBought = mayHaveBought;
+  if (mayHaveBought) message += QStringLiteral("\r\n") + kMayHaveBoughtText;
+  if (mayHaveBought) results.Outcome = VoteOutcome::MayHaveBought;
   results.Report = message;
   report(message, code == 7);
   AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code) + ex.refusalNote());

@@ -5,6 +5,7 @@
 
 #include "betting/betting_exchange.h"
 #include "betting/form_bodies.h"
+#include "handover/ticket_orders.h"
 
 namespace bv {
 
@@ -35,8 +36,27 @@ int ReadReceiptNumber(const QString& page);
 QString ConnectErrMessage(int code);
 
 // Buys ticketOrders(): sets PurchaseResult to 0, and to -1 after a confirmed purchase;
-// a confirmed purchase stores ReceiptNumber. Shows the purchase window meanwhile and
-// unloads it on every path. Returns at once while another purchase or deposit runs.
+// a confirmed purchase stores ReceiptNumber; Outcome says how it ended. Before the
+// confirmation is sent the purchase is recorded in the purchase journal (on the disk), and
+// its outcome is added after the answer. Shows the purchase window meanwhile and unloads
+// it on every path. While another purchase or deposit runs it returns at once, sending
+// nothing, with the outcome Busy and its report (shown by the caller).
 void BetAutos();
+
+// Buys a copy of the orders through BetAutos; while another purchase or a deposit runs,
+// the program's order list is left as it is and the outcome is Busy.
+void BuyOrders(const TicketOrderList& orders);
+
+// The points of a purchase a test may stop at (its process killed there).
+enum class PurchasePoint {
+  ConfirmationAboutToBeSent,  // recorded in the journal, nothing sent yet
+  ConfirmationAnswered,       // the answer read, its outcome not yet recorded
+};
+// A test's probe, called at each point (nullptr: none).
+using PurchaseProbe = void (*)(PurchasePoint);
+void setPurchaseProbe(PurchaseProbe probe);
+
+// The report of a purchase refused because another purchase or a deposit runs.
+QString BusyPurchaseReport();
 
 }  // namespace bv

@@ -16,6 +16,10 @@ void TicketOrderList::clear() {
   OrderCombinations.fill(QString());
   OrderAmounts.fill(0);
   OrderLastIndex = -1;
+  OrderDateKey.clear();
+  OrderLabel.clear();
+  Buyer = PurchaseBuyer::Planner;
+  BuyerName.clear();
 }
 
 QString OrderVenueCodeOf(int venueCode) {

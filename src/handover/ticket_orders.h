@@ -13,6 +13,9 @@ namespace bv {
 
 constexpr int kMaxOrders = 51;
 
+// Who buys: the automatic runner, a planner (its window named beside) or the trio window.
+enum class PurchaseBuyer { Runner, Planner, Trio };
+
 struct TicketOrderList {
   // Bet type of each order: "1" win, "3" bracket quinella, "4" quinella, "7" trio,
   // "8" trifecta ("2", "5" and "6" are encoded too).
@@ -30,9 +33,24 @@ struct TicketOrderList {
   QString OrderVenueCode;
   // Weekday of the race date: "1" Sunday .. "7" Saturday.
   QString OrderWeekday;
+  // The race date (yyyymmdd), the race as shown (東京11R) and who buys, for the purchase
+  // journal.
+  QString OrderDateKey;
+  QString OrderLabel;
+  PurchaseBuyer Buyer = PurchaseBuyer::Planner;
+  QString BuyerName;
 
   // Empties every entry and sets OrderLastIndex to -1 (writers do this before filling).
   void clear();
+};
+
+// How the last purchase ended.
+enum class VoteOutcome {
+  NotBought,         // failed where the service cannot have taken the votes
+  Bought,            // confirmed and recorded in the purchase log
+  BoughtUnrecorded,  // confirmed, but its purchase log line could not be written
+  MayHaveBought,     // the confirmation was sent and its answer lost
+  Busy,              // refused at once: another purchase or a deposit was running
 };
 
 struct PurchaseResults {
@@ -40,11 +58,8 @@ struct PurchaseResults {
   int PurchaseResult = 0;
   // The receipt number of the last confirmed purchase (never reset by a purchase).
   int ReceiptNumber = 0;
-  // What else the caller must know of the last purchase (reset at its start): the
-  // confirmation was sent and its answer lost, so the service may have taken the votes;
-  // or a confirmed purchase whose record line could not be written.
-  bool MayHaveBought = false;
-  bool RecordMissing = false;
+  // How the last purchase ended (reset at its start).
+  VoteOutcome Outcome = VoteOutcome::NotBought;
   // The report of the last purchase that was not a plain success, as its message says it.
   QString Report;
 };

@@ -70,21 +70,42 @@ void PlannerModel::BuyAccountRows() {
   if (messages::show(QStringLiteral("選択された買い目が購入されます。\r\nよろしいですか？"),
                      MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
     return;
-  TicketOrderList& orders = ticketOrders();
+  TicketOrderList orders;
   FillTicketOrders(orders, rows, config_->ticketBetType, race);
   PurchaseResults& results = purchaseResults();
   if (orders.OrderLastIndex < 0) {  // nothing to buy: ends as a purchase that bought nothing
     results.PurchaseResult = 0;
     return;
   }
-  BetAutos();  // unloads the bet-purchase window on every path
-  if (results.PurchaseResult != -1) return;
-  const QString receipt = QString::number(results.ReceiptNumber);
+  orders.OrderDateKey = race.DateKey;
+  orders.OrderLabel = PurchaseRaceLabel(race);
+  orders.Buyer = PurchaseBuyer::Planner;
+  orders.BuyerName = config_->windowName;
+  BuyOrders(orders);  // unloads the bet-purchase window on every path
+  QString receipt;
+  switch (results.Outcome) {
+    case VoteOutcome::Busy:
+      if (!quiet) messages::show(results.Report);
+      return;
+    case VoteOutcome::NotBought: return;
+    case VoteOutcome::MayHaveBought:
+      // The service may have taken the votes (its message said so): the rows stay in the
+      // list with their stake, marked unconfirmed until the user has checked its history.
+      receipt = kUnconfirmedReceipt;
+      break;
+    case VoteOutcome::Bought:
+    case VoteOutcome::BoughtUnrecorded: receipt = QString::number(results.ReceiptNumber); break;
+  }
   addEntries(rows, receipt, PurchaseRaceLabel(race));
   writePurchaseRows(false);
   Display.L_AT_Tousi = QString::number(SumPurchaseList(dayStore().purchases()).Stake);
   showBalance();
   notifyDisplay();
+  if (results.Outcome == VoteOutcome::MayHaveBought) {
+    if (!dayStore().AppendPurchaseLines() && !quiet)
+      messages::show(QStringLiteral("購入リストは保存できませんでしたので「保存」ボタンを押して下さい。"));
+    return;
+  }
   if (runState().autoRunFlag) {
     results.ReceiptNumber = 0;
     return;

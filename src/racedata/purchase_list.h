@@ -1,7 +1,8 @@
 #pragma once
 // The day's planner purchases, kept in the day file as "KL" lines:
 //   KL,kind,combination,stake,,receipt,label,
-// (the payout field is always written empty; the receipt is plain digits or "確定処理";
+// (the payout field is always written empty; the receipt is plain digits, "確定処理", or
+// "未確認" for a purchase the service may have taken whose outcome never came;
 // the label is the venue name, the race number as two digits and "R", as 東京11R).
 #include <QList>
 #include <QString>
@@ -10,12 +11,17 @@
 
 namespace bv {
 
+// The receipt of a purchase that may have been made: its answer was lost, or its process
+// ended before the answer came.
+inline const QString kUnconfirmedReceipt = QStringLiteral("未確認");
+
 struct PurchaseEntry {
   QString kind;         // the bet-type label of the planner row
   QString combination;
   QString stake;        // yen
   QString payout;       // filled by the planners' settlement
-  QString receipt;      // receipt number, or "確定処理" for bets recorded without a purchase
+  QString receipt;      // receipt number, "確定処理" for bets recorded without a purchase,
+                        // kUnconfirmedReceipt for a purchase that may have been made
   QString raceLabel;    // 東京11R
   QString extra;        // not stored in the day file
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "betting/betting_services.h"
+#include "racedata/purchase_list.h"
 #include "platform/clock.h"
 #include "platform/vb_strings.h"
 #include "run/run_tables.h"
@@ -23,6 +24,10 @@ QString amountField(const QString& amount) {
   const long long yen = std::clamp(vb::ValInt(amount), 0LL, 9999999LL);
   return QStringLiteral("%1").arg(yen, 7, 10, QLatin1Char('0'));
 }
+
+// The pending bets into the bought list, labelled with the race and the receipt text.
+void moveBets(TrioPurchaseTabState& tab, TrioPendingBets& pending, TrioPurchaseList& bought,
+              const ChosenRace& race, const QString& receiptText);
 
 }  // namespace
 
@@ -58,13 +63,26 @@ bool BuyTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
     orders.OrderCombinations[k] = g.text(i, 3);
     orders.OrderAmounts[k] = vb::ValInt(g.text(i, 5));
   }
-  ticketOrders() = orders;
-  BetAutos();
-  if (results.PurchaseResult == -1) {
-    ShowTrioMessage(QStringLiteral("投票番号：") + QString::number(results.ReceiptNumber) +
-                    QStringLiteral("　にて無事に投票が完了しました。"));
-    MoveTrioPendingBets(tab, pending, bought, race);
-    return true;
+  orders.OrderDateKey = race.dateKey;
+  orders.OrderLabel = TrioRacePrefix(race.venueText, race.raceNumber) + QLatin1Char('R');
+  orders.Buyer = PurchaseBuyer::Trio;
+  BuyOrders(orders);
+  switch (results.Outcome) {
+    case VoteOutcome::Bought:
+    case VoteOutcome::BoughtUnrecorded:
+      ShowTrioMessage(QStringLiteral("投票番号：") + QString::number(results.ReceiptNumber) +
+                      QStringLiteral("　にて無事に投票が完了しました。"));
+      MoveTrioPendingBets(tab, pending, bought, race);
+      return true;
+    case VoteOutcome::MayHaveBought:
+      // The service may have taken the bets (the purchase's message said so): they stay
+      // in the bought list, marked unconfirmed (four characters, as a receipt).
+      moveBets(tab, pending, bought, race, QStringLiteral(" %1").arg(kUnconfirmedReceipt, -4));
+      return true;
+    case VoteOutcome::Busy:  // nothing was sent: the pending bets stay for another try
+      ShowTrioMessage(results.Report);
+      return false;
+    case VoteOutcome::NotBought: break;
   }
   ClearTrioPendingList(tab, pending);
   return false;
@@ -73,9 +91,15 @@ bool BuyTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
 void MoveTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
                          TrioPurchaseList& bought, const ChosenRace& race) {
   const int receipt = purchaseResults().ReceiptNumber;
-  const QString label = TrioRacePrefix(race.venueText, race.raceNumber) + QLatin1Char('R') +
-                        (receipt != 0 ? QStringLiteral(" %1").arg(receipt, 4, 10, QLatin1Char('0'))
-                                      : QStringLiteral(" 確定処理"));
+  moveBets(tab, pending, bought, race,
+           receipt != 0 ? QStringLiteral(" %1").arg(receipt, 4, 10, QLatin1Char('0')) : QStringLiteral(" 確定処理"));
+}
+
+namespace {
+
+void moveBets(TrioPurchaseTabState& tab, TrioPendingBets& pending, TrioPurchaseList& bought,
+              const ChosenRace& race, const QString& receiptText) {
+  const QString label = TrioRacePrefix(race.venueText, race.raceNumber) + QLatin1Char('R') + receiptText;
   for (int n = 0; n < pending.count(); ++n) {
     const TrioPendingBet& b = pending.entries[static_cast<size_t>(n)];
     if (b.kind.isEmpty()) continue;
@@ -83,6 +107,8 @@ void MoveTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
   }
   ClearTrioPendingList(tab, pending);
 }
+
+}  // namespace
 
 bool SaveTrioPurchaseLine(DayStore& store, const QString& dateKey, const QString& line) {
   if (dateKey.isEmpty() || store.dateKey() != dateKey) return false;

@@ -5,8 +5,15 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "betting/betting_busy.h"
 #include "betting/gui/purchase_window.h"
 #include "betting/standin_fixture.h"
+#include "betting/unfinished_purchases.h"
+#include "betting/vote_purchase.h"
+#include "handover/purchase_journal.h"
 #include "engine_fixture.h"
 #include "kit/gui/form_registry.h"
 
@@ -24,6 +31,7 @@ class StandinRun : public EngineTest {
     RegisterBettingForms();  // the runner buys through the betting client
   }
   void TearDown() override {
+    setPurchaseProbe(nullptr);
     forms::reset();
     purchase_window::setProvider({});
     LeaveStandin();
@@ -67,6 +75,7 @@ TEST_F(StandinRun, ARunStartedAgainBuysNoRaceTwiceAndSettlesItOnce) {
   for (const bool programRestarted : {false, true}) {
     SCOPED_TRACE(programRestarted ? "program restarted" : "same program");
     resetAutoRun();
+    QFile::remove(journal::path());  // each pass is a day of its own
     const qsizetype votes = standin.votes().size();
     const int confirmations = standin.count("/pw_070_i.cgi");
     at(9, 45);
@@ -109,6 +118,7 @@ TEST_F(StandinRun, AConfirmationWhoseAnswerIsLostStaysBoughtUnderEveryPolicy) {
   for (const int policy : {0, 1, 2}) {
     SCOPED_TRACE(policy);
     resetAutoRun();
+    QFile::remove(journal::path());  // each pass is a day of its own
     const qsizetype votes = standin.votes().size();
     const int confirmations = standin.count("/pw_070_i.cgi");
     at(9, 45);
@@ -180,6 +190,217 @@ TEST_F(StandinRun, APurchaseWhoseRecordCannotBeWrittenIsShownAndStopsTheRun) {
   EXPECT_TRUE(line.startsWith("09:45:00 東京1R: 購入しましたが、購入記録を書き込めませんでした。 PAT,01=10005110")) << line.toStdString();
   EXPECT_TRUE(line.endsWith(":BUY/37")) << line.toStdString();
   EXPECT_EQ(autoRun().bought.count(QStringLiteral("20240526/05/1")), 1u);  // never bought again
+}
+
+
+// The buying process of the tests that end it: the runner of the first process's program
+// folder buys race 1 through the first process's stand-in and is killed (SIGKILL) at the
+// point named, or, with none named, runs its ticks and ends.
+const char* const kBuyerFolder = "BV_TEST_BUYER_FOLDER";
+const char* const kBuyerKilledAt = "BV_TEST_BUYER_KILLED_AT";
+
+PurchasePoint killPoint = PurchasePoint::ConfirmationAboutToBeSent;
+void killHere(PurchasePoint point) {
+  if (point == killPoint) raise(SIGKILL);
+}
+
+TEST_F(StandinRun, BuyingProcess) {
+  const QString folder = qEnvironmentVariable(kBuyerFolder);
+  if (folder.isEmpty()) GTEST_SKIP() << "the second process of StandinRun.AProcessKilled...";
+  paths::setAppFolder(folder);
+  settings::setStore(std::make_unique<SettingsStore>(folder + QStringLiteral("/settings.ini")));
+  BettingExchange::setDefaultTimeoutMs(30000);  // the first process decides when it ends
+  const QString point = qEnvironmentVariable(kBuyerKilledAt);
+  if (point == QLatin1String("sending")) killPoint = PurchasePoint::ConfirmationAboutToBeSent;
+  if (point == QLatin1String("answered")) killPoint = PurchasePoint::ConfirmationAnswered;
+  if (point == QLatin1String("sending") || point == QLatin1String("answered")) setPurchaseProbe(killHere);
+  at(9, 45);
+  startBuying();
+  ticks(1, 10);
+}
+
+TEST_F(StandinRun, AProcessKilledDuringAPurchaseNeverBuysTwiceAndCountsTheStakeOnce) {
+  struct Case {
+    const char* killedAt;  // the buying process's point; "" for none
+    std::function<void(standin::BettingStandin&)> service;
+    bool killedByUs;  // killed here once the stand-in has taken the confirmation
+    int confirmations;
+    bool foundOpen;  // its record has no outcome at the next start
+  };
+  const auto none = [](standin::BettingStandin&) {};
+  const Case cases[] = {
+      {"sending", none, false, 0, true},  // before the confirmation is sent
+      {"", [](standin::BettingStandin& s) { s.failAt(standin::Step::Confirm, standin::Fault::Late, 1); }, true, 1,
+       true},                              // the stand-in took it and holds its answer
+      {"answered", none, false, 1, true},  // the answer read, its record not written
+      {"", [](standin::BettingStandin& s) { s.failAt(standin::Step::Confirm, standin::Fault::TakenThenDropped, 1); },
+       false, 1, false},  // the answer lost, the process ends normally
+  };
+  standin.setLateMs(60000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.killedAt) + (c.killedByUs ? " killed while the answer is held" : ""));
+    QFile::remove(journal::path());
+    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
+    standin.clearFaults();
+    c.service(standin);
+    const int confirmations = standin.count("/pw_070_i.cgi");
+    const qsizetype votes = standin.votes().size();
+    settings::store().sync();
+
+    QProcess buyer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kBuyerFolder), home.path());
+    env.insert(QString::fromLatin1(kBuyerKilledAt), QString::fromLatin1(c.killedAt));
+    buyer.setProcessEnvironment(env);
+    buyer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StandinRun.BuyingProcess")});
+    ASSERT_TRUE(buyer.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    // This process serves the stand-in meanwhile.
+    while (buyer.state() != QProcess::NotRunning && waited.elapsed() < 120000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      if (c.killedByUs && standin.votes().size() > votes) buyer.kill();
+      buyer.waitForFinished(5);
+    }
+    ASSERT_EQ(buyer.state(), QProcess::NotRunning);
+    const bool killed = c.killedByUs || *c.killedAt;
+    EXPECT_EQ(buyer.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit)
+        << buyer.readAllStandardOutput().toStdString();
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + c.confirmations);
+
+    // A new process on the same folder: its start reports the purchase left under way;
+    // its runner sends nothing for the race and books its stake once.
+    resetAutoRun();
+    messages.clear();
+    const QList<JournalRecord> found = ReportUnfinishedPurchases();
+    EXPECT_EQ(found.size(), c.foundOpen ? 1 : 0);
+    if (c.foundOpen) {
+      ASSERT_EQ(messages.texts().size(), 1);
+      EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("2024/05/26 東京1Rの購入は"))) << messages.texts()[0].toStdString();
+    }
+    at(9, 50);
+    startBuying(false);
+    ticks(1, 10);
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + c.confirmations);
+    EXPECT_EQ(standin.votes().size(), votes + 2 * c.confirmations);
+    // The tickets and stake as the buying process sent them (1-2 and 3-4 for 1,200 yen
+    // spread by their odds).
+    const qint64 stake = ticketAmounts(0, 3);
+    EXPECT_EQ(stake, 1300);
+    if (c.confirmations == 1) {
+      EXPECT_EQ(standin.votes()[votes].amount + standin.votes()[votes + 1].amount, stake);
+    }
+    EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("購入ERR"));
+    EXPECT_EQ(raceState(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(venue(0).TRuison, QString::number(stake));
+    EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
+    ASSERT_FALSE(runner().log.isEmpty());
+    EXPECT_EQ(runner().log.last(), QStringLiteral("09:50:00 東京1R: ") + kMayHaveBoughtText);
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
+}
+
+TEST_F(StandinRun, ARacePurchaseRefusedWhileAnotherRunsIsTriedAgainAndBookedOnce) {
+  for (const int policy : {0, 1}) {
+    SCOPED_TRACE(policy);
+    resetAutoRun();
+    QFile::remove(journal::path());
+    const int confirmations = standin.count("/pw_070_i.cgi");
+    at(9, 45);
+    startBuying();
+    liveOptions().P_Opt2 = policy;
+    {
+      const BettingBusyScope planner;  // the user's purchase waits for its page
+      ticks(1, 10);
+    }
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations);
+    EXPECT_EQ(raceState(0, 1), QString());  // waiting again
+    EXPECT_TRUE(table(0).text(kStakeRow, 3).isEmpty());
+    EXPECT_TRUE(table(0).text(kFirstTicketRow, 3).isEmpty());
+    EXPECT_EQ(venue(0).TRuison, QStringLiteral("0"));
+    ASSERT_EQ(runner().log.size(), 1);
+    EXPECT_EQ(runner().log[0], QStringLiteral("09:45:00 東京1R: 他の購入または入金を実行中のため、購入できませんでした。次の機会に購入します。"));
+    EXPECT_TRUE(runner().anyTimerOn());
+
+    at(9, 46);
+    ticks(1, 10);
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 1);
+    const qint64 stake = ticketAmounts(0, 3);
+    EXPECT_EQ(stake, 1300);
+    EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
+    EXPECT_EQ(venue(0).TRuison, QString::number(stake));
+    EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
+}
+
+TEST_F(StandinRun, TheUsersPurchaseOfTheRunnersRaceChangesNothingTheRunnerBuys) {
+  // The user's planner buys race 1 of 東京 on the bracket quinella, 500 yen, before the
+  // run; a PAT line of the same race and bet type is in the day file.
+  TicketOrderList user;
+  user.OrderBetTypes[0] = QStringLiteral("3");
+  user.OrderRaceNumbers[0] = QStringLiteral("1");
+  user.OrderCombinations[0] = QStringLiteral("7-8");
+  user.OrderAmounts[0] = 500;
+  user.OrderLastIndex = 0;
+  user.OrderVenueCode = QStringLiteral("5");
+  user.OrderWeekday = QStringLiteral("1");
+  user.OrderDateKey = QStringLiteral("20240526");
+  user.OrderLabel = QStringLiteral("東京01R");
+  user.Buyer = PurchaseBuyer::Planner;
+  user.BuyerName = QStringLiteral("RP4000");
+  at(9, 40);
+  startBuying();
+  BuyOrders(user);
+  ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
+  ASSERT_EQ(linesStartingWith("PAT,").size(), 1);
+
+  at(9, 45);
+  ticks(1, 10);
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 2);  // the runner's own confirmation
+  ASSERT_EQ(standin.votes().size(), 3);
+  const qint64 stake = ticketAmounts(0, 3);
+  EXPECT_EQ(stake, standin.votes()[1].amount + standin.votes()[2].amount);
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
+  EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
+
+  // A new process: the runner's record counts, the user's does not.
+  RunnerCommand1Click(1);
+  EndAutoPurchase();
+  resetAutoRun();
+  at(9, 50);
+  startBuying(false);
+  ticks(1, 10);
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 2);
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
+  EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
+}
+
+TEST_F(StandinRun, ADayWithoutAJournalReadsThePurchaseLogAsBefore) {
+  // A day file written before the journal was kept: its PAT line of race 1 is the runner's.
+  at(9, 40);
+  startBuying();
+  TicketOrderList bought;
+  const char* const combinations[] = {"1-2", "3-4"};
+  for (int i = 0; i < 2; ++i) {
+    bought.OrderBetTypes[i] = QStringLiteral("3");
+    bought.OrderRaceNumbers[i] = QStringLiteral("1");
+    bought.OrderCombinations[i] = QString::fromLatin1(combinations[i]);
+    bought.OrderAmounts[i] = 600;
+  }
+  bought.OrderLastIndex = 1;
+  bought.OrderVenueCode = QStringLiteral("5");
+  bought.OrderWeekday = QStringLiteral("1");
+  linefile::appendLine(paths::dayFilePath(QStringLiteral("20240526")),
+                       PurchaseLogLine(BuildVoteString(bought, nullptr), 5));
+  at(9, 45);
+  ticks(1, 10);
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 0);
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("1200"));
+  EXPECT_EQ(table(0).text(8, 3), QStringLiteral("1-2:3.0:600"));
+  EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("1200"));
 }
 
 }  // namespace

@@ -221,7 +221,17 @@ TEST_F(VotePurchase, NoOrderAndABusyClientMakeNoRequest) {
     purchaseResults().PurchaseResult = -1;
     BetAutos();
     EXPECT_EQ(purchaseResults().PurchaseResult, 0);
+    // Said to the caller, who tells the user; the order list of the running purchase is
+    // left alone by a second buyer.
+    EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::Busy);
+    EXPECT_EQ(purchaseResults().Report, BusyPurchaseReport());
+    TicketOrderList second = ticketOrders();
+    second.OrderAmounts[0] = 5000;
+    BuyOrders(second);
+    EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::Busy);
+    EXPECT_EQ(ticketOrders().OrderAmounts[0], 1000);
   }
+  EXPECT_TRUE(messages.texts().isEmpty());
   EXPECT_TRUE(standin.seen().isEmpty());
   EXPECT_TRUE(todaysLines().isEmpty());
 }

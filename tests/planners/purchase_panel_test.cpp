@@ -4,7 +4,10 @@
 // memo's marks.
 #include <gtest/gtest.h>
 
+#include "betting/betting_busy.h"
 #include "betting/standin_fixture.h"
+#include "betting/unfinished_purchases.h"
+#include "handover/purchase_journal.h"
 #include "planners/planner_fixture.h"
 #include "planners/purchase_orders.h"
 #include "planners/purchase_settlement.h"
@@ -198,7 +201,8 @@ TEST_F(PurchasePanel, RefusedFailedAndEmptyPurchasesRecordNothing) {
   messages.clear();
   messages.answer(MsgAnswer::No);
   win.ImageClick(0);
-  standin.failAt(standin::Step::Confirm, standin::Fault::MissingWords);
+  // (a failure before the confirmation: the service cannot have taken the votes)
+  standin.failAt(standin::Step::Total, standin::Fault::MissingWords);
   messages.answer(MsgAnswer::Yes);
   win.ImageClick(0);
   standin.clearFaults();
@@ -223,6 +227,68 @@ TEST_F(PurchasePanel, RefusedFailedAndEmptyPurchasesRecordNothing) {
   race.Betting = true;
   win.ImageClick(2);
   EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(PurchasePanel, APurchaseWhoseAnswerIsLostStaysInTheListUnconfirmed) {
+  // The service takes the votes; the answer never comes, or comes without its words.
+  for (const standin::Fault fault : {standin::Fault::TakenThenDropped, standin::Fault::TakenWithoutWords}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    list().clear();
+    messages.clear();
+    ASSERT_TRUE(runTables().dayStore.RewriteDayFile(DropLinesStartingWith("KL"), false));
+    quinella.Setup();
+    ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "05-06", "500"}});
+    standin.failAt(standin::Step::Confirm, fault, 1);
+    messages.answer(MsgAnswer::Yes);
+    quinella.ImageClick(0);
+    ASSERT_EQ(list().count(), 2);
+    EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,未確認,東京11R,", "KL,馬,05-06,500,,未確認,東京11R,"}));
+    EXPECT_EQ(quinella.Display.KList[2][7], "未確認");
+    EXPECT_EQ(quinella.Display.L_AT_Tousi, "1500");
+    // The question, then the purchase's own message that the votes may have been taken.
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_TRUE(messages.texts()[1].endsWith("IPATの投票履歴をご確認ください。"));
+    // Settled later as any purchase of the list.
+    quinella.RefreshPurchaseListGrid();
+    EXPECT_EQ(quinella.Display.L_AT_Tousi, "1500");
+  }
+}
+
+TEST_F(PurchasePanel, APurchaseRefusedWhileAnotherRunsIsSaid) {
+  quinella.Setup();
+  ShowLines(quinella, {{"馬", "03-07", "1000"}});
+  messages.answer(MsgAnswer::Yes);
+  {
+    const BettingBusyScope other;  // a purchase or deposit waiting for its page
+    quinella.ImageClick(0);
+  }
+  EXPECT_EQ(messages.texts(), (QStringList{"選択された買い目が購入されます。\r\nよろしいですか？",
+                                           "他の購入または入金を実行中のため、購入できませんでした。"}));
+  EXPECT_TRUE(standin.seen().isEmpty());
+  EXPECT_EQ(list().count(), 0);
+  EXPECT_TRUE(klLines().isEmpty());
+}
+
+TEST_F(PurchasePanel, APlannerPurchaseLeftUnderWayCountsAtTheNextStart) {
+  TicketOrderList o;
+  FillTicketOrders(o, {{"馬", "03-07", "1000"}, {"馬", "05-06", "500"}}, "4", chosen);
+  o.OrderDateKey = chosen.DateKey;
+  o.OrderLabel = PurchaseRaceLabel(chosen);
+  o.Buyer = PurchaseBuyer::Planner;
+  o.BuyerName = "RP4200";
+  ASSERT_TRUE(journal::writeSent(journal::recordOf(o)));  // the process ended here
+  ReportUnfinishedPurchases();
+  ASSERT_EQ(messages.texts().size(), 1);
+  EXPECT_TRUE(messages.texts()[0].startsWith("2026/05/10 東京11Rの購入は"));
+  EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,未確認,東京11R,", "KL,馬,05-06,500,,未確認,東京11R,"}));
+  quinella.Setup();
+  quinella.RefreshPurchaseListGrid();
+  EXPECT_EQ(quinella.Display.L_AT_Tousi, "1500");
+  EXPECT_EQ(quinella.Display.KList[3][7], "未確認");
+  // Reported once: the next start finds nothing open.
+  ReportUnfinishedPurchases();
+  EXPECT_EQ(messages.texts().size(), 1);
+  EXPECT_EQ(list().count(), 2);
 }
 
 TEST_F(PurchasePanel, RecordingSettlesAndSavesEachLineOnce) {

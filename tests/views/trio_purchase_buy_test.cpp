@@ -2,6 +2,8 @@
 // fixture's race day, Sunday 2026-05-10): the race-day rule, the orders, the receipt in
 // the labels, the move without a purchase, failures, and the save after a purchase.
 #include "../betting/standin_fixture.h"
+#include "betting/betting_busy.h"
+#include "handover/purchase_journal.h"
 #include "platform/app_paths.h"
 #include "views/trio_purchase.h"
 
@@ -108,6 +110,39 @@ TEST_F(TrioPurchaseBuyTest, AFailedPurchaseEmptiesThePendingListOnly) {
   ASSERT_EQ(messages.shown().size(), 1);
   EXPECT_FALSE(messages.shown()[0].text.contains(QStringLiteral("投票番号")));
   EXPECT_TRUE(todaysLines().last().startsWith(QStringLiteral("ERR,")));
+}
+
+TEST_F(TrioPurchaseBuyTest, APurchaseWhoseAnswerIsLostKeepsTheBetsUnconfirmed) {
+  standin.failAt(standin::Step::Confirm, standin::Fault::TakenThenDropped, 1);
+  EXPECT_TRUE(BuyTrioPendingBets(tab, pending, bought, race));
+  ASSERT_EQ(standin.votes().size(), 2);
+  ASSERT_EQ(bought.count(), 2);
+  EXPECT_EQ(bought.entries[0].label, QStringLiteral("小倉11R 未確認 "));
+  EXPECT_EQ(pending.count(), 0);
+  // The purchase's own message says the votes may have been taken.
+  ASSERT_EQ(messages.shown().size(), 1);
+  EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("IPATの投票履歴をご確認ください。")));
+  // The journal names the trio window as the buyer.
+  const QList<JournalRecord> records = journal::readAll();
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records[0].buyer, PurchaseBuyer::Trio);
+  EXPECT_EQ(records[0].outcome, JournalOutcome::MayHaveBought);
+  EXPECT_EQ(records[0].label, QStringLiteral("小倉11R"));
+  EXPECT_EQ(records[0].stake, 1300);
+  // The 3K line keeps its layout: the label is ten characters.
+  EXPECT_EQ(BuildTrioPurchaseLine(bought),
+            QStringLiteral("3K,小倉11R 未確認 105-12-030000100123.4,小倉11R 未確認 005-03-120001200999.9,"));
+}
+
+TEST_F(TrioPurchaseBuyTest, APurchaseRefusedWhileAnotherRunsKeepsThePendingBets) {
+  {
+    const BettingBusyScope other;
+    EXPECT_FALSE(BuyTrioPendingBets(tab, pending, bought, race));
+  }
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("他の購入または入金を実行中のため、購入できませんでした。")});
+  EXPECT_EQ(pending.count(), 2);
+  EXPECT_EQ(bought.count(), 0);
+  EXPECT_TRUE(standin.seen().isEmpty());
 }
 
 TEST_F(TrioPurchaseBuyTest, AnUnknownKindNameStopsTheButtonBeforeTheService) {

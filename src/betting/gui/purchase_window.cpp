@@ -104,8 +104,7 @@ void IPAT_D::NSet_Click(int index) {
 // The automatic runner buys a race's tickets through the purchase.
 namespace {
 PurchaseReport BuyRunnerTickets(const TicketOrders& in) {
-  TicketOrderList& o = ticketOrders();
-  o.clear();
+  TicketOrderList o;
   for (int i = 0; i <= in.lastIndex && i < kMaxOrders; ++i) {
     o.OrderBetTypes[static_cast<size_t>(i)] = in.betTypes[static_cast<size_t>(i)];
     o.OrderRaceNumbers[static_cast<size_t>(i)] = in.raceNumbers[static_cast<size_t>(i)];
@@ -115,11 +114,19 @@ PurchaseReport BuyRunnerTickets(const TicketOrders& in) {
   o.OrderLastIndex = in.lastIndex;
   o.OrderVenueCode = in.venueCode;
   o.OrderWeekday = in.weekday;
-  BetAutos();
+  o.OrderDateKey = in.dateKey;
+  o.OrderLabel = in.label;
+  o.Buyer = PurchaseBuyer::Runner;
+  BuyOrders(o);
   const PurchaseResults& r = purchaseResults();
-  if (r.PurchaseResult == -1)
-    return {r.RecordMissing ? PurchaseOutcome::Unrecorded : PurchaseOutcome::Bought, r.Report};
-  return {r.MayHaveBought ? PurchaseOutcome::Uncertain : PurchaseOutcome::NotBought, r.Report};
+  switch (r.Outcome) {
+    case VoteOutcome::Bought: return {PurchaseOutcome::Bought, r.Report};
+    case VoteOutcome::BoughtUnrecorded: return {PurchaseOutcome::Unrecorded, r.Report};
+    case VoteOutcome::MayHaveBought: return {PurchaseOutcome::Uncertain, r.Report};
+    case VoteOutcome::Busy: return {PurchaseOutcome::Busy, r.Report};
+    case VoteOutcome::NotBought: break;
+  }
+  return {PurchaseOutcome::NotBought, r.Report};
 }
 
 }  // namespace

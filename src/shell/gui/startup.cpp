@@ -7,6 +7,7 @@
 
 #include "analysis/snapshots/snapshot_services.h"
 #include "betting/betting_services.h"
+#include "betting/unfinished_purchases.h"
 #include "views/bet_list.h"
 #include "intake/gui/download_window.h"
 #include "platform/messages.h"
@@ -79,6 +80,7 @@ std::optional<int> StartNormally(const StartOptions& options) {
   RP1010& main = MainWindow();
   ShowMainWindow(main);
   CloseAboutWindow();
+  ReportUnfinishedPurchases();  // purchases an ended process left under way
   if (main.isVisible()) main.Timer->start();
   DeleteLeftOverUpdater();
   return std::nullopt;

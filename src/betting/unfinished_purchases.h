@@ -1,0 +1,20 @@
+#pragma once
+// At the program's start: the purchases of the purchase journal that a process left
+// without an outcome (it ended while the confirmation was under way) may have been made.
+#include <QList>
+
+#include "handover/purchase_journal.h"
+
+namespace bv {
+
+// Each such record gets the outcome "found open" (so that it is reported once), the user
+// is told, naming the race, to check the service's history, and a planner's purchase goes
+// into its date's purchase list as "KL" lines marked unconfirmed, so that the day's
+// invested total counts its stake. The automatic runner reads these records itself when
+// it reaches the race. Returns the records found.
+QList<JournalRecord> ReportUnfinishedPurchases();
+
+// The message for such a record.
+QString UnfinishedPurchaseMessage(const JournalRecord& record);
+
+}  // namespace bv
