@@ -34,12 +34,15 @@ const ScheduleEntry* RunDateEntry() {
   return runTables().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
 }
 
-void AddRunnerLogLine(int v, int r, const QString& text) {
+QString RunnerRaceName(int v, int r) {
   const ScheduleEntry* entry = RunDateEntry();
   const bool known = entry && v >= 0 && v < ScheduleEntry::kVenueBlocks;
-  const QString race = (known ? GetVenueName(entry->venues[static_cast<size_t>(v)].venueCode)
-                              : QString()) +
-                       QString::number(r) + QStringLiteral("R");
+  return (known ? GetVenueName(entry->venues[static_cast<size_t>(v)].venueCode) : QString()) +
+         QString::number(r) + QStringLiteral("R");
+}
+
+void AddRunnerLogLine(int v, int r, const QString& text) {
+  const QString race = RunnerRaceName(v, r);
   QString oneLine = text;
   oneLine.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
   const QString line = clock::now().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + race +

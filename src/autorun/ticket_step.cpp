@@ -177,7 +177,7 @@ TicketOrders RaceOrders(int v, int c) {
     orders.venueCode = OrderVenueCodeOf(entry->venues[v].venueCode.toInt());
     orders.weekday = OrderWeekdayOf(entry->dateKey);
     orders.dateKey = entry->dateKey;
-    orders.label = GetVenueName(entry->venues[v].venueCode) + QString::number(c - 2) + QLatin1Char('R');
+    orders.label = RunnerRaceName(v, c - 2);
   }
   const QString betType = orderBetType(table.text(kCourseCodeRow, c));
   for (int i = 0; i < 18; ++i) {

@@ -21,15 +21,23 @@ const QString kLimitExceeded = QStringLiteral("購入限度額を超えました
 const QString kUnjournaled =
     QStringLiteral("購入記録を書き込めないため、投票を送信しませんでした。");
 
+const QString kUnsoundOrders = QStringLiteral("投票内容に誤りがあるため購入できませんでした。");
+
+// The outcome code beyond ConnectErr's 1 .. 7: the journal's record could not be written.
+constexpr int kJournalFailed = 8;
+
 PurchaseProbe probe = nullptr;
 
 void reach(PurchasePoint point) {
   if (probe) probe(point);
 }
 
-// The outcome codes beyond ConnectErr's: the journal's record could not be written.
-constexpr int kJournalFailed = 8;
-const QString kUnsoundOrders = QStringLiteral("投票内容に誤りがあるため購入できませんでした。");
+// A purchase refused at once: another purchase or a deposit runs.
+void refuseAsBusy(PurchaseResults& results) {
+  results.PurchaseResult = 0;
+  results.Outcome = VoteOutcome::Busy;
+  results.Report = BusyPurchaseReport();
+}
 
 bool holds(const QString& page, const QString& words) {
   return page.contains(words, Qt::CaseInsensitive);
@@ -123,10 +131,7 @@ QString BusyPurchaseReport() {
 
 void BuyOrders(const TicketOrderList& orders) {
   if (BettingBusy()) {
-    PurchaseResults& results = purchaseResults();
-    results.PurchaseResult = 0;
-    results.Outcome = VoteOutcome::Busy;
-    results.Report = BusyPurchaseReport();
+    refuseAsBusy(purchaseResults());
     return;
   }
   ticketOrders() = orders;
@@ -140,8 +145,7 @@ void BetAutos() {
   results.Report.clear();
   BettingBusyScope busy;
   if (!busy.acquired()) {
-    results.Outcome = VoteOutcome::Busy;
-    results.Report = BusyPurchaseReport();
+    refuseAsBusy(results);
     return;
   }
   WindowScope window;
