@@ -7,6 +7,7 @@
 #include <functional>
 #include <QTemporaryDir>
 
+#include "handover/purchase_journal.h"
 #include "platform/app_paths.h"
 #include "shell/command_line.h"
 #include "shell/gui/startup.h"
@@ -66,6 +67,28 @@ TEST_F(StartUp, NormalStartShowsTheMainWindowWithItsCalendar) {
   const QWidget* splash = forms::loaded(QStringLiteral("RP0100"));
   EXPECT_TRUE(!splash || !splash->isVisible());
   EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(StartUp, APurchaseLeftUnderWayIsReportedOnceAtTheStart) {
+  TicketOrderList orders;
+  orders.OrderBetTypes[0] = QStringLiteral("3");
+  orders.OrderRaceNumbers[0] = QStringLiteral("1");
+  orders.OrderCombinations[0] = QStringLiteral("1-2");
+  orders.OrderAmounts[0] = 600;
+  orders.OrderLastIndex = 0;
+  orders.OrderVenueCode = QStringLiteral("5");
+  orders.OrderWeekday = QStringLiteral("1");
+  orders.OrderDateKey = QStringLiteral("20240526");
+  orders.OrderLabel = QStringLiteral("東京1R");
+  orders.Buyer = PurchaseBuyer::Runner;
+  ASSERT_TRUE(journal::writeSent(journal::recordOf(orders)));  // its process ended here
+  PrepareRunState();
+  ASSERT_FALSE(StartNormally(kInProcess));
+  EXPECT_EQ(messages.texts(),
+            QStringList{QStringLiteral("2024/05/26 東京1Rの購入は、結果を受け取る前にプログラムが終了しました。\r\n"
+                                       "投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。")});
+  ASSERT_EQ(journal::readAll().size(), 1);
+  EXPECT_EQ(journal::readAll()[0].outcome, JournalOutcome::FoundOpen);
 }
 
 // A damaged file, or an analysis database without reference tables that the analyses
