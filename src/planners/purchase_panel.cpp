@@ -39,7 +39,13 @@ void settle() {
 }  // namespace
 
 void PlannerModel::ImageClick(int index) {
-  if (ReadBettingWindowVisible(*sources_)) return;
+  // While a purchase or deposit shows the bet-purchase window no button acts; a purchase
+  // asked for meanwhile is refused with its reason.
+  if (ReadBettingWindowVisible(*sources_)) {
+    if (index == 0 && !(config_->quietUnderAutoRun && runState().autoRunFlag))
+      messages::show(BusyPurchaseReport());
+    return;
+  }
   switch (index) {
     case 0: BuyAccountRows(); break;
     case 1: RecordAccountRows(); break;

@@ -264,6 +264,12 @@ TEST_F(PurchasePanel, APurchaseRefusedWhileAnotherRunsIsSaid) {
   }
   EXPECT_EQ(messages.texts(), (QStringList{"選択された買い目が購入されます。\r\nよろしいですか？",
                                            "他の購入または入金を実行中のため、購入できませんでした。"}));
+  // Another purchase's window is shown (a planner's, the trio window's or the runner's):
+  // the buy button says why it does nothing.
+  messages.clear();
+  race.Betting = true;
+  quinella.ImageClick(0);
+  EXPECT_EQ(messages.texts(), QStringList{"他の購入または入金を実行中のため、購入できませんでした。"});
   EXPECT_TRUE(standin.seen().isEmpty());
   EXPECT_EQ(list().count(), 0);
   EXPECT_TRUE(klLines().isEmpty());
