@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kCodecName = "windows-31j";
 constexpr char16_t kReplacement = 0xFFFD;
 
-// Printable ASCII, tab, CR and LF stand for themselves in code page 932; the converter
-// is needed only for other bytes.
+// Printable ASCII, tab, CR and LF stand for themselves in code page 932; the tables are
+// needed only for other bytes.
 constexpr bool isPlain(unsigned c) {
   return (c >= 0x20 && c <= 0x7E) || c == '\t' || c == '\r' || c == '\n';
 }
@@ -78,7 +78,7 @@ struct Tables {
     QString distinct;
     for (unsigned code = 0; code < 0x10000; ++code) {
       const char16_t c = pair[code];
-      if (c == kReplacement || code < 0x8100) continue;
+      if (c == 0 || c == kReplacement) continue;  // no pair, or a pair of no character
       if (bytesOf[c] == 0) {
         bytesOf[c] = static_cast<quint16>(code);
         distinct += QChar(c);

@@ -49,6 +49,7 @@ TEST(Codec, EncodesControlCharactersAsThemselvesAndEachMissingCharacterAsOneQues
       {QString(QChar(0x1A)), "\x1a"},
       {QString(QChar(0x1C)), "\x1c"},
       {QString(QChar(0x7F)), "\x7f"},
+      {QString(QChar(0)) + QStringLiteral("東"), QByteArray("\0\x93\x8c", 3)},
       {QStringLiteral("東€京"), "\x93\x8c?\x8b\x9e"},
       {QStringLiteral("a😀b"), "a?b"},  // one character beyond U+FFFF
       {QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), "a?b"},
