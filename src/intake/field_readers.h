@@ -30,8 +30,10 @@ class FieldText {
   QStringView view_;
 };
 
-// Appends text copied from a record to a line. A CR or LF byte (only a damaged record has
-// one) is written as a blank, so that a line never carries a line end.
+// A character copied from a record into a line: a CR or LF (only a damaged record has one)
+// as a blank, so that a line never carries a line end.
+constexpr char16_t LineEndAsBlank(char16_t c) { return c == u'\r' || c == u'\n' ? u' ' : c; }
+// Appends text copied from a record to a line, a CR or LF as a blank.
 void AppendRecordText(QString& line, QStringView text);
 // The same for the record's bytes, decoded.
 void AppendRecordBytes(QString& line, QByteArrayView bytes);

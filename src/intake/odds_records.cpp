@@ -83,9 +83,10 @@ struct Slot {
     n = width;
     for (int i = 0; i < width; ++i) c[i] = u' ';
   }
+  // Text of the record's field, a CR or LF (a damaged record's) as a blank.
   void text(QStringView t) {
     n = static_cast<int>(qMin<qsizetype>(t.size(), c.size()));
-    for (int i = 0; i < n; ++i) c[i] = t[i].unicode();
+    for (int i = 0; i < n; ++i) c[i] = LineEndAsBlank(t[i].unicode());
   }
   void ascii(const char* t) {
     n = 0;

@@ -145,24 +145,6 @@ bool writeAllUnlocked(const QString& path, const QStringList& lines) {
 
 namespace {
 
-// The lines of the whole text decoded at once.
-QStringList splitDecodedLines(const QByteArray& bytes) {
-  QStringList lines;
-  const QString text = fromCp932(bytes);
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text[i];
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-      lines.append(text.mid(start, i - start));
-      if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
-      start = i + 1;
-    }
-  }
-  if (start < n) lines.append(text.mid(start));
-  return lines;
-}
-
 // One line of the bytes: its text [start, stop) and its line end [stop, next).
 struct LineBytes {
   qsizetype start, stop, next;
@@ -179,28 +161,12 @@ LineBytes lineAt(const char* p, qsizetype n, qsizetype start) {
   return {start, stop, next};
 }
 
-// A line's text as the decoder makes it within the whole text: a line of plain bytes as it
-// stands, any other decoded together with its line end, which must come out of the decoder
-// as that line end; nothing when it does not (the whole text must then be decoded at once).
-std::optional<QString> decodeLine(const char* p, const LineBytes& l) {
+// A line's text: a line of plain bytes as it stands, any other decoded. The codec reads no
+// CR or LF byte into a character, so the line's text is what it is within the whole text.
+QString decodeLine(const char* p, const LineBytes& l) {
   const QByteArrayView line(p + l.start, l.stop - l.start);
   if (isPlainCp932(line)) return QString::fromLatin1(line);
-  QString text = fromCp932(QByteArray::fromRawData(p + l.start, l.next - l.start));
-  const QLatin1StringView ending(p + l.stop, l.next - l.stop);
-  if (!text.endsWith(ending)) return std::nullopt;
-  text.chop(ending.size());
-  return text;
-}
-
-// Whether a line ends right after a byte of 0x80 or above: only such a line can have its
-// line end taken into a character by the decoder (a lead byte cut off by it).
-bool mayCutACharacter(const char* p, qsizetype n) {
-  for (qsizetype start = 0; start < n;) {
-    const LineBytes l = lineAt(p, n, start);
-    if (l.stop < n && l.stop > 0 && static_cast<unsigned char>(p[l.stop - 1]) >= 0x80) return true;
-    start = l.next;
-  }
-  return false;
+  return fromCp932(QByteArray::fromRawData(line.data(), line.size()));
 }
 
 // The first place of key in bytes at or after from; -1 when none (glibc's search, several
@@ -217,11 +183,10 @@ bool holdsAny(const QString& line, const QStringList& texts) {
 }
 
 // The lines holding one of the texts, found in the bytes: each text plain ASCII without a
-// line end, none empty. Nothing when the file must be decoded as a whole.
-std::optional<QStringList> plainLinesHolding(const QByteArray& bytes, const QStringList& texts) {
+// line end, none empty.
+QStringList plainLinesHolding(const QByteArray& bytes, const QStringList& texts) {
   const char* p = bytes.constData();
   const qsizetype n = bytes.size();
-  if (mayCutACharacter(p, n)) return std::nullopt;
   std::vector<qsizetype> starts;  // of the lines holding a text
   for (const QString& t : texts) {
     const QByteArray key = t.toLatin1();
@@ -236,10 +201,9 @@ std::optional<QStringList> plainLinesHolding(const QByteArray& bytes, const QStr
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
   QStringList lines;
   for (const qsizetype start : starts) {
-    std::optional<QString> text = decodeLine(p, lineAt(p, n, start));
-    if (!text) return std::nullopt;
+    QString text = decodeLine(p, lineAt(p, n, start));
     // The text's bytes may be the second byte of a character and the ones after it.
-    if (holdsAny(*text, texts)) lines.append(*std::move(text));
+    if (holdsAny(text, texts)) lines.append(std::move(text));
   }
   return lines;
 }
@@ -247,21 +211,15 @@ std::optional<QStringList> plainLinesHolding(const QByteArray& bytes, const QStr
 }  // namespace
 
 // Code page 932 uses no CR or LF byte inside a character, so the bytes are cut into lines
-// first: a line of plain bytes is taken as it stands, any other is decoded together with its
-// line end, which must come out of the decoder as that line end (else the whole text is
-// decoded at once). Each line is thus what the decoder makes of it within the whole text,
-// without the whole text being held twice.
+// first and each line decoded on its own: each is what the decoder makes of it within the
+// whole text, without the whole text being held twice.
 QStringList splitLines(const QByteArray& bytes) {
   QStringList lines;
   const char* p = bytes.constData();
   const qsizetype n = bytes.size();
   for (qsizetype start = 0; start < n;) {
     const LineBytes line = lineAt(p, n, start);
-    std::optional<QString> text = decodeLine(p, line);
-    if (!text) return splitDecodedLines(bytes);
-    // A last line without a line end that decodes to nothing is no line.
-    if (line.next == line.stop && text->isEmpty()) break;
-    lines.append(*std::move(text));
+    lines.append(decodeLine(p, line));
     start = line.next;
   }
   return lines;
@@ -269,16 +227,14 @@ QStringList splitLines(const QByteArray& bytes) {
 
 QStringList linesHoldingAny(const QByteArray& bytes, const QStringList& texts) {
   if (texts.isEmpty()) return splitLines(bytes);
-  // A plain text's bytes are the same in code page 932, and no character of another kind
-  // decodes to a plain one: the lines holding it are found in the bytes.
+  // A plain text's bytes are the same in code page 932, and no byte outside ASCII decodes
+  // to an ASCII character: the lines holding it are found in the bytes.
   const auto plainKey = [](const QString& t) {
     return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) {
       return c.unicode() < 0x80 && c != QLatin1Char('\r') && c != QLatin1Char('\n');
     });
   };
-  if (std::all_of(texts.begin(), texts.end(), plainKey)) {
-    if (std::optional<QStringList> found = plainLinesHolding(bytes, texts)) return *std::move(found);
-  }
+  if (std::all_of(texts.begin(), texts.end(), plainKey)) return plainLinesHolding(bytes, texts);
   QStringList lines = splitLines(bytes);
   lines.removeIf([&](const QString& line) { return !holdsAny(line, texts); });
   return lines;

@@ -27,7 +27,7 @@ QByteArray joinLines(const QStringList& lines);
 
 // The lines of splitLines that hold one of the texts, in file order (every line when no
 // text is given). When every text is plain ASCII, the lines holding one are found in the
-// bytes and only those are decoded: no line of another kind decodes to a plain text.
+// bytes and only those are decoded: no byte outside ASCII decodes to an ASCII character.
 QStringList linesHoldingAny(const QByteArray& bytes, const QStringList& texts);
 
 ReadResult readLines(const QString& path);

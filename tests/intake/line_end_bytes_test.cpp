@@ -51,7 +51,17 @@ TEST(LineEndBytes, AreWrittenAsBlanksSoTheLineReloadsAsOne) {
   horseWithCrLf.horseName = QStringLiteral("ダノン\r\nデサイル");
   TripleOddsFields trioWithCr;
   trioWithCr.entries = {QStringLiteral("010203\r00123001"), QStringLiteral("010204000456002")};
+  // Short records cut off inside their first pair odds field, the record's CR LF in it.
+  const QByteArray quinellaCut =
+      QByteArray("O22202405242024052605021211") + QByteArray(13, ' ') + "01021\r\n";
+  const QByteArray bracketQuinellaCut =
+      RecordBuilder(607).raw(1, "O12202405242024052605021211").raw(604, "78").bytes();
+  const QString oddsKey = QStringLiteral("2024052605021211");
   const Case cases[] = {
+      {"quinella odds field with the record's CR LF", AddQuinellaOddsLine, quinellaCut, oddsKey,
+       QStringLiteral("1  ")},
+      {"bracket-quinella odds field with the record's CR LF", AddOddsLine, bracketQuinellaCut,
+       oddsKey, QString(35 * 4, QLatin1Char(' '))},
       {"race name with CR", AddRaceLine, RaceRecord(nameWithCr), kDay,
        QStringLiteral(",東京 優駿,日本ダービー,")},
       {"sub title ending in LF", AddRaceLine, RaceRecord(subTitleEndingInLf), kDay,

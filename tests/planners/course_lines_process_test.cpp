@@ -66,7 +66,7 @@ TEST(CourseLinesProcess, TheAutomaticRunWritesTheCoursesTheCorePublishes) {
     if (l.startsWith(keys.courseKey + ",")) kt = l;
     if (l.startsWith("KO," + keys.courseKey.mid(3) + ",")) ko = l;
   }
-  if (kt.isEmpty()) GTEST_SKIP() << "the race has no odds to analyse in this demo world";
+  ASSERT_FALSE(kt.isEmpty()) << "the run wrote no course line of the race";
 
   // The same race analysed in this process on a copy of the program folder's analysis
   // database: its snapshots, the pass, the database window and the judgement, then the

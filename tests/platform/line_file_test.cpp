@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include "platform/codec.h"
 #include "platform/line_file.h"
@@ -18,6 +17,13 @@ QByteArray rawBytes(const QString& path) {
   QFile f(path);
   f.open(QIODevice::ReadOnly);
   return f.readAll();
+}
+
+// The lines of the whole text decoded at once, cut at every line end.
+QStringList wholeTextLines(const QByteArray& bytes) {
+  QStringList lines = fromCp932(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  if (lines.last().isEmpty()) lines.removeLast();
+  return lines;
 }
 }  // namespace
 
@@ -70,15 +76,22 @@ TEST(LineFile, AReaderOfKeyedLinesReadsTheLinesHoldingAKey) {
             linefile::ReadStatus::Missing);
 }
 
-// The lines found in the bytes are the lines of the whole split that hold a key, also with
-// kanji, half-width kana, bytes that do not decode, lead bytes cut off by a line end, every
-// kind of line end and keys held twice in a line or across lines.
-TEST(LineFile, LinesHoldingAKeyAreTheSplitLinesThatHoldIt) {
+// The lines found in the bytes are the lines of the whole decoded text that hold a key, also
+// with kanji, half-width kana, bytes that do not decode, lead bytes cut off by a line end or
+// followed by an ASCII byte, control bytes in keys and lines, every kind of line end and keys
+// held twice in a line or across lines.
+TEST(LineFile, LinesHoldingAKeyAreTheLinesOfTheWholeDecodedTextThatHoldIt) {
   const QByteArray kanji = toCp932(QStringLiteral("東京ｶﾀｶﾅ表"));
-  const char alphabet[] = {'a', 'K', ',', '\r', '\n', '\t', '\0', '\x1a', '\x7f', '\x40',
-                           '\x81', '\x82', '\x9f', '\xa1', '\xdf', '\xe0', '\xfc', '\xff'};
-  const QStringList keys[] = {{QStringLiteral("K,a")}, {QStringLiteral("aa"), QStringLiteral("K")},
-                              {QStringLiteral("a,K"), QStringLiteral("K,a")}};
+  const char alphabet[] = {'a', 'K', ',', '\r', '\n', '\t', '\0', '\x1a', '\x1c', '\x7f', '\x40',
+                           '\x5c', '\x80', '\x81', '\x82', '\x9f', '\xa0', '\xa1', '\xdf',
+                           '\xe0', '\xfc', '\xfd', '\xff'};
+  const QStringList keys[] = {{QStringLiteral("K,a")},
+                              {QStringLiteral("aa"), QStringLiteral("K")},
+                              {QStringLiteral("a,K"), QStringLiteral("K,a")},
+                              {QStringLiteral("\x1a")},
+                              {QStringLiteral("\x7f"), QStringLiteral("\x1c")},
+                              {QStringLiteral("@a")},
+                              {QStringLiteral("\\")}};
   QRandomGenerator random(11);
   for (int round = 0; round < 20000; ++round) {
     QByteArray bytes;
@@ -90,7 +103,7 @@ TEST(LineFile, LinesHoldingAKeyAreTheSplitLinesThatHoldIt) {
       else bytes += alphabet[random.bounded(static_cast<int>(sizeof alphabet))];
     }
     for (const QStringList& k : keys) {
-      QStringList expected = linefile::splitLines(bytes);
+      QStringList expected = wholeTextLines(bytes);
       expected.removeIf([&](const QString& line) {
         return std::none_of(k.begin(), k.end(), [&](const QString& t) { return line.contains(t); });
       });
@@ -109,12 +122,6 @@ TEST(LineFile, SplitAcceptsEveryLineEnd) {
 // The lines are what the decoder makes of the whole text, cut at every line end: also for
 // kanji, half-width kana, bytes that do not decode and lead bytes cut off by a line end.
 TEST(LineFile, SplitLinesAreTheLinesOfTheWholeDecodedText) {
-  auto wholeText = [](const QByteArray& bytes) {
-    QStringDecoder decoder("windows-31j");
-    QStringList lines = QString(decoder.decode(bytes)).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    if (lines.last().isEmpty()) lines.removeLast();
-    return lines;
-  };
   const QByteArray kanji = toCp932(QStringLiteral("東京ｶﾀｶﾅ表"));
   const char alphabet[] = {'a', ',', '\r', '\n', '\t', '\0', '\x1a', '\x5c', '\x7e', '\x7f', '\x40',
                            '\x80', '\x81', '\x82', '\x9f', '\xa0', '\xa1', '\xdf', '\xe0', '\xfc', '\xfd', '\xff'};
@@ -126,7 +133,7 @@ TEST(LineFile, SplitLinesAreTheLinesOfTheWholeDecodedText) {
       if (random.bounded(6) == 0) bytes += kanji.mid(static_cast<int>(random.bounded(kanji.size())), 3);
       else bytes += alphabet[random.bounded(static_cast<int>(sizeof alphabet))];
     }
-    ASSERT_EQ(linefile::splitLines(bytes), wholeText(bytes)) << bytes.toHex().constData();
+    ASSERT_EQ(linefile::splitLines(bytes), wholeTextLines(bytes)) << bytes.toHex().constData();
   }
 }
 

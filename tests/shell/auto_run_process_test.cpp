@@ -96,8 +96,7 @@ TEST_F(AutoRunProcess, RunGainsTheRacesOddsAndCourseLinesOnceAndEndsByItself) {
   const QString courseKey = keys.courseKey;  // "KT,vv11"
   const QString koKey = QStringLiteral("KO,") + courseKey.mid(3);
   runChild();
-  if (!oddsDownloaded())
-    GTEST_SKIP() << "the racing-data downloads (RP9000_DStart) are not built on this branch yet";
+  ASSERT_TRUE(oddsDownloaded()) << "the run downloaded no odds of the race";
   EXPECT_FALSE(linesOfHead(QStringLiteral("O2,") + keys.raceKey).isEmpty());
   EXPECT_EQ(linesOfHead(courseKey).size(), 1);
   EXPECT_EQ(linesOfHead(koKey).size(), 1);
@@ -115,20 +114,8 @@ TEST_F(AutoRunProcess, ARacingDataErrorOfTheRunLeavesAnErrLine) {
   control.write("[0B41]\nOpenError=-504\n");
   control.close();
   runChild();
-  const QStringList dd = dayLines().filter(QRegularExpression(QStringLiteral("^DD,")));
-  if (dd.isEmpty())
-    GTEST_SKIP() << "the bet list (BuildBetList), which writes the run's DD and ERR lines, is "
-                    "not built on this branch yet";
+  ASSERT_FALSE(dayLines().filter(QRegularExpression(QStringLiteral("^DD,"))).isEmpty())
+      << "the run wrote no bet list";
   const qsizetype errLines = dayLines().filter(QRegularExpression(QStringLiteral("^ERR,"))).size();
-  if (errLines == 0) {
-    // The link error comes from the race's odds download: a run without the error shows
-    // whether the downloads are built at all.
-    control.remove();
-    dropRaceOdds();
-    runChild();
-    if (!oddsDownloaded())
-      GTEST_SKIP() << "the racing-data downloads (RP9000_DStart), which raise the run's link "
-                      "error, are not built on this branch yet";
-  }
   EXPECT_EQ(errLines, 1);
 }
