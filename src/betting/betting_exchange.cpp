@@ -78,11 +78,11 @@ bool BettingExchange::exchange(const QUrl& host, const QString& path, const QByt
 }
 
 void BettingExchange::ReadResponse(const http::Response& response) {
-  const std::optional<QString> text = DecodePage(response.body, response.contentType);
-  decoded_ = text.has_value();
-  pageText_ = text.value_or(QString());
+  std::optional<ServicePage> page = DecodePage(response.body, response.contentType);
+  decoded_ = page.has_value();
+  page_ = std::move(page).value_or(ServicePage());
   WritePageCopy(paths::appFolder() + QStringLiteral("/test.txt"),
-                MaskPageSecrets(pageText_, secrets_));
+                MaskPageSecrets(page_.text(), secrets_));
 }
 
 bool BettingExchange::GetTopPage() {
@@ -98,7 +98,7 @@ bool BettingExchange::GetTopPage() {
     setStatus(line);
     return false;
   }
-  if (!r.ok || !decoded_ || !pageText_.contains(QStringLiteral("ログイン"), Qt::CaseInsensitive)) {
+  if (!r.ok || !decoded_ || !page_.text().contains(QStringLiteral("ログイン"), Qt::CaseInsensitive)) {
     setStatus(failureLine(kNoLogin, r.status));
     return false;
   }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "betting/betting_settings.h"
+#include "betting/page_text.h"
 
 namespace bv {
 
@@ -45,9 +46,10 @@ class BettingExchange {
   bool PostToVoteSite(const QString& path, const QString& body);
   bool PostToDepositSite(const QString& path, const QString& body);
 
-  // The text of the last page received; replaced by every answer that arrived (empty when
-  // it did not decode), kept when no answer came.
-  const QString& PageText() const { return pageText_; }
+  // The last page received, its bytes and its text; replaced by every answer that arrived
+  // (empty when it did not decode), kept when no answer came.
+  const ServicePage& page() const { return page_; }
+  const QString& PageText() const { return page_.text(); }
   // True when the last request failed before it could reach the service (refused,
   // unknown host, failed handshake, no session).
   bool lastRequestNeverReached() const { return neverReached_; }
@@ -76,7 +78,7 @@ class BettingExchange {
   StatusSink status_;
   std::unique_ptr<http::CookieSession> cookies_;
   BettingEndpoints endpoints_;
-  QString pageText_;
+  ServicePage page_;
   bool decoded_ = false;
   bool neverReached_ = false;
   QString refusal_;

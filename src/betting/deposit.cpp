@@ -59,7 +59,7 @@ enum class StepEnd {
 // One step of the deposit site: the body from the latest page, posted to the site's path
 // and page.
 StepEnd postDepositStep(BettingExchange& ex, FormInputs& in, const QString& body, const QString& page) {
-  in.pageText = ex.PageText();
+  in.page = ex.page();
   const QString path = GetDepositSitePath(ex.PageText(), ex.endpoints().depositHost) + page;
   if (ex.PostToDepositSite(path, BuildFormBody(body, in)) && !ex.PageText().isEmpty())
     return ex.PageText().contains(QStringLiteral("エラー")) ? StepEnd::Refused : StepEnd::Done;
@@ -96,7 +96,7 @@ Outcome deposit(const QString& amount, PurchaseWindow* window) {
                   QStringLiteral("IPATホームページのメニューが開けませんでした。\r"
                                  "インターネット接続状況、現在の時刻等をご確認ください。"),
                   "IPAT接続エラー　異常終了");
-  in.pageText = ex.PageText();
+  in.page = ex.page();
   if (!VoteSteps(ex, in).PostVoteMenuPage())
     return failed("",
                   QStringLiteral("加入者番号もしくはINET-IDに誤りがあるため、入金を完了できませんでした。\r"

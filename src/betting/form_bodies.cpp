@@ -5,44 +5,22 @@
 
 namespace bv {
 
-namespace {
-
-// "name=value" with its value form-encoded; "" stays "".
-QString encodedPair(const QString& pair) {
-  const qsizetype eq = pair.indexOf(QLatin1Char('='));
-  if (eq < 0) return pair;
-  return pair.left(eq + 1) + EncodeFormValue(pair.mid(eq + 1));
-}
-
-// "&name=value..." with every name and value form-encoded whole (a value may hold "&" or
-// "=").
-QString encodedPairs(const QList<std::pair<QString, QString>>& pairs) {
-  QString out;
-  for (const auto& [name, value] : pairs)
-    out += QLatin1Char('&') + EncodeFormValue(name) + QLatin1Char('=') + EncodeFormValue(value);
-  return out;
-}
-
-}  // namespace
-
 QString BuildFormBody(const QString& page, const FormInputs& in) {
-  const QString uh = encodedPair(ReadUhField(in.pageText));
-  const QString u = encodedPair(ReadUField(in.pageText));
+  const QString uh = ReadUhField(in.page);
+  const QString u = ReadUField(in.page);
   const QString inetId = QStringLiteral("&inetid=") + EncodeFormValue(in.account.InetId);
   const QString subscriber = EncodeFormValue(in.account.SubscriberNumber);
   const QString pin = EncodeFormValue(in.account.VotePin);
   const QString pars = EncodeFormValue(in.account.ParsNumber);
   const QString login = QStringLiteral("&u=") + subscriber + pin + pars + QStringLiteral("&i=") +
                         subscriber + QStringLiteral("&p=") + pin + QStringLiteral("&r=") + pars;
-  auto field = [&](const QString& name) {
-    return encodedPair(ReadDepositField(in.pageText, name));
-  };
+  auto field = [&](const QString& name) { return ReadDepositField(in.page, name); };
   const QString m = field(QStringLiteral("m"));
   const QString total = QString::number(in.orderTotal);
 
   if (page == QLatin1String("pw_080_i")) return uh + inetId + QStringLiteral("&g=010");
   if (page == QLatin1String("pw_020_i")) return uh + inetId + QStringLiteral("&g=080") + login;
-  if (page == QLatin1String("pw_020_i2")) return encodedPairs(HiddenFields(in.pageText));
+  if (page == QLatin1String("pw_020_i2")) return CollectHiddenFields(in.page);
   if (page == QLatin1String("pw_050_i"))
     return uh + QLatin1Char('&') + u + inetId + QStringLiteral("&g=020");
   if (page == QLatin1String("pw_060_i"))
@@ -64,7 +42,7 @@ QString BuildFormBody(const QString& page, const FormInputs& in) {
            QStringLiteral("&INPUT=") + EncodeFormValue(QStringLiteral("確　認")) +
            QStringLiteral("&COMMAND=CNFRM");
   if (page == QLatin1String("nyukin3"))
-    return m + QLatin1Char('&') + ReadDepositField(in.pageText, QStringLiteral("NYUKIN")) +
+    return m + QLatin1Char('&') + field(QStringLiteral("NYUKIN")) +
            QStringLiteral("&PASS_WORD=") + EncodeFormValue(in.account.Pin2) +
            QStringLiteral("&EXEC=") + EncodeFormValue(QStringLiteral("実　行")) +
            QStringLiteral("&COMMAND=EXEC");

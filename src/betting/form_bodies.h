@@ -1,16 +1,18 @@
 #pragma once
 // The form body of every vote page and deposit step, built from the page text of the
-// answer before it, the account and the purchase. Every value taken from the account or
-// from a page passes through EncodeFormValue.
+// answer before it, the account and the purchase. Every value taken from the account is
+// form-encoded from its code page 932 bytes, every value taken from a page from the bytes
+// the page holds.
 #include <QString>
 #include <QTime>
 
 #include "betting/betting_account.h"
+#include "betting/page_text.h"
 
 namespace bv {
 
 struct FormInputs {
-  QString pageText;        // PageText: the last page received
+  ServicePage page;        // the last page received
   BettingAccount account;
   QString voteString;      // VoteString, ending with "&"
   long long orderTotal = 0;  // OrderTotal in yen

@@ -22,8 +22,9 @@ bool isPlain(unsigned char b) {
 
 }  // namespace
 
-QString EncodeFormValue(const QString& text) {
-  const QByteArray bytes = toCp932(text);
+QString EncodeFormValue(const QString& text) { return EncodeFormBytes(toCp932(text)); }
+
+QString EncodeFormBytes(const QByteArray& bytes) {
   QString out;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);

@@ -1,95 +1,136 @@
 #include "betting/page_fields.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "betting/form_encoding.h"
-#include "platform/vb_strings.h"
 
 namespace bv {
 
-using vb::Mid;
-
 namespace {
 
-// 1-based position of what in page at or after start, ignoring case; 0 when absent.
-int find(const QString& page, const QString& what, int start = 1) {
-  if (start < 1) start = 1;
-  if (start > page.size()) return 0;
-  const qsizetype at = page.indexOf(what, start - 1, Qt::CaseInsensitive);
-  return at < 0 ? 0 : static_cast<int>(at) + 1;
+// 0-based position of what in text at or after start, ignoring case; -1 when absent.
+qsizetype find(const QString& text, const QString& what, qsizetype start = 0) {
+  if (start < 0) start = 0;
+  if (start > text.size()) return -1;
+  return text.indexOf(what, start, Qt::CaseInsensitive);
 }
 
-// name, "=" and the `width` characters of the value of the first VALUE= at or after the
-// marker: they start seven characters after its "V", inside the quotes.
-QString fixedField(const QString& page, const QString& marker, const QString& name, int width) {
-  const int at = find(page, marker);
-  if (at == 0) return QString();
-  const int v = find(page, QStringLiteral("VALUE="), at);
-  if (v == 0) return QString();
-  return name + QLatin1Char('=') + Mid(page, v + 7, width);
+// name, "=" and the value's bytes, form-encoded.
+QString pair(const ServicePage& page, const QByteArray& name, qsizetype from, qsizetype length) {
+  return EncodeFormBytes(name) + QLatin1Char('=') + EncodeFormBytes(page.bytesOf(from, length));
 }
 
-QString nyukinField(const QString& page) {
-  const QString marker = QStringLiteral("name=\"NYUKIN\" ");
-  if (find(page, marker) == 0) return QString();
-  for (const QString& piece : page.split(QLatin1Char('<'))) {
-    if (!piece.contains(marker)) continue;
-    const QStringList parts = piece.split(QLatin1Char('"'));
-    for (int k = 0; k + 1 < parts.size(); ++k) {
-      if (parts[k].contains(QLatin1String("value")))
-        return QStringLiteral("NYUKIN=") + EncodeFormValue(parts[k + 1]);
-    }
-    return QString();
+struct Span {
+  qsizetype start = 0;
+  qsizetype length = 0;
+  qsizetype end = 0;  // after the value and its closing quote
+};
+
+// The value that follows the "VALUE=" at `at`: quoted up to its closing quote, else up
+// to a blank or ">". Nothing when a quote is not closed.
+std::optional<Span> valueAfter(const QString& text, qsizetype at) {
+  const qsizetype v = at + 6;
+  if (v < text.size() && (text[v] == QLatin1Char('"') || text[v] == QLatin1Char('\''))) {
+    const qsizetype close = text.indexOf(text[v], v + 1);
+    if (close < 0) return std::nullopt;
+    return Span{v + 1, close - v - 1, close + 1};
   }
-  return QString();
+  const qsizetype start = std::min(v, text.size());
+  qsizetype e = start;
+  while (e < text.size() && !text[e].isSpace() && text[e] != QLatin1Char('>')) ++e;
+  return Span{start, e - start, e};
 }
 
-QString quotedField(const QString& page, const QString& name) {
-  const int at = find(page, QStringLiteral("NAME=") + name + QLatin1Char(' '));
-  if (at == 0 || find(page, QStringLiteral("VALUE="), at) == 0) return QString();
-  const int open = find(page, QStringLiteral("\""), at);
-  const int close = open == 0 ? 0 : find(page, QStringLiteral("\""), open + 1);
-  if (close == 0) return QString();
-  return name + QLatin1Char('=') + Mid(page, open + 1, close - open - 1);
+// The field whose marker comes first in the page: name and the value of the first
+// VALUE= at or after the marker.
+QString markedField(const ServicePage& page, const QString& marker, const QByteArray& name) {
+  const QString& text = page.text();
+  const qsizetype at = find(text, marker);
+  if (at < 0) return QString();
+  const qsizetype v = find(text, QStringLiteral("VALUE="), at);
+  if (v < 0) return QString();
+  const std::optional<Span> value = valueAfter(text, v);
+  return value ? pair(page, name, value->start, value->length) : QString();
+}
+
+// NYUKIN: the piece of the page between two "<" that holds the marker (exact case); the
+// value is what follows, up to the next double quote, the first quote after a part
+// holding "value".
+QString nyukinField(const ServicePage& page) {
+  const QString& text = page.text();
+  const QString marker = QStringLiteral("name=\"NYUKIN\" ");
+  if (find(text, marker) < 0) return QString();
+  qsizetype pieceStart = 0;
+  for (;;) {
+    const qsizetype next = text.indexOf(QLatin1Char('<'), pieceStart);
+    const qsizetype pieceEnd = next < 0 ? text.size() : next;
+    const QString piece = text.mid(pieceStart, pieceEnd - pieceStart);
+    if (piece.contains(marker)) {
+      qsizetype partStart = 0;
+      for (;;) {
+        const qsizetype quote = piece.indexOf(QLatin1Char('"'), partStart);
+        if (quote < 0) return QString();  // the last part has nothing after it
+        if (piece.mid(partStart, quote - partStart).contains(QLatin1String("value"))) {
+          const qsizetype close = piece.indexOf(QLatin1Char('"'), quote + 1);
+          const qsizetype end = close < 0 ? piece.size() : close;
+          return pair(page, "NYUKIN", pieceStart + quote + 1, end - quote - 1);
+        }
+        partStart = quote + 1;
+      }
+    }
+    if (next < 0) return QString();
+    pieceStart = next + 1;
+  }
+}
+
+// Any other deposit field: "NAME=", the name and a blank; provided a VALUE= follows, the
+// text between the first and the second double quote after it.
+QString quotedField(const ServicePage& page, const QString& name) {
+  const QString& text = page.text();
+  const qsizetype at = find(text, QStringLiteral("NAME=") + name + QLatin1Char(' '));
+  if (at < 0 || find(text, QStringLiteral("VALUE="), at) < 0) return QString();
+  const qsizetype open = text.indexOf(QLatin1Char('"'), at);
+  const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('"'), open + 1);
+  if (close < 0) return QString();
+  return pair(page, name.toLatin1(), open + 1, close - open - 1);
 }
 
 }  // namespace
 
-QString ReadUhField(const QString& page) {
-  return fixedField(page, QStringLiteral("NAME=uh "), QStringLiteral("uh"), 6);
+QString ReadUhField(const ServicePage& page) {
+  return markedField(page, QStringLiteral("NAME=uh "), "uh");
 }
 
-QString ReadUField(const QString& page) {
-  return fixedField(page, QStringLiteral("NAME=u "), QStringLiteral("u"), 12);
+QString ReadUField(const ServicePage& page) {
+  return markedField(page, QStringLiteral("NAME=u "), "u");
 }
 
-QString CollectHiddenFields(const QString& page) {
+QString CollectHiddenFields(const ServicePage& page) {
+  const QString& text = page.text();
   QString out;
-  for (const auto& [name, value] : HiddenFields(page)) out += QLatin1Char('&') + name + QLatin1Char('=') + value;
-  return out;
-}
-
-QList<std::pair<QString, QString>> HiddenFields(const QString& page) {
-  QList<std::pair<QString, QString>> out;
-  int p = find(page, QStringLiteral("POST"));
-  if (p == 0) return out;
-  while (const int at = find(page, QStringLiteral("NAME="), p)) {
-    const int n = at + 5;
-    const int e = find(page, QStringLiteral(" "), n);
-    if (e == 0) break;
-    const int v = find(page, QStringLiteral("VALUE="), e);
-    if (v == 0) break;
-    const int q = find(page, QStringLiteral("\""), v + 9);
-    if (q == 0) break;
-    out.append({Mid(page, n, e - n), Mid(page, v + 7, q - v - 7)});
-    p = q + 1;
+  qsizetype p = find(text, QStringLiteral("POST"));
+  if (p < 0) return out;
+  for (qsizetype at; (at = find(text, QStringLiteral("NAME="), p)) >= 0;) {
+    const qsizetype n = at + 5;
+    const qsizetype e = text.indexOf(QLatin1Char(' '), n);
+    if (e < 0) break;
+    const qsizetype v = find(text, QStringLiteral("VALUE="), e);
+    if (v < 0) break;
+    const std::optional<Span> value = valueAfter(text, v);
+    if (!value) break;
+    out += QLatin1Char('&') + EncodeFormBytes(page.bytesOf(n, e - n)) + QLatin1Char('=') +
+           EncodeFormBytes(page.bytesOf(value->start, value->length));
+    p = std::max(value->end, v + 6);
   }
   return out;
 }
 
-QString ReadDepositField(const QString& page, const QString& name) {
-  if (name == QLatin1String("nbc")) return fixedField(page, "NAME=nbc ", name, 32);
-  if (name == QLatin1String("nbf")) return fixedField(page, "NAME=nbf ", name, 1);
-  if (name == QLatin1String("i")) return fixedField(page, "NAME=i ", name, 8);
-  if (name == QLatin1String("m")) return fixedField(page, "name=\"m\" ", name, 32);
+QString ReadDepositField(const ServicePage& page, const QString& name) {
+  if (name == QLatin1String("nbc")) return markedField(page, "NAME=nbc ", "nbc");
+  if (name == QLatin1String("nbf")) return markedField(page, "NAME=nbf ", "nbf");
+  if (name == QLatin1String("i")) return markedField(page, "NAME=i ", "i");
+  if (name == QLatin1String("m")) return markedField(page, "name=\"m\" ", "m");
   if (name == QLatin1String("NYUKIN")) return nyukinField(page);
   return quotedField(page, name);
 }

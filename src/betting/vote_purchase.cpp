@@ -79,7 +79,7 @@ bool VoteSteps::PostVoteMenuPage() {
     return false;
   if (holds(ex_.PageText(), QStringLiteral("投票メニュー"))) return true;
   if (!holds(ex_.PageText(), QStringLiteral("お知らせ"))) return false;
-  in_.pageText = ex_.PageText();
+  in_.page = ex_.page();
   return ex_.PostToVoteSite(QStringLiteral("pw_020_i.cgi"),
                             BuildFormBody(QStringLiteral("pw_020_i2"), in_)) &&
          holds(ex_.PageText(), QStringLiteral("投票"));
@@ -171,7 +171,7 @@ void BetAutos() {
   // refused service is not tried again: its refusal stays on the status line.
   auto tries = [&](const std::function<bool()>& step, bool clearBetween) {
     for (int t = 0; t < 3; ++t) {
-      in.pageText = ex.PageText();
+      in.page = ex.page();
       if (step()) return true;
       if (!ex.refusal().isEmpty()) return false;
       if (clearBetween) window.status(QString());
@@ -186,7 +186,7 @@ void BetAutos() {
   // confirmation that arrived may have bought, and a second one would buy again.
   auto confirm = [&] {
     for (int t = 0; t < 3; ++t) {
-      in.pageText = ex.PageText();
+      in.page = ex.page();
       reach(PurchasePoint::ConfirmationAboutToBeSent);
       if (steps.PostConfirmationPage()) return true;
       if (!ex.lastRequestNeverReached()) {

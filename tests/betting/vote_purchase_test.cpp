@@ -132,7 +132,7 @@ TEST_F(VotePurchase, TheNoticePageIsAcknowledgedOnce) {
 
 TEST_F(VotePurchase, TheNoticeFormGoesBackWithEveryValueWhole) {
   standin.failAt(Step::Menu, Fault::Notice, 1);
-  standin.setNoticeValue(QStringLiteral("x&g=1 =%"));
+  standin.setNoticeValue("x&g=1 =%");
   orderOne();
   BetAutos();
   EXPECT_EQ(purchaseResults().PurchaseResult, -1) << messages.texts().join('|').toStdString();

@@ -42,11 +42,30 @@ HttpReply page(const QString& title, const QString& body, int status = 200) {
   return r;
 }
 
+// The same with raw bytes spliced in where the body holds the marker.
+HttpReply pageWithBytes(const QString& title, const QString& body, const QString& marker,
+                        const QByteArray& bytes) {
+  HttpReply r = page(title, body);
+  r.body.replace(toCp932(marker), bytes);
+  return r;
+}
+
 HttpReply errorPage() {
   return page(QStringLiteral("エラー"), QStringLiteral("エラー：入力内容をご確認ください。\n"));
 }
 
 HttpReply notFound() { return page(QStringLiteral("Not Found"), QString(), 404); }
+
+// The bytes of the form's field, as the form encoding stands for them.
+std::optional<QByteArray> formBytes(const QByteArray& body, const QByteArray& name) {
+  for (QByteArray pair : body.split('&')) {
+    pair.replace('+', ' ');
+    const qsizetype eq = pair.indexOf('=');
+    if (eq >= 0 && QByteArray::fromPercentEncoding(pair.left(eq)) == name)
+      return QByteArray::fromPercentEncoding(pair.mid(eq + 1));
+  }
+  return std::nullopt;
+}
 
 QHash<QString, QString> parseForm(const QByteArray& body) {
   QHash<QString, QString> out;
@@ -197,20 +216,22 @@ HttpReply BettingStandin::voteRequest(const HttpRequest& request) {
     auto session = sessions_.value(form.value(QStringLiteral("uh")).left(6));
     if (!session || !session->loggedIn) return reply;
     session->noticePending = true;
-    return page(QStringLiteral("お知らせ"),
-                QStringLiteral("お知らせ：システムメンテナンスのお知らせです。\n"
-                               "<FORM METHOD=POST ACTION=\"pw_020_i.cgi\">\n") +
-                    hidden(QStringLiteral("uh"), session->uh) +
-                    hidden(QStringLiteral("u"), session->u) +
-                    hidden(QStringLiteral("g"), QStringLiteral("081")) +
-                    (noticeValue_.isEmpty() ? QString() : hidden(QStringLiteral("notice"), noticeValue_)) +
-                    QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"確認\"></FORM>\n"));
+    const QString marker = QStringLiteral("\x1" "notice");
+    return pageWithBytes(
+        QStringLiteral("お知らせ"),
+        QStringLiteral("お知らせ：システムメンテナンスのお知らせです。\n"
+                       "<FORM METHOD=POST ACTION=\"pw_020_i.cgi\">\n") +
+            hidden(QStringLiteral("uh"), session->uh) + hidden(QStringLiteral("u"), session->u) +
+            hidden(QStringLiteral("g"), QStringLiteral("081")) +
+            (noticeValue_ ? hidden(QStringLiteral("notice"), marker) : QString()) +
+            QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"確認\"></FORM>\n"),
+        marker, noticeValue_.value_or(QByteArray()));
   }
   reply = votePage(step, request, form);
   return fault ? withFault(*fault, reply) : reply;
 }
 
-HttpReply BettingStandin::votePage(Step step, const HttpRequest&, const QHash<QString, QString>& form) {
+HttpReply BettingStandin::votePage(Step step, const HttpRequest& request, const QHash<QString, QString>& form) {
   if (step == Step::Top) {
     auto session = std::make_shared<Session>();
     session->uh = token(6);
@@ -243,8 +264,9 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest&, const QHash<QS
                       QStringLiteral("<INPUT TYPE=SUBMIT VALUE=\"ログイン\"></FORM>\n"));
     case Step::Menu: {
       if (form.value(QStringLiteral("g")) == QLatin1String("081")) {
+        noticeReceived_ = formBytes(request.body, "notice");
         if (!session->noticePending || form.value(QStringLiteral("u")) != session->u ||
-            form.value(QStringLiteral("notice")) != noticeValue_)
+            noticeReceived_ != noticeValue_)
           return errorPage();
         session->noticePending = false;
       } else {

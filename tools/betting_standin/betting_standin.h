@@ -18,6 +18,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "betting_standin/http_site.h"
 
@@ -87,9 +88,13 @@ class BettingStandin {
   // no link. Any text may be set (a hostile link for tests); the site serves only its own
   // path "standin-account" and "jraaccount2033".
   void setDepositLinkPath(const QString& path) { linkPath_ = path; }
-  // A further hidden field "notice" of the notice page with this value (any text); its
-  // acknowledgment must send it back whole. Empty: no such field.
-  void setNoticeValue(const QString& value) { noticeValue_ = value; }
+  // A further hidden field "notice" of the notice page with this value, the bytes as they
+  // stand in the page (any bytes but a double quote, none at all too); its acknowledgment
+  // must send them back byte for byte. Not set: no such field.
+  void setNoticeValue(const QByteArray& value) { noticeValue_ = value; }
+  // The bytes of the field "notice" of the last acknowledgment of a notice page; nothing
+  // when it held no such field.
+  const std::optional<QByteArray>& noticeReceived() const { return noticeReceived_; }
 
   long long balance() const { return balance_; }
   const QList<long long>& deposits() const { return deposits_; }
@@ -122,7 +127,8 @@ class BettingStandin {
   QHash<QString, std::shared_ptr<Session>> bankTokens_;  // nbc token -> vote session
   QSet<QString> depositTokens_;                          // m tokens of the deposit site
   QString linkPath_ = QStringLiteral("standin-account");
-  QString noticeValue_;
+  std::optional<QByteArray> noticeValue_;
+  std::optional<QByteArray> noticeReceived_;
   QList<long long> deposits_;
   QHash<int, QList<std::pair<Fault, int>>> faults_;
   QList<AcceptedVote> votes_;

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "platform/http_chunked_body.h"
+#include "platform/http_answer.h"
 
 namespace bv::http {
 
@@ -18,59 +18,6 @@ namespace {
 
 constexpr int kMaxRedirects = 5;
 constexpr qint64 kMaxHeaderBytes = 64 * 1024;
-
-struct Answer {
-  int status = 0;
-  QList<std::pair<QByteArray, QByteArray>> headers;
-  QByteArray body;
-
-  QByteArray header(const QByteArray& name) const {
-    for (const auto& [n, v] : headers)
-      if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
-    return QByteArray();
-  }
-};
-
-// Parses what has arrived; the answer when it is complete (closed: the server has closed
-// the connection, which ends an answer without a length). A malformed answer is complete
-// with status 0.
-std::optional<Answer> parse(QByteArray data, bool closed, qint64 maxBytes) {
-  for (;;) {
-    const qsizetype headerEnd = data.indexOf("\r\n\r\n");
-    if (headerEnd < 0) return std::nullopt;
-    const QList<QByteArray> lines = data.left(headerEnd).split('\n');
-    const QList<QByteArray> statusLine = lines.first().trimmed().split(' ');
-    if (statusLine.size() < 2 || !statusLine[0].startsWith("HTTP/")) return Answer{};
-    Answer a;
-    a.status = statusLine[1].toInt();
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-      const qsizetype colon = lines[i].indexOf(':');
-      if (colon > 0) a.headers.append({lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
-    }
-    const QByteArray rest = data.mid(headerEnd + 4);
-    if (a.status >= 100 && a.status < 200) {  // an interim answer: the real one follows
-      data = rest;
-      continue;
-    }
-    if (a.header("Transfer-Encoding").toLower().contains("chunked")) {
-      ChunkedBody chunked = ReadChunkedBody(rest, maxBytes);
-      if (chunked.state == ChunkedBody::State::Incomplete) return std::nullopt;
-      if (chunked.state == ChunkedBody::State::Malformed) return Answer{};
-      a.body = std::move(chunked.body);
-      return a;
-    }
-    bool hasLength = false;
-    const qsizetype length = a.header("Content-Length").toLongLong(&hasLength);
-    if (hasLength) {
-      if (rest.size() < length) return std::nullopt;
-      a.body = rest.left(length);
-      return a;
-    }
-    if (!closed) return std::nullopt;
-    a.body = rest;
-    return a;
-  }
-}
 
 QByteArray requestBytes(const QUrl& url, const QByteArray& method, const QByteArray& body,
                         const Request& request, QNetworkCookieJar* cookies) {
@@ -104,11 +51,10 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
   socket.setSslConfiguration(tls);
 
   QEventLoop loop;
-  QByteArray data;
+  AnswerReader reader(request.maxBytes);
   bool closed = false;
   bool timedOut = false;
   bool finished = false;  // the loop has been told to end (maybe before it ran)
-  std::optional<Answer> complete;
   auto finish = [&] {
     finished = true;
     loop.quit();
@@ -118,14 +64,13 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
     socket.write(requestBytes(url, method, body, request, cookieJar(options.cookies)));
   });
   QObject::connect(&socket, &QSslSocket::readyRead, &loop, [&] {
-    data += socket.readAll();
-    if (data.size() > request.maxBytes + kMaxHeaderBytes) {
+    const QByteArray bytes = socket.readAll();
+    if (reader.received() + bytes.size() > request.maxBytes + kMaxHeaderBytes) {
       out.tooLarge = true;
       finish();
       return;
     }
-    complete = parse(data, false, request.maxBytes);
-    if (complete) finish();
+    if (reader.add(bytes) != AnswerReader::State::Incomplete) finish();
   });
   QObject::connect(&socket, &QAbstractSocket::disconnected, &loop, [&] {
     closed = true;
@@ -151,24 +96,28 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
   timer.start(timeoutMs);
   socket.connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)));
   if (!finished) loop.exec();
-  if (!complete && !out.tooLarge && !timedOut) {
-    data += socket.readAll();
-    complete = parse(data, closed || socket.state() == QAbstractSocket::UnconnectedState,
-                     request.maxBytes);
+  if (reader.state() == AnswerReader::State::Incomplete && !out.tooLarge && !timedOut) {
+    const QByteArray bytes = socket.readAll();
+    if (reader.received() + bytes.size() > request.maxBytes + kMaxHeaderBytes)
+      out.tooLarge = true;
+    else if (reader.add(bytes) == AnswerReader::State::Incomplete &&
+             (closed || socket.state() == QAbstractSocket::UnconnectedState))
+      reader.close();
   }
-  if (complete && complete->body.size() > request.maxBytes) out.tooLarge = true;
+  const bool complete = reader.state() == AnswerReader::State::Complete;
+  if (complete && reader.answer().body.size() > request.maxBytes) out.tooLarge = true;
   socket.abort();
 
   if (out.tooLarge) {
     out.error = QStringLiteral("answer larger than %1 bytes").arg(request.maxBytes);
-  } else if (complete && complete->status > 0) {
-    *answer = *complete;
-    out.status = complete->status;
-    out.body = complete->body;
-    out.contentType = complete->header("Content-Type");
+  } else if (complete) {
+    *answer = reader.answer();
+    out.status = answer->status;
+    out.body = answer->body;
+    out.contentType = answer->header("Content-Type");
     out.ok = out.status >= 200 && out.status <= 299;
     if (!out.ok) out.error = QStringLiteral("HTTP status %1").arg(out.status);
-  } else if (complete) {
+  } else if (reader.state() == AnswerReader::State::Malformed) {
     out.error = QStringLiteral("malformed answer");
   } else if (timedOut) {
     out.error = QStringLiteral("no answer in time");

@@ -1,0 +1,32 @@
+#pragma once
+// The tags of a page read as a browser reads them: a tag begins at "<" and a letter, its
+// attributes come one by one (name, "=", a value in double or single quotes, or one
+// without quotes up to a blank or ">"), and it ends at the first ">" outside a quoted
+// value (or at the end of the page).
+#include <QList>
+#include <QString>
+
+namespace bv {
+
+struct TagAttribute {
+  QString name;
+  bool hasValue = false;
+  // The value as it stands in the page (0-based, without its quotes), and the whole of it
+  // with its quotes.
+  qsizetype valueStart = 0;
+  qsizetype valueLength = 0;
+  qsizetype rawStart = 0;
+  qsizetype rawEnd = 0;
+};
+
+struct PageTag {
+  QString name;
+  qsizetype start = 0;  // its "<"
+  qsizetype end = 0;    // after its ">"
+  QList<TagAttribute> attributes;
+};
+
+// Every tag of the page, in order.
+QList<PageTag> ReadTags(const QString& page);
+
+}  // namespace bv
