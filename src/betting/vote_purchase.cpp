@@ -109,6 +109,13 @@ void BetAutos() {
   results.MayHaveBought = false;
   results.RecordMissing = false;
   results.Report.clear();
+  // Without login data nothing is sent: the user is told what to enter and where.
+  if (const std::optional<QString> missing = MissingLoginData(ReadBettingAccount(), LoginUse::Purchase)) {
+    results.Report = *missing;
+    report(*missing, false);
+    AppendPurchaseLog(QStringLiteral("LoginErr"));
+    return;
+  }
   BettingBusyScope busy;
   if (!busy.acquired()) return;
   WindowScope window;

@@ -37,6 +37,7 @@ QString ConnectErrMessage(int code);
 // Buys ticketOrders(): sets PurchaseResult to 0, and to -1 after a confirmed purchase;
 // a confirmed purchase stores ReceiptNumber. Shows the purchase window meanwhile and
 // unloads it on every path. Returns at once while another purchase or deposit runs.
+// Without login data it sends nothing: it says which are missing and logs "LoginErr".
 void BetAutos();
 
 }  // namespace bv
