@@ -239,7 +239,8 @@ void NSet_Click(int index) {
   if (index != 0) return;
   const std::optional<QString> amount = DepositAmount(window->amountText());
   if (!amount) {
-    messages::show(QStringLiteral("入金する金額を1円以上の数字で入力して下さい。"), MsgButtons::Ok, MsgIcon::Exclamation);
+    messages::show(QStringLiteral("入金する金額を1円以上の数字で入力して下さい。"), MsgButtons::Ok,
+                   MsgIcon::Exclamation);
     return;
   }
   const QString question =

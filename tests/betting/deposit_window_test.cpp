@@ -145,7 +145,11 @@ TEST_F(DepositDialog, TypingAnAmountReplacesTheTextOfTheBox) {
     std::function<void()> focus;
   };
   const Case cases[] = {
-      {"focus on opening, then a click", [&] { kt->setFocus(Qt::ActiveWindowFocusReason); click(kt, leftEdge); }},
+      {"focus on opening, then a click",
+       [&] {
+         kt->setFocus(Qt::ActiveWindowFocusReason);
+         click(kt, leftEdge);
+       }},
       {"a click from another control", [&] { kt->setFocus(Qt::MouseFocusReason); click(kt, leftEdge); }},
       {"Tab", [&] { kt->setFocus(Qt::TabFocusReason); }},
   };
