@@ -69,17 +69,9 @@ TEST_F(MissingLogin, APurchaseOrADepositSendsNothingAndNamesWhatIsMissing) {
 
     messages.clear();
     runState().autoRunFlag = true;
-    TicketOrders orders;
-    orders.betTypes[0] = "3";
-    orders.raceNumbers[0] = "11";
-    orders.combinations[0] = "1-2";
-    orders.amounts[0] = 1000;
-    orders.lastIndex = 0;
-    orders.venueCode = "5";
-    orders.weekday = "1";
-    const PurchaseReport report = autorun::buyTickets(orders);
+    const PurchaseReport report = autorun::buyTickets(runnerOrderOne());
     runState().autoRunFlag = false;
-    EXPECT_EQ(report.outcome, PurchaseOutcome::NotBought);
+    EXPECT_EQ(report.outcome, PurchaseOutcome::NotSent);
     EXPECT_TRUE(report.text.contains(c.purchaseNames)) << report.text.toStdString();
     EXPECT_TRUE(messages.texts().isEmpty());  // the unattended run is not stopped by a box
 

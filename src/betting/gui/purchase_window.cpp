@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "betting/betting_account.h"
 #include "betting/betting_settings.h"
 #include "autorun/runner_services.h"
 #include "betting/deposit.h"
@@ -117,8 +118,10 @@ PurchaseReport BuyRunnerTickets(const TicketOrders& in) {
   o.OrderLastIndex = in.lastIndex;
   o.OrderVenueCode = in.venueCode;
   o.OrderWeekday = in.weekday;
+  const bool nothingToSendWith = MissingLoginData(ReadBettingAccount(), LoginUse::Purchase).has_value();
   BetAutos();
   const PurchaseResults& r = purchaseResults();
+  if (nothingToSendWith && r.PurchaseResult != -1) return {PurchaseOutcome::NotSent, r.Report};
   if (r.PurchaseResult == -1)
     return {r.RecordMissing ? PurchaseOutcome::Unrecorded : PurchaseOutcome::Bought, r.Report};
   return {r.MayHaveBought ? PurchaseOutcome::Uncertain : PurchaseOutcome::NotBought, r.Report};
