@@ -235,11 +235,13 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
     case PurchaseOutcome::Busy:
       retryLater(v, c, report);
       return;
-    case PurchaseOutcome::NotBought: break;
+    case PurchaseOutcome::NotBought:
+    case PurchaseOutcome::NotSent: break;
   }
 
   greyRace(table, c);
-  const int policy = liveOptions().P_Opt2;
+  int policy = liveOptions().P_Opt2;
+  if (report.outcome == PurchaseOutcome::NotSent && policy != 2) policy = 1;  // not bought at all
   if (policy != 1 && policy != 2) return;  // bought as far as the run goes
   // The failed purchase is undone: the stake leaves the venue's invested amount and loss,
   // the tickets are dropped and the race is finished.

@@ -4,6 +4,7 @@
 // text, a log or a file.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace bv {
 
@@ -19,5 +20,14 @@ struct BettingAccount {
 };
 
 BettingAccount ReadBettingAccount();
+
+// What the login data are needed for: a purchase logs in with the first four values; a
+// deposit also sends the PIN typed a second time.
+enum class LoginUse { Purchase, Deposit };
+
+// When a value that the use needs is empty (without a keyring the login data are gone
+// after a restart): the message that names the missing values and where to enter them
+// (設定 → 通信設定). Nothing when every value is there. Nothing may be sent without them.
+std::optional<QString> MissingLoginData(const BettingAccount& account, LoginUse use);
 
 }  // namespace bv

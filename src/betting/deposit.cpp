@@ -132,6 +132,12 @@ Outcome deposit(const QString& amount, PurchaseWindow* window) {
 void runDeposit(PurchaseWindow* window, const QString& amountText) {
   BettingBusyScope busy;
   if (!busy.acquired()) return;
+  // Without login data nothing is sent and nothing recorded: the user is told what to enter.
+  if (const std::optional<QString> missing = MissingLoginData(ReadBettingAccount(), LoginUse::Deposit)) {
+    report(*missing, QStringLiteral("ログイン情報未設定　異常終了"));
+    if (window) window->unloadWindow();
+    return;
+  }
   if (window) window->setButtonsEnabled(false);
   const std::optional<QString> amount = DepositAmount(amountText);
   // An amount that is not plain digits fails as the amount step, before any request.
@@ -211,12 +217,16 @@ void IPAT_HP() {
     return;
   }
   PurchaseWindow* window = purchase_window::load();
-  const bool pinSet = !ReadBettingAccount().Pin2.isEmpty();
-  if (!pinSet)
+  // Missing login data disable the deposit; the second PIN alone has its own message.
+  const BettingAccount account = ReadBettingAccount();
+  const std::optional<QString> missing = MissingLoginData(account, LoginUse::Deposit);
+  if (missing && !MissingLoginData(account, LoginUse::Purchase))
     messages::show(QStringLiteral("オプション画面の通信設定画面内の暗証番号を設定して下さい。\r"
                                   "現在未記載の為、PATの入金依頼は出来ません。"));
+  else if (missing)
+    messages::show(*missing);
   dialogDepositCount = CountDepositLines(newest);
-  if (window) window->showDepositDialog(DepositCountText(dialogDepositCount), pinSet);
+  if (window) window->showDepositDialog(DepositCountText(dialogDepositCount), !missing);
 }
 
 void NSet_Click(int index) {
@@ -228,7 +238,11 @@ void NSet_Click(int index) {
   }
   if (index != 0) return;
   const std::optional<QString> amount = DepositAmount(window->amountText());
-  if (!amount) return;
+  if (!amount) {
+    messages::show(QStringLiteral("入金する金額を1円以上の数字で入力して下さい。"), MsgButtons::Ok,
+                   MsgIcon::Exclamation);
+    return;
+  }
   const QString question =
       dialogDepositCount < 2
           ? *amount + QStringLiteral("円の入金を行います。\r\nよろしいですか？")

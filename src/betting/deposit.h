@@ -30,13 +30,15 @@ int CountDepositLines(const QString& dateKey);
 QString DepositCountText(int count);
 
 // The deposit dialog: refused ("本日は開催日ではありません。") unless the newest date of the
-// date list is the computer's date; without the second PIN (IPAT5) it says so and the
-// deposit button stays disabled.
+// date list is the computer's date; without the login data or the second PIN (IPAT5) it
+// says which are missing and the deposit button stays disabled.
 void IPAT_HP();
-// The dialog's buttons 0 (deposit, after its question) and 1 (close). Button 2 (the home
-// page) is the window's own.
+// The dialog's buttons 0 (deposit, after its question; an amount that is not at least 1 yen
+// in digits is refused with a message) and 1 (close). Button 2 (the home page) is the
+// window's own.
 void NSet_Click(int index);
-// Deposits the amount of the dialog's box KT.
+// Deposits the amount of the dialog's box KT. Without the login data nothing is sent and
+// no line is written: the user (or, quietly, the runner's status) is told what is missing.
 void IPAT_NyuKin();
 // The automatic runner: puts the amount into KT and deposits it.
 void IPAT_NyuKin(const QString& amount);

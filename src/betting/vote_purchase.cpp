@@ -143,6 +143,14 @@ void BetAutos() {
   results.PurchaseResult = 0;
   results.Outcome = VoteOutcome::NotBought;
   results.Report.clear();
+  // Without login data nothing is sent: the user is told what to enter and where.
+  if (const std::optional<QString> missing = MissingLoginData(ReadBettingAccount(), LoginUse::Purchase)) {
+    results.Outcome = VoteOutcome::NotSent;
+    results.Report = *missing;
+    report(*missing, false);
+    AppendPurchaseLog(QStringLiteral("LoginErr"));
+    return;
+  }
   BettingBusyScope busy;
   if (!busy.acquired()) {
     refuseAsBusy(results);

@@ -51,6 +51,7 @@ enum class VoteOutcome {
   BoughtUnrecorded,  // confirmed, but its purchase log line could not be written
   MayHaveBought,     // the confirmation was sent and its answer lost
   Busy,              // refused at once: another purchase or a deposit was running
+  NotSent,           // refused before anything was sent: login data missing (said)
 };
 
 struct PurchaseResults {

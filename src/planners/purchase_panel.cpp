@@ -93,6 +93,7 @@ void PlannerModel::BuyAccountRows() {
     case VoteOutcome::Busy:
       if (!quiet) messages::show(results.Report);
       return;
+    case VoteOutcome::NotSent:  // said by the purchase
     case VoteOutcome::NotBought: return;
     case VoteOutcome::MayHaveBought:
       // The service may have taken the votes (its message said so): the rows stay in the

@@ -1,5 +1,7 @@
 #include "shell/options_procedures.h"
 
+#include <algorithm>
+
 #include "platform/messages.h"
 #include "platform/secret_store.h"
 #include "run/delay_pauses.h"
@@ -45,6 +47,33 @@ void FillOptionsFromStore(OptionsState& o) {
   if (!s.T10.isEmpty()) o.Combo2Text = DelayTextOfStored(s.T10);
 }
 
+int LoginBoxDigits(int box) {
+  if (box == 1) return 8;
+  if (box == 3) return 4;
+  return 0;
+}
+
+QString LoginBoxNeeds(int box) {
+  const int digits = LoginBoxDigits(box);
+  if (digits == 0) return QString();
+  return (box == 1 ? QStringLiteral("加入者番号") : QStringLiteral("P-ARS番号")) +
+         QStringLiteral("は半角数字%1桁で入力して下さい。").arg(digits);
+}
+
+int UnusableLoginBox(const OptionsState& o) {
+  for (int box = 0; box < static_cast<int>(o.P0_TXT4.size()); ++box) {
+    const int digits = LoginBoxDigits(box);
+    const QString& text = o.P0_TXT4[static_cast<size_t>(box)];
+    if (digits == 0 || text.isEmpty()) continue;
+    const bool usable = text.size() == digits &&
+                        std::all_of(text.begin(), text.end(), [](QChar c) {
+                          return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                        });
+    if (!usable) return box;
+  }
+  return -1;
+}
+
 OptionsAcceptResult AcceptOptions(OptionsState& o) {
   if (o.P0_TXT4[2] != o.P0_TXT4[4]) {
     o.F_Tab = 1;
@@ -53,6 +82,11 @@ OptionsAcceptResult AcceptOptions(OptionsState& o) {
     o.P0_TXT4[2].clear();
     o.P0_TXT4[4].clear();
     return OptionsAcceptResult::PinMismatch;
+  }
+  if (const int box = UnusableLoginBox(o); box >= 0) {
+    o.F_Tab = 1;
+    messages::show(LoginBoxNeeds(box), MsgButtons::Ok, MsgIcon::Exclamation);
+    return OptionsAcceptResult::LoginUnusable;
   }
   Settings& s = currentSettings();
   for (int i = 0; i < 8; ++i) s.C[i] = o.P2_Check1[i] ? QStringLiteral("1") : QStringLiteral("0");

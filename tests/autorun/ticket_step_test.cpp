@@ -99,8 +99,13 @@ TEST_F(TicketStep, SundayAndAVenueWithoutLeadingZero) {
   EXPECT_EQ(o.betTypes[0], QStringLiteral("3"));
 }
 
+// A purchase that sent nothing (no login data) is undone even where the policy counts a
+// failed purchase as made.
 TEST_F(TicketStep, ARefusedPurchaseUnderEachPolicy) {
+  for (const PurchaseOutcome outcome : {PurchaseOutcome::NotBought, PurchaseOutcome::NotSent})
   for (int policy : {0, 1, 2}) {
+    SCOPED_TRACE(outcome == PurchaseOutcome::NotSent ? "nothing sent" : "refused");
+    failure = {outcome, QString()};
     resetAutoRun();
     orders.clear();
     startPast();
@@ -113,7 +118,7 @@ TEST_F(TicketStep, ARefusedPurchaseUnderEachPolicy) {
     ASSERT_EQ(orders.size(), 1) << policy;
     EXPECT_EQ(table(0).cells[kPostTimeRow][3].back, colourValue(192, 192, 192)) << policy;
     EXPECT_EQ(table(0).cells[kPayoutRow][3].back, colourValue(192, 192, 192)) << policy;
-    if (policy == 0) {
+    if (policy == 0 && outcome == PurchaseOutcome::NotBought) {
       EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("1200"));
       EXPECT_EQ(table(0).text(kRaceStateRow, 3), QStringLiteral("1"));
       EXPECT_EQ(venue(0).TRuison, QStringLiteral("1200"));
@@ -128,7 +133,7 @@ TEST_F(TicketStep, ARefusedPurchaseUnderEachPolicy) {
     EXPECT_EQ(venue(0).S_Shi, QStringLiteral("0")) << policy;
     EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("500")) << policy;
     EXPECT_EQ(runner().L_AT_Balance, QStringLiteral("-500")) << policy;
-    EXPECT_EQ(runner().anyTimerOn(), policy == 1) << policy;
+    EXPECT_EQ(runner().anyTimerOn(), policy != 2) << policy;
     if (policy == 2) {
       EXPECT_EQ(table(0).status(), kStatusStopped);
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "betting/gui/purchase_window.h"
 #include "deposit_fixture.h"
@@ -26,6 +27,16 @@ class DepositDialog : public test::DepositFixture {
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
       QApplication::sendEvent(box, &press);
     }
+  }
+  // A click of the left button at the point, as the window delivers it after any change
+  // of focus the click makes.
+  static void click(QWidget* box, const QPoint& at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
   }
 };
 
@@ -73,11 +84,14 @@ TEST_F(DepositDialog, AsksWithTheFeeWarningAfterTwoDepositsAndANoSendsNothing) {
   IPAT_HP();
   ASSERT_NE(dialog(), nullptr);
   EXPECT_EQ(dialog()->Label1->text(), "I-PAT入金処理  本日3回入金済み");
+  // An empty or zero amount is refused with a message, and nothing is asked or sent.
   for (const QString& zero : {QStringLiteral("0"), QStringLiteral("00"), QString()}) {
     dialog()->KT->setText(zero);
     dialog()->NSet(0)->click();
   }
-  EXPECT_TRUE(messages.texts().isEmpty());
+  EXPECT_EQ(messages.texts(), QStringList(3, "入金する金額を1円以上の数字で入力して下さい。"));
+  EXPECT_TRUE(dialog()->isVisible());
+  messages.clear();
   dialog()->KT->clear();
   type(dialog()->KT, "5a0－0,0");
   EXPECT_EQ(dialog()->KT->text(), "5000");
@@ -115,4 +129,47 @@ TEST_F(DepositDialog, TheHomePageButtonClosesTheDialog) {
   ASSERT_NE(dialog(), nullptr);
   dialog()->NSet(2)->click();  // no home page set: nothing is opened
   EXPECT_EQ(dialog(), nullptr);
+}
+
+// What is typed into the amount box replaces its "0": the box selects its text when it
+// gets the focus and at the first click after that, also a click left of the "0" into a
+// box that had the focus since the dialog opened.
+TEST_F(DepositDialog, TypingAnAmountReplacesTheTextOfTheBox) {
+  IPAT_HP();
+  ASSERT_NE(dialog(), nullptr);
+  QApplication::setActiveWindow(dialog());
+  QLineEdit* kt = dialog()->KT;
+  const QPoint leftEdge(2, kt->height() / 2);
+  struct Case {
+    const char* how;
+    std::function<void()> focus;
+  };
+  const Case cases[] = {
+      {"focus on opening, then a click",
+       [&] {
+         kt->setFocus(Qt::ActiveWindowFocusReason);
+         click(kt, leftEdge);
+       }},
+      {"a click from another control", [&] { kt->setFocus(Qt::MouseFocusReason); click(kt, leftEdge); }},
+      {"Tab", [&] { kt->setFocus(Qt::TabFocusReason); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    dialog()->NSet(1)->setFocus();
+    kt->setText("0");
+    c.focus();
+    ASSERT_EQ(QApplication::focusWidget(), kt);
+    type(kt, "10000");
+    EXPECT_EQ(kt->text(), "10000");
+  }
+  // Only the first click selects: the next one places the cursor as usual.
+  click(kt, leftEdge);
+  EXPECT_EQ(kt->selectedText(), "10000");
+  click(kt, leftEdge);
+  type(kt, "2");
+  EXPECT_EQ(kt->text(), "210000");
+  kt->setText("10000");
+  messages.answer(MsgAnswer::No);
+  dialog()->NSet(0)->click();
+  EXPECT_EQ(messages.texts(), QStringList{"10000円の入金を行います。\r\nよろしいですか？"});
 }

@@ -96,14 +96,7 @@ TEST_F(PurchaseWindowTest, TheTopPageFailureReasonStaysOnTheStatusLine) {
 }
 
 TEST_F(PurchaseWindowTest, TheAutomaticRunnerBuysThroughThePurchase) {
-  TicketOrders orders;
-  orders.betTypes[0] = "3";
-  orders.raceNumbers[0] = "11";
-  orders.combinations[0] = "1-2";
-  orders.amounts[0] = 1000;
-  orders.lastIndex = 0;
-  orders.venueCode = "5";
-  orders.weekday = "1";
+  TicketOrders orders = runnerOrderOne();
   EXPECT_EQ(autorun::buyTickets(orders).outcome, PurchaseOutcome::Bought);
   EXPECT_EQ(todaysLines(), QStringList{"PAT,01=10005B10380001000000000000A&:BUY/1"});
   orders.amounts[0] = 150;  // refused before any request

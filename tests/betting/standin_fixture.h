@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "autorun/runner_services.h"
 #include "betting/betting_exchange.h"
 #include "handover/ticket_orders.h"
 #include "betting_standin/betting_standin.h"
@@ -113,6 +114,18 @@ class StandinFixture : public ::testing::Test {
     o.OrderLastIndex = 0;
     o.OrderVenueCode = QStringLiteral("5");
     o.OrderWeekday = QStringLiteral("1");
+  }
+  // The same order as the automatic runner hands it to the purchase.
+  static TicketOrders runnerOrderOne() {
+    TicketOrders orders;
+    orders.betTypes[0] = "3";
+    orders.raceNumbers[0] = "11";
+    orders.combinations[0] = "1-2";
+    orders.amounts[0] = 1000;
+    orders.lastIndex = 0;
+    orders.venueCode = "5";
+    orders.weekday = "1";
+    return orders;
   }
 
   TempHome home;

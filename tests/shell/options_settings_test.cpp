@@ -123,6 +123,48 @@ TEST_F(Options, DifferentPinsSaveNothing) {
   EXPECT_EQ(runState().downloadStepDelay, 800);
 }
 
+// A digit box holding what the betting service cannot use (a paste, a value kept from
+// before) is refused at OK: its message, the communication tab, the text kept for mending
+// and nothing saved. Empty boxes and the exact digits are taken.
+TEST_F(Options, OkRefusesADigitBoxTheServiceCannotUse) {
+  struct Case {
+    int box;
+    const char* text;
+    const char* message;  // empty: taken
+  };
+  const Case cases[] = {
+      {1, "12ab34-5678", "加入者番号は半角数字8桁で入力して下さい。"},
+      {1, "1234567", "加入者番号は半角数字8桁で入力して下さい。"},
+      {1, "１２３４５６７８", "加入者番号は半角数字8桁で入力して下さい。"},
+      {3, "56789", "P-ARS番号は半角数字4桁で入力して下さい。"},
+      {3, "5a78", "P-ARS番号は半角数字4桁で入力して下さい。"},
+      {1, "", ""},
+      {3, "0123", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    messages.clear();
+    secrets::setStore(std::make_unique<KeptSecrets>());
+    FillOptionsFromStore(o);
+    o.F_Tab = 0;
+    o.P0_TXT4 = {QStringLiteral("inet-id"), QStringLiteral("87654321"), QStringLiteral("4321"),
+                 QStringLiteral("5678"), QStringLiteral("4321")};
+    o.P0_TXT4[static_cast<size_t>(c.box)] = QString::fromUtf8(c.text);
+    const QString message = QString::fromUtf8(c.message);
+    if (message.isEmpty()) {
+      EXPECT_EQ(AcceptOptions(o), OptionsAcceptResult::Saved);
+      EXPECT_EQ(secrets::store().read(QStringLiteral("IPAT%1").arg(c.box + 1)).value_or(QString()),
+                QString::fromUtf8(c.text));
+      continue;
+    }
+    EXPECT_EQ(AcceptOptions(o), OptionsAcceptResult::LoginUnusable);
+    EXPECT_EQ(messages.texts(), QStringList{message});
+    EXPECT_EQ(o.F_Tab, 1);
+    EXPECT_EQ(o.P0_TXT4[static_cast<size_t>(c.box)], QString::fromUtf8(c.text));
+    EXPECT_FALSE(secrets::store().read(QStringLiteral("IPAT1")));
+  }
+}
+
 TEST_F(Options, OkKeepsLoginDataOutOfTheSettingsFile) {
   FillOptionsFromStore(o);
   o.P0_TXT4 = {QStringLiteral("inet-id"), QStringLiteral("87654321"), QStringLiteral("4321"),
@@ -176,8 +218,8 @@ TEST_F(Options, LoginDataThatCouldNotBeReadAreNotOverwrittenByEmptyBoxes) {
   secrets::setStore(std::move(owned));
   FillOptionsFromStore(o);
   EXPECT_TRUE(o.P0_TXT4[0].isEmpty());
-  o.P0_TXT4[1] = QStringLiteral("typed-number");
+  o.P0_TXT4[1] = QStringLiteral("87654321");
   ASSERT_EQ(AcceptOptions(o), OptionsAcceptResult::Saved);
   EXPECT_EQ(keyring->held(QStringLiteral("IPAT1")), QStringLiteral("kept-id"));
-  EXPECT_EQ(keyring->held(QStringLiteral("IPAT2")), QStringLiteral("typed-number"));
+  EXPECT_EQ(keyring->held(QStringLiteral("IPAT2")), QStringLiteral("87654321"));
 }

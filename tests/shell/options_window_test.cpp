@@ -1,6 +1,7 @@
 // The options window: OK saves and recomputes the pauses, a PIN mismatch saves nothing,
 // Cancel restores, the close box keeps the edits live.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "shell/gui/options_window.h"
@@ -115,8 +116,8 @@ TEST_F(OptionsWindowTest, CloseBoxKeepsTheEditsLiveAndUnsaved) {
 
 TEST_F(OptionsWindowTest, PinBoxesShowNoCharacters) {
   HzCom024& w = openOptions();
-  for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(w.P0_TXT4(i)->echoMode() == QLineEdit::Normal, i != 2 && i != 4) << i;
+  for (int i = 0; i < 5; ++i)  // the PIN twice and the P-ARS number are masked
+    EXPECT_EQ(w.P0_TXT4(i)->echoMode() == QLineEdit::Normal, i == 0 || i == 1) << i;
   EXPECT_FALSE(w.P2_Check1(8)->isEnabled());
   EXPECT_TRUE(w.P2_Check1(9)->isChecked());
   EXPECT_EQ(w.P0_TXT1->text(), QStringLiteral("2005/01/05"));
@@ -149,4 +150,46 @@ TEST_F(OptionsWindowTest, ReadingTheOptionsMakesNoWindowAndTheFirstOpenedShowsTh
   EXPECT_GT(w.Combo2->count(), 2);
   EXPECT_TRUE(w.Option1(2)->isChecked());
   EXPECT_EQ(w.P0_TXT4(0)->text(), QStringLiteral("saved-id"));
+}
+
+// 加入者番号 and P-ARS番号 take digits only, up to the count the service uses: a refused
+// character (typed or pasted) leaves the box as it was and the note under the boxes says
+// what the box needs, until the window is opened again.
+TEST_F(OptionsWindowTest, DigitBoxesTakeOnlyTheirDigitsAndSaySo) {
+  HzCom024& w = openOptions();
+  struct Case {
+    int box;
+    const char* typed;
+    const char* kept;
+    const char* note;
+  };
+  const Case cases[] = {
+      {1, "12ab34-5678", "12345678", "加入者番号は半角数字8桁で入力して下さい。"},
+      {1, "123456789", "12345678", "加入者番号は半角数字8桁で入力して下さい。"},
+      {3, "5x６78", "578", "P-ARS番号は半角数字4桁で入力して下さい。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QLineEdit* box = w.P0_TXT4(c.box);
+    box->clear();
+    w.LoginNote->clear();
+    for (const QChar ch : QString::fromUtf8(c.typed)) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
+    EXPECT_EQ(liveOptions().P0_TXT4[static_cast<size_t>(c.box)], QString::fromUtf8(c.kept));
+    EXPECT_EQ(w.LoginNote->text(), QString::fromUtf8(c.note));
+  }
+  QLineEdit* number = w.P0_TXT4(1);
+  number->clear();
+  number->insert(QStringLiteral("12ab34-5678"));  // a paste
+  EXPECT_TRUE(number->text().isEmpty());
+  EXPECT_EQ(w.LoginNote->text(), QStringLiteral("加入者番号は半角数字8桁で入力して下さい。"));
+  if (qEnvironmentVariableIsSet("BV_SHOT")) {
+    w.F_Tab->setCurrentIndex(1);
+    w.grab().save(qEnvironmentVariable("BV_SHOT"));
+  }
+  w.showLiveOptions();  // opened again
+  EXPECT_TRUE(w.LoginNote->text().isEmpty());
 }

@@ -51,6 +51,53 @@ TEST(DemoCalendar, MeetingDaysAdvanceAsARealMeetingDoes) {
   EXPECT_TRUE(meetingDaysOn(QDate(2024, 12, 29)).isEmpty());  // after the season
 }
 
+// The demo's today races whenever it is written: before 23:00 some race posts at least
+// twenty minutes later (time for the runner's bet, a quarter of an hour before post), and
+// no race posts after 23:40, so that its result still falls on the day.
+TEST(DemoCalendar, TodayRacesWithPostTimesAheadWheneverItIsWrittenBefore23) {
+  struct Case {
+    QDateTime now;  // Japan time
+    int shift;      // minutes the day's post times move
+    const char* what;
+  };
+  const Case cases[] = {
+      {QDateTime(QDate(2026, 12, 9), QTime(22, 30)), 430, "a Wednesday evening"},
+      {QDateTime(QDate(2026, 12, 9), QTime(22, 59)), 430, "a Wednesday just before 23:00"},
+      {QDateTime(QDate(2026, 12, 9), QTime(8, 0)), 0, "a Wednesday morning"},
+      {QDateTime(QDate(2026, 12, 9), QTime(15, 31)), 280, "a Wednesday afternoon"},
+      {QDateTime(QDate(2026, 12, 12), QTime(12, 0)), 0, "a race day at noon"},
+      {QDateTime(QDate(2026, 12, 12), QTime(16, 5)), 310, "a race day's last hour"},
+      {QDateTime(QDate(2026, 12, 30), QTime(14, 0)), 0, "after the season"},
+      {QDateTime(QDate(2027, 1, 2), QTime(21, 0)), 430, "before the season"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QList<MeetingDay> days = todaysMeetingDays(c.now);
+    ASSERT_GE(days.size(), 2);
+    const int minute = c.now.time().hour() * 60 + c.now.time().minute();
+    int latest = 0;
+    for (const MeetingDay& d : days) {
+      EXPECT_EQ(d.date, c.now.date());
+      EXPECT_EQ(d.postShift, c.shift);
+      EXPECT_EQ(d.dayKey().left(8), c.now.date().toString("yyyyMMdd"));
+      for (int n = 1; n <= 12; ++n) latest = std::max(latest, postMinuteOf(d, n));
+    }
+    EXPECT_GE(latest, minute + 20);
+    EXPECT_LE(latest, 23 * 60 + 40);
+  }
+  // A race day whose races are ahead keeps its calendar; a weekday takes the venues and
+  // meeting of the race day before it.
+  const QDateTime saturdayNoon(QDate(2026, 12, 12), QTime(12, 0));
+  const QList<MeetingDay> saturday = meetingDaysOn(saturdayNoon.date());
+  ASSERT_EQ(todaysMeetingDays(saturdayNoon).size(), saturday.size());
+  EXPECT_EQ(todaysMeetingDays(saturdayNoon).first().dayKey(), saturday.first().dayKey());
+  const QList<MeetingDay> sunday = meetingDaysOn(QDate(2026, 12, 6));
+  const QList<MeetingDay> wednesday = todaysMeetingDays(QDateTime(QDate(2026, 12, 9), QTime(8, 0)));
+  ASSERT_EQ(wednesday.size(), sunday.size());
+  for (int i = 0; i < sunday.size(); ++i) EXPECT_EQ(wednesday[i].dayKey().mid(8), sunday[i].dayKey().mid(8));
+  EXPECT_EQ(wednesday.first().weekdayCode(), 6);  // the service's code for Wednesday
+}
+
 TEST(DemoRace, BracketsFollowTheRuleForTheRegisteredCount) {
   struct Case {
     int registered, number, bracket;

@@ -1,5 +1,6 @@
 #include "demo_world/calendar.h"
 
+#include <algorithm>
 #include <array>
 
 namespace bv::demo {
@@ -74,6 +75,33 @@ QList<MeetingDay> meetingDaysOn(const QDate& date) {
     d.slot = slot;
     days.append(d);
   }
+  return days;
+}
+
+int postMinuteOf(const MeetingDay& day, int number) {
+  static constexpr std::array<int, 3> kFirstPost = {600, 590, 610};
+  static constexpr std::array<int, 12> kPostOffset = {0,   30,  60,  90,  140, 170,
+                                                      200, 230, 265, 300, 340, 380};
+  return kFirstPost[static_cast<size_t>(day.slot % 3)] +
+         kPostOffset[static_cast<size_t>(qBound(1, number, 12) - 1)] + day.postShift;
+}
+
+QList<MeetingDay> todaysMeetingDays(const QDateTime& now) {
+  const QDate today = now.date();
+  QList<MeetingDay> days = meetingDaysOn(today);
+  // A day without races takes the venues of the nearest race day, earlier ones first.
+  for (int back = 1; days.isEmpty() && back <= 21; ++back) days = meetingDaysOn(today.addDays(-back));
+  for (int ahead = 1; days.isEmpty() && ahead <= 21; ++ahead) days = meetingDaysOn(today.addDays(ahead));
+  int lastPost = 0;
+  for (MeetingDay& d : days) {
+    d.date = today;
+    lastPost = std::max(lastPost, postMinuteOf(d, 12));
+  }
+  const int minute = now.time().hour() * 60 + now.time().minute();
+  constexpr int kLatestLastPost = 23 * 60 + 40;
+  if (lastPost >= minute + 60) return days;
+  const int shift = std::clamp((minute - 11 * 60 + 9) / 10 * 10, 0, kLatestLastPost - lastPost);
+  for (MeetingDay& d : days) d.postShift = shift;
   return days;
 }
 

@@ -2,11 +2,13 @@
 // format) into a link store folder.
 //
 //   demo_world --store DIR [--seed N] [--weeks W | --from yyyymmdd] [--to yyyymmdd]
-//              [--now yyyy-MM-ddThh:mm[Z|+hh:mm]] [--prepare-home HOME]
+//              [--now yyyy-MM-ddThh:mm[Z|+hh:mm]] [--race-today] [--prepare-home HOME]
 //
 // The world ends at --to (default: today by the computer's clock, in Japan time); what the
 // service would announce after --now (default: the computer's time) is not written. A --now
-// without a zone is Japan time; with "Z" or an offset it names that moment. With --prepare-home
+// without a zone is Japan time; with "Z" or an offset it names that moment. With --race-today
+// the date of --now races whatever its weekday, with post times still ahead when it is
+// before 23:00 (later ones when needed). With --prepare-home
 // the program folder HOME is then prepared from the store: settings, race calendar and
 // day files, made by the program's own converters.
 #include <QCommandLineParser>
@@ -44,7 +46,10 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption home(QStringLiteral("prepare-home"),
                                 QStringLiteral("Program folder to prepare from the store."),
                                 QStringLiteral("folder"));
-  parser.addOptions({store, seed, weeks, from, to, now, home});
+  const QCommandLineOption raceToday(
+      QStringLiteral("race-today"),
+      QStringLiteral("Today races, with post times still ahead (the demo)."));
+  parser.addOptions({store, seed, weeks, from, to, now, home, raceToday});
   parser.process(app);
 
   QTextStream err(stderr);
@@ -55,6 +60,7 @@ int main(int argc, char* argv[]) {
   bv::demo::WorldSpan span;
   bool ok = true;
   span.seed = parser.value(seed).toULongLong(&ok);
+  span.raceToday = parser.isSet(raceToday);
   span.now =
       parser.isSet(now) ? bv::clock::inRaceZone(QDateTime::fromString(parser.value(now), Qt::ISODate))
                         : bv::clock::now();

@@ -12,10 +12,6 @@ namespace bv::demo {
 
 namespace {
 
-// Post times: the first race of the venue in slot s at kFirstPost[s], the others after it.
-constexpr std::array<int, 3> kFirstPost = {600, 590, 610};
-constexpr std::array<int, 12> kPostOffset = {0, 30, 60, 90, 140, 170, 200, 230, 265, 300, 340, 380};
-
 constexpr std::array<int, 11> kRegisteredWeights = {2, 3, 4, 5, 6, 7, 10, 9, 22, 6, 26};  // 8..18
 
 bool leftHanded(const QString& venue) {
@@ -151,7 +147,7 @@ void drawCard(Rng& rng, Race& race) {
   const int first = firstPrize(c.code, race.grade);
   static const std::array<int, 5> share = {100, 40, 25, 15, 10};
   for (int i = 0; i < 5; ++i) race.prizes[i] = first * share[i] / 100;
-  race.postMinute = kFirstPost[race.day.slot % 3] + kPostOffset[race.number - 1];
+  race.postMinute = postMinuteOf(race.day, race.number);
   race.announcements = announcementMinutes(race.postMinute);
 }
 

@@ -172,8 +172,10 @@ WorldSummary writeWorld(const QString& store, const WorldSpan& span) {
 
   Writer w(store, span);
   QList<MeetingDay> calendar;
+  const QDateTime now = clock::inRaceZone(span.now);
   for (QDate d = span.first; d.isValid() && d <= span.last; d = d.addDays(1)) {
-    const QList<MeetingDay> venues = meetingDaysOn(d);
+    const QList<MeetingDay> venues =
+        span.raceToday && d == now.date() ? todaysMeetingDays(now) : meetingDaysOn(d);
     if (venues.isEmpty()) continue;
     calendar.append(venues);
     w.writeDay(d, venues);

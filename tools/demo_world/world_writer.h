@@ -16,6 +16,9 @@ struct WorldSpan {
   QDate last;
   std::uint64_t seed = 1;
   QDateTime now;  // announcements after this moment are not written (local-time values: Japan time)
+  // The date of `now` races with post times still ahead (todaysMeetingDays), so that the
+  // demo can buy whenever it is prepared; off, a date races only on its calendar's terms.
+  bool raceToday = false;
 };
 
 struct WorldSummary {

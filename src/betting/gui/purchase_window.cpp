@@ -11,6 +11,7 @@
 #include "betting/vote_purchase.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/key_press_filter.h"
+#include "kit/gui/text_selection.h"
 #include "kit/gui/twips.h"
 
 namespace bv {
@@ -52,6 +53,7 @@ IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
   KT->setAlignment(Qt::AlignRight);
   placeTwips(KT, 120, 720, 2400, 330);
   InstallNumericKeyFilter(KT);
+  SelectWholeTextOnFocus(KT);  // typing replaces the "0" instead of adding to it
 
   const QString captions[] = {QStringLiteral("入金を行う"), QStringLiteral("入金を中止する"),
                               QStringLiteral("IPAT投票　ログイン ホームページ")};
@@ -124,6 +126,7 @@ PurchaseReport BuyRunnerTickets(const TicketOrders& in) {
     case VoteOutcome::BoughtUnrecorded: return {PurchaseOutcome::Unrecorded, r.Report};
     case VoteOutcome::MayHaveBought: return {PurchaseOutcome::Uncertain, r.Report};
     case VoteOutcome::Busy: return {PurchaseOutcome::Busy, r.Report};
+    case VoteOutcome::NotSent: return {PurchaseOutcome::NotSent, r.Report};
     case VoteOutcome::NotBought: break;
   }
   return {PurchaseOutcome::NotBought, r.Report};

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "intake/download_modes.h"
@@ -190,13 +191,22 @@ QWidget* HzCom024::buildCommunicationTab() {
     QWidget* owner = i == 0 ? login : total;
     QGridLayout* ownerLayout = i == 0 ? loginLayout : totalLayout;
     auto* box = named(new QLineEdit(owner), QStringLiteral("P0_TXT4"), i);
-    if (i == 2 || i == 4) box->setEchoMode(QLineEdit::Password);
+    if (i >= 2) box->setEchoMode(QLineEdit::Password);  // the PINs and the P-ARS number
+    if (const int digits = LoginBoxDigits(i)) {
+      box->setValidator(new QRegularExpressionValidator(
+          QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), box));
+      connect(box, &QLineEdit::inputRejected, this, [this, i] { LoginNote->setText(LoginBoxNeeds(i)); });
+    }
     P0_TXT4.add(i, box);
     const int row = i == 0 ? 0 : i - 1;
     ownerLayout->addWidget(new QLabel(QString::fromUtf8(boxLabels[i]), owner), row, 0);
     ownerLayout->addWidget(box, row, 1);
   }
   totalLayout->addWidget(new QLabel(QStringLiteral("※確認のため再度ご入力下さい"), total), 4, 1);
+  LoginNote = new QLabel(total);
+  LoginNote->setObjectName(QStringLiteral("LoginNote"));
+  LoginNote->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+  totalLayout->addWidget(LoginNote, 5, 0, 1, 2);
   patLayout->addWidget(login);
   patLayout->addWidget(total);
   layout->addWidget(pat);
@@ -269,6 +279,7 @@ void HzCom024::showLiveOptions() {
     P0_TXT4(i)->setText(o.P0_TXT4[i]);
   }
   P0_TXT1->setText(o.P0_TXT1);
+  LoginNote->clear();
 }
 
 void HzCom024::closeEvent(QCloseEvent* event) {
@@ -298,7 +309,7 @@ void HzCom024_OK() {
   HzCom024& w = OptionsWindow();
   const OptionsAcceptResult result = AcceptOptions(liveOptions());
   w.showLiveOptions();
-  if (result == OptionsAcceptResult::PinMismatch) return;
+  if (result != OptionsAcceptResult::Saved) return;
   MainWindow().Image1(26)->show();
   w.hide();
   backToMainWindow(true);

@@ -2,9 +2,12 @@
 // The options window HzCom024 (caption "ｵﾌﾟｼｮﾝ"): two tabs, "情報取得設定" and "通信設定",
 // and the buttons OK and ｷｬﾝｾﾙ. It shows the live settings (liveOptions()) and writes every
 // edit back into them at once; it is loaded once and hidden, never closed. The PIN boxes
-// show no characters.
+// and the P-ARS number show no characters; 加入者番号 and P-ARS番号 take digits only, and a
+// character they refuse is explained by the note LoginNote under them (until the window
+// shows the live settings again).
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,9 +34,10 @@ class HzCom024 : public QWidget {
   ControlArray<QRadioButton> Option1;
   ControlArray<QRadioButton> P_Opt2;
   ControlArray<QLineEdit> P0_TXT4;
+  QLabel* LoginNote = nullptr;
   QLineEdit* P0_TXT1 = nullptr;
 
-  // Shows the live settings in the controls.
+  // Shows the live settings in the controls (and clears the note).
   void showLiveOptions();
 
  protected:
