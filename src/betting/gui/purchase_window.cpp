@@ -9,6 +9,7 @@
 #include "betting/deposit.h"
 #include "handover/ticket_orders.h"
 #include "betting/vote_purchase.h"
+#include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/twips.h"
@@ -67,6 +68,9 @@ IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
 }
 
 void IPAT_D::showWindow() {
+  // A purchase's window stands at the foot of the screen, clear of the windows docked under
+  // the main window (the runner's grids among them).
+  if (!isVisible()) PlaceAtScreenFoot(this);
   show();
   raise();
 }
