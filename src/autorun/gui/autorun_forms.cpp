@@ -37,8 +37,9 @@ class AutoRunWindowEffects : public AutoRunWindows {
       if (auto* runner = forms::loadAs<RP7200>(QStringLiteral("RP7200"))) {
         runner->showState();
         follow(runner, session.runner.visible);
-        const QSize extra = runner->frameGeometry().size() - runner->geometry().size();
-        runner->resize(runner->width(), px(session.runner.heightTwips) - extra.height());
+        // The height is that of the menu and the venue frames shown, all of them whole; a
+        // window manager's frame comes around it.
+        runner->resize(runner->width(), px(session.runner.heightTwips));
         // A race's analysis shows its progress under the runner, clear of its grids.
         if (session.runner.visible) {
           if (ProgressView* progressView = progress::view())
