@@ -1,9 +1,11 @@
 // The windows a new user meets in the first hour, opened as the main window and its menu
 // open them with a race chosen, and the automatic purchase's windows during a run: every
 // caption of a label, an option, a button or a course box fits its control (its font's
-// metrics against its geometry), no two captions of one panel lie on one another, every
-// grid shows the rows and columns holding a text or can scroll to them, and every window
-// fits a 1600 x 1000 screen with a window manager's frame around it.
+// metrics against its geometry), no two captions of one panel lie on one another and none
+// reaches the edge of a painted panel it stands partly on, every grid shows the rows and
+// columns holding a text or can scroll to them, the progress window of a race's analysis
+// covers none of the runner's grids, and every window fits a 1600 x 1000 screen with a
+// window manager's frame around it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>

@@ -24,8 +24,7 @@ constexpr int kDialogHeight = 2355;
 
 // Sets the window's outer height (frame included) in twips, keeping its place and width.
 void setOuterHeight(QWidget* w, int twips) {
-  const int frame = w->frameGeometry().height() - w->geometry().height();
-  w->resize(px(kWidth), std::max(1, px(twips) - frame));
+  w->resize(px(kWidth), std::max(1, px(twips) - FrameExtra(w).height()));
 }
 }  // namespace
 
@@ -70,7 +69,11 @@ IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
 void IPAT_D::showWindow() {
   // A purchase's window stands at the foot of the screen, clear of the windows docked under
   // the main window (the runner's grids among them).
-  if (!isVisible()) PlaceAtScreenFoot(this);
+  // Framed, the window shows its status line alone.
+  if (!isVisible()) {
+    setOuterHeight(this, kClosedHeight);
+    PlaceAtScreenFoot(this);
+  }
   show();
   raise();
 }

@@ -38,16 +38,18 @@ QSize FrameExtra(const QWidget* window) {
 }
 
 void DockUnderMainWindowOnScreen(QWidget* window) {
+  if (!window) return;
   DockUnderMainWindow(window);
   const QRect screen = screenArea(window);
-  if (!window || screen.isEmpty()) return;
+  if (screen.isEmpty()) return;
   const int outerHeight = window->height() + FrameExtra(window).height();
   window->move(window->x(), TopOnScreen(window->y(), outerHeight, screen));
 }
 
 void PlaceAtScreenFoot(QWidget* window) {
+  if (!window) return;
   const QRect screen = screenArea(window);
-  if (!window || screen.isEmpty()) return;
+  if (screen.isEmpty()) return;
   const QSize outer = window->size() + FrameExtra(window);
   window->move(screen.left() + (screen.width() - outer.width()) / 2, screen.bottom() + 1 - outer.height());
 }

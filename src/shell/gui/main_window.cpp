@@ -141,13 +141,12 @@ void RP1010::buildSnapshotFrame() {
   Label6.add(1, label(QStringLiteral("Label6"), 1, QStringLiteral("パターン / 時刻"), Frame1));
   placeTwips(Label6(1), 870, 255, 1530, 225);
   // One row per snapshot: the Thru snapshot (index 0, shown as "5") and the captures 1 to 4,
-  // each option's caption clear of the heading beside it. The adjustment row has no option:
-  // its heading stands further left, clear of its wider pattern label.
+  // each option's caption clear of the heading beside it. The adjustment row has no option.
   const char* captions[] = {"5", "1", "2", "3", "4"};
   const char* headings[] = {"ｽﾙｰ", "1回", "2回", "3回", "4回", "調整"};
-  // The rows stand 240 twips apart, so that the last one keeps clear of the panel's foot; the
-  // adjustment row's heading takes the place of the options, and its label the room to the
-  // panel's right edge less a margin.
+  // The rows stand 240 twips apart, so that the last keeps clear of the panel's foot; the
+  // adjustment row's heading takes the options' place, its label the room up to a margin
+  // before the panel's right edge.
   for (int i = 0; i < 6; ++i) {
     const int top = 495 + i * 240;
     Label5.add(i, label(QStringLiteral("Label5"), i, QString::fromUtf8(headings[i]), Frame1));
