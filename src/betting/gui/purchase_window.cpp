@@ -20,11 +20,13 @@ namespace {
 const QString kName = QStringLiteral("IPAT_D");
 constexpr int kWidth = 6015;
 constexpr int kClosedHeight = 840;
+constexpr int kStatusLineHeight = 390;  // Label1 and the margin under it
 constexpr int kDialogHeight = 2355;
 
 // Sets the window's outer height (frame included) in twips, keeping its place and width.
 void setOuterHeight(QWidget* w, int twips) {
-  w->resize(px(kWidth), std::max(1, px(twips) - FrameExtra(w).height()));
+  const int frame = w->frameGeometry().height() - w->geometry().height();
+  w->resize(px(kWidth), std::max(1, px(twips) - frame));
 }
 }  // namespace
 
@@ -67,11 +69,10 @@ IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
 }
 
 void IPAT_D::showWindow() {
-  // A purchase's window stands at the foot of the screen, clear of the windows docked under
-  // the main window (the runner's grids among them).
-  // Framed, the window shows its status line alone.
+  // A purchase's window shows its status line alone, at the foot of the screen, clear of the
+  // windows docked under the main window (the runner's grids among them).
   if (!isVisible()) {
-    setOuterHeight(this, kClosedHeight);
+    resize(px(kWidth), px(kStatusLineHeight));
     PlaceAtScreenFoot(this);
   }
   show();
