@@ -20,6 +20,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "autorun/autorun_session.h"
 #include "autorun/auto_runner_controls.h"
