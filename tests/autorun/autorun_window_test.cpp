@@ -105,7 +105,8 @@ TEST_F(AutorunWindows, StartShowsTheRunnerWithItsTables) {
   EXPECT_FALSE(setupWindow()->isVisible());
   EXPECT_TRUE(r->isVisible());
   EXPECT_EQ(r->windowTitle(), QStringLiteral("BrevantⅡ 自動プログラム　シミュレーションモード作動中"));
-  EXPECT_EQ(r->frameGeometry().height(), 476);  // 7140 twips
+  // 7140 twips inside the frame: the three venue frames whole under a window manager's title.
+  EXPECT_EQ(r->geometry().height(), 476);
   EXPECT_EQ(r->Frame2->title(), QStringLiteral("2024年05月26日の自動機能メニュー"));
   QTableWidget* grid = r->MSHFG(1);
   EXPECT_TRUE(grid->isRowHidden(0));

@@ -1,17 +1,33 @@
 // The windows a new user meets in the first hour, opened as the main window and its menu
-// open them with a race chosen: every caption of a label or an option fits its control
-// (its font's metrics against its geometry), no two captions of one panel lie on one
-// another, and every window fits a 1600 x 1000 screen.
+// open them with a race chosen, and the automatic purchase's windows during a run: every
+// caption of a label, an option, a button or a course box fits its control (its font's
+// metrics against its geometry), no two captions of one panel lie on one another and none
+// reaches the edge of a painted panel it stands partly on, every grid shows the rows and
+// columns holding a text or can scroll to them, the progress window of a race's analysis
+// covers none of the runner's grids, and every window fits a 1600 x 1000 screen with a
+// window manager's frame around it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTableWidget>
+#include <algorithm>
+#include <iterator>
 
+#include "autorun/autorun_session.h"
+#include "autorun/auto_runner_controls.h"
+#include "autorun/gui/setup_window.h"
+#include "autorun/gui/runner_window.h"
+#include "betting/purchase_window.h"
 #include "race_day_fixture.h"
 #include "shell/gui/main_window_handlers.h"
 #include "kit/gui/twips.h"
@@ -22,6 +38,29 @@ using namespace bv::test;
 namespace {
 
 const QRect kScreen(0, 0, 1600, 1000);
+
+// The frame a window manager puts around every window (openbox's default theme on this
+// screen: 20 pixels above a window, its title bar, 5 below and 1 at each side). The tests run
+// without one: a window docked under another stands higher by the frames of the windows
+// above it, and is itself smaller by its own.
+constexpr int kFrameTop = 20;
+constexpr int kFrameBottom = 5;
+constexpr int kFrameSide = 1;
+constexpr int kFrameHeight = kFrameTop + kFrameBottom;
+
+// The place a window takes on a screen with a window manager: below each shown window that
+// stands wholly above it (the windows docked one under another), framed.
+QRect framedPlace(const QWidget* window) {
+  QRect outer = window->frameGeometry();
+  int above = 0;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == window || !w->isVisible()) continue;
+    const QRect r = w->frameGeometry();
+    if (r.bottom() < outer.top() && r.left() <= outer.right() && outer.left() <= r.right()) ++above;
+  }
+  outer.translate(0, above * kFrameHeight);
+  return outer.adjusted(0, 0, 2 * kFrameSide, kFrameHeight);
+}
 
 // The text of a control and the room its font needs for it.
 struct Caption {
@@ -79,7 +118,82 @@ QList<Caption> captionsOf(QWidget* window) {
     out.append({b, b->text(), b->rect().adjusted(indicator, 0, 0, 0), textNeeds(b->font(), b->text()),
                 Qt::AlignLeft | Qt::AlignVCenter});
   }
+  // A push button keeps the margin around its text that the style's own size gives it.
+  for (QPushButton* b : window->findChildren<QPushButton*>()) {
+    if (!shown(b, window) || b->text().trimmed().isEmpty()) continue;
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const int margin = (b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b) +
+                        2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, b) + 1) / 2;
+    out.append({b, b->text(), b->rect().adjusted(margin, 0, -margin, 0), textNeeds(b->font(), b->text()),
+                Qt::AlignCenter});
+  }
+  // A course or value box shows each of its items whole (and the text it holds), in its
+  // text field less the two pixels a line edit keeps on each side.
+  for (QComboBox* box : window->findChildren<QComboBox*>()) {
+    if (!shown(box, window)) continue;
+    QStringList texts{box->currentText()};
+    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    const QFontMetrics fm(box->font());
+    const QString widest = *std::max_element(texts.begin(), texts.end(), [&](const QString& a, const QString& b) {
+      return fm.horizontalAdvance(a) < fm.horizontalAdvance(b);
+    });
+    if (widest.trimmed().isEmpty()) continue;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    out.append({box, widest, field.adjusted(2, 0, -2, 0), textNeeds(box->font(), widest),
+                Qt::AlignLeft | Qt::AlignVCenter});
+  }
   return out;
+}
+
+// The grids whose last row or column holding a text shows less than half of itself, with no
+// scroll bar to reach it.
+QStringList unreachableCells(QWidget* window) {
+  QStringList faults;
+  for (QTableWidget* g : window->findChildren<QTableWidget*>()) {
+    if (!shown(g, window)) continue;
+    int lastRow = -1, lastColumn = -1;
+    for (int r = 0; r < g->rowCount(); ++r) {
+      for (int c = 0; c < g->columnCount(); ++c) {
+        const QTableWidgetItem* item = g->item(r, c);
+        if (!item || item->text().isEmpty() || g->isRowHidden(r) || g->isColumnHidden(c)) continue;
+        lastRow = std::max(lastRow, r);
+        lastColumn = std::max(lastColumn, c);
+      }
+    }
+    if (lastRow < 0) continue;
+    const QSize seen = g->viewport()->size();
+    if (g->rowViewportPosition(lastRow) + g->rowHeight(lastRow) / 2 > seen.height() &&
+        !g->verticalScrollBar()->isVisibleTo(g))
+      faults << QStringLiteral("%1 shows %2 pixels of its rows down to %3 and cannot scroll")
+                    .arg(g->objectName()).arg(seen.height()).arg(lastRow);
+    if (g->columnViewportPosition(lastColumn) + g->columnWidth(lastColumn) / 2 > seen.width() &&
+        !g->horizontalScrollBar()->isVisibleTo(g))
+      faults << QStringLiteral("%1 shows %2 pixels of its columns up to %3 and cannot scroll")
+                    .arg(g->objectName()).arg(seen.width()).arg(lastColumn);
+  }
+  return faults;
+}
+
+// The grids of the window that the progress window, when shown, stands on.
+QStringList gridsUnderProgress(QWidget* window) {
+  QStringList faults;
+  const QWidget* progressWindow = forms::loaded(QStringLiteral("RP9000"));
+  if (!progressWindow || progressWindow == window || !progressWindow->isVisible()) return faults;
+  const QRect progress = framedPlace(progressWindow);
+  const QRect place = framedPlace(window);
+  for (QTableWidget* g : window->findChildren<QTableWidget*>()) {
+    if (!shown(g, window)) continue;
+    const QRect grid(place.topLeft() + QPoint(kFrameSide, kFrameTop) + g->mapTo(window, QPoint(0, 0)), g->size());
+    if (grid.intersects(progress))
+      faults << QStringLiteral("the progress window covers %1").arg(g->objectName());
+  }
+  return faults;
 }
 
 QString describe(const Caption& c) {
@@ -87,6 +201,31 @@ QString describe(const Caption& c) {
       .arg(c.control->objectName(), c.text)
       .arg(c.needed.width()).arg(c.needed.height())
       .arg(c.room.width()).arg(c.room.height());
+}
+
+// The captions that stand partly on a painted panel (a label without a text, with a back of
+// its own) and on no panel whole, and whose text reaches that panel's edge.
+QStringList captionsAtPanelEdges(const QList<Caption>& captions) {
+  QStringList faults;
+  for (const Caption& c : captions) {
+    const QWidget* parent = c.control->parentWidget();
+    if (!parent) continue;
+    QList<const QLabel*> panels;
+    for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (l != c.control && l->text().isEmpty() && l->isVisibleTo(parent) &&
+          (l->autoFillBackground() || !l->styleSheet().isEmpty()))
+        panels << l;
+    }
+    const QRect place = c.control->geometry();
+    if (std::any_of(panels.begin(), panels.end(), [&](const QLabel* p) { return p->geometry().contains(place); }))
+      continue;
+    const QRect ink = c.ink();
+    for (const QLabel* panel : panels) {
+      if (panel->geometry().intersects(ink) && !panel->geometry().adjusted(1, 1, -1, -1).contains(ink))
+        faults << QStringLiteral("at the edge of %1: %2").arg(panel->objectName(), describe(c));
+    }
+  }
+  return faults;
 }
 
 // The titles of frames whose text a control inside the frame covers.
@@ -102,11 +241,13 @@ QStringList coveredTitles(QWidget* window) {
 }
 
 // The captions cut by their control, pairs of captions of one panel whose texts overlap
-// (pictures stacked on one place aside: only the topmost is seen), covered frame titles, and a window
-// larger than the screen or off it.
+// (pictures stacked on one place aside: only the topmost is seen), covered frame titles, grids that
+// hide what they hold, a progress window on a grid, and a window larger than the screen or
+// off it, its window manager's frame included.
 QStringList faultsOf(QWidget* window) {
-  QStringList faults = coveredTitles(window);
+  QStringList faults = coveredTitles(window) + unreachableCells(window) + gridsUnderProgress(window);
   const QList<Caption> captions = captionsOf(window);
+  faults << captionsAtPanelEdges(captions);
   for (const Caption& c : captions) {
     if (c.needed.width() > c.room.width() || c.needed.height() > c.room.height())
       faults << QStringLiteral("cut: ") + describe(c);
@@ -121,7 +262,7 @@ QStringList faultsOf(QWidget* window) {
         faults << QStringLiteral("on one another: %1 and %2").arg(describe(a), describe(b));
     }
   }
-  const QRect outer = window->frameGeometry();
+  const QRect outer = framedPlace(window);
   // The data management window stands in the middle of the screen, which the test's
   // screen is not: only its size counts.
   const bool centred = window->objectName() == QLatin1String("DATA_K");
@@ -146,12 +287,49 @@ class LegibleWindows : public RaceSelection {
     messages.clear();
     return main;
   }
+  void TearDown() override {
+    forms::reset();
+    autorun::setDayDownload(nullptr);
+    resetAutoRun();
+    RaceSelection::TearDown();
+  }
 };
 
 // How each window is opened: a menu picture or a menu item of the main window.
 struct Opening {
   const char* window;
   void (*open)(RP1010&);
+};
+
+// The automatic purchase's windows as a run goes on: the setup with the day and its venue
+// chosen, the runner started with a race's analysis under way, a race's detail, and the
+// purchase window while a race is bought.
+RP7100* autoSetup() { return qobject_cast<RP7100*>(forms::loaded(QStringLiteral("RP7100"))); }
+
+void chooseRunDay(RP1010& main) {
+  autorun::setDayDownload([](const QString&, const QString&) {});
+  Image1_Click(main, 13);
+  RP7100* setup = autoSetup();
+  if (!setup) return;
+  setup->List1->setCurrentItem(setup->List1->findItems(QStringLiteral("2024年05月26日"), Qt::MatchExactly).value(0));
+  setup->Check3(0)->click();
+}
+
+void startRun(RP1010&) {
+  if (RP7100* setup = autoSetup()) setup->Command2->click();
+  if (auto* runner = qobject_cast<RP7200*>(forms::loaded(QStringLiteral("RP7200")))) runner->Command1(0)->click();
+  // A race's analysis shows its progress as the runner's analysis child does.
+  const QString first = QStringLiteral("BrevantⅡコース・オッズデータ分析中");
+  const QString second = QStringLiteral("しばらくお待ちください。");
+  ShowProgress(100, first, second, -1, -1);
+  ShowProgress(1, first, second, -1, -1);
+}
+
+const Opening kRunOpenings[] = {
+    {"RP7100", chooseRunDay},
+    {"RP7200", startRun},
+    {"RP7300", [](RP1010&) { RunnerTableClick(0, 3, 3); }},
+    {"IPAT_D", [](RP1010&) { purchase_window::load()->showWindow(); }},
 };
 
 const Opening kOpenings[] = {
@@ -171,7 +349,9 @@ const Opening kOpenings[] = {
 
 TEST_F(LegibleWindows, EveryCaptionFitsAndEveryWindowFitsTheScreen) {
   RP1010& main = withRace();
-  for (const Opening& o : kOpenings) {
+  QList<Opening> openings(std::begin(kOpenings), std::end(kOpenings));
+  openings.append(QList<Opening>(std::begin(kRunOpenings), std::end(kRunOpenings)));
+  for (const Opening& o : openings) {
     main.show();
     o.open(main);
     QApplication::processEvents();

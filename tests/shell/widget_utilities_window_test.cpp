@@ -1,6 +1,6 @@
 // The window helpers: the key filter of the entry boxes, selecting a box's text, the
 // topmost band, the picture buttons' looks, frames titled when shown, the fitting of frame
-// titles, and the grids' cell painting.
+// titles, the grids' cell painting, and where a docked window rises to stay on the screen.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "kit/gui/docking.h"
 #include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/key_press_filter.h"
@@ -279,4 +280,23 @@ TEST(GridCellDelegate, PaintsCellsAsTheStyleDoes) {
       EXPECT_EQ(texts[1], toStyle + 2) << variant.toStdString();
     }
   }
+}
+
+// A window docked under the main window keeps its place while it fits the screen, rises by
+// what it would run off (the results sheet under a framed main window on a screen 1000
+// pixels high), and never above the screen's top.
+TEST(Docking, ADockedWindowRisesToStayOnTheScreen) {
+  const QRect screen(0, 0, 1600, 1000);
+  struct Case {
+    int dockedTop, outerHeight, top;
+  };
+  const Case cases[] = {
+      {263, 501, 263},   // the runner with three venues fits under the main window
+      {263, 737, 263},   // ends on the screen's last row
+      {263, 768, 232},   // the results sheet rises by the 31 pixels it would run off
+      {263, 1200, 0},    // taller than the screen: from its top
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TopOnScreen(c.dockedTop, c.outerHeight, screen), c.top) << c.outerHeight;
+  EXPECT_EQ(TopOnScreen(300, 768, QRect(0, 40, 1600, 960)), 232);
 }

@@ -14,6 +14,7 @@
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/picture_button.h"
 #include "kit/gui/twips.h"
+#include "run/progress_display.h"
 #include "run/run_tables.h"
 
 namespace bv {
@@ -36,8 +37,14 @@ class AutoRunWindowEffects : public AutoRunWindows {
       if (auto* runner = forms::loadAs<RP7200>(QStringLiteral("RP7200"))) {
         runner->showState();
         follow(runner, session.runner.visible);
-        const QSize extra = runner->frameGeometry().size() - runner->geometry().size();
-        runner->resize(runner->width(), px(session.runner.heightTwips) - extra.height());
+        // The height is that of the menu and the venue frames shown, all of them whole; a
+        // window manager's frame comes around it.
+        runner->resize(runner->width(), px(session.runner.heightTwips));
+        // A race's analysis shows its progress under the runner, clear of its grids.
+        if (session.runner.visible) {
+          if (ProgressView* progressView = progress::view())
+            progressView->moveToTwips(topOf(runner) + heightOf(runner), 0);
+        }
       }
     }
   }

@@ -10,6 +10,11 @@ namespace bv {
 
 namespace {
 
+// The two buttons at the foot are wide enough for their texts with the style's margins; the
+// frames above take the same width.
+constexpr int kButtonWidth = 3600;  // twips
+constexpr int kFrameWidth = 2 * kButtonWidth + 120;
+
 const QColor kHeading(157, 123, 29);
 const QColor kHit(128, 255, 128);
 
@@ -18,20 +23,20 @@ const QColor kHit(128, 255, 128);
 RP7300::RP7300(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP7300"));
   setWindowTitle(detail_.caption);
-  resize(px(6600), px(6900));
+  resize(px(kFrameWidth + 120), px(6900));
 
   Frame3 = new QGroupBox(QStringLiteral("レース出走情報"), this);
-  placeTwips(Frame3, 60, 0, 6480, 1140);
+  placeTwips(Frame3, 60, 0, kFrameWidth, 1140);
   for (int i = 0; i < 3; ++i) {
     auto* l = PlacedLabel(Frame3, QString(), 120, 240 + i * 280, 5040, 270);
     l->setObjectName(QStringLiteral("Label2_%1").arg(i));
     Label2.add(i, l);
   }
   Frame2 = new QGroupBox(QStringLiteral("購入予定もしくは購入された馬券"), this);
-  placeTwips(Frame2, 60, 1200, 6480, 3900);
+  placeTwips(Frame2, 60, 1200, kFrameWidth, 3900);
   MSFx = new QTableWidget(Frame2);
   MSFx->setObjectName(QStringLiteral("MSFx"));
-  placeTwips(MSFx, 60, 240, 6360, 3600);
+  placeTwips(MSFx, 60, 240, kFrameWidth - 120, 3600);
   MSFx->horizontalHeader()->setStretchLastSection(true);
   MSFx->horizontalHeader()->hide();
   MSFx->verticalHeader()->hide();
@@ -39,7 +44,7 @@ RP7300::RP7300(QWidget* parent) : QWidget(parent) {
   MSFx->verticalHeader()->setDefaultSectionSize(px(240));
 
   Frame1 = new QGroupBox(detail_.Frame1Caption, this);
-  placeTwips(Frame1, 60, 5160, 6480, 1020);
+  placeTwips(Frame1, 60, 5160, kFrameWidth, 1020);
   auto* course = new QComboBox(Frame1);
   course->setObjectName(QStringLiteral("Combo3_1"));
   course->setEditable(true);
@@ -52,7 +57,7 @@ RP7300::RP7300(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < 2; ++i) {
     auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
     b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-    placeTwips(b, 60 + i * 3270, 6240, 3210, 420);
+    placeTwips(b, 60 + i * (kButtonWidth + 120), 6240, kButtonWidth, 420);
     connect(b, &QPushButton::clicked, this, [this, i] {
       if (i == 0) ApplyRaceDetailCourse(Combo3(1)->currentText());
       hide();

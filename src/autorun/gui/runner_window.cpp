@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kMenuHeight = 1230;   // twips
 constexpr int kVenueHeight = 1965;  // twips
+// A venue's grid shows its row titles and all twelve races (13 columns of 1100 twips) with
+// its vertical scroll bar beside them; the course note and the money boxes stand to its right.
+constexpr int kGridWidth = 14700;
+constexpr int kBoxesLeft = 60 + kGridWidth + 120;
+constexpr int kFrameWidth = kBoxesLeft + 2 * 2220 + 60;
+constexpr int kWindowWidth = 60 + kFrameWidth + 120;
 
 std::function<void(int)>& tickHandler() {
   static std::function<void(int)> h;
@@ -38,7 +44,7 @@ void RP7200::setTickHandler(std::function<void(int)> handler) { tickHandler() = 
 RP7200::RP7200(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP7200"));
   setWindowTitle(QStringLiteral("BrevantⅡ 自動プログラム"));
-  resize(px(15360), px(3195));
+  resize(px(kWindowWidth), px(3195));
   buildMenu();
   for (int v = 0; v < 3; ++v) buildVenue(v);
   for (int i = 0; i < 4; ++i) {
@@ -56,7 +62,7 @@ RP7200::RP7200(QWidget* parent) : QWidget(parent) {
 void RP7200::buildMenu() {
   Frame2 = new QGroupBox(QStringLiteral("自動機能メニュー"), this);
   Frame2->setObjectName(QStringLiteral("Frame2"));
-  placeTwips(Frame2, 60, 0, 15180, kMenuHeight - 30);
+  placeTwips(Frame2, 60, 0, kFrameWidth, kMenuHeight - 30);
   const char* const captions[] = {"自動実行を行う", "自動実行を停止する"};
   for (int i = 0; i < 2; ++i) {
     auto* b = new QPushButton(QString::fromUtf8(captions[i]), Frame2);
@@ -98,7 +104,8 @@ void RP7200::buildMenu() {
   placeTwips(Frame3, 11700, 0, 3420, 1170);
   Check1 = new QCheckBox(QStringLiteral("損金計算の際に目標金額を損金だけではなく\n損金＋初期金額にする"), Frame3);
   Check1->setObjectName(QStringLiteral("Check1"));
-  placeTwips(Check1, 60, 210, 3300, 420);
+  // Under the frame's title.
+  placeTwips(Check1, 60, 255, 3300, 405);
   Check1->setStyleSheet(QStringLiteral("font-size: 9px;"));
   SK = moneyBox(Frame3, QStringLiteral("SK"), 60, 720, 900);
   auto* note = PlacedLabel(Frame3, QStringLiteral("損金目標金額、後に１００倍になるので0.012=1.2です"), 1000, 660, 2360, 450);
@@ -111,12 +118,14 @@ void RP7200::buildMenu() {
 void RP7200::buildVenue(int v) {
   auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("Frame1_%1").arg(v));
-  placeTwips(frame, 60, kMenuHeight + v * kVenueHeight, 15180, kVenueHeight - 30);
+  placeTwips(frame, 60, kMenuHeight + v * kVenueHeight, kFrameWidth, kVenueHeight - 30);
   Frame1.add(v, frame);
 
   auto* grid = new QTableWidget(frame);
   grid->setObjectName(QStringLiteral("MSHFG_%1").arg(v));
-  placeTwips(grid, 60, 240, 10500, kVenueHeight - 330);
+  placeTwips(grid, 60, 240, kGridWidth, kVenueHeight - 330);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -132,7 +141,7 @@ void RP7200::buildVenue(int v) {
   connect(grid, &QTableWidget::cellClicked, this, [v](int row, int column) { RunnerTableClick(v, row, column); });
   MSHFG.add(v, grid);
 
-  auto* note = PlacedLabel(frame, QString(), 10680, 240, 4440, 300);
+  auto* note = PlacedLabel(frame, QString(), kBoxesLeft, 240, 4440, 300);
   note->setObjectName(QStringLiteral("C_D_%1").arg(v));
   C_D.add(v, note);
   struct Box {
@@ -144,7 +153,7 @@ void RP7200::buildVenue(int v) {
                        {"Ruison", "累計損失", &Ruison},  {"Harai", "回収金額", &Harai},
                        {"KRitsu", "回収率", &KRitsu},     {"S_Shi", "収支", &S_Shi}};
   for (int i = 0; i < 6; ++i) {
-    const int left = 10680 + (i % 2) * 2220;
+    const int left = kBoxesLeft + (i % 2) * 2220;
     const int top = 570 + (i / 2) * 420;
     PlacedLabel(frame, QString::fromUtf8(boxes[i].caption), left, top, 1080, 300);
     auto* box = moneyBox(frame, QStringLiteral("%1_%2").arg(QString::fromLatin1(boxes[i].name)).arg(v),
@@ -216,7 +225,7 @@ void RP7200::showState() {
     const RunnerVenue& venue = r.venues[v];
     Frame1(v)->setVisible(venue.frameShown);
     // The shown venue frames stand one under the other.
-    placeTwips(Frame1(v), 60, kMenuHeight + shown * kVenueHeight, 15180, kVenueHeight - 30);
+    placeTwips(Frame1(v), 60, kMenuHeight + shown * kVenueHeight, kFrameWidth, kVenueHeight - 30);
     if (venue.frameShown) ++shown;
     Frame1(v)->setTitle(venue.frameCaption);
     C_D(v)->setText(venue.C_D);

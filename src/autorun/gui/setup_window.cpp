@@ -13,8 +13,21 @@ namespace bv {
 
 namespace {
 
-constexpr int kVenueFrameHeight = 2700;  // twips
-constexpr int kRaceFrameWidth = 1230;
+// A venue's frame holds its options, its five stop conditions (a box and its value each) and
+// its twelve race frames in two rows of six, each race frame wide enough for the longest
+// course text of its box (design text included); all in twips.
+constexpr int kStopConditionWidth = 3480;
+constexpr int kStopCheckWidth = 2250;
+constexpr int kStopValueWidth = 1110;
+constexpr int kVenueFrameWidth = 120 + kStopConditions * kStopConditionWidth;
+constexpr int kRacesPerRow = 6;
+constexpr int kRaceFrameWidth = (kVenueFrameWidth - 120) / kRacesPerRow;
+constexpr int kRaceFrameHeight = 1320;
+constexpr int kRaceFramesTop = 1260;
+constexpr int kVenueFrameHeight = kRaceFramesTop + 2 * (kRaceFrameHeight + 60) + 60;
+constexpr int kPictureWidth = kVenueFrameWidth + 120;
+constexpr int kScrollWidth = kPictureWidth + 300;  // the scroll bar beside the venue frames
+constexpr int kWindowWidth = kScrollWidth + 180;
 
 QComboBox* courseBox(QWidget* parent, const QStringList& items) {
   auto* box = new QComboBox(parent);
@@ -36,14 +49,14 @@ void setComboText(QComboBox* box, const QString& text) {
 RP7100::RP7100(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP7100"));
   setWindowTitle(QStringLiteral("BrevantⅡ 自動設定"));
-  resize(px(15360), px(10200));
+  resize(px(kWindowWidth), px(10200));
   buildTop();
   VScroll1 = new QScrollArea(this);
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
-  placeTwips(VScroll1, 60, 1920, 15180, 8160);
+  placeTwips(VScroll1, 60, 1920, kScrollWidth, 8160);
   Picture1 = new QWidget;
   Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->resize(px(14880), px(3 * kVenueFrameHeight + 120));
+  Picture1->resize(px(kPictureWidth), px(3 * kVenueFrameHeight + 120));
   VScroll1->setWidget(Picture1);
   for (int v = 0; v < 3; ++v) buildVenue(v);
   connectControls();
@@ -99,7 +112,7 @@ void RP7100::buildTop() {
 void RP7100::buildVenue(int v) {
   auto* frame = new QGroupBox(Picture1);
   frame->setObjectName(QStringLiteral("Frame3_%1").arg(v));
-  placeTwips(frame, 60, 60 + v * kVenueFrameHeight, 14760, kVenueFrameHeight - 60);
+  placeTwips(frame, 60, 60 + v * kVenueFrameHeight, kVenueFrameWidth, kVenueFrameHeight - 60);
   Frame3.add(v, frame);
 
   auto* venueBox = new QCheckBox(QStringLiteral("この開催場を選択"), frame);
@@ -124,36 +137,40 @@ void RP7100::buildVenue(int v) {
 
   for (int k = 0; k < kStopConditions; ++k) {
     const int i = v * kStopConditions + k;
-    const int left = 120 + k * 2940;
+    const int left = 120 + k * kStopConditionWidth;
     auto* check = new QCheckBox(StopConditionCaption(k), frame);
     check->setObjectName(QStringLiteral("Check1_%1").arg(i));
-    placeTwips(check, left, 700, 2070, 330);
+    placeTwips(check, left, 700, kStopCheckWidth, 330);
     Check1.add(i, check);
     auto* value = new QComboBox(frame);
     value->setEditable(true);
     value->setInsertPolicy(QComboBox::NoInsert);
     value->addItems(StopConditionList(k));
     value->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    placeTwips(value, left + 2070, 670, 840, 360);
+    placeTwips(value, left + kStopCheckWidth, 670, kStopValueWidth, 360);
     Combo1.add(i, value);
   }
-  auto* note = PlacedLabel(frame, QStringLiteral("的中回数・回収率の停止条件を適用するレース数"), 10800, 1020, 3900, 240);
+  auto* note = PlacedLabel(frame, QStringLiteral("的中回数・回収率の停止条件を適用するレース数"),
+                           kVenueFrameWidth - 3960, 1020, 3900, 240);
   note->setStyleSheet(QStringLiteral("font-size: 9px;"));
 
   for (int race = 1; race <= kRacesPerVenue; ++race) {
     const int s = RaceSlot(v, race);
     auto* raceFrame = new QGroupBox(frame);
     raceFrame->setObjectName(QStringLiteral("Frame4_%1").arg(s));
-    placeTwips(raceFrame, 60 + (race - 1) * kRaceFrameWidth, 1260, kRaceFrameWidth - 30, 1320);
+    const int column = (race - 1) % kRacesPerRow;
+    const int row = (race - 1) / kRacesPerRow;
+    placeTwips(raceFrame, 60 + column * kRaceFrameWidth, kRaceFramesTop + row * (kRaceFrameHeight + 60),
+               kRaceFrameWidth - 30, kRaceFrameHeight);
     Frame4.add(s, raceFrame);
     auto* chosen = new QCheckBox(QStringLiteral("購入"), raceFrame);
     chosen->setObjectName(QStringLiteral("Check2_%1").arg(s));
     placeTwips(chosen, 60, 240, 1100, 270);
     Check2.add(s, chosen);
-    auto* bet = PlacedLabel(raceFrame, QString(), 60, 510, 1140, 240);
+    auto* bet = PlacedLabel(raceFrame, QString(), 60, 510, kRaceFrameWidth - 90, 240);
     bet->setObjectName(QStringLiteral("Label3_%1").arg(s));
     Label3.add(s, bet);
-    auto* confirm = PlacedLabel(raceFrame, QString(), 60, 750, 1140, 240);
+    auto* confirm = PlacedLabel(raceFrame, QString(), 60, 750, kRaceFrameWidth - 90, 240);
     confirm->setObjectName(QStringLiteral("Label5_%1").arg(s));
     Label5.add(s, confirm);
     auto* course = courseBox(raceFrame, RaceCourseList());

@@ -9,6 +9,7 @@
 #include "betting/deposit.h"
 #include "handover/ticket_orders.h"
 #include "betting/vote_purchase.h"
+#include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/text_selection.h"
@@ -20,6 +21,7 @@ namespace {
 const QString kName = QStringLiteral("IPAT_D");
 constexpr int kWidth = 6015;
 constexpr int kClosedHeight = 840;
+constexpr int kStatusLineHeight = 390;  // Label1 and the margin under it
 constexpr int kDialogHeight = 2355;
 
 // Sets the window's outer height (frame included) in twips, keeping its place and width.
@@ -69,6 +71,12 @@ IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
 }
 
 void IPAT_D::showWindow() {
+  // A purchase's window shows its status line alone, at the foot of the screen, clear of the
+  // windows docked under the main window (the runner's grids among them).
+  if (!isVisible()) {
+    resize(px(kWidth), px(kStatusLineHeight));
+    PlaceAtScreenFoot(this);
+  }
   show();
   raise();
 }

@@ -141,14 +141,16 @@ void RP1010::buildSnapshotFrame() {
   Label6.add(1, label(QStringLiteral("Label6"), 1, QStringLiteral("パターン / 時刻"), Frame1));
   placeTwips(Label6(1), 870, 255, 1530, 225);
   // One row per snapshot: the Thru snapshot (index 0, shown as "5") and the captures 1 to 4,
-  // each option's caption clear of the heading beside it. The adjustment row has no option:
-  // its heading stands further left, clear of its wider pattern label.
+  // each option's caption clear of the heading beside it. The adjustment row has no option.
   const char* captions[] = {"5", "1", "2", "3", "4"};
   const char* headings[] = {"ｽﾙｰ", "1回", "2回", "3回", "4回", "調整"};
+  // The rows stand 240 twips apart, so that the last keeps clear of the panel's foot; the
+  // adjustment row's heading takes the options' place, its label the room up to a margin
+  // before the panel's right edge.
   for (int i = 0; i < 6; ++i) {
-    const int top = 510 + i * 255;
+    const int top = 495 + i * 240;
     Label5.add(i, label(QStringLiteral("Label5"), i, QString::fromUtf8(headings[i]), Frame1));
-    placeTwips(Label5(i), i == 5 ? 420 : 615, top, 360, 240);
+    placeTwips(Label5(i), i == 5 ? 90 : 615, top, 360, 240);
     if (i < 5) {
       auto* opt = new QRadioButton(QString::fromLatin1(captions[i]), Frame1);
       opt->setObjectName(QStringLiteral("Opt_Kai_%1").arg(i));
@@ -159,7 +161,7 @@ void RP1010::buildSnapshotFrame() {
     L_PTN.add(i, label(QStringLiteral("L_PTN"), i,
                        i == 5 ? QStringLiteral("ADJ-PTN : 99HiHi") : QStringLiteral("99HiHi"),
                        Frame1));
-    placeTwips(L_PTN(i), i == 5 ? 840 : 960, top, i == 5 ? 1560 : 720, 240);
+    placeTwips(L_PTN(i), i == 5 ? 480 : 960, top, i == 5 ? 1860 : 720, 240);
     if (i >= 1 && i <= 4) {
       L_Time.add(i - 1, label(QStringLiteral("L_Time"), i - 1, QStringLiteral("(99:99)"), Frame1));
       placeTwips(L_Time(i - 1), 1680, top, 720, 240);

@@ -69,7 +69,9 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (QTableWidget* g : MSMI.controls() + MSFG.controls()) g->viewport()->installEventFilter(this);
   for (QLabel* l : MSL.controls()) l->installEventFilter(this);
 
-  DockUnderMainWindow(this);
+  // The sheet is taller than the room under the main window on a screen 1000 pixels high:
+  // it covers the main window's foot rather than run off the screen.
+  DockUnderMainWindowOnScreen(this);
   showSheet(SelectedDayResultsSheet());
 }
 
