@@ -5,12 +5,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 #include "race_day_fixture.h"
 #include "shell/gui/main_window_handlers.h"
@@ -180,6 +182,25 @@ TEST_F(LegibleWindows, EveryCaptionFitsAndEveryWindowFitsTheScreen) {
     EXPECT_TRUE(window->isVisible()) << o.window;
     const QStringList faults = faultsOf(window);
     EXPECT_TRUE(faults.isEmpty()) << o.window << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// The print dialog, modal: looked at while it is open, with every window offered and with
+// the reason for those left out under the boxes.
+TEST_F(LegibleWindows, ThePrintDialogFitsWithAndWithoutItsReason) {
+  for (const int starters : {18, 8}) {
+    SCOPED_TRACE(starters);
+    steps.starters = starters;
+    RP1010& main = withRace();
+    QStringList faults = {QStringLiteral("not opened")};
+    QTimer::singleShot(0, [&faults] {
+      auto* dialog = qobject_cast<QDialog*>(forms::loaded(QStringLiteral("RP1020")));
+      if (!dialog) return;
+      faults = faultsOf(dialog);
+      dialog->reject();
+    });
+    M_Ins_Click(main);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
 }
 
