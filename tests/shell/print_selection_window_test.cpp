@@ -19,6 +19,7 @@ const QStringList kAllWindows = {"RP1200", "RP1600", "RP1700", "RP3100",
 struct Offer {
   QStringList windows;  // of the boxes that can be ticked
   QString reason;       // under the boxes, empty when all are offered
+  QStringList captions; // of the boxes 1 to 7
   bool fits = true;     // the reason and the buttons inside the dialog, not on the boxes
 };
 
@@ -32,8 +33,10 @@ class PrintSelection : public RaceSelection {
       auto* dialog = qobject_cast<RP1020*>(forms::loaded(QStringLiteral("RP1020")));
       if (!dialog) return;
       opened = true;
-      for (int box = 1; box <= 7; ++box)
+      for (int box = 1; box <= 7; ++box) {
+        offer.captions << dialog->Check1(box)->text();
         if (dialog->Check1(box)->isEnabled()) offer.windows << PrintableWindowName(box);
+      }
       if (!dialog->Label2->isHidden()) offer.reason = dialog->Label2->text();
       const QRect inside = dialog->rect();
       const QRect reason = dialog->Label2->geometry();
@@ -87,6 +90,7 @@ TEST_F(PrintSelection, OffersTheWindowsTheRaceWasAnalysedForAndSaysWhyNotTheOthe
     messages.clear();
     const Offer offer = offered(main);
     EXPECT_EQ(offer.windows, c.windows);
+    EXPECT_EQ(offer.captions[3], QStringLiteral("オッズ表示"));  // also before it is opened
     EXPECT_EQ(offer.reason, c.reason.isEmpty() ? QString() : leftOut + c.reason);
     EXPECT_TRUE(offer.fits);
     EXPECT_TRUE(messages.shown().isEmpty());
