@@ -27,8 +27,8 @@ class DayLoadHooks : public MainListHooks {
  public:
   // The bet-purchase window is open: choosing a date changes nothing meanwhile.
   virtual bool purchaseWindowVisible() const = 0;
-  // Hides the analysis windows and buttons, releases the pressed buttons and clears the
-  // result panel.
+  // Puts away what the main window shows of the race chosen before: the analysis windows
+  // and buttons, the pressed buttons, the result panel, the status line and race labels.
   virtual void clearAnalysisState() = 0;
   // Empties the weather line of the race card window.
   virtual void clearWeatherCaption() = 0;

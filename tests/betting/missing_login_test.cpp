@@ -55,7 +55,7 @@ TEST_F(MissingLogin, APurchaseOrADepositSendsNothingAndNamesWhatIsMissing) {
     EXPECT_EQ(messages.texts(), QStringList{"IPATのログイン情報（" + c.purchaseNames +
                                             "）が設定されていないため、購入できません。" + kWhere + kNoKeyring});
     EXPECT_EQ(purchaseResults().PurchaseResult, 0);
-    EXPECT_FALSE(purchaseResults().MayHaveBought);
+    EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::NotSent);
     EXPECT_EQ(todaysLines(), before + QStringList{"ERR,LoginErrPAT Err"});
     EXPECT_EQ(window(), nullptr);  // the purchase window was never shown
 

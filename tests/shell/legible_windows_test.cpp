@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <iterator>
 
@@ -360,6 +362,25 @@ TEST_F(LegibleWindows, EveryCaptionFitsAndEveryWindowFitsTheScreen) {
     EXPECT_TRUE(window->isVisible()) << o.window;
     const QStringList faults = faultsOf(window);
     EXPECT_TRUE(faults.isEmpty()) << o.window << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// The print dialog, modal: looked at while it is open, with every window offered and with
+// the reason for those left out under the boxes.
+TEST_F(LegibleWindows, ThePrintDialogFitsWithAndWithoutItsReason) {
+  for (const int starters : {18, 8}) {
+    SCOPED_TRACE(starters);
+    steps.starters = starters;
+    RP1010& main = withRace();
+    QStringList faults = {QStringLiteral("not opened")};
+    QTimer::singleShot(0, [&faults] {
+      auto* dialog = qobject_cast<QDialog*>(forms::loaded(QStringLiteral("RP1020")));
+      if (!dialog) return;
+      faults = faultsOf(dialog);
+      dialog->reject();
+    });
+    M_Ins_Click(main);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
 }
 

@@ -274,20 +274,30 @@ TEST_F(RaceSelection, AnalysisDatabaseFailureLeavesTheRaceNotAnalysed) {
   }
 }
 
-TEST_F(RaceSelection, AnotherDateOrVenueEmptiesTheStatusLineOfTheLastRace) {
+TEST_F(RaceSelection, AnotherDateVenueCalendarOrRaceShowsNothingOfTheLastRace) {
   struct Case {
     const char* choice;
     void (*choose)(RP1010&);
+    QList<int> buttons;  // the analysis buttons left (payout and odds-reading aside)
   };
   const Case cases[] = {
-      {"venue", [](RP1010& m) { List2_Click(m); }},
-      {"date", [](RP1010& m) { List1_Click(m); }},
+      {"venue", [](RP1010& m) { List2_Click(m); }, {}},
+      {"date", [](RP1010& m) { List1_Click(m); }, {}},
+      {"calendar (年間データ)", [](RP1010& m) { Image1_Click(m, 14); }, {}},
+      {"race without odds", [](RP1010& m) { chooseRace(m, QStringLiteral("2R")); }, {17}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
     RP1010& main = openVenue(dayLines());
     chooseRace(main, QStringLiteral("11R"));
     ASSERT_TRUE(main.Label4->text().startsWith(QStringLiteral("2024年05月26日 東京 11 R")));
+    ASSERT_EQ(main.L_PTN(5)->text(), QStringLiteral("出走パターン AABB"));
+    ASSERT_EQ(main.L_Time(0)->text(), QStringLiteral("(15:10)"));
     c.choose(main);
-    EXPECT_EQ(main.Label4->text(), QStringLiteral("表示日無し")) << c.choice;
+    EXPECT_EQ(main.Label4->text(), QStringLiteral("表示日無し"));
+    EXPECT_TRUE(main.L_PTN(5)->text().isEmpty());
+    EXPECT_TRUE(main.L_PTN(5)->isHidden());
+    for (int k = 0; k <= 3; ++k) EXPECT_TRUE(main.L_Time(k)->text().isEmpty()) << k;
+    EXPECT_EQ(visibleButtons(main), c.buttons);
   }
 }

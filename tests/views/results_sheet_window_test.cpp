@@ -2,6 +2,8 @@
 // confirmation RP0900 and the pages it prints (to PDF files: the tests have no printer).
 #include <QDir>
 #include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "../shell/shell_window_fixture.h"
@@ -138,10 +140,20 @@ TEST_F(ResultsSheetWindowTest, PrintsOnePagePerPrintWithTheSettingsKept) {
   EXPECT_TRUE(messages.texts()[0].endsWith(QDir::toNativeSeparators(first)));
   EXPECT_EQ(printing::settings().orientation, printing::Orientation::Landscape);
   EXPECT_EQ(printing::settings().zoomPercent, 150);
-  // Portrait with "abc": the zoom stays 150.
+  // Portrait with a pasted "abc": said, nothing printed and nothing changed until the box
+  // holds a zoom; then the page is printed with it.
   ShowPrintConfirmation();
   confirmation()->Op(1)->setChecked(true);
   confirmation()->Text1->setText(QStringLiteral("abc"));
+  confirmation()->CY(0)->click();
+  unloadPending();
+  ASSERT_NE(confirmation(), nullptr);
+  EXPECT_TRUE(confirmation()->isVisible());
+  EXPECT_EQ(messages.texts().last(), QStringLiteral("拡大縮小には10から400までの数字を入力して下さい。"));
+  EXPECT_EQ(confirmation()->Text1->selectedText(), QStringLiteral("abc"));
+  EXPECT_EQ(printing::settings().orientation, printing::Orientation::Landscape);
+  EXPECT_EQ(printedFiles().size(), 1);
+  confirmation()->Text1->setText(QStringLiteral("150"));
   confirmation()->CY(0)->click();
   unloadPending();
   EXPECT_EQ(printing::settings().orientation, printing::Orientation::Portrait);
@@ -157,6 +169,31 @@ TEST_F(ResultsSheetWindowTest, PrintsOnePagePerPrintWithTheSettingsKept) {
   ASSERT_EQ(pages.size(), 1);
   EXPECT_FALSE(test::isLandscape(pages[0]));
   EXPECT_EQ(printedFiles().size(), 3);
+}
+
+TEST_F(ResultsSheetWindowTest, TheZoomBoxTakesDigitsAndSaysWhatItCannotUse) {
+  openSheet();
+  ShowPrintConfirmation();
+  QLineEdit* box = confirmation()->Text1;
+  box->clear();
+  for (const QChar c : QStringLiteral("1a2ｂ5%0")) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &press);
+  }
+  EXPECT_EQ(box->text(), QStringLiteral("125"));  // the letters refused, three digits at most
+  // What cannot be used as a zoom is said and prints nothing; the zoom stays.
+  for (const char* text : {"", "5", "401", "0"}) {
+    messages.clear();
+    box->setText(QString::fromLatin1(text));
+    confirmation()->CY(0)->click();
+    unloadPending();
+    ASSERT_NE(confirmation(), nullptr) << text;
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("拡大縮小には10から400までの数字を入力して下さい。")})
+        << text;
+    EXPECT_EQ(printing::settings().zoomPercent, 100) << text;
+  }
+  EXPECT_TRUE(printedFiles().isEmpty());
 }
 
 TEST_F(ResultsSheetWindowTest, APrintThatCannotBeMadeSaysSo) {

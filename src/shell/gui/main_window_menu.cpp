@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QUrl>
 #include <functional>
+#include <span>
 
 #include "analysis/judgement/judgement_services.h"
 #include "analysis/patterns/pattern_services.h"
@@ -89,7 +90,7 @@ struct WindowButton {
   std::initializer_list<int> hidden;
 };
 
-const WindowButton* windowButton(int index) {
+std::span<const WindowButton> windowButtons() {
   static const WindowButton table[] = {
       {{17}, [] { FillRaceCard(QStringLiteral("1")); }, "RP1011", {}, {31, 39, 45, 50}},
       {{28, 29, 31, 33}, SetupWinPlanner, "RP4300", {31, 29, 30, 33}, {39, 45, 50, 32}},
@@ -108,14 +109,18 @@ const WindowButton* windowButton(int index) {
       {{47, 49}, SetupOddsDisplay, "RP3100", {45, 46, 47, 49}, {31, 39, 50, 48}},
       {{18, 50, 51, 57}, ResetTrioWindow, "RP3300", {50, 51, 57}, {31, 39, 45}},
   };
-  for (const WindowButton& w : table) {
+  return table;
+}
+
+const WindowButton* windowButton(int index) {
+  for (const WindowButton& w : windowButtons()) {
     if (std::find(w.buttons.begin(), w.buttons.end(), index) != w.buttons.end()) return &w;
   }
   return nullptr;
 }
 
-void openWindow(RP1010& main, const WindowButton& w) {
-  ResetPressedButtons(main);
+// The window made and set up for the race chosen; nullptr when its set-up failed (said).
+QWidget* setUpWindow(const WindowButton& w) {
   // The window is made before its set-up, which it follows (docking, caption): a race's
   // choice does not build the windows it does not show.
   QWidget* window = forms::load(QString::fromLatin1(w.window));
@@ -125,9 +130,16 @@ void openWindow(RP1010& main, const WindowButton& w) {
     // A set-up that writes the analysis database failed: its window is not shown.
     qWarning("analysis database: %s", error.what());
     if (!runState().autoRunFlag) messages::show(QStringLiteral("分析データベースの処理に失敗しました。"));
-    return;
+    return nullptr;
   }
-  if (window) window->show();
+  return window;
+}
+
+void openWindow(RP1010& main, const WindowButton& w) {
+  ResetPressedButtons(main);
+  QWidget* window = setUpWindow(w);
+  if (!window) return;
+  window->show();
   for (int i : w.shown) main.Image1(i)->show();
   for (int i : w.hidden) main.Image1(i)->hide();
 }
@@ -156,6 +168,13 @@ int g_menuDepth = 0;
 }  // namespace
 
 void EnableListsWithEntries(RP1010& main) { enableListsWithEntries(main); }
+
+QWidget* SetUpWindowAsItsButton(const QString& window) {
+  for (const WindowButton& w : windowButtons()) {
+    if (QLatin1String(w.window) == window) return setUpWindow(w);
+  }
+  return nullptr;
+}
 
 void Image1_Click(RP1010& main, int index) {
   const QWidget* purchase = forms::loaded(QStringLiteral("IPAT_D"));

@@ -13,6 +13,7 @@
 #include "shell/gui/main_window.h"
 #include "shell/gui/options_window.h"
 #include "shell/gui/shell_forms.h"
+#include "views/gui/screen_print_dialog.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/window_topmost.h"
 #include "shell/main_caption.h"
@@ -21,6 +22,8 @@
 #include "racedata/result_panel.h"
 #include "racedata/selected_race.h"
 #include "run/run_tables.h"
+#include "shell/race_analysis_outcome.h"
+#include "analysis/snapshots/pattern_labels.h"
 
 namespace bv {
 
@@ -38,18 +41,14 @@ const char* const kHiddenByAnalysisHiding[] = {"RP1011", "RP1100", "RP1200", "RP
                                                "RP4200", "RP4300"};
 const char* const kUnloadedByAnalysisHiding[] = {"RP3300", "DATA_K", "RP4999"};
 
-// The printable windows, in the order of the print dialog's check boxes.
-const char* const kPrintable[] = {"RP1100", "RP1200", "RP1600", "RP1700",
-                                  "RP3100", "RP4100", "RP4200", "RP4300"};
-
 void setPictures(RP1010& main, int from, int to, bool visible) {
   for (int i = from; i <= to; ++i) {
     if (PictureButton* p = main.Image1(i)) p->setVisible(visible);
   }
 }
 
-QString formCaption(const char* name) {
-  const QWidget* w = forms::load(QString::fromLatin1(name));
+QString formCaption(const QString& name) {
+  const QWidget* w = forms::load(name);
   return w ? w->windowTitle() : QString();
 }
 
@@ -125,6 +124,22 @@ void ClearResultPanel(RP1010& main) {
 
 void ClearStatusLine(RP1010& main) { main.Label4->setText(QStringLiteral("表示日無し")); }
 
+void ClearRaceLabels(RP1010& main) {
+  patternLabels().setCaption(PatternLabels::kAdjusted, QString());
+  patternLabels().setVisible(PatternLabels::kAdjusted, false);
+  for (QLabel* time : main.L_Time.controls()) time->clear();
+}
+
+void ForgetChosenRace(RP1010& main) {
+  HideAnalysisButtons(main);
+  HideAnalysisWindows();
+  ResetPressedButtons(main);
+  ClearResultPanel(main);
+  ClearStatusLine(main);
+  ClearRaceLabels(main);
+  ForgetRaceAnalysis();
+}
+
 void ShowResultPanel(RP1010& main) {
   const ResultPanel& p = resultPanel();
   const auto show = [](const ControlArray<QLabel>& labels, const auto& texts) {
@@ -148,16 +163,41 @@ void ShowResultPanel(RP1010& main) {
   if (p.shown) main.Picture1->setVisible(true);
 }
 
+namespace {
+
+// Each window the dialog offers is filled for the race chosen before it is printed: one in
+// view is shown as its menu button set it up for this race (a race's choice hides them
+// all), one out of view is set up as its button sets it up. The windows that the race's
+// analysis did not fill are left out, with the reason.
+void offerPrintableWindows(RP1020& dialog, const RP1010& main) {
+  const RaceAnalysisOutcome outcome = AnalysisOutcomeOf(ChosenRaceKey(main));
+  for (int box = 1; box <= 7; ++box) {
+    const QString name = PrintableWindowName(box);
+    const QString reason = WindowLeftOutReason(outcome, name);
+    if (!reason.isEmpty()) {
+      dialog.leaveOut(box, reason);
+      continue;
+    }
+    dialog.offer(box, [name] {
+      const QWidget* window = forms::loaded(name);
+      return (window && window->isVisible()) || SetUpWindowAsItsButton(name) != nullptr;
+    });
+  }
+}
+
+}  // namespace
+
 void ShowPrintSelection(RP1010& main) {
   QWidget* dialog = forms::load(QStringLiteral("RP1020"));
   if (!dialog) return;
   dialog->setWindowTitle(QStringLiteral("印刷指示画面"));
+  if (auto* printDialog = qobject_cast<RP1020*>(dialog)) offerPrintableWindows(*printDialog, main);
   const QRect outer = main.frameGeometry();
   dialog->move(outer.left() + (outer.width() - dialog->frameGeometry().width()) / 2,
                outer.top() + outer.height() + px(300));
   for (int i = 0; i < 8; ++i) {
     if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(i)))
-      box->setText(formCaption(kPrintable[i]));
+      box->setText(formCaption(PrintableWindowName(i)));
   }
   if (auto* d = qobject_cast<QDialog*>(dialog)) {
     d->exec();
@@ -255,6 +295,12 @@ QString SelectedRaceKey(const RP1010& main, int raceNumber) {
   if (!entry || venue < 0 || venue >= ScheduleEntry::kVenueBlocks) return QString();
   const ScheduleVenue& v = entry->venues[static_cast<size_t>(venue)];
   return VenueDayKey(entry->dateKey, v) + TwoDigits(raceNumber);
+}
+
+QString ChosenRaceKey(const RP1010& main) {
+  const int row = ListIndex(main.List3);
+  if (row < 0) return QString();
+  return SelectedRaceKey(main, main.List3->item(row)->text().chopped(1).toInt());
 }
 
 }  // namespace bv

@@ -32,10 +32,19 @@ void FollowMainWindowState(RP1010& main, const QString& name, QWidget* window);
 void ClearResultPanel(RP1010& main);
 // The status line back to its caption without a race, when another date or venue is chosen.
 void ClearStatusLine(RP1010& main);
+// The adjusted pattern label emptied and hidden, the capture times emptied: nothing of a
+// race shown before reads as the race chosen now.
+void ClearRaceLabels(RP1010& main);
+// Another date, venue or calendar: the analysis windows and buttons put away, the pressed
+// pictures released, the results panel, the status line and the race's labels emptied, and
+// no race counts as analysed.
+void ForgetChosenRace(RP1010& main);
 // Shows the texts of the core result panel (racedata/result_panel.h) in the labels.
 void ShowResultPanel(RP1010& main);
-// Sets up the screen print dialog (caption, place, the captions of the printable windows)
-// and shows it modal.
+// Sets up the screen print dialog (caption, place, the captions of the printable windows,
+// which of them it offers for the race chosen and why it leaves the others out) and shows
+// it modal. Each window it prints is first set up as its own menu button sets it up,
+// unless it is in view already.
 void ShowPrintSelection(RP1010& main);
 // The keep-on-top switch (pictures 76 off, 77 on): on makes the main window topmost.
 void SetKeepOnTop(RP1010& main, bool on);
@@ -58,6 +67,9 @@ void EndProgramIfRequested();
 bool MenuActionRunning();
 // Enables each of the three lists that holds at least one entry.
 void EnableListsWithEntries(RP1010& main);
+// Makes the named analysis window and sets it up for the race chosen as its menu button
+// does, without showing it; nullptr when it has no button or its set-up failed (said).
+QWidget* SetUpWindowAsItsButton(const QString& window);
 
 // Hides the analysis, planner and view windows and unloads the trio window, the data
 // management window and the bet list.
@@ -76,6 +88,8 @@ void ClearSelectedDateResults(RP1010& main);
 const ScheduleEntry* SelectedScheduleEntry(const RP1010& main);
 // The RaceKey of the selected date and venue block and a race number.
 QString SelectedRaceKey(const RP1010& main, int raceNumber);
+// The RaceKey of the race selected in the three lists; empty without one.
+QString ChosenRaceKey(const RP1010& main);
 
 // The selection step of the automatic run: selects the date and venue rows, downloads
 // the race's odds, selects date and venue again (reloading the day's lines) and then the

@@ -86,11 +86,7 @@ void List2_Click(RP1010& main) {
   BusyScope busy;
   setListsEnabled(main, false, false, false);
   setRaceRows(main, {});
-  HideAnalysisButtons(main);
-  HideAnalysisWindows();
-  ResetPressedButtons(main);
-  ClearResultPanel(main);
-  ClearStatusLine(main);
+  ForgetChosenRace(main);
 
   ScheduleVenue& venue = entry->venues[static_cast<size_t>(venueRow)];
   const QString dateKey = entry->dateKey;
@@ -137,8 +133,8 @@ void List3_Click(RP1010& main) {
   if (!entry || venueRow < 0 || venueRow >= ScheduleEntry::kVenueBlocks || !item) return;
   BusyScope busy;
   setListsEnabled(main, false, false, false);
-  ResetPressedButtons(main);
-  ClearResultPanel(main);
+  // Nothing of the race chosen before stays in view: its buttons, windows and labels.
+  ForgetChosenRace(main);
   forms::unload(QStringLiteral("RP3300"));
   TrioPendingRow() = 2;
   ResetPlannersForRace();

@@ -45,13 +45,7 @@ class MainWindowHooks : public DayLoadHooks {
     const QWidget* w = forms::loaded(QStringLiteral("IPAT_D"));
     return w && w->isVisible();
   }
-  void clearAnalysisState() override {
-    HideAnalysisButtons(main_);
-    HideAnalysisWindows();
-    ResetPressedButtons(main_);
-    ClearResultPanel(main_);
-    ClearStatusLine(main_);
-  }
+  void clearAnalysisState() override { ForgetChosenRace(main_); }
   void clearWeatherCaption() override {
     runTables().raceHeader.weather.clear();
     if (QWidget* card = forms::loaded(QStringLiteral("RP1011"))) {
@@ -85,6 +79,8 @@ class MainWindowHooks : public DayLoadHooks {
 }  // namespace
 
 void LoadMainSchedule(RP1010& main) {
+  // The lists are filled anew without a selection: no race of them stays in view.
+  if (!runState().busyFlag) ForgetChosenRace(main);
   MainWindowHooks hooks(main);
   LoadRaceSchedule(runTables().schedule, hooks);
 }

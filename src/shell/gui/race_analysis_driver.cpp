@@ -22,6 +22,7 @@
 #include "kit/gui/twips.h"
 #include "run/options_state.h"
 #include "run/progress_display.h"
+#include "shell/race_analysis_outcome.h"
 #include "shell/race_analysis_steps.h"
 #include "run/race_header.h"
 #include "run/run_state.h"
@@ -102,12 +103,15 @@ void databaseFailureBranch(RP1010& main, const AnalysisDatabaseError& error) {
   HideAnalysisButtons(main);
   ResetPressedButtons(main);
   main.Label4->setText(titleWithPostTime());
-  patternLabels().setCaption(PatternLabels::kAdjusted, QString());
-  patternLabels().setVisible(PatternLabels::kAdjusted, false);
-  for (int k = 0; k <= 3; ++k) main.L_Time(k)->clear();
+  ClearRaceLabels(main);
   main.Frame1->hide();
   runState().noRefreshFlag = false;
   runState().busyFlag = false;
+}
+
+// The race chosen is analysed this far: the windows of its branch are filled for it.
+void analysed(const RP1010& main, RaceAnalysisOutcome outcome) {
+  chosenRaceAnalysis() = {ChosenRaceKey(main), outcome};
 }
 
 QString starterPattern(int starters) {
@@ -126,8 +130,7 @@ void fullBranch(RP1010& main, RaceAnalysisSteps& steps, int starters) {
   runState().noRefreshFlag = true;
   main.Opt_Kai(0)->setChecked(true);
   main.Label4->setText(titleWithCounts());
-  patternLabels().setCaption(PatternLabels::kAdjusted, QString());
-  patternLabels().setVisible(PatternLabels::kAdjusted, false);
+  ClearRaceLabels(main);
   for (int k = 0; k <= 3; ++k) {
     const QString t = steps.snapshotTime(k + 1);
     main.L_Time(k)->setText(QLatin1Char('(') + t.left(2) + QLatin1Char(':') + t.mid(2, 2) +
@@ -142,7 +145,7 @@ void fullBranch(RP1010& main, RaceAnalysisSteps& steps, int starters) {
   steps.runCourses();
   if (starters == 8) {
     ShowProgress(0, QString(), QString(), -1, -1);
-    tell(QStringLiteral("枠連データはありません。単勝・馬連のみの表示になります。"));
+    tell(kWinAndQuinellaNotice);
     HideAnalysisButtons(main);
     ResetPressedButtons(main);
     showPictures(main, {17, 28, 19});
@@ -155,17 +158,19 @@ void fullBranch(RP1010& main, RaceAnalysisSteps& steps, int starters) {
                           : QStringLiteral("      ") + adjustedPattern();
   main.Label4->setText(header);
   buildBetListQuietly();
+  analysed(main, starters == 8 ? RaceAnalysisOutcome::WinAndQuinella : RaceAnalysisOutcome::Full);
   runState().busyFlag = false;
 }
 
 void winOnlyBranch(RP1010& main, RaceAnalysisSteps& steps, int starters) {
   ShowProgress(0, QString(), QString(), -1, -1);
-  tell(QStringLiteral("枠連データはありません。単勝のみの表示になります。"));
+  tell(kWinOnlyNotice);
   HideAnalysisButtons(main);
   ResetPressedButtons(main);
   steps.runWinOnly();
   main.Label4->setText(titleWithPostTime() + starterPattern(starters));
   showPictures(main, {17, 28});
+  analysed(main, RaceAnalysisOutcome::WinOnly);
 }
 
 void writeCourseLines(RP1010& main) {
@@ -192,6 +197,7 @@ void RunRaceAnalysis(RP1010& main) {
       ListIndex(main.List3) < 0)
     return;
   runState().busyFlag = true;
+  ForgetRaceAnalysis();
   showProgressBelow(main);
   OddsRetryCount() = 0;
   RaceAnalysisSteps& steps = analysisSteps();

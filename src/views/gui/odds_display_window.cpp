@@ -52,7 +52,9 @@ std::pair<int, int> quinellaPair(int k) {
 
 RP3100::RP3100(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RP3100"));
-  setWindowTitle(QStringLiteral("Form1"));
+  // Named from the start: the print dialog lists the window by its caption before any
+  // race's set-up has run (a race's choice does not build it).
+  setWindowTitle(QStringLiteral("オッズ表示"));
   UseDesignFont(this);
   // An odds cell holds the widest odds, "9999.9", with a margin on each side.
   const int kOdds = fontMetrics().horizontalAdvance(QStringLiteral("9999.9")) + 8;

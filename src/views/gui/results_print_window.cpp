@@ -2,7 +2,10 @@
 
 #include "platform/gui/printing_service.h"
 #include "platform/printing.h"
+#include "platform/messages.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/key_press_filter.h"
+#include "kit/gui/text_selection.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/window_topmost.h"
 
@@ -42,6 +45,9 @@ RP0900::RP0900(QWidget* parent) : QWidget(parent, Qt::Window) {
   addLabel(this, 1, QStringLiteral("拡大縮小"), 2490, 60, 2205, 225);
   Text1 = new QLineEdit(QStringLiteral("100"), this);
   Text1->setObjectName(QStringLiteral("Text1"));
+  // Digits only, at most the three of the largest zoom.
+  InstallNumericKeyFilter(Text1);
+  Text1->setMaxLength(3);
   placeTwips(Text1, 3330, 0, 435, 270);
   addLabel(this, 2, QStringLiteral("％"), 3810, 60, 2205, 225);
   QLabel* note = addLabel(this, 3, QStringLiteral("一部のプリンターは対応しておりません。ご了承下さい。"),
@@ -82,11 +88,21 @@ void ShowPrintConfirmation() {
 void CY_Click(RP0900& window, int index) {
   // Out of the way (and out of the topmost band) before any message of the print shows.
   ClearWindowTopmost(&window);
+  if (index == 0 && !printing::setZoomFromText(window.Text1->text())) {
+    // A zoom that cannot be used (a pasted text, out of range): said, and the box is
+    // ready for another; nothing is printed and no setting changes.
+    messages::show(QStringLiteral("拡大縮小には%1から%2までの数字を入力して下さい。")
+                       .arg(printing::kMinZoomPercent)
+                       .arg(printing::kMaxZoomPercent));
+    SetWindowTopmost(&window);
+    window.Text1->setFocus();
+    SelectAllText(window.Text1);
+    return;
+  }
   window.hide();
   if (index == 0) {
     printing::settings().orientation = window.Op(0)->isChecked() ? printing::Orientation::Landscape
                                                                   : printing::Orientation::Portrait;
-    printing::setZoomFromText(window.Text1->text());
     if (QWidget* sheet = forms::loaded(QStringLiteral("RP4500")))
       printing::PrintWindowImage(sheet, QStringLiteral("RP4500"));
   }

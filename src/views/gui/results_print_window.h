@@ -28,7 +28,8 @@ class RP0900 : public QWidget {
 // Shows RP0900 (loading it when it is not loaded) and keeps it above the other windows.
 void ShowPrintConfirmation();
 // CY(0): sets the run's orientation and zoom and prints the results sheet; CY(1): nothing
-// more. Both then unload the window.
+// more. Both then unload the window. The zoom box takes digits only; a zoom that is no
+// whole number from 10 to 400 (a pasted text) is said, and the window stays open.
 void CY_Click(RP0900& window, int index);
 
 }  // namespace bv

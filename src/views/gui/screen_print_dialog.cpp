@@ -36,7 +36,8 @@ RP1020::RP1020(QWidget* parent) : QDialog(parent) {
   setFixedSize(px(4560), px(2550));
   Label1 = new QLabel(QStringLiteral("印刷する画面を選択して下さい。"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  placeTwips(Label1, 180, 60, 2460, 180);
+  // As wide as the boxes: the whole instruction with its "。".
+  placeTwips(Label1, 180, 60, 4140, 210);
   for (int k = 0; k < 8; ++k) {
     auto* box = new QCheckBox(this);
     box->setObjectName(QStringLiteral("Check1_%1").arg(k));
@@ -48,12 +49,53 @@ RP1020::RP1020(QWidget* parent) : QDialog(parent) {
     }
     Check1.add(k, box);
   }
+  Label2 = new QLabel(this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setWordWrap(true);
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label2->hide();
   Command6 = commandButton(QStringLiteral("Command6"), QStringLiteral("実行"),
                            QColor(255, 192, 128), 1770, this);
   Command2 = commandButton(QStringLiteral("Command2"), QStringLiteral("ｷｬﾝｾﾙ"),
                            QColor(192, 192, 255), 3150, this);
   connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(*this); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void RP1020::offer(int box, Preparation prepare) {
+  if (box < 1 || box > 7) return;
+  preparations_[static_cast<size_t>(box)] = std::move(prepare);
+  Check1(box)->setEnabled(true);
+  Check1(box)->setToolTip(QString());
+}
+
+void RP1020::leaveOut(int box, const QString& reason) {
+  if (box < 1 || box > 7) return;
+  preparations_[static_cast<size_t>(box)] = [] { return false; };
+  Check1(box)->setChecked(false);
+  Check1(box)->setEnabled(false);
+  Check1(box)->setToolTip(reason);
+  if (!reasons_.contains(reason)) reasons_.append(reason);
+  showReasons();
+}
+
+bool RP1020::prepare(int box) const {
+  if (box < 1 || box > 7) return false;
+  const Preparation& p = preparations_[static_cast<size_t>(box)];
+  return !p || p();
+}
+
+// The reasons take the room between the boxes and the buttons, which move down under them.
+void RP1020::showReasons() {
+  constexpr int kLeft = 255, kTop = 2010, kWidth = 4065, kGap = 90;
+  Label2->setText(QStringLiteral("灰色の画面は印刷できません。\n") + reasons_.join(QLatin1Char('\n')));
+  Label2->setFixedWidth(px(kWidth));
+  const int height = Label2->heightForWidth(px(kWidth));
+  Label2->setGeometry(px(kLeft), px(kTop), px(kWidth), height);
+  Label2->show();
+  const int buttonsTop = px(kTop) + height + px(kGap);
+  for (QPushButton* b : {Command6, Command2}) b->move(b->x(), buttonsTop);
+  setFixedSize(width(), buttonsTop + Command6->height() + px(2550 - 2460));
 }
 
 RP1030::RP1030(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -80,7 +122,8 @@ QString PrintableWindowName(int checkBox) {
 
 void Command6_Click(RP1020& dialog) {
   int ticked = 0;
-  for (QCheckBox* box : dialog.Check1.controls()) ticked += box->isChecked() ? 1 : 0;
+  for (QCheckBox* box : dialog.Check1.controls())
+    ticked += box->isChecked() && box->isEnabled() ? 1 : 0;
   if (ticked == 0) {
     if (!runState().autoRunFlag) messages::show(QStringLiteral("印刷する画面が選択されていません。"));
     return;
@@ -88,7 +131,9 @@ void Command6_Click(RP1020& dialog) {
   printing::settings().orientation = printing::Orientation::Landscape;
   dialog.hide();
   for (int k = 1; k <= 7; ++k) {
-    if (dialog.Check1(k)->isChecked()) PrintScreenByName(PrintableWindowName(k));
+    const QCheckBox* box = dialog.Check1(k);
+    if (box->isChecked() && box->isEnabled() && dialog.prepare(k))
+      PrintScreenByName(PrintableWindowName(k));
   }
   // Unloaded once the click is done.
   dialog.deleteLater();

@@ -6,12 +6,18 @@
 // window captured above it (its command buttons hidden meanwhile), both laid out on the
 // sample page, and the page printed. Command2 "ｷｬﾝｾﾙ" unloads the dialog. Captures are
 // taken from the windows themselves; the clipboard is never touched.
+//
+// The opener says which windows are offered for the race chosen: each offered window is
+// made ready (filled for that race) just before it is printed; a window left out cannot be
+// ticked, and the reason stands under the boxes (Label2).
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <array>
+#include <functional>
 
 #include "kit/gui/control_array.h"
 
@@ -20,12 +26,29 @@ namespace bv {
 class RP1020 : public QDialog {
   Q_OBJECT
  public:
+  // Makes a window ready to print; false when it cannot be (it is then not printed).
+  using Preparation = std::function<bool()>;
+
   explicit RP1020(QWidget* parent = nullptr);
 
   QLabel* Label1 = nullptr;
   ControlArray<QCheckBox> Check1;
+  QLabel* Label2 = nullptr;
   QPushButton* Command6 = nullptr;
   QPushButton* Command2 = nullptr;
+
+  // Box 1 to 7 offers its window, made ready by prepare before it is printed.
+  void offer(int box, Preparation prepare);
+  // Box 1 to 7 is left out: unticked, disabled, the reason under the boxes.
+  void leaveOut(int box, const QString& reason);
+  // Prepares the window of a ticked box; false when it is not to be printed.
+  bool prepare(int box) const;
+
+ private:
+  void showReasons();
+
+  std::array<Preparation, 8> preparations_;
+  QStringList reasons_;
 };
 
 // The sample page: the main window's picture in Picture1, the printed window's picture in
@@ -40,7 +63,7 @@ class RP1030 : public QWidget {
   QLabel* Image1 = nullptr;
 };
 
-// The window of each check box 1 to 7.
+// The window of each check box 0 to 7 (0: the hidden bracket analysis RP1100).
 QString PrintableWindowName(int checkBox);
 
 // The print run: nothing ticked gives a message and leaves the dialog open.
