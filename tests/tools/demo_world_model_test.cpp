@@ -63,7 +63,10 @@ TEST(DemoCalendar, TodayRacesWithPostTimesAheadWheneverItIsWrittenBefore23) {
   const Case cases[] = {
       {QDateTime(QDate(2026, 12, 9), QTime(22, 30)), 430, "a Wednesday evening"},
       {QDateTime(QDate(2026, 12, 9), QTime(22, 59)), 430, "a Wednesday just before 23:00"},
-      {QDateTime(QDate(2026, 12, 9), QTime(8, 0)), 0, "a Wednesday morning"},
+      {QDateTime(QDate(2026, 12, 9), QTime(8, 0)), -90, "a Wednesday morning"},
+      {QDateTime(QDate(2026, 12, 9), QTime(2, 45)), -410, "a Wednesday night"},
+      {QDateTime(QDate(2026, 12, 14), QTime(0, 5)), -540, "a Monday just after midnight"},
+      {QDateTime(QDate(2026, 12, 12), QTime(9, 25)), -10, "a race day before its sales"},
       {QDateTime(QDate(2026, 12, 9), QTime(15, 31)), 280, "a Wednesday afternoon"},
       {QDateTime(QDate(2026, 12, 12), QTime(12, 0)), 0, "a race day at noon"},
       {QDateTime(QDate(2026, 12, 12), QTime(16, 5)), 310, "a race day's last hour"},
@@ -83,6 +86,8 @@ TEST(DemoCalendar, TodayRacesWithPostTimesAheadWheneverItIsWrittenBefore23) {
       for (int n = 1; n <= 12; ++n) latest = std::max(latest, postMinuteOf(d, n));
     }
     EXPECT_GE(latest, minute + 20);
+    // Its sales are open: odds of the day are already announced.
+    for (const MeetingDay& d : days) EXPECT_LE(salesOpenMinute(d), minute);
     EXPECT_LE(latest, 23 * 60 + 40);
   }
   // A race day whose races are ahead keeps its calendar; a weekday takes the venues and
@@ -116,7 +121,7 @@ TEST(DemoRace, BracketsFollowTheRuleForTheRegisteredCount) {
 
 TEST(DemoRace, OddsAreAnnouncedFromNineEveryFiveMinutesThenCloserToPostTime) {
   for (int post : {600, 985}) {
-    const QVector<int> minutes = announcementMinutes(post);
+    const QVector<int> minutes = announcementMinutes(kSalesOpen, post);
     EXPECT_EQ(minutes.first(), 9 * 60);
     EXPECT_EQ(minutes.last(), post);
     for (int i = 1; i < minutes.size(); ++i) {

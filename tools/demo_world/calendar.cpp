@@ -99,11 +99,19 @@ QList<MeetingDay> todaysMeetingDays(const QDateTime& now) {
   }
   const int minute = now.time().hour() * 60 + now.time().minute();
   constexpr int kLatestLastPost = 23 * 60 + 40;
+  constexpr int kOpenBefore = 30;
+  if (minute < kSalesOpen + kOpenBefore) {
+    const int earlier = std::min((kSalesOpen + kOpenBefore - minute + 9) / 10 * 10, kSalesOpen);
+    for (MeetingDay& d : days) d.postShift = -earlier;
+    return days;
+  }
   if (lastPost >= minute + 60) return days;
   const int shift = std::clamp((minute - 11 * 60 + 9) / 10 * 10, 0, kLatestLastPost - lastPost);
   for (MeetingDay& d : days) d.postShift = shift;
   return days;
 }
+
+int salesOpenMinute(const MeetingDay& day) { return kSalesOpen + std::min(0, day.postShift); }
 
 QList<MeetingDay> meetingDaysBetween(const QDate& first, const QDate& last) {
   QList<MeetingDay> days;

@@ -135,7 +135,8 @@ qint64 PoolBook::payout(int slot, int winners, qint64 winningVotes) const {
 }
 
 double RaceMarket::progress(int step) const {
-  return std::clamp(double(minuteOf(step) - kSalesOpen) / double(race_.postMinute - kSalesOpen),
+  const int open = salesOpenMinute(race_.day);
+  return std::clamp(double(minuteOf(step) - open) / double(race_.postMinute - open),
                     0.0, 1.0);
 }
 
