@@ -127,15 +127,21 @@ void keepBoughtRace(int v, int c, const BoughtRace& bought) {
   AddRunnerLogLine(v, c - 2, kMayHaveBoughtText);
 }
 
+// Takes a race's booking back: its stake leaves the venue's invested amount and loss, its
+// tickets are dropped, and its stake row and state read as given.
+void unbookRace(int v, int c, qint64 stake, const QString& stakeText, const QString& state) {
+  AutoRaceTable& table = autoRun().runner.venues[v].table;
+  BookVenueStake(v, -stake);
+  for (int row = kFirstTicketRow; row <= kLastTicketRow; ++row) table.setText(row, c, QString());
+  table.setText(kStakeRow, c, stakeText);
+  table.setText(kRaceStateRow, c, state);
+}
+
 // A purchase refused because another purchase or a deposit ran: nothing was sent, so
 // nothing stays booked; the race waits again and is bought at the venue's next action
 // while its bet time allows.
 void retryLater(int v, int c, const PurchaseReport& report) {
-  AutoRaceTable& table = autoRun().runner.venues[v].table;
-  BookVenueStake(v, -WholeYen(table.text(kStakeRow, c)));
-  for (int row = kFirstTicketRow; row <= kLastTicketRow; ++row) table.setText(row, c, QString());
-  table.setText(kStakeRow, c, QString());
-  table.setText(kRaceStateRow, c, QString());
+  unbookRace(v, c, WholeYen(autoRun().runner.venues[v].table.text(kStakeRow, c)), QString(), QString());
   AddRunnerLogLine(v, c - 2, report.text + QStringLiteral("次の機会に購入します。"));
 }
 
@@ -245,10 +251,7 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
   if (policy != 1 && policy != 2) return;  // bought as far as the run goes
   // The failed purchase is undone: the stake leaves the venue's invested amount and loss,
   // the tickets are dropped and the race is finished.
-  BookVenueStake(v, -WholeYen(stake));
-  table.setText(kStakeRow, c, kPurchaseError);
-  for (int t = kFirstTicketRow; t <= kLastTicketRow; ++t) table.setText(t, c, QString());
-  table.setText(kRaceStateRow, c, kRaceDone);
+  unbookRace(v, c, WholeYen(stake), kPurchaseError, kRaceDone);
   if (policy == 2) {
     RunnerCommand1Click(1);
     greyRace(table, c);

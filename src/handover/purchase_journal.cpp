@@ -144,7 +144,7 @@ bool writeSent(const JournalRecord& r) {
   const QStringList fields = {QStringLiteral("SENT"), field(r.id),   field(r.dateKey),
                               field(r.venue),         field(r.race), field(buyerText(r.buyer, r.buyerName)),
                               field(r.label),         QString::number(r.stake),
-                              tickets.join(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char(' '))};
+                              tickets.join(QLatin1Char(' '))};
   return appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(','));
 }
 

@@ -25,6 +25,11 @@ QString amountField(const QString& amount) {
   return QStringLiteral("%1").arg(yen, 7, 10, QLatin1Char('0'));
 }
 
+// The race as its bets are labelled: 東京11R.
+QString raceLabel(const ChosenRace& race) {
+  return TrioRacePrefix(race.venueText, race.raceNumber) + QLatin1Char('R');
+}
+
 // The pending bets into the bought list, labelled with the race and the receipt text.
 void moveBets(TrioPurchaseTabState& tab, TrioPendingBets& pending, TrioPurchaseList& bought,
               const ChosenRace& race, const QString& receiptText);
@@ -64,7 +69,7 @@ bool BuyTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
     orders.OrderAmounts[k] = vb::ValInt(g.text(i, 5));
   }
   orders.OrderDateKey = race.dateKey;
-  orders.OrderLabel = TrioRacePrefix(race.venueText, race.raceNumber) + QLatin1Char('R');
+  orders.OrderLabel = raceLabel(race);
   orders.Buyer = PurchaseBuyer::Trio;
   BuyOrders(orders);
   switch (results.Outcome) {
@@ -101,7 +106,7 @@ namespace {
 
 void moveBets(TrioPurchaseTabState& tab, TrioPendingBets& pending, TrioPurchaseList& bought,
               const ChosenRace& race, const QString& receiptText) {
-  const QString label = TrioRacePrefix(race.venueText, race.raceNumber) + QLatin1Char('R') + receiptText;
+  const QString label = raceLabel(race) + receiptText;
   for (int n = 0; n < pending.count(); ++n) {
     const TrioPendingBet& b = pending.entries[static_cast<size_t>(n)];
     if (b.kind.isEmpty()) continue;

@@ -14,6 +14,7 @@
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
+#include "support/one_order.h"
 #include "engine_fixture.h"
 #include "kit/gui/form_registry.h"
 
@@ -339,14 +340,7 @@ TEST_F(StandinRun, ARacePurchaseRefusedWhileAnotherRunsIsTriedAgainAndBookedOnce
 TEST_F(StandinRun, TheUsersPurchaseOfTheRunnersRaceChangesNothingTheRunnerBuys) {
   // The user's planner buys race 1 of 東京 on the bracket quinella, 500 yen, before the
   // run; a PAT line of the same race and bet type is in the day file.
-  TicketOrderList user;
-  user.OrderBetTypes[0] = QStringLiteral("3");
-  user.OrderRaceNumbers[0] = QStringLiteral("1");
-  user.OrderCombinations[0] = QStringLiteral("7-8");
-  user.OrderAmounts[0] = 500;
-  user.OrderLastIndex = 0;
-  user.OrderVenueCode = QStringLiteral("5");
-  user.OrderWeekday = QStringLiteral("1");
+  TicketOrderList user = test::OneOrder(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("7-8"), 500);
   user.OrderDateKey = QStringLiteral("20240526");
   user.OrderLabel = QStringLiteral("東京01R");
   user.Buyer = PurchaseBuyer::Planner;

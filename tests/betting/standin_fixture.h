@@ -18,6 +18,7 @@
 #include "run/run_state.h"
 #include "run/run_tables.h"
 #include "support/loopback_tls.h"
+#include "support/one_order.h"
 #include "support/temp_home.h"
 
 namespace bv::test {
@@ -105,15 +106,7 @@ class StandinFixture : public ::testing::Test {
 
   // One bracket-quinella order of 1,000 yen: 5 (東京), race 11, Sunday.
   static void orderOne(long long amount = 1000) {
-    TicketOrderList& o = ticketOrders();
-    o.clear();
-    o.OrderBetTypes[0] = QStringLiteral("3");
-    o.OrderRaceNumbers[0] = QStringLiteral("11");
-    o.OrderCombinations[0] = QStringLiteral("1-2");
-    o.OrderAmounts[0] = amount;
-    o.OrderLastIndex = 0;
-    o.OrderVenueCode = QStringLiteral("5");
-    o.OrderWeekday = QStringLiteral("1");
+    ticketOrders() = test::OneOrder(QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("1-2"), amount);
   }
   // The same order as the automatic runner hands it to the purchase.
   static TicketOrders runnerOrderOne() {

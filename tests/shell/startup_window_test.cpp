@@ -13,6 +13,7 @@
 #include "shell/gui/startup.h"
 #include "shell/single_instance.h"
 #include "shell_window_fixture.h"
+#include "support/one_order.h"
 
 using namespace bv;
 
@@ -70,14 +71,7 @@ TEST_F(StartUp, NormalStartShowsTheMainWindowWithItsCalendar) {
 }
 
 TEST_F(StartUp, APurchaseLeftUnderWayIsReportedOnceAtTheStart) {
-  TicketOrderList orders;
-  orders.OrderBetTypes[0] = QStringLiteral("3");
-  orders.OrderRaceNumbers[0] = QStringLiteral("1");
-  orders.OrderCombinations[0] = QStringLiteral("1-2");
-  orders.OrderAmounts[0] = 600;
-  orders.OrderLastIndex = 0;
-  orders.OrderVenueCode = QStringLiteral("5");
-  orders.OrderWeekday = QStringLiteral("1");
+  TicketOrderList orders = test::OneOrder(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("1-2"), 600);
   orders.OrderDateKey = QStringLiteral("20240526");
   orders.OrderLabel = QStringLiteral("東京1R");
   orders.Buyer = PurchaseBuyer::Runner;

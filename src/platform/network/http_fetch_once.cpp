@@ -52,6 +52,10 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
 
   QEventLoop loop;
   AnswerReader reader(request.maxBytes);
+  // Bytes that would take the answer beyond its cap and the largest header.
+  const auto overCap = [&](const QByteArray& bytes) {
+    return reader.received() + bytes.size() > request.maxBytes + kMaxHeaderBytes;
+  };
   bool closed = false;
   bool timedOut = false;
   bool finished = false;  // the loop has been told to end (maybe before it ran)
@@ -65,7 +69,7 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
   });
   QObject::connect(&socket, &QSslSocket::readyRead, &loop, [&] {
     const QByteArray bytes = socket.readAll();
-    if (reader.received() + bytes.size() > request.maxBytes + kMaxHeaderBytes) {
+    if (overCap(bytes)) {
       out.tooLarge = true;
       finish();
       return;
@@ -98,7 +102,7 @@ Response exchange(const QUrl& url, const QByteArray& method, const QByteArray& b
   if (!finished) loop.exec();
   if (reader.state() == AnswerReader::State::Incomplete && !out.tooLarge && !timedOut) {
     const QByteArray bytes = socket.readAll();
-    if (reader.received() + bytes.size() > request.maxBytes + kMaxHeaderBytes)
+    if (overCap(bytes))
       out.tooLarge = true;
     else if (reader.add(bytes) == AnswerReader::State::Incomplete &&
              (closed || socket.state() == QAbstractSocket::UnconnectedState))
