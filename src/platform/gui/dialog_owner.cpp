@@ -26,16 +26,12 @@ class WindowOrder : public QObject {
  public:
   explicit WindowOrder(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
-  // The latest visible window kept on top, else the latest visible window.
-  QWidget* topmost() const {
-    QWidget* latest = nullptr;
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-      QWidget* w = it->data();
-      if (!ownable(w)) continue;
-      if (keptOnTop(w)) return w;
-      if (!latest) latest = w;
-    }
-    return latest;
+  // The windows it saw shown or activated, the latest first.
+  QWidgetList latestFirst() const {
+    QWidgetList windows;
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+      if (!it->isNull()) windows << it->data();
+    return windows;
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -61,10 +57,20 @@ QPointer<WindowOrder>& windowOrder() {
   return order;
 }
 
+// The first visible window kept on top among `windows`, else the first visible one.
+QWidget* frontmost(const QWidgetList& windows) {
+  QWidget* first = nullptr;
+  for (QWidget* w : windows) {
+    if (!ownable(w)) continue;
+    if (keptOnTop(w)) return w;
+    if (!first) first = w;
+  }
+  return first;
+}
+
 bool anyWindowKeptOnTop() {
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    if (ownable(w) && keptOnTop(w)) return true;
-  return false;
+  const QWidget* w = frontmost(QApplication::topLevelWidgets());
+  return w && keptOnTop(w);
 }
 
 }  // namespace
@@ -76,7 +82,11 @@ void TrackWindowOrder() {
 QWidget* DialogOwner() {
   for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
     if (w && ownable(w->window())) return w->window();
-  return windowOrder() ? windowOrder()->topmost() : nullptr;
+  if (windowOrder()) {
+    if (QWidget* w = frontmost(windowOrder()->latestFirst())) return w;
+  }
+  // A window shown before the order was followed: any visible one, one kept on top first.
+  return frontmost(QApplication::topLevelWidgets());
 }
 
 void OpenInFrontOfOwner(QWidget* dialog) {
