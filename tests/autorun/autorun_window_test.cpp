@@ -2,9 +2,12 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QWindow>
 #include <QTableWidget>
 
 #include "autorun/analysis_child.h"
+#include "autorun/end_of_day.h"
 #include "autorun/gui/autorun_forms.h"
 #include "autorun/gui/runner_window.h"
 #include "autorun/gui/setup_window.h"
@@ -14,7 +17,10 @@
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 #include "kit/gui/picture_button.h"
+#include "kit/gui/window_topmost.h"
+#include "platform/gui/dialog_messages.h"
 #include "run/run_state.h"
+#include "support/while_dialog_open.h"
 
 namespace bv::test {
 namespace {
@@ -198,6 +204,36 @@ TEST_F(AutorunWindows, CancelClosesBothWindows) {
   EXPECT_EQ(setupWindow(), nullptr);
   EXPECT_EQ(runnerWindow(), nullptr);
   EXPECT_TRUE(main->Image1(13)->isVisibleTo(main));
+}
+
+// The simulation's end-of-day question, asked by the runner's timer, opens in front of the
+// runner: owned by it (a window manager keeps it above) also when no window of the program
+// is active, and in the band of windows kept on top when the runner is kept on top.
+TEST_F(AutorunWindows, TheEndOfDayQuestionOpensInFrontOfTheRunner) {
+  DialogMessages dialogs;  // as the program, from before its windows are shown
+  messages::setHandler(&dialogs);
+  RP7200* r = startOnToday();
+  ASSERT_TRUE(r && r->isVisible());
+  setup().ListIndex = 1;  // a simulation of a past date: the question of the next day
+  for (const bool keptOnTop : {false, true}) {
+    SCOPED_TRACE(keptOnTop ? "kept on top" : "ordinary");
+    if (keptOnTop) SetWindowTopmost(r);
+    QApplication::setActiveWindow(nullptr);
+    runner().timerOn = {};
+    QString text;
+    const bool opened = WhileModalOpen<QMessageBox>(
+        [&](QMessageBox& box) {
+          text = box.text();
+          EXPECT_EQ(box.parentWidget(), r);
+          EXPECT_EQ(box.windowHandle()->transientParent(), r->windowHandle());
+          EXPECT_EQ(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint), keptOnTop);
+          box.button(QMessageBox::No)->click();
+        },
+        [] { EndOfDayCheck(); });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("同一条件で翌日もシミュレーションを行いますか？")));
+  }
+  messages::setHandler(&messages);
 }
 
 // Pictures of both windows on a demo date for the eye (not a check): set

@@ -21,7 +21,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
-#include <QTimer>
 #include <algorithm>
 #include <iterator>
 
@@ -33,6 +32,7 @@
 #include "race_day_fixture.h"
 #include "shell/gui/main_window_handlers.h"
 #include "kit/gui/twips.h"
+#include "support/while_dialog_open.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -372,14 +372,14 @@ TEST_F(LegibleWindows, ThePrintDialogFitsWithAndWithoutItsReason) {
     SCOPED_TRACE(starters);
     steps.starters = starters;
     RP1010& main = withRace();
-    QStringList faults = {QStringLiteral("not opened")};
-    QTimer::singleShot(0, [&faults] {
-      auto* dialog = qobject_cast<QDialog*>(forms::loaded(QStringLiteral("RP1020")));
-      if (!dialog) return;
-      faults = faultsOf(dialog);
-      dialog->reject();
-    });
-    M_Ins_Click(main);
+    QStringList faults;
+    EXPECT_TRUE(test::WhileDialogOpen<QDialog>(
+        QStringLiteral("RP1020"),
+        [&faults](QDialog& dialog) {
+          faults = faultsOf(&dialog);
+          dialog.reject();
+        },
+        [&] { M_Ins_Click(main); }));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
 }

@@ -1,11 +1,10 @@
 // The print dialog as the menu item 印刷 opens it for the race chosen: it offers the
 // windows that the race's analysis filled (those whose buttons the main window offers) and
 // says why it leaves the others out, also when an earlier race filled them.
-#include <QTimer>
-
 #include "analysis/snapshots/work_tables.h"
 #include "race_day_fixture.h"
 #include "shell/race_analysis_outcome.h"
+#include "support/while_dialog_open.h"
 #include "views/gui/screen_print_dialog.h"
 
 using namespace bv;
@@ -28,28 +27,26 @@ class PrintSelection : public RaceSelection {
   // What the dialog of 印刷 offers (read while it is open, then cancelled).
   Offer offered(RP1010& main) {
     Offer offer;
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<RP1020*>(forms::loaded(QStringLiteral("RP1020")));
-      if (!dialog) return;
-      opened = true;
-      for (int box = 1; box <= 7; ++box) {
-        offer.captions << dialog->Check1(box)->text();
-        if (dialog->Check1(box)->isEnabled()) offer.windows << PrintableWindowName(box);
-      }
-      if (!dialog->Label2->isHidden()) offer.reason = dialog->Label2->text();
-      const QRect inside = dialog->rect();
-      const QRect reason = dialog->Label2->geometry();
-      offer.fits = inside.contains(dialog->Command6->geometry()) &&
-                   inside.contains(dialog->Command2->geometry()) &&
-                   (dialog->Label2->isHidden() ||
-                    (inside.contains(reason) &&
-                     reason.top() > dialog->Check1(7)->geometry().bottom() &&
-                     reason.bottom() < dialog->Command6->geometry().top() &&
-                     reason.height() >= dialog->Label2->heightForWidth(reason.width())));
-      dialog->Command2->click();
-    });
-    M_Ins_Click(main);
+    const bool opened = WhileDialogOpen<RP1020>(
+        QStringLiteral("RP1020"),
+        [&](RP1020& dialog) {
+          for (int box = 1; box <= 7; ++box) {
+            offer.captions << dialog.Check1(box)->text();
+            if (dialog.Check1(box)->isEnabled()) offer.windows << PrintableWindowName(box);
+          }
+          if (!dialog.Label2->isHidden()) offer.reason = dialog.Label2->text();
+          const QRect inside = dialog.rect();
+          const QRect reason = dialog.Label2->geometry();
+          offer.fits = inside.contains(dialog.Command6->geometry()) &&
+                       inside.contains(dialog.Command2->geometry()) &&
+                       (dialog.Label2->isHidden() ||
+                        (inside.contains(reason) &&
+                         reason.top() > dialog.Check1(7)->geometry().bottom() &&
+                         reason.bottom() < dialog.Command6->geometry().top() &&
+                         reason.height() >= dialog.Label2->heightForWidth(reason.width())));
+          dialog.Command2->click();
+        },
+        [&] { M_Ins_Click(main); });
     EXPECT_TRUE(opened);
     return offer;
   }
@@ -108,13 +105,13 @@ TEST_F(PrintSelection, ARaceWithoutOddsOffersNothingOfTheRaceBefore) {
   EXPECT_TRUE(offer.windows.isEmpty());
   EXPECT_TRUE(offer.reason.endsWith(kNotAnalysedNotice));
   // Ticking a box left out prints nothing: the dialog says nothing is chosen.
-  QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<RP1020*>(forms::loaded(QStringLiteral("RP1020")));
-    if (!dialog) return;
-    dialog->Check1(4)->click();
-    dialog->Command6->click();
-    dialog->Command2->click();
-  });
-  M_Ins_Click(main);
+  EXPECT_TRUE(WhileDialogOpen<RP1020>(
+      QStringLiteral("RP1020"),
+      [](RP1020& dialog) {
+        dialog.Check1(4)->click();
+        dialog.Command6->click();
+        dialog.Command2->click();
+      },
+      [&] { M_Ins_Click(main); }));
   EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("印刷する画面が選択されていません。")});
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "kit/gui/application_setup.h"
 #include "platform/app_paths.h"
 #include "platform/gui/printing_service.h"
 #include "platform/pauser.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  bv::InstallInputRules();  // as the program: no wheel turn on a box without the focus
   QTemporaryDir home;
   bv::paths::setAppFolder(home.path());
   bv::pauser::setInstant(true);

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QTimer>
 #include <map>
 
 #include "../shell/shell_window_fixture.h"
@@ -22,6 +21,7 @@
 #include "shell/download_starter.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/race_analysis_outcome.h"
+#include "support/while_dialog_open.h"
 #include "views/gui/odds_display_window.h"
 #include "views/gui/screen_print_dialog.h"
 #include "views/view_services.h"
@@ -85,15 +85,15 @@ class PrintRaceTest : public test::ShellWindows {
   // The dialog of 印刷 with one box ticked and 実行 pressed; the boxes it offered.
   static QStringList printThroughTheDialog(RP1010& main, int box) {
     QStringList offered;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<RP1020*>(forms::loaded(QStringLiteral("RP1020")));
-      if (!dialog) return;
-      for (int k = 1; k <= 7; ++k)
-        if (dialog->Check1(k)->isEnabled()) offered << PrintableWindowName(k);
-      dialog->Check1(box)->setChecked(true);
-      dialog->Command6->click();
-    });
-    M_Ins_Click(main);
+    EXPECT_TRUE(test::WhileDialogOpen<RP1020>(
+        QStringLiteral("RP1020"),
+        [&](RP1020& dialog) {
+          for (int k = 1; k <= 7; ++k)
+            if (dialog.Check1(k)->isEnabled()) offered << PrintableWindowName(k);
+          dialog.Check1(box)->setChecked(true);
+          dialog.Command6->click();
+        },
+        [&] { M_Ins_Click(main); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return offered;
   }

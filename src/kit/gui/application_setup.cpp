@@ -1,10 +1,31 @@
 #include "kit/gui/application_setup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 
 #include "kit/gui/twips.h"
+#include "kit/gui/wheel_guard.h"
 
 namespace bv {
+
+namespace {
+
+// Qt's own texts (a line edit's context menu, the standard dialogs) in Japanese, from Qt's
+// translation when it is installed (Debian's qt6-translations-l10n); without it they stay
+// in English. The message boxes name their buttons themselves.
+void LoadQtTranslation() {
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QStringLiteral("qtbase_ja"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
 
 void SetApplicationAttributes() {
   // The windows are laid out to the pixel (15 twips a pixel) for their design font, so a
@@ -20,6 +41,15 @@ void SetApplicationDefaults() {
   font.setPixelSize(kDesignFontPixels);
   QApplication::setFont(font);
   QApplication::setApplicationName(QStringLiteral("brevant2"));
+  LoadQtTranslation();
+  InstallInputRules();
+}
+
+void InstallInputRules() {
+  static QPointer<UnfocusedWheelGuard> guard;  // once for the application, which owns it
+  if (guard) return;
+  guard = new UnfocusedWheelGuard;
+  guard->setParent(qApp);
 }
 
 }  // namespace bv

@@ -7,7 +7,12 @@ namespace bv {
 
 // Before the QApplication is made: the scaling of the screen.
 void SetApplicationAttributes();
-// After: the design font and the application's name.
+// After: the design font, the application's name, Qt's own texts in Japanese and the
+// input rules (InstallInputRules).
 void SetApplicationDefaults();
+// The application's rules for input in every window: a combo box or number box without
+// the focus takes no wheel turn (kit/gui/wheel_guard.h). The tests' application has them
+// too.
+void InstallInputRules();
 
 }  // namespace bv

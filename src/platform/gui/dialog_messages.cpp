@@ -1,48 +1,87 @@
 #include "platform/gui/dialog_messages.h"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+#include "platform/gui/dialog_owner.h"
 
 namespace bv {
 
+namespace {
+
+const QString kOkText = QStringLiteral("OK");
+const QString kCancelText = QStringLiteral("キャンセル");
+
+struct NamedButton {
+  QMessageBox::StandardButton button;
+  MsgAnswer answer;
+  QString text;
+};
+
+std::vector<NamedButton> buttonsOf(MsgButtons buttons) {
+  const NamedButton ok{QMessageBox::Ok, MsgAnswer::Ok, kOkText};
+  const NamedButton cancel{QMessageBox::Cancel, MsgAnswer::Cancel, kCancelText};
+  const NamedButton yes{QMessageBox::Yes, MsgAnswer::Yes, QStringLiteral("はい")};
+  const NamedButton no{QMessageBox::No, MsgAnswer::No, QStringLiteral("いいえ")};
+  const NamedButton retry{QMessageBox::Retry, MsgAnswer::Retry, QStringLiteral("再試行")};
+  switch (buttons) {
+    case MsgButtons::Ok: return {ok};
+    case MsgButtons::OkCancel: return {ok, cancel};
+    case MsgButtons::YesNo: return {yes, no};
+    case MsgButtons::YesNoCancel: return {yes, no, cancel};
+    case MsgButtons::RetryCancel: return {retry, cancel};
+  }
+  return {ok};
+}
+
+QMessageBox::Icon iconOf(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+DialogMessages::DialogMessages() { TrackWindowOrder(); }
+
 MsgAnswer DialogMessages::show(const MessageRequest& r) {
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(DialogOwner());
   box.setWindowTitle(r.caption);
   box.setText(r.text);
-  switch (r.icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-  }
-  switch (r.buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case MsgButtons::YesNoCancel:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      break;
-    case MsgButtons::RetryCancel:
-      box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
-      break;
-  }
-  switch (box.exec()) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    case QMessageBox::Retry: return MsgAnswer::Retry;
-    default: return MsgAnswer::Ok;
-  }
+  box.setIcon(iconOf(r.icon));
+  const std::vector<NamedButton> named = buttonsOf(r.buttons);
+  QMessageBox::StandardButtons standard;
+  for (const NamedButton& b : named) standard |= b.button;
+  box.setStandardButtons(standard);
+  for (const NamedButton& b : named) box.button(b.button)->setText(b.text);
+  OpenInFrontOfOwner(&box);
+  const int chosen = box.exec();
+  for (const NamedButton& b : named)
+    if (chosen == b.button) return b.answer;
+  // Closed without a button (a box closes so only through its escape button, whose answer
+  // exec gives): the declining answer, never a Yes or an OK that the user did not give.
+  return named.back().answer;
 }
 
 std::optional<QString> DialogMessages::input(const InputRequest& r) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), r.caption, r.prompt,
-                                             QLineEdit::Normal, r.defaultText, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog dialog(DialogOwner());
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(r.caption);
+  dialog.setLabelText(r.prompt);
+  dialog.setTextValue(r.defaultText);
+  dialog.setOkButtonText(kOkText);
+  dialog.setCancelButtonText(kCancelText);
+  OpenInFrontOfOwner(&dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 }  // namespace bv

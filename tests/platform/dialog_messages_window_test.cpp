@@ -1,0 +1,206 @@
+// The program's message boxes, questions and input boxes as the user sees them: each opens
+// in front of the window it belongs to (transient for it, in the band of windows kept on top
+// when that window is kept on top), and its buttons read はい, いいえ, OK and キャンセル.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+#include <memory>
+#include <vector>
+
+#include "kit/gui/window_topmost.h"
+#include "platform/gui/dialog_messages.h"
+#include "support/while_dialog_open.h"
+
+using namespace bv;
+using namespace bv::test;
+
+namespace {
+
+// What the user saw of a dialog while it was open.
+struct Seen {
+  bool opened = false;
+  QWidget* parent = nullptr;
+  QWindow* transientParent = nullptr;
+  bool keptOnTop = false;
+  bool active = false;
+  QStringList buttons;  // from left to right
+};
+
+QStringList buttonTexts(QWidget& dialog) {
+  QList<QPushButton*> buttons = dialog.findChild<QDialogButtonBox*>()->findChildren<QPushButton*>();
+  std::sort(buttons.begin(), buttons.end(),
+            [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+  QStringList texts;
+  for (const QPushButton* b : buttons) texts << b->text();
+  return texts;
+}
+
+QPushButton* buttonNamed(QWidget& dialog, const QString& text) {
+  for (QPushButton* b : dialog.findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+// Opens the dialog with `ask`, reads it and presses the button named `press`.
+template <class Dialog, class Ask>
+Seen seeAndPress(const QString& press, Ask&& ask) {
+  Seen seen;
+  seen.opened = WhileModalOpen<Dialog>(
+      [&](Dialog& dialog) {
+        QCoreApplication::processEvents();  // the dialog raises itself once shown
+        seen.parent = dialog.parentWidget();
+        seen.transientParent = dialog.windowHandle()->transientParent();
+        seen.keptOnTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        seen.active = QApplication::activeWindow() == &dialog;
+        seen.buttons = buttonTexts(dialog);
+        if (QPushButton* b = buttonNamed(dialog, press)) b->click();
+        else dialog.close();  // the close box or Esc
+      },
+      std::forward<Ask>(ask));
+  return seen;
+}
+
+class DialogMessagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { messages::setHandler(&dialogs_); }
+  void TearDown() override {
+    messages::setHandler(nullptr);
+    windows_.clear();
+  }
+  // A window of the program, shown and made active.
+  QWidget* window(const QString& title, bool activate = true) {
+    windows_.push_back(std::make_unique<QWidget>());
+    QWidget* w = windows_.back().get();
+    w->setWindowTitle(title);
+    w->resize(400, 300);
+    w->show();
+    if (activate) {
+      w->activateWindow();
+      QApplication::setActiveWindow(w);
+    }
+    QCoreApplication::processEvents();
+    return w;
+  }
+
+  DialogMessages dialogs_;
+  std::vector<std::unique_ptr<QWidget>> windows_;
+};
+
+TEST_F(DialogMessagesTest, AQuestionOpensInFrontOfTheActiveWindowWithJapaneseButtons) {
+  QWidget* owner = window(QStringLiteral("RP7200"));
+  MsgAnswer answer = MsgAnswer::Ok;
+  const Seen seen = seeAndPress<QMessageBox>(QStringLiteral("いいえ"), [&] {
+    answer = messages::show(QStringLiteral("翌日もシミュレーションを行いますか？"), MsgButtons::YesNo,
+                            MsgIcon::Question);
+  });
+  ASSERT_TRUE(seen.opened);
+  EXPECT_EQ(seen.parent, owner);
+  EXPECT_EQ(seen.transientParent, owner->windowHandle());
+  EXPECT_FALSE(seen.keptOnTop);
+  EXPECT_TRUE(seen.active);
+  EXPECT_EQ(seen.buttons, (QStringList{"はい", "いいえ"}));
+  EXPECT_EQ(answer, MsgAnswer::No);
+}
+
+TEST_F(DialogMessagesTest, InFrontOfAWindowKeptOnTopTheQuestionIsKeptOnTopToo) {
+  QWidget* owner = window(QStringLiteral("RP7200"));
+  SetWindowTopmost(owner);
+  const Seen seen = seeAndPress<QMessageBox>(QStringLiteral("はい"), [] {
+    EXPECT_EQ(messages::show(QStringLiteral("質問"), MsgButtons::YesNo, MsgIcon::Question),
+              MsgAnswer::Yes);
+  });
+  ASSERT_TRUE(seen.opened);
+  EXPECT_EQ(seen.transientParent, owner->windowHandle());
+  EXPECT_TRUE(seen.keptOnTop);
+}
+
+TEST_F(DialogMessagesTest, WithNoWindowActiveTheLatestWindowShownOwnsTheMessage) {
+  window(QStringLiteral("RP1010"));
+  QWidget* runner = window(QStringLiteral("RP7200"), false);
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  const Seen seen = seeAndPress<QMessageBox>(QStringLiteral("OK"), [] {
+    messages::show(QStringLiteral("総合収支"));
+  });
+  ASSERT_TRUE(seen.opened);
+  EXPECT_EQ(seen.parent, runner);
+  EXPECT_EQ(seen.transientParent, runner->windowHandle());
+}
+
+TEST_F(DialogMessagesTest, WithNoWindowActiveAWindowKeptOnTopOwnsTheMessage) {
+  QWidget* main = window(QStringLiteral("RP1010"));
+  SetWindowTopmost(main);
+  window(QStringLiteral("RP1200"), false);
+  QApplication::setActiveWindow(nullptr);
+  const Seen seen = seeAndPress<QMessageBox>(QStringLiteral("OK"), [] {
+    messages::show(QStringLiteral("印刷するデータがありません。"));
+  });
+  ASSERT_TRUE(seen.opened);
+  EXPECT_EQ(seen.parent, main);
+  EXPECT_TRUE(seen.keptOnTop);
+}
+
+TEST_F(DialogMessagesTest, EveryButtonReadsInJapaneseAndGivesItsAnswer) {
+  window(QStringLiteral("RP1010"));
+  struct Case {
+    MsgButtons buttons;
+    QStringList texts;
+    QString press;
+    MsgAnswer answer;
+  };
+  const Case cases[] = {
+      {MsgButtons::Ok, {"OK"}, "OK", MsgAnswer::Ok},
+      {MsgButtons::OkCancel, {"OK", "キャンセル"}, "OK", MsgAnswer::Ok},
+      {MsgButtons::OkCancel, {"OK", "キャンセル"}, "キャンセル", MsgAnswer::Cancel},
+      {MsgButtons::YesNo, {"はい", "いいえ"}, "はい", MsgAnswer::Yes},
+      {MsgButtons::YesNoCancel, {"はい", "いいえ", "キャンセル"}, "キャンセル", MsgAnswer::Cancel},
+      {MsgButtons::YesNoCancel, {"はい", "いいえ", "キャンセル"}, "いいえ", MsgAnswer::No},
+      {MsgButtons::RetryCancel, {"再試行", "キャンセル"}, "再試行", MsgAnswer::Retry},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.press.toStdString());
+    MsgAnswer answer = MsgAnswer::Retry;
+    const Seen seen = seeAndPress<QMessageBox>(c.press, [&] { answer = messages::show(QStringLiteral("?"), c.buttons); });
+    ASSERT_TRUE(seen.opened);
+    QStringList sorted = seen.buttons, expected = c.texts;
+    sorted.sort();
+    expected.sort();
+    EXPECT_EQ(sorted, expected);  // the order is the style's
+    EXPECT_EQ(answer, c.answer);
+  }
+}
+
+TEST_F(DialogMessagesTest, AQuestionClosedWithoutAButtonDeclines) {
+  window(QStringLiteral("RP1010"));
+  MsgAnswer answer = MsgAnswer::Yes;
+  ASSERT_TRUE(seeAndPress<QMessageBox>(QString(), [&] {
+                answer = messages::show(QStringLiteral("?"), MsgButtons::YesNo, MsgIcon::Question);
+              }).opened);
+  EXPECT_EQ(answer, MsgAnswer::No);
+}
+
+TEST_F(DialogMessagesTest, AnInputBoxOpensInFrontOfItsWindowAndGivesTheTextOrNothing) {
+  QWidget* owner = window(QStringLiteral("RP7100"));
+  std::optional<QString> typed;
+  const Seen seen = seeAndPress<QInputDialog>(QStringLiteral("OK"), [&] {
+    typed = messages::input(QStringLiteral("金額"), QString(), QStringLiteral("1000"));
+  });
+  ASSERT_TRUE(seen.opened);
+  EXPECT_EQ(seen.parent, owner);
+  EXPECT_EQ(seen.transientParent, owner->windowHandle());
+  EXPECT_EQ(seen.buttons, (QStringList{"OK", "キャンセル"}));
+  EXPECT_EQ(typed, QStringLiteral("1000"));
+
+  ASSERT_TRUE(seeAndPress<QInputDialog>(QStringLiteral("キャンセル"), [&] {
+                typed = messages::input(QStringLiteral("金額"));
+              }).opened);
+  EXPECT_EQ(typed, std::nullopt);
+}
+
+}  // namespace
