@@ -227,12 +227,12 @@ TEST_F(StandinRun, BuyingProcess) {
 
 // A buying process on this process's program folder with the settings named (variable,
 // value), started.
-std::unique_ptr<QProcess> startBuyer(const QString& folder, const QList<std::pair<const char*, QString>>& settings) {
+std::unique_ptr<QProcess> startBuyer(const QString& folder, const QList<std::pair<const char*, QString>>& variables) {
   settings::store().sync();
   auto buyer = std::make_unique<QProcess>();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QString::fromLatin1(kBuyerFolder), folder);
-  for (const auto& [name, value] : settings) env.insert(QString::fromLatin1(name), value);
+  for (const auto& [name, value] : variables) env.insert(QString::fromLatin1(name), value);
   buyer->setProcessEnvironment(env);
   buyer->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StandinRun.BuyingProcess")});
   EXPECT_TRUE(buyer->waitForStarted());
