@@ -6,11 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 #include <QHash>
 
 #include "platform/app_paths.h"
