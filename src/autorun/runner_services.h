@@ -40,7 +40,8 @@ enum class ChildOutcome {
 enum class PurchaseOutcome {
   Bought,      // confirmed and recorded in the purchase log
   NotBought,   // failed where the service cannot have taken the votes
-  NotSent,     // nothing was sent (no login data): never counted as bought, whatever the policy
+  NotSent,     // nothing was sent (no login data, a journal that cannot be read or written):
+               // never counted as bought, whatever the policy
   Unrecorded,  // confirmed, but its record line could not be written
   Uncertain,   // the confirmation was sent and its answer lost: maybe bought
   Busy,        // refused at once, nothing sent: another purchase or a deposit was running

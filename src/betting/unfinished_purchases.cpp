@@ -36,9 +36,18 @@ QString UnfinishedPurchaseMessage(const JournalRecord& record) {
          QStringLiteral("の購入は、結果を受け取る前にプログラムが終了しました。\r\n") + kMayHaveBoughtText;
 }
 
+QString UnreadableJournalMessage() {
+  return QStringLiteral("購入記録（purchase-journal.txt）を読み込めません。読み込めるようになるまで投票は送信されません。");
+}
+
 QList<JournalRecord> ReportUnfinishedPurchases() {
   QList<JournalRecord> found;
-  for (const JournalRecord& record : journal::readAll()) {
+  const std::optional<QList<JournalRecord>> records = journal::read();
+  if (!records) {
+    messages::show(UnreadableJournalMessage(), MsgButtons::Ok, MsgIcon::Exclamation);
+    return found;
+  }
+  for (const JournalRecord& record : *records) {
     if (record.outcome != JournalOutcome::Open) continue;
     found << record;
     journal::writeOutcome(record.id, JournalOutcome::FoundOpen);

@@ -14,6 +14,10 @@ namespace bv {
 // it reaches the race. Returns the records found.
 QList<JournalRecord> ReportUnfinishedPurchases();
 
+// A journal that exists but cannot be read is said once instead (no purchase is sent
+// while it stays so).
+QString UnreadableJournalMessage();
+
 // The message for such a record.
 QString UnfinishedPurchaseMessage(const JournalRecord& record);
 

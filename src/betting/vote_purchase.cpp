@@ -20,11 +20,17 @@ namespace {
 const QString kLimitExceeded = QStringLiteral("購入限度額を超えました");
 const QString kUnjournaled =
     QStringLiteral("購入記録を書き込めないため、投票を送信しませんでした。");
+const QString kUnreadableJournal =
+    QStringLiteral("購入記録を読み込めないため、投票を送信しませんでした。");
 
 const QString kUnsoundOrders = QStringLiteral("投票内容に誤りがあるため購入できませんでした。");
 
-// The outcome code beyond ConnectErr's 1 .. 7: the journal's record could not be written.
+// The outcome codes beyond ConnectErr's 1 .. 7, each with nothing sent: the journal's
+// record could not be written; the journal could not be read; the journal holds the race's
+// purchase by the runner of another process.
 constexpr int kJournalFailed = 8;
+constexpr int kJournalUnreadable = 9;
+constexpr int kRaceHeld = 10;
 
 PurchaseProbe probe = nullptr;
 
@@ -205,6 +211,19 @@ void BetAutos() {
     }
     return false;
   };
+  // What is sent is on the disk before it is sent. The journal is read and the record
+  // written under the journal's lock, so that a process on the same folder cannot send
+  // the runner's purchase of the race meanwhile; the lock is let go before sending.
+  auto journalSent = [&]() -> int {
+    const journal::Lock lock;
+    if (!lock.held()) return kJournalFailed;
+    const std::optional<QList<JournalRecord>> records = journal::read();
+    if (!records) return kJournalUnreadable;
+    if (record.buyer == PurchaseBuyer::Runner && journal::runnerHolds(*records, record)) return kRaceHeld;
+    if (!journal::writeSent(record)) return kJournalFailed;
+    journaled = true;
+    return 0;
+  };
   auto run = [&]() -> int {
     if (!tries([&] { return ex.OpenBettingSession(); }, true)) return 1;
     if (!tries([&] { return ex.GetTopPage(); }, false)) return 2;
@@ -215,9 +234,7 @@ void BetAutos() {
     window.status(QStringLiteral("金額を入力しています。"));
     if (!tries([&] { return steps.PostTotalAmountPage(); }, true)) return 5;
     window.status(QStringLiteral("投票確認をしています。"));
-    // What is sent is on the disk before it is sent.
-    if (!journal::writeSent(record)) return kJournalFailed;
-    journaled = true;
+    if (const int refused = journalSent()) return refused;
     if (!confirm()) return ex.PageText().contains(kLimitExceeded) ? 7 : 6;
     return 0;
   };
@@ -242,10 +259,17 @@ void BetAutos() {
   }
   if (journaled)
     journal::writeOutcome(record.id, mayHaveBought ? JournalOutcome::MayHaveBought : JournalOutcome::NotSent);
-  if (code == kJournalFailed) {
-    results.Report = kUnjournaled;
-    report(kUnjournaled, false);
-    AppendPurchaseLog(QStringLiteral("JournalErr :") + QFileInfo(journal::path()).fileName());
+  if (code == kRaceHeld) {
+    refuseAsBusy(results);
+    return;
+  }
+  if (code == kJournalFailed || code == kJournalUnreadable) {
+    const bool unread = code == kJournalUnreadable;
+    results.Outcome = VoteOutcome::NotSent;
+    results.Report = unread ? kUnreadableJournal : kUnjournaled;
+    report(results.Report, false);
+    AppendPurchaseLog((unread ? QStringLiteral("JournalReadErr :") : QStringLiteral("JournalErr :")) +
+                      QFileInfo(journal::path()).fileName());
     return;
   }
   QString message = ConnectErrMessage(code);

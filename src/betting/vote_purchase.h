@@ -40,8 +40,11 @@ QString ConnectErrMessage(int code);
 // confirmation is sent the purchase is recorded in the purchase journal (on the disk), and
 // its outcome is added after the answer. Shows the purchase window meanwhile and unloads
 // it on every path. While another purchase or deposit runs it returns at once, sending
-// nothing, with the outcome Busy and its report (shown by the caller). Without login data
-// it sends nothing either: it says which are missing, logs "LoginErr" and ends NotSent.
+// nothing, with the outcome Busy and its report (shown by the caller); so does the
+// runner's purchase of a race that the journal holds bought by the runner of another
+// process. Without login data it sends nothing either: it says which are missing, logs
+// "LoginErr" and ends NotSent; so it does when the journal cannot be read ("JournalReadErr")
+// or its record cannot be written ("JournalErr").
 void BetAutos();
 
 // Buys a copy of the orders through BetAutos; while another purchase or a deposit runs,

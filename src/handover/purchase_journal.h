@@ -5,16 +5,25 @@
 // purchase whose process ended while it was under way: it may have been made. The journal
 // tells the automatic runner which purchases of a race are its own.
 //
-// Lines (UTF-8, LF, one line per write; a line cut short by a crash is passed over):
+// Lines (UTF-8, LF, one line per write, each on a line of its own):
 //   SENT,<id>,<race date>,<venue>,<race>,<buyer>,<label>,<stake>,<tickets>,
 //   DONE,<id>,<outcome>,<receipt>,
 // venue as OrderVenueCode ("5", "A"), race "1".."12", buyer "runner", "planner <window>" or
 // "trio", label the race as shown (東京11R), stake in yen, tickets "<bet type>:<combination>
 // :<yen>" joined by blanks; outcome BOUGHT, MAYBE, NOTSENT or UNKNOWN (found without an
-// outcome when the program started).
+// outcome when the program started). In every field (the window's name of the buyer) "%",
+// ",", ":", the blank, CR and LF are written %25, %2C, %3A, %20, %0D and %0A, so that a
+// record reads back as it was written.
+//
+// A write cut short (a full disk, a power cut) leaves bytes without a line end: the next
+// write puts a line end first, and the reader passes over such a fragment and takes up a
+// record written after it on the same line. A journal that exists but cannot be read
+// stops every purchase, as one that cannot be written does. The lock file
+// "purchase-journal.lock" beside the journal holds the step from reading the journal to
+// recording SENT, so that processes on one program folder take that step one at a time.
 #include <QList>
-#include <optional>
 #include <QString>
+#include <optional>
 
 #include "handover/ticket_orders.h"
 
@@ -73,8 +82,28 @@ bool writeSent(const JournalRecord& record);
 // Appends the outcome of the record; false when it could not be written.
 bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt = 0);
 
-// Every record of the journal with its outcome, in the order they were sent.
+// Every record of the journal with its outcome, in the order they were sent; none when the
+// journal does not exist, nullopt when it exists but cannot be read.
+std::optional<QList<JournalRecord>> read();
+// read(), an unreadable journal read as empty.
 QList<JournalRecord> readAll();
+// True when the records hold a purchase by the runner of the record's race, of one of its
+// bet types, that the service took or may have taken: the runner does not buy it again.
+bool runnerHolds(const QList<JournalRecord>& records, const JournalRecord& record);
+
+// The journal's lock, held while it lives (blocking until the other process lets it go).
+class Lock {
+ public:
+  Lock();
+  ~Lock();
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+  // False when the lock file could not be opened or locked.
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
 // The records of a race of a date (venue as OrderVenueCode), any buyer.
 QList<JournalRecord> raceRecords(const QString& dateKey, const QString& venue, const QString& race);
 

@@ -51,7 +51,8 @@ enum class VoteOutcome {
   BoughtUnrecorded,  // confirmed, but its purchase log line could not be written
   MayHaveBought,     // the confirmation was sent and its answer lost
   Busy,              // refused at once: another purchase or a deposit was running
-  NotSent,           // refused before anything was sent: login data missing (said)
+  NotSent,           // refused before anything was sent (said): login data missing, or the
+                     // purchase journal cannot be read or written
 };
 
 struct PurchaseResults {

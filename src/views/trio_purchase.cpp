@@ -87,7 +87,8 @@ bool BuyTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
     case VoteOutcome::Busy:  // nothing was sent: the pending bets stay for another try
       ShowTrioMessage(results.Report);
       return false;
-    case VoteOutcome::NotSent:  // no login data, said by the purchase: the bets stay too
+    case VoteOutcome::NotSent:  // nothing sent (no login data, a journal that cannot be read or
+                                // written), said by the purchase: the bets stay too
       return false;
     case VoteOutcome::NotBought: break;
   }

@@ -3,7 +3,9 @@
 // twice, and a purchase that may have been made, or was made without its record, stays
 // bought, is named in the runner's log and stops the run.
 #include <signal.h>
-#include <sys/resource.h>
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
+#include "support/file_size_limit.h"
 #include "support/one_order.h"
 #include "engine_fixture.h"
 #include "kit/gui/form_registry.h"
@@ -147,26 +150,6 @@ TEST_F(StandinRun, AConfirmationWhoseAnswerIsLostStaysBoughtUnderEveryPolicy) {
   }
 }
 
-// Appends beyond the size the day file has fail while it is in force (for every user,
-// root included): the day file cannot be written.
-class DayFileFull {
- public:
-  explicit DayFileFull(const QString& path) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit full = before_;
-    full.rlim_cur = static_cast<rlim_t>(QFileInfo(path).size());
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~DayFileFull() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    signal(SIGXFSZ, SIG_DFL);
-  }
-
- private:
-  rlimit before_{};
-};
-
 TEST_F(StandinRun, APurchaseWhoseRecordCannotBeWrittenIsShownAndStopsTheRun) {
   at(9, 45);
   startBuying();
@@ -176,7 +159,7 @@ TEST_F(StandinRun, APurchaseWhoseRecordCannotBeWrittenIsShownAndStopsTheRun) {
   const QStringList before = dayLines();
   standin.setNextReceipt(37);
   {
-    const DayFileFull full(day);
+    const FileSizeLimit full(QFileInfo(day).size());  // the day file is full
     ticks(1, 10);
   }
   ASSERT_EQ(standin.votes().size(), 2);
@@ -199,6 +182,26 @@ TEST_F(StandinRun, APurchaseWhoseRecordCannotBeWrittenIsShownAndStopsTheRun) {
 // point named, or, with none named, runs its ticks and ends.
 const char* const kBuyerFolder = "BV_TEST_BUYER_FOLDER";
 const char* const kBuyerKilledAt = "BV_TEST_BUYER_KILLED_AT";
+// Set: the day file is as the first process left it (not written again).
+const char* const kBuyerDayKept = "BV_TEST_BUYER_DAY_KEPT";
+// Set: the buying process's disk is full beyond the size of this many bytes.
+const char* const kBuyerFileLimit = "BV_TEST_BUYER_FILE_LIMIT";
+
+// Appends raw bytes to the purchase journal; its size then.
+qint64 appendToJournal(const QByteArray& bytes) {
+  QFile file(journal::path());
+  EXPECT_TRUE(file.open(QIODevice::Append));
+  file.write(bytes);
+  return file.size();
+}
+
+// Appends older lines to the journal (outcomes of no record), more bytes than a day file
+// of these tests holds; its size then.
+qint64 appendOlderJournalLines() {
+  QByteArray older;
+  for (int i = 0; i < 4000; ++i) older += "DONE,old-" + QByteArray::number(i) + ",BOUGHT,1,\n";
+  return appendToJournal(older);
+}
 
 PurchasePoint killPoint = PurchasePoint::ConfirmationAboutToBeSent;
 void killHere(PurchasePoint point) {
@@ -215,9 +218,43 @@ TEST_F(StandinRun, BuyingProcess) {
   if (point == QLatin1String("sending")) killPoint = PurchasePoint::ConfirmationAboutToBeSent;
   if (point == QLatin1String("answered")) killPoint = PurchasePoint::ConfirmationAnswered;
   if (point == QLatin1String("sending") || point == QLatin1String("answered")) setPurchaseProbe(killHere);
+  std::optional<FileSizeLimit> full;
+  if (qEnvironmentVariableIsSet(kBuyerFileLimit)) full.emplace(qEnvironmentVariableIntValue(kBuyerFileLimit));
   at(9, 45);
-  startBuying();
+  startBuying(!qEnvironmentVariableIsSet(kBuyerDayKept));
   ticks(1, 10);
+}
+
+// A buying process on this process's program folder with the settings named (variable,
+// value), started.
+std::unique_ptr<QProcess> startBuyer(const QString& folder, const QList<std::pair<const char*, QString>>& variables) {
+  settings::store().sync();
+  auto buyer = std::make_unique<QProcess>();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kBuyerFolder), folder);
+  for (const auto& [name, value] : variables) env.insert(QString::fromLatin1(name), value);
+  buyer->setProcessEnvironment(env);
+  buyer->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StandinRun.BuyingProcess")});
+  EXPECT_TRUE(buyer->waitForStarted());
+  return buyer;
+}
+
+// Serves the stand-in until the buying processes have ended (at most two minutes); each
+// is killed once killNow holds.
+void serveUntilEnded(const QList<QProcess*>& buyers, const std::function<bool()>& killNow = {}) {
+  QElapsedTimer waited;
+  waited.start();
+  const auto running = [&buyers] {
+    return std::any_of(buyers.begin(), buyers.end(), [](QProcess* b) { return b->state() != QProcess::NotRunning; });
+  };
+  while (running() && waited.elapsed() < 120000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (QProcess* b : buyers) {
+      if (killNow && killNow()) b->kill();
+      b->waitForFinished(5);
+    }
+  }
+  for (QProcess* b : buyers) ASSERT_EQ(b->state(), QProcess::NotRunning);
 }
 
 TEST_F(StandinRun, AProcessKilledDuringAPurchaseNeverBuysTwiceAndCountsTheStakeOnce) {
@@ -227,6 +264,7 @@ TEST_F(StandinRun, AProcessKilledDuringAPurchaseNeverBuysTwiceAndCountsTheStakeO
     bool killedByUs;  // killed here once the stand-in has taken the confirmation
     int confirmations;
     bool foundOpen;  // its record has no outcome at the next start
+    bool afterFragment = false;  // the journal ends in bytes a write cut short left
   };
   const auto none = [](standin::BettingStandin&) {};
   const Case cases[] = {
@@ -236,37 +274,28 @@ TEST_F(StandinRun, AProcessKilledDuringAPurchaseNeverBuysTwiceAndCountsTheStakeO
       {"answered", none, false, 1, true},  // the answer read, its record not written
       {"", [](standin::BettingStandin& s) { s.failAt(standin::Step::Confirm, standin::Fault::TakenThenDropped, 1); },
        false, 1, false},  // the answer lost, the process ends normally
+      {"answered", none, false, 1, true, true},  // the same, its record after a fragment
   };
   standin.setLateMs(60000);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.killedAt) + (c.killedByUs ? " killed while the answer is held" : ""));
+    SCOPED_TRACE(std::string(c.killedAt) + (c.killedByUs ? " killed while the answer is held" : "") +
+                 (c.afterFragment ? " after a fragment" : ""));
     QFile::remove(journal::path());
     QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
     standin.clearFaults();
     c.service(standin);
     const int confirmations = standin.count("/pw_070_i.cgi");
     const qsizetype votes = standin.votes().size();
-    settings::store().sync();
+    // An earlier write cut short left bytes without a line end.
+    if (c.afterFragment) appendToJournal("SENT,20240526094400000-1-1,2024");
 
-    QProcess buyer;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kBuyerFolder), home.path());
-    env.insert(QString::fromLatin1(kBuyerKilledAt), QString::fromLatin1(c.killedAt));
-    buyer.setProcessEnvironment(env);
-    buyer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StandinRun.BuyingProcess")});
-    ASSERT_TRUE(buyer.waitForStarted());
-    QElapsedTimer waited;
-    waited.start();
+    const std::unique_ptr<QProcess> buyer =
+        startBuyer(home.path(), {{kBuyerKilledAt, QString::fromLatin1(c.killedAt)}});
     // This process serves the stand-in meanwhile.
-    while (buyer.state() != QProcess::NotRunning && waited.elapsed() < 120000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      if (c.killedByUs && standin.votes().size() > votes) buyer.kill();
-      buyer.waitForFinished(5);
-    }
-    ASSERT_EQ(buyer.state(), QProcess::NotRunning);
+    serveUntilEnded({buyer.get()}, [&] { return c.killedByUs && standin.votes().size() > votes; });
     const bool killed = c.killedByUs || *c.killedAt;
-    EXPECT_EQ(buyer.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit)
-        << buyer.readAllStandardOutput().toStdString();
+    EXPECT_EQ(buyer->exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit)
+        << buyer->readAllStandardOutput().toStdString();
     EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + c.confirmations);
 
     // A new process on the same folder: its start reports the purchase left under way;
@@ -297,6 +326,80 @@ TEST_F(StandinRun, AProcessKilledDuringAPurchaseNeverBuysTwiceAndCountsTheStakeO
     EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
     ASSERT_FALSE(runner().log.isEmpty());
     EXPECT_EQ(runner().log.last(), QStringLiteral("09:50:00 東京1R: ") + kMayHaveBoughtText);
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
+}
+
+TEST_F(StandinRun, ADiskFullAtOnePurchaseHidesNoLaterPurchaseFromANewProcess) {
+  // The journal holds older lines, more bytes than the day file will.
+  const qint64 filled = appendOlderJournalLines();
+
+  // A buying process whose disk is full a few bytes into the SENT line of race 1: nothing
+  // is sent, and the day file tells why.
+  const std::unique_ptr<QProcess> full = startBuyer(home.path(), {{kBuyerFileLimit, QString::number(filled + 16)}});
+  serveUntilEnded({full.get()});
+  EXPECT_EQ(full->exitStatus(), QProcess::NormalExit) << full->readAllStandardOutput().toStdString();
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 0);
+  EXPECT_EQ(QFileInfo(journal::path()).size(), filled + 16);  // the fragment
+  EXPECT_EQ(linesStartingWith("ERR,"), QStringList{"ERR,JournalErr :purchase-journal.txtPAT Err"});
+
+  // The space freed, a buying process buys race 1 and is killed once its answer is read.
+  const std::unique_ptr<QProcess> killed =
+      startBuyer(home.path(), {{kBuyerKilledAt, QStringLiteral("answered")}, {kBuyerDayKept, QStringLiteral("1")}});
+  serveUntilEnded({killed.get()});
+  EXPECT_EQ(killed->exitStatus(), QProcess::CrashExit);
+  ASSERT_EQ(standin.count("/pw_070_i.cgi"), 1);
+
+  // A new process: the purchase left under way is reported and not sent again.
+  messages.clear();
+  EXPECT_EQ(ReportUnfinishedPurchases().size(), 1);
+  at(9, 50);
+  startBuying(false);
+  ticks(1, 10);
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 1);
+  EXPECT_EQ(ticketAmounts(0, 3), 1300);
+  EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("1300"));
+}
+
+TEST_F(StandinRun, TwoProcessesAtOneRacesBetTimeSendOneConfirmation) {
+  // The day and the race's course lines are written before; both runners start at once.
+  writeDay(QStringLiteral("20240526"), VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)) +
+                                           VenueDay(QStringLiteral("08"), 1, 12, QTime(10, 0)) +
+                                           VenueDay(QStringLiteral("07"), 1, 12, QTime(10, 0)));
+  for (const QString& line : FullCourseLines(QStringLiteral("0501")))
+    linefile::appendLine(paths::dayFilePath(QStringLiteral("20240526")), line);
+  const std::unique_ptr<QProcess> first = startBuyer(home.path(), {{kBuyerDayKept, QStringLiteral("1")}});
+  const std::unique_ptr<QProcess> second = startBuyer(home.path(), {{kBuyerDayKept, QStringLiteral("1")}});
+  serveUntilEnded({first.get(), second.get()});
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 1);
+  EXPECT_EQ(standin.votes().size(), 2);
+  EXPECT_EQ(linesStartingWith("PAT,").size(), 1);
+}
+
+TEST_F(StandinRun, APurchaseThatSentNothingIsBookedAsNotMadeUnderEveryPolicy) {
+  at(9, 45);
+  for (const int policy : {0, 1, 2}) {
+    SCOPED_TRACE(policy);
+    resetAutoRun();
+    QFile::remove(journal::path());
+    startBuying();
+    liveOptions().P_Opt2 = policy;
+    // The race's course lines are in the day file already: no child writes to it.
+    const QString day = paths::dayFilePath(QStringLiteral("20240526"));
+    for (const QString& line : FullCourseLines(QStringLiteral("0501"))) linefile::appendLine(day, line);
+    // The journal cannot be written: the disk is full beyond its size.
+    const qint64 filled = appendOlderJournalLines();
+    {
+      const FileSizeLimit full(filled);
+      ticks(1, 10);
+    }
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), 0);
+    EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("購入ERR"));
+    EXPECT_EQ(raceState(0, 1), kRaceDone);
+    EXPECT_EQ(ticketAmounts(0, 3), 0);
+    EXPECT_EQ(venue(0).TRuison, QStringLiteral("0"));
+    EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("0"));
     RunnerCommand1Click(1);
     EndAutoPurchase();
   }

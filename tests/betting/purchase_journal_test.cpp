@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <optional>
 
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
 #include "standin_fixture.h"
+#include "support/file_size_limit.h"
 
 using namespace bv;
 using bv::standin::Fault;
@@ -28,6 +32,22 @@ class PurchaseJournal : public test::StandinFixture {
   }
   ~PurchaseJournal() override { setPurchaseProbe(nullptr); }
 };
+
+// Appends raw bytes to the journal (a writer of its own: an earlier version, a crash).
+void appendRaw(const QByteArray& bytes) {
+  QFile file(journal::path());
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write(bytes);
+}
+
+// Fills the journal with lines (outcomes of no record) up to more bytes than the day file
+// of a test holds; its size.
+qint64 fillJournal() {
+  QByteArray lines;
+  for (int i = 0; i < 2000; ++i) lines += "DONE,old-" + QByteArray::number(i) + ",BOUGHT,1,\n";
+  appendRaw(lines);
+  return QFileInfo(journal::path()).size();
+}
 
 // What the journal holds, and what the stand-in has seen, when the confirmation is about
 // to be sent.
@@ -97,19 +117,117 @@ TEST_F(PurchaseJournal, EachEndOfTheConfirmationHasItsOutcome) {
   }
 }
 
-TEST_F(PurchaseJournal, AJournalThatCannotBeWrittenSendsNoConfirmation) {
-  ASSERT_TRUE(QDir().mkpath(journal::path()));  // a folder where the file should be
-  for (const bool quiet : {false, true}) {
-    runState().autoRunFlag = quiet;
-    messages.clear();
-    BetAutos();
-    EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::NotBought);
-    EXPECT_EQ(messages.texts(),
-              quiet ? QStringList() : QStringList{"購入記録を書き込めないため、投票を送信しませんでした。"});
-    EXPECT_EQ(todaysLines().last(), "ERR,JournalErr :purchase-journal.txtPAT Err");
+TEST_F(PurchaseJournal, AJournalThatCannotBeReadOrWrittenSendsNoConfirmation) {
+  struct Case {
+    const char* name;
+    bool full;  // the disk is full (else a folder stands where the file should be)
+    const char* message;
+    const char* errLine;
+  };
+  const Case cases[] = {
+      {"a folder in the file's place", false, "購入記録を読み込めないため、投票を送信しませんでした。",
+       "ERR,JournalReadErr :purchase-journal.txtPAT Err"},
+      {"the disk full", true, "購入記録を書き込めないため、投票を送信しませんでした。",
+       "ERR,JournalErr :purchase-journal.txtPAT Err"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(journal::path()).removeRecursively();
+    QFile::remove(journal::path());
+    const qint64 size = c.full ? fillJournal() : 0;
+    if (!c.full) {
+      ASSERT_TRUE(QDir().mkpath(journal::path()));
+    }
+    for (const bool quiet : {false, true}) {
+      runState().autoRunFlag = quiet;
+      messages.clear();
+      {
+        std::optional<test::FileSizeLimit> full;
+        if (c.full) full.emplace(size);
+        BetAutos();
+      }
+      EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::NotSent);  // never booked as a purchase
+      EXPECT_EQ(purchaseResults().Report, QString::fromUtf8(c.message));
+      EXPECT_EQ(messages.texts(), quiet ? QStringList() : QStringList{QString::fromUtf8(c.message)});
+      EXPECT_EQ(todaysLines().last(), c.errLine);
+    }
   }
   EXPECT_EQ(standin.count("/pw_070_i.cgi"), 0);
   EXPECT_TRUE(standin.votes().isEmpty());
+}
+
+TEST_F(PurchaseJournal, AJournalThatCannotBeReadIsSaidOnceAtTheStart) {
+  ASSERT_TRUE(QDir().mkpath(journal::path()));
+  EXPECT_FALSE(journal::read().has_value());
+  EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+  EXPECT_EQ(messages.texts(), QStringList{UnreadableJournalMessage()});
+}
+
+TEST_F(PurchaseJournal, ARecordAfterAWriteCutShortIsReadBack) {
+  // A full disk stops the SENT line of a purchase after a few bytes, and the outcome of
+  // the next one; the space freed, the next lines are written after the fragments.
+  const qint64 filled = fillJournal();
+  {
+    const test::FileSizeLimit full(filled + 12);
+    EXPECT_FALSE(journal::writeSent(journal::recordOf(ticketOrders())));
+  }
+  ASSERT_EQ(QFileInfo(journal::path()).size(), filled + 12);  // the fragment stays
+  const JournalRecord after = journal::recordOf(ticketOrders());
+  ASSERT_TRUE(journal::writeSent(after));
+  {
+    const test::FileSizeLimit full(QFileInfo(journal::path()).size() + 5);
+    EXPECT_FALSE(journal::writeOutcome(after.id, JournalOutcome::Bought, 9));
+  }
+  ASSERT_TRUE(journal::writeOutcome(after.id, JournalOutcome::Bought, 9));
+  // An earlier writer appended records onto fragments of its own.
+  appendRaw("SENT,x,2026SENT,old,20260510,5,11,runner,東京11R,1000,3:1-2:1000,\nDONE,y,BOUDONE,old,MAYBE,0,\n");
+
+  const QList<JournalRecord> records = journal::readAll();
+  ASSERT_EQ(records.size(), 2);
+  EXPECT_EQ(records[0].id, after.id);
+  EXPECT_EQ(records[0].outcome, JournalOutcome::Bought);
+  EXPECT_EQ(records[0].receipt, 9);
+  EXPECT_EQ(records[1].id, "old");
+  EXPECT_EQ(records[1].buyer, PurchaseBuyer::Runner);
+  EXPECT_EQ(records[1].stake, 1000);
+  EXPECT_EQ(records[1].outcome, JournalOutcome::MayHaveBought);
+}
+
+TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
+  JournalRecord r = journal::recordOf(ticketOrders());
+  r.id = QStringLiteral("a%1 b:c,d%25");
+  r.label = QStringLiteral("東京 11R,%3A\r\n");
+  r.buyerName = QStringLiteral("my window:1");
+  r.tickets = {{QStringLiteral("3:x"), QStringLiteral("1-2 %"), 600}, {QStringLiteral("4"), QStringLiteral("3,4\n5"), 400}};
+  ASSERT_TRUE(journal::writeSent(r));
+  ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 7));
+  // The lines of a journal written before fields were escaped.
+  appendRaw("SENT,20260510093000000-1-1,20260510,5,11,planner RP4200,東京11R,1000,3:1-2:1000,\n"
+            "DONE,20260510093000000-1-1,BOUGHT,5,\n");
+
+  const QList<JournalRecord> records = journal::readAll();
+  ASSERT_EQ(records.size(), 2);
+  const JournalRecord& back = records[0];
+  EXPECT_EQ(back.id, r.id);
+  EXPECT_EQ(back.label, r.label);
+  EXPECT_EQ(back.buyer, PurchaseBuyer::Planner);
+  EXPECT_EQ(back.buyerName, r.buyerName);
+  ASSERT_EQ(back.tickets.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(back.tickets[i].betType, r.tickets[i].betType);
+    EXPECT_EQ(back.tickets[i].combination, r.tickets[i].combination);
+    EXPECT_EQ(back.tickets[i].amount, r.tickets[i].amount);
+  }
+  EXPECT_EQ(back.outcome, JournalOutcome::Bought);
+  EXPECT_EQ(back.receipt, 7);
+  const JournalRecord& old = records[1];
+  EXPECT_EQ(old.id, "20260510093000000-1-1");
+  EXPECT_EQ(old.buyerName, "RP4200");
+  EXPECT_EQ(old.label, "東京11R");
+  ASSERT_EQ(old.tickets.size(), 1);
+  EXPECT_EQ(old.tickets[0].combination, "1-2");
+  EXPECT_EQ(old.outcome, JournalOutcome::Bought);
+  EXPECT_EQ(old.receipt, 5);
 }
 
 TEST_F(PurchaseJournal, ACutLineAndAnOutcomeWithoutItsRecordArePassedOver) {
