@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "betting/form_encoding.h"
+#include "betting/page_tags.h"
 
 namespace bv {
 
@@ -28,7 +29,7 @@ struct Span {
 };
 
 // The value that follows the "VALUE=" at `at`: quoted up to its closing quote, else up
-// to a blank or ">". Nothing when a quote is not closed.
+// to a blank or ">" as the tag reader ends it. Nothing when a quote is not closed.
 std::optional<Span> valueAfter(const QString& text, qsizetype at) {
   const qsizetype v = at + 6;
   if (v < text.size() && (text[v] == QLatin1Char('"') || text[v] == QLatin1Char('\''))) {
@@ -37,8 +38,7 @@ std::optional<Span> valueAfter(const QString& text, qsizetype at) {
     return Span{v + 1, close - v - 1, close + 1};
   }
   const qsizetype start = std::min(v, text.size());
-  qsizetype e = start;
-  while (e < text.size() && !text[e].isSpace() && text[e] != QLatin1Char('>')) ++e;
+  const qsizetype e = UnquotedValueEnd(text, start);
   return Span{start, e - start, e};
 }
 

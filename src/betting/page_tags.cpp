@@ -4,11 +4,6 @@ namespace bv {
 
 namespace {
 
-bool isBlank(QChar c) {
-  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
-         c == QLatin1Char('\r') || c == QLatin1Char('\f');
-}
-
 bool isAsciiLetter(QChar c) {
   const char16_t u = c.unicode();
   return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
@@ -20,11 +15,11 @@ PageTag readTag(const QString& page, qsizetype at) {
   tag.start = at;
   const qsizetype n = page.size();
   qsizetype i = at + 1;
-  while (i < n && !isBlank(page[i]) && page[i] != QLatin1Char('>') && page[i] != QLatin1Char('/'))
+  while (i < n && !IsTagBlank(page[i]) && page[i] != QLatin1Char('>') && page[i] != QLatin1Char('/'))
     ++i;
   tag.name = page.mid(at + 1, i - at - 1);
   for (;;) {
-    while (i < n && (isBlank(page[i]) || page[i] == QLatin1Char('/'))) ++i;
+    while (i < n && (IsTagBlank(page[i]) || page[i] == QLatin1Char('/'))) ++i;
     if (i >= n) break;
     if (page[i] == QLatin1Char('>')) {
       ++i;
@@ -32,15 +27,15 @@ PageTag readTag(const QString& page, qsizetype at) {
     }
     TagAttribute attribute;
     const qsizetype nameStart = i++;  // a first "=" belongs to the name
-    while (i < n && !isBlank(page[i]) && page[i] != QLatin1Char('/') &&
+    while (i < n && !IsTagBlank(page[i]) && page[i] != QLatin1Char('/') &&
            page[i] != QLatin1Char('>') && page[i] != QLatin1Char('='))
       ++i;
     attribute.name = page.mid(nameStart, i - nameStart);
     qsizetype j = i;
-    while (j < n && isBlank(page[j])) ++j;
+    while (j < n && IsTagBlank(page[j])) ++j;
     if (j < n && page[j] == QLatin1Char('=')) {
       ++j;
-      while (j < n && isBlank(page[j])) ++j;
+      while (j < n && IsTagBlank(page[j])) ++j;
       attribute.hasValue = true;
       attribute.rawStart = j;
       if (j < n && (page[j] == QLatin1Char('"') || page[j] == QLatin1Char('\''))) {
@@ -49,8 +44,7 @@ PageTag readTag(const QString& page, qsizetype at) {
         attribute.rawEnd = close < 0 ? n : close + 1;
         attribute.valueLength = (close < 0 ? n : close) - attribute.valueStart;
       } else {
-        qsizetype k = j;
-        while (k < n && !isBlank(page[k]) && page[k] != QLatin1Char('>')) ++k;
+        const qsizetype k = UnquotedValueEnd(page, j);
         attribute.valueStart = j;
         attribute.valueLength = k - j;
         attribute.rawEnd = k;
@@ -64,6 +58,17 @@ PageTag readTag(const QString& page, qsizetype at) {
 }
 
 }  // namespace
+
+bool IsTagBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+         c == QLatin1Char('\r') || c == QLatin1Char('\f');
+}
+
+qsizetype UnquotedValueEnd(const QString& page, qsizetype from) {
+  qsizetype k = from;
+  while (k < page.size() && !IsTagBlank(page[k]) && page[k] != QLatin1Char('>')) ++k;
+  return k;
+}
 
 QList<PageTag> ReadTags(const QString& page) {
   QList<PageTag> tags;

@@ -29,4 +29,10 @@ struct PageTag {
 // Every tag of the page, in order.
 QList<PageTag> ReadTags(const QString& page);
 
+// A blank between a tag's parts: space, tab, line feed, carriage return, form feed (and
+// nothing else: a full-width space belongs to a value).
+bool IsTagBlank(QChar c);
+// The end of a value without quotes that begins at `from`: the first blank or ">".
+qsizetype UnquotedValueEnd(const QString& page, qsizetype from);
+
 }  // namespace bv

@@ -7,11 +7,15 @@
 
 namespace bv {
 
-// Each such record gets the outcome "found open" (so that it is reported once), the user
-// is told, naming the race, to check the service's history, and a planner's purchase goes
-// into its date's purchase list as "KL" lines marked unconfirmed, so that the day's
-// invested total counts its stake. The automatic runner reads these records itself when
-// it reaches the race. Returns the records found.
+// A record whose confirmation the purchase log holds (its PAT line, not claimed by another
+// record) was confirmed and only its outcome could not be written: it gets that outcome
+// now, a planner's purchase keeps its "KL" lines with the receipt, and nothing is said.
+// Every other such record gets the outcome "found open" (so that it is reported once), the
+// user is told, naming the race, to check the service's history, and a planner's purchase
+// goes into its date's purchase list as "KL" lines marked unconfirmed with the record's id,
+// so that the day's invested total counts its stake (even beside another purchase of the
+// same rows). The automatic runner reads these records itself when it reaches the race.
+// Returns the records found open.
 QList<JournalRecord> ReportUnfinishedPurchases();
 
 // A journal that exists but cannot be read is said once instead (no purchase is sent

@@ -131,6 +131,12 @@ QString ConnectErrMessage(int code) {
 
 void setPurchaseProbe(PurchaseProbe p) { probe = p; }
 
+QString UnfinishedJournalReport(int receipt) {
+  return QStringLiteral("購入は受付番号%1で完了しましたが、購入記録（%2）を完了できませんでした。")
+      .arg(receipt)
+      .arg(QFileInfo(journal::path()).fileName());
+}
+
 QString BusyPurchaseReport() {
   return QStringLiteral("他の購入または入金を実行中のため、購入できませんでした。");
 }
@@ -149,6 +155,7 @@ void BetAutos() {
   results.PurchaseResult = 0;
   results.Outcome = VoteOutcome::NotBought;
   results.Report.clear();
+  results.PurchaseId.clear();
   // Without login data nothing is sent: the user is told what to enter and where.
   if (const std::optional<QString> missing = MissingLoginData(ReadBettingAccount(), LoginUse::Purchase)) {
     results.Outcome = VoteOutcome::NotSent;
@@ -222,6 +229,7 @@ void BetAutos() {
     if (record.buyer == PurchaseBuyer::Runner && journal::runnerHolds(*records, record)) return kRaceHeld;
     if (!journal::writeSent(record)) return kJournalFailed;
     journaled = true;
+    results.PurchaseId = record.id;
     return 0;
   };
   auto run = [&]() -> int {
@@ -244,15 +252,22 @@ void BetAutos() {
 
   if (code == 0) {
     reach(PurchasePoint::ConfirmationAnswered);
-    journal::writeOutcome(record.id, JournalOutcome::Bought, results.ReceiptNumber);
+    // An outcome that cannot be written is tried once more; the PAT line below still
+    // tells the next start that the purchase went through.
+    const bool outcomeKept = journal::writeOutcome(record.id, JournalOutcome::Bought, results.ReceiptNumber) ||
+                             journal::writeOutcome(record.id, JournalOutcome::Bought, results.ReceiptNumber);
     const bool logged = AppendPurchaseLog(in.voteString);
     window.status(QString());
     results.PurchaseResult = -1;
     results.Outcome = VoteOutcome::Bought;
-    if (!logged) {
+    QStringList unrecorded;
+    if (!outcomeKept) unrecorded << UnfinishedJournalReport(results.ReceiptNumber);
+    if (!logged)
+      unrecorded << QStringLiteral("購入しましたが、購入記録を書き込めませんでした。\r\n") +
+                        PurchaseLogLine(in.voteString, results.ReceiptNumber);
+    if (!unrecorded.isEmpty()) {
       results.Outcome = VoteOutcome::BoughtUnrecorded;
-      results.Report = QStringLiteral("購入しましたが、購入記録を書き込めませんでした。\r\n") +
-                       PurchaseLogLine(in.voteString, results.ReceiptNumber);
+      results.Report = unrecorded.join(QStringLiteral("\r\n"));
       report(results.Report, false);
     }
     return;

@@ -60,6 +60,10 @@ enum class PurchasePoint {
 using PurchaseProbe = void (*)(PurchasePoint);
 void setPurchaseProbe(PurchaseProbe probe);
 
+// The report of a confirmed purchase whose outcome could not be written to the purchase
+// journal: it went through, with its receipt, and its record is not complete.
+QString UnfinishedJournalReport(int receipt);
+
 // The report of a purchase refused because another purchase or a deposit runs.
 QString BusyPurchaseReport();
 

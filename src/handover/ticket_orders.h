@@ -48,7 +48,8 @@ struct TicketOrderList {
 enum class VoteOutcome {
   NotBought,         // failed where the service cannot have taken the votes
   Bought,            // confirmed and recorded in the purchase log
-  BoughtUnrecorded,  // confirmed, but its purchase log line could not be written
+  BoughtUnrecorded,  // confirmed, but its purchase log line or its journal outcome could
+                     // not be written
   MayHaveBought,     // the confirmation was sent and its answer lost
   Busy,              // refused at once: another purchase or a deposit was running
   NotSent,           // refused before anything was sent (said): login data missing, or the
@@ -64,6 +65,9 @@ struct PurchaseResults {
   VoteOutcome Outcome = VoteOutcome::NotBought;
   // The report of the last purchase that was not a plain success, as its message says it.
   QString Report;
+  // The id of the last purchase's record in the purchase journal (empty when none was
+  // written).
+  QString PurchaseId;
 };
 
 // OrderVenueCode of a venue code ("05" or 5 -> "5", 10 -> "A").

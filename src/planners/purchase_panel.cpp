@@ -97,8 +97,9 @@ void PlannerModel::BuyAccountRows() {
     case VoteOutcome::NotBought: return;
     case VoteOutcome::MayHaveBought:
       // The service may have taken the votes (its message said so): the rows stay in the
-      // list with their stake, marked unconfirmed until the user has checked its history.
-      receipt = kUnconfirmedReceipt;
+      // list with their stake, marked unconfirmed until the user has checked its history;
+      // the purchase's id keeps its lines apart from another purchase of the same rows.
+      receipt = UnconfirmedReceiptOf(results.PurchaseId);
       break;
     case VoteOutcome::Bought:
     case VoteOutcome::BoughtUnrecorded: receipt = QString::number(results.ReceiptNumber); break;
@@ -238,7 +239,7 @@ void PlannerModel::writePurchaseRows(bool colours) {
     }
     const PurchaseEntry& e = entries[i];
     const auto row = static_cast<size_t>(i + 2);
-    grid[row] = {QString(), QString(), e.raceLabel, e.kind, e.combination, e.stake, e.payout, e.receipt};
+    grid[row] = {QString(), QString(), e.raceLabel, e.kind, e.combination, e.stake, e.payout, ShownReceipt(e.receipt)};
     if (colours) Display.KListBack[row] = e.payout.isEmpty() ? colour::kWhite : kPaidColour;
   }
   // Rows below the list show no purchase that the list no longer holds.

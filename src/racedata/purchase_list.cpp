@@ -2,6 +2,16 @@
 
 namespace bv {
 
+QString UnconfirmedReceiptOf(const QString& purchaseId) {
+  return purchaseId.isEmpty() ? kUnconfirmedReceipt : kUnconfirmedReceipt + QLatin1Char('#') + purchaseId;
+}
+
+bool IsUnconfirmedReceipt(const QString& receipt) { return receipt.startsWith(kUnconfirmedReceipt); }
+
+QString ShownReceipt(const QString& receipt) {
+  return IsUnconfirmedReceipt(receipt) ? kUnconfirmedReceipt : receipt;
+}
+
 QString PurchaseEntry::toLine() const {
   return QStringLiteral("KL,") + kind + QLatin1Char(',') + combination + QLatin1Char(',') +
          stake + QStringLiteral(",,") + receipt + QLatin1Char(',') + raceLabel +

@@ -2,7 +2,9 @@
 // The day's planner purchases, kept in the day file as "KL" lines:
 //   KL,kind,combination,stake,,receipt,label,
 // (the payout field is always written empty; the receipt is plain digits, "確定処理", or
-// "未確認" for a purchase the service may have taken whose outcome never came;
+// for a purchase the service may have taken whose outcome never came "未確認#" and the
+// purchase's id in the purchase journal, so that two such purchases of the same rows keep
+// a line each; day files of earlier versions hold a bare "未確認";
 // the label is the venue name, the race number as two digits and "R", as 東京11R).
 #include <QList>
 #include <QString>
@@ -15,13 +17,21 @@ namespace bv {
 // ended before the answer came.
 inline const QString kUnconfirmedReceipt = QStringLiteral("未確認");
 
+// The receipt field of an unconfirmed purchase: kUnconfirmedReceipt, "#" and the
+// purchase's id (kUnconfirmedReceipt alone without one).
+QString UnconfirmedReceiptOf(const QString& purchaseId);
+// Whether a receipt field marks an unconfirmed purchase (with or without its id).
+bool IsUnconfirmedReceipt(const QString& receipt);
+// The receipt as the purchase list shows it: an unconfirmed one as kUnconfirmedReceipt.
+QString ShownReceipt(const QString& receipt);
+
 struct PurchaseEntry {
   QString kind;         // the bet-type label of the planner row
   QString combination;
   QString stake;        // yen
   QString payout;       // filled by the planners' settlement
   QString receipt;      // receipt number, "確定処理" for bets recorded without a purchase,
-                        // kUnconfirmedReceipt for a purchase that may have been made
+                        // UnconfirmedReceiptOf(its id) for a purchase that may have been made
   QString raceLabel;    // 東京11R
   QString extra;        // not stored in the day file
 

@@ -8,11 +8,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/app_paths.h"
+
 namespace bv {
 
-QString InstanceLockPath(const QString& executablePath) {
-  const QString canonical = QFileInfo(executablePath).canonicalFilePath();
-  const QByteArray key = (canonical.isEmpty() ? executablePath : canonical).toUtf8();
+QString InstanceLockPath(const QString& path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  const QByteArray key = (canonical.isEmpty() ? path : canonical).toUtf8();
   const QString hash = QString::fromLatin1(
       QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(20));
   // The user's runtime folder when the session has one, else the temporary folder.
@@ -21,10 +23,10 @@ QString InstanceLockPath(const QString& executablePath) {
   return folder + QStringLiteral("/brevant2-") + hash + QStringLiteral(".lock");
 }
 
-bool AcquireInstanceLock(const QString& executablePath) {
-  const QByteArray path = QFile::encodeName(InstanceLockPath(executablePath));
+bool AcquireInstanceLock(const QString& path) {
+  const QByteArray lock = QFile::encodeName(InstanceLockPath(path));
   // O_CLOEXEC: programs started by this one do not inherit the lock.
-  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return true;  // no lock folder: nothing can be compared, the start goes on
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
@@ -33,8 +35,8 @@ bool AcquireInstanceLock(const QString& executablePath) {
   return true;  // the descriptor stays open until the process ends
 }
 
-bool EnsureSingleInstance() {
-  return AcquireInstanceLock(QCoreApplication::applicationFilePath());
-}
+bool EnsureSingleInstance() { return AcquireInstanceLock(paths::appFolder()); }
+
+bool EnsureSingleAutoRun() { return AcquireInstanceLock(QCoreApplication::applicationFilePath()); }
 
 }  // namespace bv

@@ -17,6 +17,7 @@
 #include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
 #include "support/file_size_limit.h"
+#include "support/journal_outcome_fault.h"
 #include "support/one_order.h"
 #include "engine_fixture.h"
 #include "kit/gui/form_registry.h"
@@ -176,6 +177,38 @@ TEST_F(StandinRun, APurchaseWhoseRecordCannotBeWrittenIsShownAndStopsTheRun) {
   EXPECT_EQ(autoRun().bought.count(QStringLiteral("20240526/05/1")), 1u);  // never bought again
 }
 
+
+// A runner's confirmed purchase whose outcome the journal could not take: its log says it
+// went through, with its receipt; the program started again books it once as bought and
+// says nothing of a program that ended before the answer.
+TEST_F(StandinRun, APurchaseWhoseOutcomeCannotBeWrittenStaysConfirmedAtTheNextStart) {
+  at(9, 45);
+  startBuying();
+  standin.setNextReceipt(37);
+  {
+    const JournalOutcomeUnwritable unwritable;
+    ticks(1, 10);
+  }
+  ASSERT_EQ(standin.votes().size(), 2);
+  ASSERT_EQ(runner().log.size(), 1);
+  EXPECT_EQ(runner().log[0],
+            "09:45:00 東京1R: 購入は受付番号37で完了しましたが、購入記録（purchase-journal.txt）を完了できませんでした。");
+  EXPECT_EQ(linesStartingWith("PAT,").size(), 1);
+  const qint64 stake = ticketAmounts(0, 3);
+  ASSERT_GT(stake, 0);
+
+  resetAutoRun();
+  messages.clear();
+  EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+  at(9, 50);
+  startBuying(false);
+  ticks(1, 10);
+  EXPECT_EQ(standin.votes().size(), 2);  // nothing sent again
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
+  EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
+  EXPECT_TRUE(runner().log.isEmpty()) << runner().log.join('|').toStdString();
+}
 
 // The buying process of the tests that end it: the runner of the first process's program
 // folder buys race 1 through the first process's stand-in and is killed (SIGKILL) at the

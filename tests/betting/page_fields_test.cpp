@@ -128,6 +128,10 @@ TEST(PageFields, ValuesAreReadWholeAsTheirBytes) {
       {"POST NAME=uh VALUE=\"\xEE\xEF\x87\x90\xFA\x40\x81\xE0\">", "uh=%EE%EF%87%90%FA@%81%E0",
        "&uh=%EE%EF%87%90%FA@%81%E0"},
       {"POST NAME=\x83\x5C VALUE=\"\x5C\x7E\xB1\">", "", "&%83%5C=%5C%7E%B1"},
+      // A value without quotes ends where the tag reader ends it: a full-width space is
+      // part of it.
+      {"POST NAME=a VALUE=x\x81\x40y", "", "&a=x%81%40y"},
+      {"POST NAME=uh VALUE=\x81\x40z\x81\x40> NAME=b VALUE=c", "uh=%81%40z%81%40", "&uh=%81%40z%81%40&b=c"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page.toStdString());

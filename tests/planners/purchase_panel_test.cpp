@@ -4,6 +4,7 @@
 // memo's marks.
 #include <gtest/gtest.h>
 
+
 #include "betting/betting_busy.h"
 #include "betting/standin_fixture.h"
 #include "betting/unfinished_purchases.h"
@@ -11,9 +12,11 @@
 #include "planners/planner_fixture.h"
 #include "planners/purchase_orders.h"
 #include "planners/purchase_settlement.h"
+#include "platform/line_file.h"
 #include "racedata/day_store.h"
 #include "run/run_state.h"
 #include "run/run_tables.h"
+#include "support/journal_outcome_fault.h"
 #include "support/qt_printers.h"
 
 using namespace bv;
@@ -242,7 +245,9 @@ TEST_F(PurchasePanel, APurchaseWhoseAnswerIsLostStaysInTheListUnconfirmed) {
     messages.answer(MsgAnswer::Yes);
     quinella.ImageClick(0);
     ASSERT_EQ(list().count(), 2);
-    EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,未確認,東京11R,", "KL,馬,05-06,500,,未確認,東京11R,"}));
+    const QString receipt = "未確認#" + purchaseResults().PurchaseId;
+    EXPECT_FALSE(purchaseResults().PurchaseId.isEmpty());
+    EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,%1,東京11R,", "KL,馬,05-06,500,,%1,東京11R,"}).replaceInStrings("%1", receipt));
     EXPECT_EQ(quinella.Display.KList[2][7], "未確認");
     EXPECT_EQ(quinella.Display.L_AT_Tousi, "1500");
     // The question, then the purchase's own message that the votes may have been taken.
@@ -282,11 +287,13 @@ TEST_F(PurchasePanel, APlannerPurchaseLeftUnderWayCountsAtTheNextStart) {
   o.OrderLabel = PurchaseRaceLabel(chosen);
   o.Buyer = PurchaseBuyer::Planner;
   o.BuyerName = "RP4200";
-  ASSERT_TRUE(journal::writeSent(journal::recordOf(o)));  // the process ended here
+  const JournalRecord record = journal::recordOf(o);
+  ASSERT_TRUE(journal::writeSent(record));  // the process ended here
   ReportUnfinishedPurchases();
   ASSERT_EQ(messages.texts().size(), 1);
   EXPECT_TRUE(messages.texts()[0].startsWith("2026/05/10 東京11Rの購入は"));
-  EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,未確認,東京11R,", "KL,馬,05-06,500,,未確認,東京11R,"}));
+  EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,%1,東京11R,", "KL,馬,05-06,500,,%1,東京11R,"})
+                           .replaceInStrings("%1", "未確認#" + record.id));
   quinella.Setup();
   quinella.RefreshPurchaseListGrid();
   EXPECT_EQ(quinella.Display.L_AT_Tousi, "1500");
@@ -295,6 +302,74 @@ TEST_F(PurchasePanel, APlannerPurchaseLeftUnderWayCountsAtTheNextStart) {
   ReportUnfinishedPurchases();
   EXPECT_EQ(messages.texts().size(), 1);
   EXPECT_EQ(list().count(), 2);
+}
+
+// Purchases of the same rows whose answers were lost each keep their own lines and stake,
+// also after the day file is read again and beside a purchase left under way by an ended
+// process; day files of earlier versions, with a bare "未確認", read as before.
+TEST_F(PurchasePanel, UnconfirmedPurchasesOfTheSameRowsEachCountAfterAReload) {
+  quinella.Setup();
+  ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
+  for (int i = 0; i < 2; ++i) {
+    standin.failAt(standin::Step::Confirm, standin::Fault::TakenThenDropped, 1);
+    messages.answer(MsgAnswer::Yes);
+    quinella.ImageClick(0);
+  }
+  ASSERT_EQ(standin.votes().size(), 4u);  // the service took both
+  EXPECT_EQ(quinella.Display.L_AT_Tousi, "3400");
+  // A third purchase of the same rows whose process ended before the answer.
+  TicketOrderList o;
+  FillTicketOrders(o, {{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}}, "4", chosen);
+  o.OrderDateKey = chosen.DateKey;
+  o.OrderLabel = PurchaseRaceLabel(chosen);
+  o.BuyerName = "RP4200";
+  ASSERT_TRUE(journal::writeSent(journal::recordOf(o)));
+  // A line an earlier version wrote.
+  ASSERT_TRUE(linefile::appendLine(home.file("Data/20260510.data"), "KL,単,07,300,,未確認,東京11R,"));
+  ReportUnfinishedPurchases();
+
+  runTables().dayStore.load("20260510");  // the program started again
+  runTables().dayStore.RebuildPurchaseList();
+  quinella.RefreshPurchaseListGrid();
+  EXPECT_EQ(klLines().size(), 7);
+  EXPECT_EQ(list().count(), 7);
+  EXPECT_EQ(quinella.Display.L_AT_Tousi, "5400");
+  for (int row = 2; row < 9; ++row) EXPECT_EQ(quinella.Display.KList[static_cast<size_t>(row)][7], "未確認");
+}
+
+// A confirmed purchase whose outcome the journal could not take is said so with its
+// receipt, and at the next starts it stays the one confirmed purchase it was: no
+// unconfirmed lines beside it, no word of a program that ended before the answer.
+TEST_F(PurchasePanel, AConfirmedPurchaseWhoseOutcomeCannotBeWrittenCountsOnce) {
+  quinella.Setup();
+  ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
+  standin.setNextReceipt(37);
+  {
+    const JournalOutcomeUnwritable unwritable;
+    messages.answer(MsgAnswer::Yes);
+    quinella.ImageClick(0);
+  }
+  ASSERT_EQ(standin.votes().size(), 2u);
+  ASSERT_EQ(messages.texts().size(), 3);
+  EXPECT_EQ(messages.texts()[1],
+            "購入は受付番号37で完了しましたが、購入記録（purchase-journal.txt）を完了できませんでした。");
+  EXPECT_TRUE(messages.texts()[2].startsWith("投票番号：37　にて無事に投票が完了しました。"));
+  EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,37,東京11R,", "KL,馬,05-06,700,,37,東京11R,"}));
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    messages.clear();
+    EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    runTables().dayStore.load("20260510");
+    runTables().dayStore.RebuildPurchaseList();
+    quinella.RefreshPurchaseListGrid();
+    EXPECT_EQ(quinella.Display.L_AT_Tousi, "1700");
+  }
+  const QList<JournalRecord> records = journal::readAll();
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records[0].outcome, JournalOutcome::Bought);  // the outcome written at the start
+  EXPECT_EQ(records[0].receipt, 37);
 }
 
 TEST_F(PurchasePanel, RecordingSettlesAndSavesEachLineOnce) {

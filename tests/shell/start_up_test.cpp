@@ -2,7 +2,16 @@
 // two pauses, and the single-instance lock.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/app_paths.h"
 
 #include "shell/command_line.h"
 #include "run/delay_pauses.h"
@@ -76,7 +85,7 @@ TEST(Pauses, StartUpAndAcceptedFormulasRoundHalfToEven) {
   }
 }
 
-TEST(SingleInstance, OneHolderPerExecutableFile) {
+TEST(SingleInstance, OneHolderPerPath) {
   QTemporaryDir dir;
   const QString program = dir.filePath(QStringLiteral("brevant2"));
   const QString copy = dir.filePath(QStringLiteral("brevant22"));
@@ -84,4 +93,83 @@ TEST(SingleInstance, OneHolderPerExecutableFile) {
   EXPECT_TRUE(AcquireInstanceLock(program));
   EXPECT_FALSE(AcquireInstanceLock(program));
   EXPECT_TRUE(AcquireInstanceLock(copy));
+}
+
+namespace {
+
+const char* const kInstanceFolder = "BV_TEST_INSTANCE_FOLDER";
+const char* const kInstanceRole = "BV_TEST_INSTANCE_ROLE";
+constexpr int kRefused = 3;
+
+}  // namespace
+
+// The second process of SingleInstance.OneProgramPerProgramFolder: on the program folder
+// named, the start's test of the role ("start" the normal start, "auto" the automatic run
+// of one race, "hold" the normal start kept until its input ends); ends with 0 when the
+// start goes on, kRefused when it must end.
+TEST(SingleInstance, StartingProcess) {
+  const QString folder = qEnvironmentVariable(kInstanceFolder);
+  if (folder.isEmpty()) GTEST_SKIP() << "the second process of SingleInstance.OneProgramPerProgramFolder";
+  paths::setAppFolder(folder);
+  const QString role = qEnvironmentVariable(kInstanceRole);
+  const bool goesOn = role == QLatin1String("auto") ? EnsureSingleAutoRun() : EnsureSingleInstance();
+  if (goesOn && role == QLatin1String("hold")) {
+    std::fputs("held\n", stdout);
+    std::fflush(stdout);
+    char c = 0;
+    while (::read(0, &c, 1) > 0) {
+    }
+  }
+  std::fflush(nullptr);
+  std::_Exit(goesOn ? 0 : kRefused);
+}
+
+// Programs started as separate processes on one program folder: a second program ends at
+// start, whether it is the same executable or a copy of it, and whatever path names the
+// folder; a program on another folder runs; the automatic run's child on the folder runs;
+// once the first has ended, the folder is free.
+TEST(SingleInstance, OneProgramPerProgramFolder) {
+  QTemporaryDir runtime;
+  QTemporaryDir folder;
+  QTemporaryDir other;
+  const QString self = QCoreApplication::applicationFilePath();
+  // A copy of the executable under another name (a hard link beside it, else a copy).
+  QTemporaryDir copies(QCoreApplication::applicationDirPath() + QStringLiteral("/instance-XXXXXX"));
+  const QString copy = copies.filePath(QStringLiteral("brevant2-copy"));
+  ASSERT_TRUE(::link(QFile::encodeName(self).constData(), QFile::encodeName(copy).constData()) == 0 ||
+              QFile::copy(self, copy));
+  const QString alias = runtime.filePath(QStringLiteral("alias"));
+  ASSERT_TRUE(QFile::link(folder.path(), alias));
+
+  auto start = [&](QProcess& process, const QString& program, const QString& role, const QString& dir) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QString::fromLatin1(kInstanceFolder), dir);
+    env.insert(QString::fromLatin1(kInstanceRole), role);
+    process.setProcessEnvironment(env);
+    process.start(program, {QStringLiteral("--gtest_filter=SingleInstance.StartingProcess")});
+  };
+  auto endOf = [&](const QString& program, const QString& role, const QString& dir) {
+    QProcess process;
+    start(process, program, role, dir);
+    if (!process.waitForFinished(60000)) return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+  };
+
+  QProcess first;
+  start(first, self, QStringLiteral("hold"), folder.path());
+  while (first.state() != QProcess::NotRunning && !first.readAllStandardOutput().contains("held"))
+    first.waitForReadyRead(1000);
+  ASSERT_EQ(first.state(), QProcess::Running);
+
+  EXPECT_EQ(endOf(self, QStringLiteral("start"), folder.path()), kRefused);
+  EXPECT_EQ(endOf(copy, QStringLiteral("start"), folder.path()), kRefused);
+  EXPECT_EQ(endOf(copy, QStringLiteral("start"), alias), kRefused);
+  EXPECT_EQ(endOf(self, QStringLiteral("start"), other.path()), 0);
+  EXPECT_EQ(endOf(copy, QStringLiteral("auto"), folder.path()), 0);
+
+  first.closeWriteChannel();
+  ASSERT_TRUE(first.waitForFinished(60000));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_EQ(endOf(copy, QStringLiteral("start"), folder.path()), 0);
 }

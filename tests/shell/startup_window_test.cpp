@@ -200,13 +200,13 @@ TEST_F(StartUp, AutomaticRunForADateTheRowNoLongerHoldsEndsWithCode2) {
   EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST(StartUpProcess, SecondStartOfTheSameExecutableEndsSilently) {
+TEST(StartUpProcess, SecondProgramOnTheSameFolderEndsSilently) {
   // A desktop session's runtime folder, shared with the children (the lock lies there).
   QTemporaryDir runtime;
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   const QString program = QStringLiteral(BV_BINARY_DIR "/brevant2");
-  AcquireInstanceLock(program);  // this test is the running program now
   QTemporaryDir home;
+  AcquireInstanceLock(home.path());  // this test is the program running on the folder now
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -220,8 +220,8 @@ TEST(StartUpProcess, SecondStartOfTheSameExecutableEndsSilently) {
   EXPECT_TRUE(child.readAllStandardError().isEmpty());
   EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("Data/Bv2.dat"))));  // nothing ran
 
-  // A copy under another name passes the test (the automatic run's child), here to the
-  // end of an automatic run whose arguments name no date.
+  // The automatic run's child on the folder (a copy under another name) passes the test,
+  // here to the end of an automatic run whose arguments name no date.
   const QString copy = home.filePath(QStringLiteral("brevant22"));
   ASSERT_TRUE(QFile::copy(program, copy));
   child.start(copy, {QStringLiteral("/A,test,x,0,11,")});

@@ -92,7 +92,7 @@ int RunAutomatically(const QString& commandText, const StartOptions& options) {
   rs.downloadStepDelay += 400;
   rs.autoRunFlag = true;
   InitBracketColours();
-  if (options.singleInstance && !EnsureSingleInstance()) return 0;
+  if (options.singleInstance && !EnsureSingleAutoRun()) return 0;
   const PolishWhenShown unshown;  // the run shows none of its windows
   loadMainWindows();
   openDatabase();  // the run goes on without the database
