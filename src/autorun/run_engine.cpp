@@ -5,6 +5,7 @@
 #include "autorun/autorun_session.h"
 #include "autorun/end_of_day.h"
 #include "autorun/payout_step.h"
+#include "autorun/race_pass_over.h"
 #include "autorun/runner_boxes.h"
 #include "autorun/runner_services.h"
 #include "autorun/ticket_step.h"
@@ -156,6 +157,7 @@ void BetTimeStep(int venue, int column) {
                     !RaceBoughtBefore(venue, column);
   if (skip || !entry) {
     table.setText(kRaceStateRow, column, kRaceDone);
+    if (skip) PassOverRace(venue, column, PassOverReason::PastPostTime);
     EndOfDayCheck();
     return;
   }
@@ -175,8 +177,12 @@ void BetTimeStep(int venue, int column) {
     EndOfDayCheck();
     return;
   }
-  if (usable && lines.complete()) ChooseRaceTickets(venue, column, lines.kt, lines.ko);
-  else table.setText(kRaceStateRow, column, kRaceDone);
+  if (usable && lines.complete()) {
+    ChooseRaceTickets(venue, column, lines.kt, lines.ko);
+  } else {
+    table.setText(kRaceStateRow, column, kRaceDone);
+    PassOverRace(venue, column, PassOverReason::NoCourseLines);
+  }
   refreshWindows();
   EndOfDayCheck();
 }

@@ -4,6 +4,7 @@
 
 #include "autorun/auto_runner_controls.h"
 #include "autorun/autorun_session.h"
+#include "autorun/race_pass_over.h"
 #include "autorun/recovery_stake.h"
 #include "handover/purchase_journal.h"
 #include "handover/ticket_orders.h"
@@ -223,6 +224,12 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
   for (const QString& ticket : chosen) table.setText(row++, c, ticket);
   if (first >= 0) ComputeRecoveryStake(v, row, c);
   table.setText(kRaceStateRow, c, QStringLiteral("1"));
+  // A race whose analysis gives no ticket of its course is settled at its confirm time
+  // like any other (nothing staked, nothing paid); its stake row and the log say why.
+  if (chosen.isEmpty()) {
+    PassOverRace(v, c, first < 0 ? PassOverReason::NoCourse : PassOverReason::NoTickets);
+    return;
+  }
 
   const QString stake = table.text(kStakeRow, c);
   const qint64 units = stake.isEmpty() ? 0 : static_cast<qint64>(vb::RoundHalfEven(WholeYen(stake) / 100.0));

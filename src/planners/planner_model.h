@@ -121,7 +121,7 @@ class PlannerModel {
   void ChooseOption4(int index);
   void ChooseOption5(int index);
 
-  // True while the bet-purchase window keeps this planner's buttons still.
+  // True while a running purchase or deposit keeps this planner's buttons still.
   bool ButtonsHeld() const;
 
  private:

@@ -39,9 +39,9 @@ void settle() {
 }  // namespace
 
 void PlannerModel::ImageClick(int index) {
-  // While a purchase or deposit shows the bet-purchase window no button acts; a purchase
-  // asked for meanwhile is refused with its reason.
-  if (ReadBettingWindowVisible(*sources_)) {
+  // While a purchase or a deposit runs no button acts; a purchase asked for meanwhile is
+  // refused with its reason. The deposit dialog merely open holds nothing.
+  if (ReadBettingBusy(*sources_)) {
     if (index == 0 && !(config_->quietUnderAutoRun && runState().autoRunFlag))
       messages::show(BusyPurchaseReport());
     return;

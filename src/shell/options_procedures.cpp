@@ -60,16 +60,17 @@ QString LoginBoxNeeds(int box) {
          QStringLiteral("は半角数字%1桁で入力して下さい。").arg(digits);
 }
 
+bool LoginBoxUsable(int box, const QString& text) {
+  const int digits = LoginBoxDigits(box);
+  if (digits == 0 || text.isEmpty()) return true;
+  return text.size() == digits && std::all_of(text.begin(), text.end(), [](QChar c) {
+           return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+         });
+}
+
 int UnusableLoginBox(const OptionsState& o) {
   for (int box = 0; box < static_cast<int>(o.P0_TXT4.size()); ++box) {
-    const int digits = LoginBoxDigits(box);
-    const QString& text = o.P0_TXT4[static_cast<size_t>(box)];
-    if (digits == 0 || text.isEmpty()) continue;
-    const bool usable = text.size() == digits &&
-                        std::all_of(text.begin(), text.end(), [](QChar c) {
-                          return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-                        });
-    if (!usable) return box;
+    if (!LoginBoxUsable(box, o.P0_TXT4[static_cast<size_t>(box)])) return box;
   }
   return -1;
 }

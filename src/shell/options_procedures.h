@@ -20,6 +20,9 @@ QString LoginBoxNeeds(int box);
 // The first digit box whose text the betting service cannot use (neither empty nor exactly
 // its digits), or -1.
 int UnusableLoginBox(const OptionsState& options);
+// True when the text of login box `box` can be used: empty, or exactly its digits
+// (always for a box without a digit count).
+bool LoginBoxUsable(int box, const QString& text);
 
 enum class OptionsAcceptResult {
   // The PIN and its confirmation differ: the message is shown, both boxes are emptied,

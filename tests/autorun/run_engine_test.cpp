@@ -102,9 +102,14 @@ TEST_F(Engine, PurchaseModeSkipsARaceTwoMinutesPastItsPostTime) {
   ticks(1, 10);
   EXPECT_EQ(raceState(0, 1), kRaceDone);
   EXPECT_TRUE(children.isEmpty());
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("時間切れ"));
+  ASSERT_EQ(runner().log.size(), 1);
+  EXPECT_EQ(runner().log[0], QStringLiteral("10:00:00 ") + RunnerRaceName(0, 1) +
+                                 QStringLiteral(": 出走時刻を過ぎているため、このレースは購入しません。"));
   ticks(1, 10);
   ASSERT_EQ(children.size(), 1);
   EXPECT_EQ(children[0].race, 2);
+  EXPECT_EQ(runner().log.size(), 1);
 }
 
 TEST_F(Engine, ThePerDateScanTakesRaceOneOfEveryVenueFirstAndPacesByTheVenueCounter) {
@@ -239,6 +244,13 @@ TEST_F(Engine, AChildThatWritesNothingFailsOrIsKilledGivesTheRaceUp) {
     childOutcome = outcome;
     ticks(1, 3);
     EXPECT_EQ(raceState(0, race), kRaceDone) << race;
+    // No message, but the race's stake row and the runner's log say why nothing is bought.
+    EXPECT_EQ(table(0).text(kStakeRow, race + 2), QStringLiteral("分析失敗")) << race;
+    EXPECT_TRUE(table(0).text(kFirstTicketRow, race + 2).isEmpty()) << race;
+    ASSERT_EQ(runner().log.size(), race);
+    EXPECT_TRUE(runner().log.last().endsWith(RunnerRaceName(0, race) +
+                                             QStringLiteral(": 分析から買目データが得られなかったため、このレースは購入しません。")))
+        << runner().log.last().toStdString();
     ++race;
   }
   EXPECT_EQ(children.size(), 3);

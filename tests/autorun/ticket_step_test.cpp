@@ -1,3 +1,5 @@
+#include "autorun/auto_runner_controls.h"
+#include "autorun/race_detail.h"
 #include "runner_fixture.h"
 #include "run/options_state.h"
 
@@ -37,24 +39,61 @@ TEST_F(TicketStep, ASevenTicketCourseInSimulation) {
   EXPECT_TRUE(orders.isEmpty());  // simulation books only
 }
 
+// A course without tickets, or no course, books nothing and buys nothing; the race's stake
+// row and the runner's log say why, and the race still waits for its confirm time.
 TEST_F(TicketStep, AnEmptyCourseAndCode05) {
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode == 1 ? "purchase" : "simulation");
+    resetAutoRun();
+    orders.clear();
+    startPast();
+    setup().Option1 = mode;
+    ChooseRaceTickets(0, 3, kt({{20, QStringLiteral("1-2")}}), ko({{20, QStringLiteral("3.0")}}));
+    EXPECT_TRUE(table(0).text(8, 3).isEmpty());
+    EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("買目なし"));
+    EXPECT_EQ(table(0).text(kRaceStateRow, 3), QStringLiteral("1"));
+    EXPECT_EQ(WholeYen(venue(0).TRuison), 0);
+
+    table(0).setText(kCourseCodeRow, 4, QStringLiteral("05"));
+    ChooseRaceTickets(0, 4, kt({{308, QStringLiteral("07")}, {325, QStringLiteral("12")}, {2, QStringLiteral("1-2")}}),
+                      ko({{308, QStringLiteral("5.5")}, {325, QStringLiteral("30.1")}, {2, QStringLiteral("2.0")}}));
+    EXPECT_EQ(table(0).text(8, 4).left(7), QStringLiteral("07:5.5:"));
+    EXPECT_TRUE(table(0).text(9, 4).isEmpty());  // field 309 empty ends the course
+    EXPECT_GT(WholeYen(table(0).text(kStakeRow, 4)), 0);
+
+    table(0).setText(kCourseCodeRow, 5, QString());  // no course: no ticket, no stake
+    ChooseRaceTickets(0, 5, kt({{2, QStringLiteral("1-2")}}), ko({{2, QStringLiteral("2.0")}}));
+    EXPECT_TRUE(table(0).text(8, 5).isEmpty());
+    EXPECT_EQ(table(0).text(kStakeRow, 5), QStringLiteral("ｺｰｽなし"));
+    EXPECT_EQ(table(0).text(kRaceStateRow, 5), QStringLiteral("1"));
+
+    EXPECT_EQ(orders.size(), mode);  // only race 2's tickets are bought
+    const QString venueName = RunnerRaceName(0, 1).chopped(2);
+    ASSERT_EQ(runner().log.size(), 2);
+    EXPECT_TRUE(runner().log[0].endsWith(venueName + QStringLiteral("1R: 選択されたコースに買目がないため、このレースは購入しません。")))
+        << runner().log[0].toStdString();
+    EXPECT_TRUE(runner().log[1].endsWith(venueName + QStringLiteral("3R: コースが選択されていないため、このレースは購入しません。")))
+        << runner().log[1].toStdString();
+  }
+}
+
+// The race without tickets is settled at its confirm time as before: nothing paid, its
+// results written, finished; its reason stays in its stake row.
+TEST_F(TicketStep, ARaceWithoutTicketsIsSettledAsBefore) {
   startPast();
   ChooseRaceTickets(0, 3, kt({{20, QStringLiteral("1-2")}}), ko({{20, QStringLiteral("3.0")}}));
-  EXPECT_TRUE(table(0).text(8, 3).isEmpty());
-  EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("0"));
-  EXPECT_EQ(table(0).text(kRaceStateRow, 3), QStringLiteral("1"));
-
-  table(0).setText(kCourseCodeRow, 4, QStringLiteral("05"));
-  ChooseRaceTickets(0, 4, kt({{308, QStringLiteral("07")}, {325, QStringLiteral("12")}, {2, QStringLiteral("1-2")}}),
-                    ko({{308, QStringLiteral("5.5")}, {325, QStringLiteral("30.1")}, {2, QStringLiteral("2.0")}}));
-  EXPECT_EQ(table(0).text(8, 4).left(7), QStringLiteral("07:5.5:"));
-  EXPECT_TRUE(table(0).text(9, 4).isEmpty());  // field 309 empty ends the course
-
-  table(0).setText(kCourseCodeRow, 5, QString());  // no course: nothing at all
-  ChooseRaceTickets(0, 5, kt({{2, QStringLiteral("1-2")}}), ko({{2, QStringLiteral("2.0")}}));
-  EXPECT_TRUE(table(0).text(8, 5).isEmpty());
-  EXPECT_TRUE(table(0).text(kStakeRow, 5).isEmpty());
-  EXPECT_EQ(table(0).text(kRaceStateRow, 5), QStringLiteral("1"));
+  linefile::appendLine(paths::dayFilePath(QStringLiteral("20240525")),
+                       PayoutLine(QStringLiteral("2024052505031101"), {{6, {QStringLiteral("1-2"), 1240}}}));
+  EXPECT_EQ(SettleRace(0, 3, false), SettleOutcome::Settled);
+  EXPECT_EQ(table(0).text(kPayoutRow, 3), QStringLiteral("0"));
+  EXPECT_EQ(table(0).text(30, 3), QStringLiteral("1-2:12.4"));
+  EXPECT_EQ(table(0).text(kRaceStateRow, 3), kRaceDone);
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("買目なし"));
+  EXPECT_EQ(WholeYen(venue(0).Harai), 0);
+  RaceDetail detail;
+  FillRaceDetail(detail, RaceDetailText(0, 3));
+  EXPECT_TRUE(detail.tickets[0].combination.isEmpty());
+  EXPECT_FALSE(detail.tickets[0].hit);
 }
 
 TEST_F(TicketStep, PurchaseModeOrders) {

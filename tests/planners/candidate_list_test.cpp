@@ -185,7 +185,7 @@ TEST_F(CandidateList, KindSwitchEnablesTheFiltersOfItsView) {
   EXPECT_TRUE(on[0]);
   EXPECT_FALSE(on[1]);
 
-  // While the bet-purchase window is shown the bracket planner ignores its buttons.
+  // While a purchase or a deposit runs the bracket planner ignores its buttons.
   race.Betting = true;
   bracket.Option2Click(1);
   EXPECT_FALSE(on[1]);

@@ -47,7 +47,7 @@ struct PlannerRace {
     Sources.bracketDesignation = [this](int b) {
       return b >= 1 && b <= 8 ? Designations[static_cast<size_t>(b)] : quint8(0);
     };
-    Sources.bettingWindowVisible = [this] { return Betting; };
+    Sources.bettingBusy = [this] { return Betting; };
   }
   PlannerRace(const PlannerRace&) = delete;
 

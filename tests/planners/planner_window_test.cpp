@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <optional>
 
+#include "betting/betting_busy.h"
 #include "planners/gui/planner_window.h"
 #include "planners/planner_fixture.h"
 #include "platform/messages.h"
@@ -69,7 +71,7 @@ class PlannerWindows : public ::testing::Test {
                                     "14.0", "15.5", "17.0", "18.5"});
     race.SetCard(12);
     RegisterPlannerForms();
-    race.Sources.bettingWindowVisible = plannerSources().bettingWindowVisible;
+    race.Sources.bettingBusy = nullptr;  // the betting client's own flag
   }
   void TearDown() override { forms::reset(); }
   QStringList rows(const PlannerModel& m) {
@@ -290,10 +292,13 @@ TEST_F(PlannerWindows, PrincipalBoxTakesDigitsAndValidatesOnce) {
   EXPECT_EQ(box->text(), "1000");
 }
 
-TEST_F(PlannerWindows, TheBracketPlannerIsStillWhileTheBettingWindowIsShown) {
+// While a purchase or a deposit runs the bracket planner is still; the betting window shown
+// with nothing running (the deposit dialog merely open) holds nothing.
+TEST_F(PlannerWindows, TheBracketPlannerIsStillWhileAPurchaseOrDepositRuns) {
   auto* betting = new QWidget;
   forms::registerForm("IPAT_D", [betting] { return betting; });
   forms::load("IPAT_D")->show();
+  std::optional<BettingBusyScope> running(std::in_place);
   bracket.Setup();
   bracket.FilterCandidates(0);
   quinella.Setup();
@@ -310,7 +315,8 @@ TEST_F(PlannerWindows, TheBracketPlannerIsStillWhileTheBettingWindowIsShown) {
   q.Option1(1)->click();
   EXPECT_GT(quinella.Accounts[0].RowCount, 0);
   EXPECT_FALSE(q.Picture2->isVisibleTo(&q));
-  forms::load("IPAT_D")->hide();
+  running.reset();
+  ASSERT_TRUE(forms::load("IPAT_D")->isVisible());
   b.Option1(1)->click();
   EXPECT_FALSE(b.Picture2->isVisibleTo(&b));
 }
@@ -330,8 +336,6 @@ TEST_F(PlannerWindows, ClosingHidesTheBracketWindowAndUnloadsTheOthers) {
 }
 
 TEST_F(PlannerWindows, TheBracketBoxFiltersNoKeyWhileBettingAndSetUpsDockTheWindow) {
-  auto* betting = new QWidget;
-  forms::registerForm("IPAT_D", [betting] { return betting; });
   bracket.Setup();
   PlannerWindow b(bracket);
   b.show();
@@ -339,10 +343,11 @@ TEST_F(PlannerWindows, TheBracketBoxFiltersNoKeyWhileBettingAndSetUpsDockTheWind
   box->clear();
   type(box, 'a', "a");
   EXPECT_TRUE(box->text().isEmpty());
-  forms::load("IPAT_D")->show();
-  type(box, 'a', "a");
-  EXPECT_EQ(box->text(), "a");
-  forms::load("IPAT_D")->hide();
+  {
+    const BettingBusyScope running;
+    type(box, 'a', "a");
+    EXPECT_EQ(box->text(), "a");
+  }
 
   RegisterShellForms();
   QWidget* main = forms::load("RP1010");

@@ -6,9 +6,13 @@
 
 
 #include "betting/betting_busy.h"
+#include "betting/deposit.h"
+#include "betting/gui/purchase_window.h"
+#include "betting/purchase_window.h"
 #include "betting/standin_fixture.h"
 #include "betting/unfinished_purchases.h"
 #include "handover/purchase_journal.h"
+#include "kit/gui/form_registry.h"
 #include "planners/planner_fixture.h"
 #include "planners/purchase_orders.h"
 #include "planners/purchase_settlement.h"
@@ -225,7 +229,7 @@ TEST_F(PurchasePanel, RefusedFailedAndEmptyPurchasesRecordNothing) {
   EXPECT_EQ(list().count(), 0);
   EXPECT_TRUE(klLines().isEmpty());
   EXPECT_TRUE(standin.votes().isEmpty());
-  // While the bet-purchase window is shown no button acts.
+  // While a purchase or a deposit runs no button acts.
   messages.clear();
   race.Betting = true;
   win.ImageClick(2);
@@ -278,6 +282,38 @@ TEST_F(PurchasePanel, APurchaseRefusedWhileAnotherRunsIsSaid) {
   EXPECT_TRUE(standin.seen().isEmpty());
   EXPECT_EQ(list().count(), 0);
   EXPECT_TRUE(klLines().isEmpty());
+}
+
+// Only a running purchase or deposit makes the buy button busy: the deposit dialog open
+// with nothing running lets the purchase through.
+TEST_F(PurchasePanel, TheDepositDialogMerelyOpenDoesNotHoldAPurchase) {
+  race.Sources.bettingBusy = nullptr;  // the betting client's own flag, as in the program
+  RegisterBettingForms();
+  struct Unregister {
+    ~Unregister() {
+      forms::reset();
+      purchase_window::setProvider({});
+    }
+  } unregister;
+  quinella.Setup();
+  PurchaseWindow* dialog = purchase_window::load();
+  ASSERT_NE(dialog, nullptr);
+  dialog->showDepositDialog(DepositCountText(0), true);
+  ASSERT_TRUE(forms::loaded("IPAT_D")->isVisible());
+
+  ShowLines(quinella, {{"馬", "03-07", "1000"}});
+  messages.answer(MsgAnswer::Yes);
+  quinella.ImageClick(0);
+  EXPECT_EQ(standin.votes().size(), 1u);
+  EXPECT_FALSE(messages.texts().contains("他の購入または入金を実行中のため、購入できませんでした。"));
+  EXPECT_EQ(list().count(), 1);
+
+  // A deposit under way holds it.
+  messages.clear();
+  const BettingBusyScope deposit;
+  quinella.ImageClick(0);
+  EXPECT_EQ(messages.texts(), QStringList{"他の購入または入金を実行中のため、購入できませんでした。"});
+  EXPECT_EQ(standin.votes().size(), 1u);
 }
 
 TEST_F(PurchasePanel, APlannerPurchaseLeftUnderWayCountsAtTheNextStart) {

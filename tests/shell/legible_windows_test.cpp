@@ -23,14 +23,20 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 #include "autorun/autorun_session.h"
 #include "autorun/auto_runner_controls.h"
 #include "autorun/gui/setup_window.h"
+#include "analysis/judgement/bracket_graph.h"
+#include "analysis/judgement/comprehensive_window.h"
+#include "analysis/judgement/gui/comprehensive_analysis_window.h"
 #include "autorun/gui/runner_window.h"
 #include "betting/purchase_window.h"
 #include "race_day_fixture.h"
 #include "shell/gui/main_window_handlers.h"
+#include "views/gui/screen_print_dialog.h"
 #include "kit/gui/twips.h"
 #include "support/while_dialog_open.h"
 
@@ -182,6 +188,42 @@ QStringList unreachableCells(QWidget* window) {
   return faults;
 }
 
+// The texts of grid cells that their column cuts: the style keeps a margin on each side of an
+// item's text and the grid line takes a pixel of the column.
+QStringList cutGridCells(QWidget* window) {
+  QStringList faults;
+  for (QTableWidget* g : window->findChildren<QTableWidget*>()) {
+    if (!shown(g, window)) continue;
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    for (int r = 0; r < g->rowCount(); ++r) {
+      for (int c = 0; c < g->columnCount(); ++c) {
+        const QTableWidgetItem* item = g->item(r, c);
+        if (!item || item->text().isEmpty() || g->isRowHidden(r) || g->isColumnHidden(c)) continue;
+        const int needed = QFontMetrics(item->font()).horizontalAdvance(item->text());
+        const int room = g->columnWidth(c) - (g->showGrid() ? 1 : 0) - 2 * margin;
+        if (needed > room)
+          faults << QStringLiteral("cut: %1 cell %2,%3 \"%4\": needs %5, has %6")
+                        .arg(g->objectName()).arg(r).arg(c).arg(item->text()).arg(needed).arg(room);
+      }
+    }
+  }
+  return faults;
+}
+
+// The texts that the comprehensive analysis paints in its table and that their cells cut.
+QStringList cutPaintedCells(QWidget* window) {
+  QStringList faults;
+  const auto* painted = qobject_cast<RP1700*>(window);
+  if (!painted) return faults;
+  for (const RP1700::TableCell& cell : painted->tableCells() + painted->graphCells()) {
+    const int needed = QFontMetrics(cell.font).horizontalAdvance(cell.text);
+    if (needed > cell.textRoom.width() || !cell.rect.contains(cell.textRoom))
+      faults << QStringLiteral("cut: RP1700 cell at %1,%2 \"%3\": needs %4, has %5")
+                    .arg(cell.rect.x()).arg(cell.rect.y()).arg(cell.text).arg(needed).arg(cell.textRoom.width());
+  }
+  return faults;
+}
+
 // The grids of the window that the progress window, when shown, stands on.
 QStringList gridsUnderProgress(QWidget* window) {
   QStringList faults;
@@ -247,7 +289,10 @@ QStringList coveredTitles(QWidget* window) {
 // hide what they hold, a progress window on a grid, and a window larger than the screen or
 // off it, its window manager's frame included.
 QStringList faultsOf(QWidget* window) {
-  QStringList faults = coveredTitles(window) + unreachableCells(window) + gridsUnderProgress(window);
+  QStringList faults = coveredTitles(window) + unreachableCells(window) + gridsUnderProgress(window) +
+                       cutPaintedCells(window);
+  // The runner's grids show their row titles and the run's texts whole.
+  if (window->objectName() == QLatin1String("RP7200")) faults << cutGridCells(window);
   const QList<Caption> captions = captionsOf(window);
   faults << captionsAtPanelEdges(captions);
   for (const Caption& c : captions) {
@@ -347,6 +392,8 @@ const Opening kOpenings[] = {
     {"RP4500", [](RP1010& m) { Y_Keka_Click(m); }},
     {"RP4999", [](RP1010&) { K_Click(); }},
     {"DATA_K", [](RP1010& m) { M_DataK_Click(m); }},
+    // The sample page of a print, as the print run leaves it on the screen.
+    {"RP1030", [](RP1010&) { PrintScreenByName(QStringLiteral("RP1700")); }},
 };
 
 TEST_F(LegibleWindows, EveryCaptionFitsAndEveryWindowFitsTheScreen) {
@@ -363,6 +410,41 @@ TEST_F(LegibleWindows, EveryCaptionFitsAndEveryWindowFitsTheScreen) {
     const QStringList faults = faultsOf(window);
     EXPECT_TRUE(faults.isEmpty()) << o.window << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
   }
+}
+
+// The comprehensive analysis shows every text whole, the widest its cells can be given among
+// them: index II far beyond the graph's scale, ten eliminations (判定マーク／指数Ⅱ), five
+// marks. A text that fits keeps the window's font.
+TEST_F(LegibleWindows, TheComprehensiveAnalysisShowsItsWidestTextsWhole) {
+  RP1010& main = withRace();
+  Image1_Click(main, 42);
+  QApplication::processEvents();
+  auto* window = qobject_cast<RP1700*>(forms::loaded(QStringLiteral("RP1700")));
+  ASSERT_NE(window, nullptr);
+  ComprehensiveWindow& model = comprehensiveWindow();
+  BracketGraphPanel& graph = bracketGraphPanel();
+  const auto kept = std::make_tuple(model.L_C_Sisu2, model.L_C_Sisu, graph.GL_KMark, graph.GL_HMark1);
+  struct Restore {
+    ComprehensiveWindow& model;
+    BracketGraphPanel& graph;
+    const decltype(kept)& was;
+    ~Restore() { std::tie(model.L_C_Sisu2, model.L_C_Sisu, graph.GL_KMark, graph.GL_HMark1) = was; }
+  } restore{model, graph, kept};
+  const QStringList widest = {QStringLiteral("-32768"), QStringLiteral("10116"), QStringLiteral("435"),
+                              QStringLiteral("-9999")};
+  for (int b = 0; b < 8; ++b) {
+    model.L_C_Sisu2[b].Caption = widest[b % widest.size()];
+    model.L_C_Sisu[b].Caption = widest[(b + 1) % widest.size()];
+    graph.GL_KMark[b].Caption = QString(10 - b % 3, QChar(0x00D7));
+    graph.GL_HMark1[b].Caption = QStringLiteral("△○●●●");
+  }
+  const QStringList faults = cutPaintedCells(window);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+  int plain = 0;
+  for (const RP1700::TableCell& cell : window->tableCells())
+    if (cell.text == QStringLiteral("435") && cell.font.pixelSize() == window->font().pixelSize()) ++plain;
+  EXPECT_GT(plain, 0);
+  if (qEnvironmentVariableIsSet("BV_SHOT")) window->grab().save(qEnvironmentVariable("BV_SHOT"));
 }
 
 // The print dialog, modal: looked at while it is open, with every window offered and with

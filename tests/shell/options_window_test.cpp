@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "shell/gui/options_window.h"
+#include "shell/options_procedures.h"
 #include "shell_window_fixture.h"
 
 using namespace bv;
@@ -152,9 +153,16 @@ TEST_F(OptionsWindowTest, ReadingTheOptionsMakesNoWindowAndTheFirstOpenedShowsTh
   EXPECT_EQ(w.P0_TXT4(0)->text(), QStringLiteral("saved-id"));
 }
 
+void typeInto(QLineEdit* box, const QString& typed) {
+  for (const QChar ch : typed) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(box, &press);
+  }
+}
+
 // 加入者番号 and P-ARS番号 take digits only, up to the count the service uses: a refused
 // character (typed or pasted) leaves the box as it was and the note under the boxes says
-// what the box needs, until the window is opened again.
+// what the box needs, until the box holds a value it can use or the window is opened again.
 TEST_F(OptionsWindowTest, DigitBoxesTakeOnlyTheirDigitsAndSaySo) {
   HzCom024& w = openOptions();
   struct Case {
@@ -164,7 +172,7 @@ TEST_F(OptionsWindowTest, DigitBoxesTakeOnlyTheirDigitsAndSaySo) {
     const char* note;
   };
   const Case cases[] = {
-      {1, "12ab34-5678", "12345678", "加入者番号は半角数字8桁で入力して下さい。"},
+      {1, "12ab34-5678", "12345678", ""},  // the eighth digit makes it usable
       {1, "123456789", "12345678", "加入者番号は半角数字8桁で入力して下さい。"},
       {3, "5x６78", "578", "P-ARS番号は半角数字4桁で入力して下さい。"},
   };
@@ -173,10 +181,7 @@ TEST_F(OptionsWindowTest, DigitBoxesTakeOnlyTheirDigitsAndSaySo) {
     QLineEdit* box = w.P0_TXT4(c.box);
     box->clear();
     w.LoginNote->clear();
-    for (const QChar ch : QString::fromUtf8(c.typed)) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(box, &press);
-    }
+    typeInto(box, QString::fromUtf8(c.typed));
     EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
     EXPECT_EQ(liveOptions().P0_TXT4[static_cast<size_t>(c.box)], QString::fromUtf8(c.kept));
     EXPECT_EQ(w.LoginNote->text(), QString::fromUtf8(c.note));
@@ -191,5 +196,35 @@ TEST_F(OptionsWindowTest, DigitBoxesTakeOnlyTheirDigitsAndSaySo) {
     w.grab().save(qEnvironmentVariable("BV_SHOT"));
   }
   w.showLiveOptions();  // opened again
+  EXPECT_TRUE(w.LoginNote->text().isEmpty());
+}
+
+// The red note goes as soon as the box it speaks of holds a value it can use (all its
+// digits, or nothing); a box still short of its digits, or another box, leaves it.
+TEST_F(OptionsWindowTest, TheNoteGoesWhenItsBoxIsCorrected) {
+  HzCom024& w = openOptions();
+  const QString needs8 = QStringLiteral("加入者番号は半角数字8桁で入力して下さい。");
+  QLineEdit* number = w.P0_TXT4(1);
+  QLineEdit* pars = w.P0_TXT4(3);
+  number->clear();
+  pars->clear();
+
+  typeInto(number, QStringLiteral("123a"));
+  EXPECT_EQ(w.LoginNote->text(), needs8);
+  typeInto(number, QStringLiteral("4567"));
+  EXPECT_EQ(w.LoginNote->text(), needs8) << "seven digits are not yet usable";
+  typeInto(pars, QStringLiteral("1234"));
+  EXPECT_EQ(w.LoginNote->text(), needs8) << "another box's value leaves the note";
+  typeInto(number, QStringLiteral("8"));
+  EXPECT_TRUE(w.LoginNote->text().isEmpty());
+  EXPECT_EQ(UnusableLoginBox(liveOptions()), -1);
+
+  // Emptied: a value the service is not given, usable too.
+  typeInto(pars, QStringLiteral("x"));
+  EXPECT_EQ(w.LoginNote->text(), QStringLiteral("P-ARS番号は半角数字4桁で入力して下さい。"));
+  pars->setSelection(0, 4);
+  QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QApplication::sendEvent(pars, &erase);
+  EXPECT_TRUE(pars->text().isEmpty());
   EXPECT_TRUE(w.LoginNote->text().isEmpty());
 }

@@ -17,9 +17,12 @@ namespace {
 
 constexpr int kMenuHeight = 1230;   // twips
 constexpr int kVenueHeight = 1965;  // twips
-// A venue's grid shows its row titles and all twelve races (13 columns of 1100 twips) with
-// its vertical scroll bar beside them; the course note and the money boxes stand to its right.
-constexpr int kGridWidth = 14700;
+// A venue's grid shows its row titles whole ("購入券：額17", "結果用　単勝") and all twelve
+// races (columns of 1100 twips) with its vertical scroll bar beside them; the course note and
+// the money boxes stand to its right.
+constexpr int kRaceColumnWidth = 1100;
+constexpr int kTitleColumnWidth = 1350;
+constexpr int kGridWidth = kTitleColumnWidth + 12 * kRaceColumnWidth + 400;
 constexpr int kBoxesLeft = 60 + kGridWidth + 120;
 constexpr int kFrameWidth = kBoxesLeft + 2 * 2220 + 60;
 constexpr int kWindowWidth = 60 + kFrameWidth + 120;
@@ -133,7 +136,8 @@ void RP7200::buildVenue(int v) {
   grid->setColumnCount(kTableColumns);
   grid->setRowCount(kTableRows);
   grid->verticalHeader()->setDefaultSectionSize(px(255));
-  for (int c = 0; c < kTableColumns; ++c) grid->setColumnWidth(c, px(1100));
+  for (int c = 0; c < kTableColumns; ++c)
+    grid->setColumnWidth(c, px(c == kTitleColumn ? kTitleColumnWidth : kRaceColumnWidth));
   for (int i = 0; i < 2; ++i) {
     grid->setRowHidden(i, true);
     grid->setColumnHidden(i, true);

@@ -195,7 +195,16 @@ QWidget* HzCom024::buildCommunicationTab() {
     if (const int digits = LoginBoxDigits(i)) {
       box->setValidator(new QRegularExpressionValidator(
           QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), box));
-      connect(box, &QLineEdit::inputRejected, this, [this, i] { LoginNote->setText(LoginBoxNeeds(i)); });
+      connect(box, &QLineEdit::inputRejected, this, [this, i] {
+        LoginNote->setText(LoginBoxNeeds(i));
+        noteBox_ = i;
+      });
+      // The note goes once its box holds a value it can use.
+      connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+        if (noteBox_ != i || !LoginBoxUsable(i, text)) return;
+        LoginNote->clear();
+        noteBox_ = -1;
+      });
     }
     P0_TXT4.add(i, box);
     const int row = i == 0 ? 0 : i - 1;
@@ -280,6 +289,7 @@ void HzCom024::showLiveOptions() {
   }
   P0_TXT1->setText(o.P0_TXT1);
   LoginNote->clear();
+  noteBox_ = -1;
 }
 
 void HzCom024::closeEvent(QCloseEvent* event) {

@@ -3,8 +3,8 @@
 // and the buttons OK and ｷｬﾝｾﾙ. It shows the live settings (liveOptions()) and writes every
 // edit back into them at once; it is loaded once and hidden, never closed. The PIN boxes
 // and the P-ARS number show no characters; 加入者番号 and P-ARS番号 take digits only, and a
-// character they refuse is explained by the note LoginNote under them (until the window
-// shows the live settings again).
+// character they refuse is explained by the note LoginNote under them, until that box holds
+// a value it can use (empty or all its digits) or the window shows the live settings again.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -47,6 +47,8 @@ class HzCom024 : public QWidget {
   QWidget* buildAcquisitionTab();
   QWidget* buildCommunicationTab();
   void connectEdits();
+
+  int noteBox_ = -1;  // the login box LoginNote speaks of, -1 while it says nothing
 };
 
 // The options window (loaded on first use; stays loaded for the run).

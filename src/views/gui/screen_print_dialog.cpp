@@ -169,7 +169,8 @@ void PrintScreenByName(const QString& name) {
     window->activateWindow();
     page->Image1->setPixmap(CaptureWindow(window));
     page->Picture1->setPixmap(CaptureWindow(forms::loaded(QStringLiteral("RP1010"))));
-    if (!page->isVisible()) DockUnderMainWindow(page);
+    // Under the main window, raised as far as its foot must to stay on the screen.
+    if (!page->isVisible()) DockUnderMainWindowOnScreen(page);
     page->show();
   }
   printing::PrintWindowImage(page, name);

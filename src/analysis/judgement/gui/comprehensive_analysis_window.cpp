@@ -117,6 +117,24 @@ int columnLeft(int i) { return graphLeft() + kGraphHeadingWidth + i * kGraphColu
 int rowAbove(int k) { return kGraphTop + k * kGraphRow; }
 int rowBelow(int k) { return kBarBottom + k * kGraphRow; }
 
+// The font a cell's text is drawn in: the given one, or the largest smaller one (down to
+// 6 pixels) in which the text keeps within the room.
+QFont fittingFont(const QFont& font, const QString& text, int room) {
+  QFont f = font;
+  int pixels = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  while (pixels > 6 && QFontMetrics(f).horizontalAdvance(text) > room) f.setPixelSize(--pixels);
+  return f;
+}
+
+void paintCell(QPainter& g, const RP1700::TableCell& cell) {
+  g.fillRect(cell.rect, cell.back);
+  g.setPen(cell.pen);
+  g.setFont(cell.font);
+  g.drawText(cell.textRoom, cell.align | Qt::AlignVCenter, cell.text);
+  g.setPen(kGrid);
+  g.drawRect(cell.rect.adjusted(0, 0, -1, -1));
+}
+
 }  // namespace
 
 RP1700::RP1700(QWidget* parent) : QWidget(parent) {
@@ -172,23 +190,47 @@ QRect RP1700::umaSiteiCell(int h) const {
                px(kGraphRow));
 }
 
-void RP1700::paintGraph(QPainter& g) {
+QList<RP1700::TableCell> RP1700::graphCells() const {
   const BracketGraphPanel& p = bracketGraphPanel();
-  const auto s = [](const char* t) { return QString::fromUtf8(t); };
   // Long texts (mark tally, eliminations, horses) in a smaller font.
   QFont small = font();
   small.setPixelSize(font().pixelSize() * 4 / 5);
+  QList<TableCell> cells;
   auto cell = [&](int left, int top, int width, const QString& text, unsigned back,
                   Qt::Alignment align = Qt::AlignCenter, bool smallText = false) {
     const QRect r(px(left), px(top), px(width), px(kGraphRow));
-    g.fillRect(r, ColourOf(back));
-    g.setPen(Qt::black);
-    g.setFont(smallText ? small : font());
-    g.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignVCenter, text);
-    g.setFont(font());
-    g.setPen(kGrid);
-    g.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect room = r.adjusted(1, 0, -1, 0);
+    cells.append({r, room, text, fittingFont(smallText ? small : font(), text, room.width()), ColourOf(back),
+                  Qt::black, align});
   };
+  for (int i = 0; i < 8; ++i) {
+    const int left = columnLeft(i), w = kGraphColumnWidth;
+    cell(left, rowAbove(0), w, p.GL_Waku1[i].Caption, p.GL_Waku1Color[i].BackColor);
+    cell(left, rowAbove(1), w, p.GL_SPTY[i].Caption, p.GL_SPTYColor[i].BackColor);
+    cell(left, rowAbove(2), w, p.GL_S[i].Caption, p.GL_SColor[i].BackColor);
+    cell(left, rowAbove(3), w, p.GL_TRitu[i].Caption, p.GL_TRituColor[i].BackColor);
+    cell(left, rowAbove(4), w, p.GL_Mark[i].Caption, colour::kWhite);
+    cell(left, rowAbove(5), w, p.GL_HMark1[i].Caption, colour::kWhite, Qt::AlignCenter, true);
+    cell(left, rowAbove(6), w, p.GL_KMark[i].Caption, colour::kWhite, Qt::AlignCenter, true);
+    cell(left, rowBelow(0), w, p.GL_Guide[i].Caption, p.GL_GuideColor[i].BackColor);
+    cell(left, rowBelow(1), w, p.GL_Sitei[i].Caption, p.GL_SiteiColor[i].BackColor);
+    cell(left, rowBelow(2), w, p.GL_Zorome[i].Caption, p.GL_ZoromeColor[i].BackColor);
+    cell(left, rowBelow(3), w, p.GL_Waku2[i].Caption, p.GL_Waku2Color[i].BackColor);
+    for (int j = 0; j < 3; ++j) {
+      const int h = 3 * i + j;
+      cell(left, rowBelow(4 + 2 * j), w, p.GL_Uma[h].Caption, p.GL_UmaColor[h].BackColor, Qt::AlignLeft, true);
+      cell(left, rowBelow(5 + 2 * j), w, p.GL_Todds[h].Caption, p.GL_UmaColor[h].BackColor, Qt::AlignRight);
+    }
+  }
+  return cells;
+}
+
+void RP1700::paintGraph(QPainter& g) {
+  const BracketGraphPanel& p = bracketGraphPanel();
+  const auto s = [](const char* t) { return QString::fromUtf8(t); };
+  // The headings in the smaller font of the long texts.
+  QFont small = font();
+  small.setPixelSize(font().pixelSize() * 4 / 5);
   auto heading = [&](int top, int height, const QString& text) {
     const QRect r(px(graphLeft()), px(top), px(kGraphHeadingWidth), px(height));
     g.fillRect(r, kHeadingBack);
@@ -233,56 +275,37 @@ void RP1700::paintGraph(QPainter& g) {
   }
   g.restore();
 
-  for (int i = 0; i < 8; ++i) {
-    const int left = columnLeft(i), w = kGraphColumnWidth;
-    cell(left, rowAbove(0), w, p.GL_Waku1[i].Caption, p.GL_Waku1Color[i].BackColor);
-    cell(left, rowAbove(1), w, p.GL_SPTY[i].Caption, p.GL_SPTYColor[i].BackColor);
-    cell(left, rowAbove(2), w, p.GL_S[i].Caption, p.GL_SColor[i].BackColor);
-    cell(left, rowAbove(3), w, p.GL_TRitu[i].Caption, p.GL_TRituColor[i].BackColor);
-    cell(left, rowAbove(4), w, p.GL_Mark[i].Caption, colour::kWhite);
-    cell(left, rowAbove(5), w, p.GL_HMark1[i].Caption, colour::kWhite, Qt::AlignCenter, true);
-    cell(left, rowAbove(6), w, p.GL_KMark[i].Caption, colour::kWhite, Qt::AlignCenter, true);
-    cell(left, rowBelow(0), w, p.GL_Guide[i].Caption, p.GL_GuideColor[i].BackColor);
-    cell(left, rowBelow(1), w, p.GL_Sitei[i].Caption, p.GL_SiteiColor[i].BackColor);
-    cell(left, rowBelow(2), w, p.GL_Zorome[i].Caption, p.GL_ZoromeColor[i].BackColor);
-    cell(left, rowBelow(3), w, p.GL_Waku2[i].Caption, p.GL_Waku2Color[i].BackColor);
-    for (int j = 0; j < 3; ++j) {
-      const int h = 3 * i + j;
-      cell(left, rowBelow(4 + 2 * j), w, p.GL_Uma[h].Caption, p.GL_UmaColor[h].BackColor,
-           Qt::AlignLeft, true);
-      if (p.GL_UmaSitei[h].Visible && !p.GL_UmaSitei[h].Caption.isEmpty()) {
-        g.setPen(Qt::black);
-        g.drawText(umaSiteiCell(h), Qt::AlignCenter, p.GL_UmaSitei[h].Caption);
-      }
-      cell(left, rowBelow(5 + 2 * j), w, p.GL_Todds[h].Caption, p.GL_UmaColor[h].BackColor,
-           Qt::AlignRight);
+  for (const TableCell& cell : graphCells()) paintCell(g, cell);
+  for (int h = 0; h < 24; ++h) {
+    if (p.GL_UmaSitei[h].Visible && !p.GL_UmaSitei[h].Caption.isEmpty()) {
+      g.setPen(Qt::black);
+      g.setFont(font());
+      g.drawText(umaSiteiCell(h), Qt::AlignCenter, p.GL_UmaSitei[h].Caption);
     }
   }
 }
 
-void RP1700::paintEvent(QPaintEvent*) {
+QList<RP1700::TableCell> RP1700::tableCells() const {
   const ComprehensiveWindow& w = comprehensiveWindow();
-  QPainter g(this);
-  g.fillRect(rect(), palette().window());
+  QList<TableCell> cells;
+  const auto add = [&](const QRect& r, const QString& text, const QColor& back, const QColor& pen,
+                       const QRect& room) {
+    cells.append({r, room, text, fittingFont(font(), text, room.width()), back, pen, Qt::AlignCenter});
+  };
 
   // Pattern row.
-  {
-    const QString texts[] = {QStringLiteral("1st"), w.L_PTN1.Caption, QStringLiteral("2nd"),
-                             w.L_PTN2.Caption,      QStringLiteral("3rd"), w.L_PTN3.Caption,
-                             QStringLiteral("4th"), w.L_PTN4.Caption, QStringLiteral("Thru"),
-                             w.L_PTN5.Caption,      QStringLiteral("ADJ"), w.L_PTNC.Caption};
-    int x = kTableLeft;
-    for (int i = 0; i < 12; ++i) {
-      const bool heading = i % 2 == 0;
-      const int width = heading ? 480 : 1080;
-      const QRect r(px(x), px(kPatternTop), px(width), px(kPatternHeight));
-      g.fillRect(r, heading ? kHeadingBack : Qt::white);
-      g.setPen(heading ? Qt::white : Qt::black);
-      g.drawText(r, Qt::AlignCenter, texts[i]);
-      g.setPen(kGrid);
-      g.drawRect(r.adjusted(0, 0, -1, -1));
-      x += width;
-    }
+  const QString texts[] = {QStringLiteral("1st"), w.L_PTN1.Caption, QStringLiteral("2nd"),
+                           w.L_PTN2.Caption,      QStringLiteral("3rd"), w.L_PTN3.Caption,
+                           QStringLiteral("4th"), w.L_PTN4.Caption, QStringLiteral("Thru"),
+                           w.L_PTN5.Caption,      QStringLiteral("ADJ"), w.L_PTNC.Caption};
+  int x = kTableLeft;
+  for (int i = 0; i < 12; ++i) {
+    const bool heading = i % 2 == 0;
+    const int width = heading ? 480 : 1080;
+    const QRect r(px(x), px(kPatternTop), px(width), px(kPatternHeight));
+    add(r, texts[i], heading ? kHeadingBack : QColor(Qt::white), heading ? Qt::white : Qt::black,
+        r.adjusted(1, 0, -1, 0));
+    x += width;
   }
 
   const std::vector<Column> cols = columns(w);
@@ -290,10 +313,7 @@ void RP1700::paintEvent(QPaintEvent*) {
   const int headTop = px(kTableTop + kGroupHeight);
   const int rowsTop = px(kTableTop + kGroupHeight + kHeadingHeight);
   const int rowH = px(kRowHeight);
-  const int bottom = rowsTop + 8 * rowH;
-  g.fillRect(QRect(px(kTableLeft), groupTop, px(tableWidth(cols)), bottom - groupTop), kPanelBack);
-
-  int x = kTableLeft;
+  x = kTableLeft;
   for (size_t i = 0; i < cols.size(); ++i) {
     const Column& c = cols[i];
     const int left = px(x), width = px(c.width);
@@ -302,30 +322,32 @@ void RP1700::paintEvent(QPaintEvent*) {
       int span = 0;
       for (size_t k = i; k < cols.size() && cols[k].group == c.group; ++k) span += cols[k].width;
       const QRect r(left, groupTop, px(span), headTop - groupTop);
-      g.fillRect(r, kHeadingBack);
-      g.setPen(Qt::white);
-      g.drawText(r, Qt::AlignCenter, c.group);
-      g.setPen(kGrid);
-      g.drawRect(r.adjusted(0, 0, -1, -1));
+      add(r, c.group, kHeadingBack, Qt::white, r.adjusted(1, 0, -1, 0));
     }
     const QRect head(left, headTop, width, rowsTop - headTop);
-    g.fillRect(head, kHeadingBack);
-    g.setPen(Qt::white);
-    g.drawText(head, Qt::AlignCenter, c.heading);
+    add(head, c.heading, kHeadingBack, Qt::white, head.adjusted(1, 0, -1, 0));
     for (int b = 0; b < 8; ++b) {
       const QRect cell(left, rowsTop + b * rowH, width, rowH);
       const unsigned back = c.colour ? (*c.colour)[b].BackColor : colour::kWhite;
-      g.fillRect(cell, ColourOf(back));
-      g.setPen(Qt::black);
       const QString text = c.bracket ? QString::number(b + 1)
                            : c.label ? (*c.label)[b].Caption
                                      : QString();
-      g.drawText(cell.adjusted(2, 0, -3, 0), Qt::AlignCenter, text);
-      g.setPen(kGrid);
-      g.drawRect(cell.adjusted(0, 0, -1, -1));
+      add(cell, text, ColourOf(back), Qt::black, cell.adjusted(2, 0, -3, 0));
     }
     x += c.width;
   }
+  return cells;
+}
+
+void RP1700::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.fillRect(rect(), palette().window());
+  const std::vector<Column> cols = columns(comprehensiveWindow());
+  const int groupTop = px(kTableTop);
+  const int bottom = px(kTableTop + kGroupHeight + kHeadingHeight + 8 * kRowHeight);
+  g.fillRect(QRect(px(kTableLeft), groupTop, px(tableWidth(cols)), bottom - groupTop), kPanelBack);
+  for (const TableCell& cell : tableCells()) paintCell(g, cell);
+  g.setFont(font());
   paintGraph(g);
 }
 
