@@ -79,15 +79,16 @@ int main(int argc, char* argv[]) {
   }
   QElapsedTimer timer;
   timer.start();
-  const auto reportWorld = [&timer](const bv::demo::WorldSummary& summary) {
+  const auto reportWorld = [](const bv::demo::WorldSummary& summary) {
     QTextStream(stdout) << "demo_world: " << summary.raceDays << " venue days, " << summary.races
-                        << " races, " << summary.files << " files, " << summary.bytes / 1024
-                        << " KiB in " << timer.elapsed() << " ms\n";
-    timer.restart();
+                        << " races, " << summary.files << " files, " << summary.bytes / 1024 << " KiB";
   };
-  const auto reportHome = [&timer](const bv::demo::HomeSummary& prepared) {
-    QTextStream(stdout) << "demo_world: " << prepared.dates << " day files, " << prepared.lines
-                        << " lines in " << timer.elapsed() << " ms\n";
+  const auto reportHome = [](const bv::demo::HomeSummary& prepared) {
+    QTextStream(stdout) << "demo_world: " << prepared.dates << " day files, " << prepared.lines << " lines";
+  };
+  const auto took = [&timer] {
+    QTextStream(stdout) << " in " << timer.elapsed() << " ms\n";
+    timer.restart();
   };
   if (span.raceToday && parser.isSet(home)) {
     // The demo: written at the demo's moment, the folder's clock showing that day.
@@ -98,7 +99,9 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     reportWorld(demo.world);
+    QTextStream(stdout) << "\n";
     reportHome(demo.home);
+    took();  // both together
     QTextStream(stdout) << "demo_world: the demo shows "
                         << demo.shows.toString(QStringLiteral("yyyy-MM-dd HH:mm")) << " Japan time\n";
     return 0;
@@ -109,6 +112,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   reportWorld(summary);
+  took();
   if (parser.isSet(home)) {
     const bv::demo::HomeSummary prepared = bv::demo::prepareHome(
         parser.value(home), parser.value(store), bv::demo::dateKey(span.last));
@@ -117,6 +121,7 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     reportHome(prepared);
+    took();
   }
   return 0;
 }
