@@ -51,7 +51,7 @@ class DemoHourPurchase : public test::ShellWindows, public ::testing::WithParamI
 TEST_P(DemoHourPurchase, TheFirstRaceAheadIsAnalysedInFullAndBoughtFromAPlanner) {
   // The demo's day and hour: the day of the preparation, at 09:41 at the earliest.
   EXPECT_EQ(shows.date(), QDate(2026, 12, 16));
-  EXPECT_EQ(shows.time().toString(), std::max(GetParam(), QTime(9, 41)).toString());
+  EXPECT_EQ(shows.time(), std::max(GetParam(), QTime(9, 41)));
   EXPECT_EQ(clock::todayKey(), QStringLiteral("20261216"));
   EXPECT_LE(std::abs(clock::now().secsTo(shows)), 60);
 
@@ -79,16 +79,9 @@ TEST_P(DemoHourPurchase, TheFirstRaceAheadIsAnalysedInFullAndBoughtFromAPlanner)
   const PurchaseRace chosen = ReadPurchaseRace(plannerSources());
   ASSERT_TRUE(chosen.Selected);
   ASSERT_EQ(chosen.DateKey, race->dateKey);
-  PlannerModel& q = QuinellaPlanner();
-  q.Setup();
-  test::AddRow(q, "01-02", 1, 2, 12.3f);
-  q.ComputeAccountStakes();
-  q.ShowAccountRows();
-  const QString stake = q.Display.Lines[0].Tousi;
-  ASSERT_FALSE(stake.isEmpty());
   messages.clear();
-  messages.answer(MsgAnswer::Yes);
-  q.ImageClick(0);
+  const QString stake = test::BuyOneRow(QuinellaPlanner(), messages, "01-02", 1, 2, 12.3f);
+  ASSERT_FALSE(stake.isEmpty());
 
   ASSERT_EQ(standin.votes().size(), 1) << messages.texts().join('|').toStdString();
   const int receipt = standin.votes()[0].receiptNumber;

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/demo_clock.h"
 #include "racedata/schedule_table.h"
+#include "support/qt_printers.h"
 #include "support/temp_home.h"
 
 namespace bv::test {
