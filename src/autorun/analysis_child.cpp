@@ -13,6 +13,7 @@
 
 #include "autorun/autorun_session.h"
 #include "platform/app_paths.h"
+#include "platform/demo_clock.h"
 #include "platform/pauser.h"
 #include "run/progress_display.h"
 #include "run/run_state.h"
@@ -148,6 +149,7 @@ ChildOutcome RunAnalysisChild(const AnalysisChildRequest& request) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("BREVANT_HOME"), folder);
+  democlock::handToChild(env);  // the run's lines belong to the runner's day and hour
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::ForwardedChannels);
   child.start();

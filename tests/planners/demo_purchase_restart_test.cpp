@@ -48,13 +48,7 @@ TEST_F(DemoPurchase, QuinellaPurchaseComesBackAfterARestartAndIsSettled) {
   const QString label = PurchaseRaceLabel(race);
 
   PlannerModel& q = QuinellaPlanner();
-  q.Setup();
-  test::AddRow(q, "03-07", 3, 7, 12.3f);
-  q.ComputeAccountStakes();
-  q.ShowAccountRows();
-  const QString stake = q.Display.Lines[0].Tousi;
-  messages.answer(MsgAnswer::Yes);
-  q.ImageClick(0);
+  const QString stake = test::BuyOneRow(q, messages, "03-07", 3, 7, 12.3f);
   ASSERT_EQ(runTables().dayStore.purchases().count(), 1) << messages.texts().join('|').toStdString();
   const QString kl = "KL,馬,03-07," + stake + ",,1," + label + ",";
   EXPECT_TRUE(test::readCp932Lines(home.file("Data/20260510.data")).contains(kl));

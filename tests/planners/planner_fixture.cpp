@@ -65,4 +65,16 @@ void AddRow(PlannerModel& model, const QString& combination, int n1, int n2, flo
   row.ExpectedOdds = ExpectedOdds(odds, model.config().factor);
 }
 
+QString BuyOneRow(PlannerModel& model, ScriptedMessages& messages, const QString& combination,
+                  int n1, int n2, float odds) {
+  model.Setup();
+  AddRow(model, combination, n1, n2, odds);
+  model.ComputeAccountStakes();
+  model.ShowAccountRows();
+  const QString stake = model.Display.Lines[0].Tousi;
+  messages.answer(MsgAnswer::Yes);
+  model.ImageClick(0);
+  return stake;
+}
+
 }  // namespace bv::test

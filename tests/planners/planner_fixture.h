@@ -6,6 +6,7 @@
 #include "planners/course_tables.h"
 #include "planners/planner_inputs.h"
 #include "planners/planner_model.h"
+#include "platform/messages.h"
 #include "support/temp_home.h"
 
 namespace bv::test {
@@ -68,5 +69,10 @@ int HorseIndex(int i, int j);
 
 // Appends a row to account 0 as a course would.
 void AddRow(PlannerModel& model, const QString& combination, int n1, int n2, float odds);
+
+// The planner set up with that one row, its stake shown and bought (the question answered
+// Yes); the stake shown.
+QString BuyOneRow(PlannerModel& model, ScriptedMessages& messages, const QString& combination,
+                  int n1, int n2, float odds);
 
 }  // namespace bv::test

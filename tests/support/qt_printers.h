@@ -1,10 +1,12 @@
 #pragma once
-// Readable gtest output for Qt strings.
+// Readable gtest output for Qt strings and times of day.
 #include <QByteArray>
 #include <QString>
+#include <QTime>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << '"' << b.toStdString() << '"'; }
+inline void PrintTo(const QTime& t, std::ostream* os) { *os << t.toString(QStringLiteral("HH:mm:ss")).toStdString(); }
 QT_END_NAMESPACE

@@ -13,6 +13,7 @@
 #include "demo_world/service_fields.h"
 #include "intake/record_bytes.h"
 #include "intake/record_layouts.h"
+#include "platform/clock.h"
 
 using namespace bv;
 using namespace bv::demo;
@@ -63,10 +64,7 @@ TEST(DemoCalendar, TodayRacesWithPostTimesAheadWheneverItIsWrittenBefore23) {
   const Case cases[] = {
       {QDateTime(QDate(2026, 12, 9), QTime(22, 30)), 430, "a Wednesday evening"},
       {QDateTime(QDate(2026, 12, 9), QTime(22, 59)), 430, "a Wednesday just before 23:00"},
-      {QDateTime(QDate(2026, 12, 9), QTime(8, 0)), -90, "a Wednesday morning"},
-      {QDateTime(QDate(2026, 12, 9), QTime(2, 45)), -410, "a Wednesday night"},
-      {QDateTime(QDate(2026, 12, 14), QTime(0, 5)), -540, "a Monday just after midnight"},
-      {QDateTime(QDate(2026, 12, 12), QTime(9, 25)), -10, "a race day before its sales"},
+      {QDateTime(QDate(2026, 12, 9), QTime(8, 0)), 0, "a Wednesday morning"},
       {QDateTime(QDate(2026, 12, 9), QTime(15, 31)), 280, "a Wednesday afternoon"},
       {QDateTime(QDate(2026, 12, 12), QTime(12, 0)), 0, "a race day at noon"},
       {QDateTime(QDate(2026, 12, 12), QTime(16, 5)), 310, "a race day's last hour"},
@@ -86,8 +84,6 @@ TEST(DemoCalendar, TodayRacesWithPostTimesAheadWheneverItIsWrittenBefore23) {
       for (int n = 1; n <= 12; ++n) latest = std::max(latest, postMinuteOf(d, n));
     }
     EXPECT_GE(latest, minute + 20);
-    // Its sales are open: odds of the day are already announced.
-    for (const MeetingDay& d : days) EXPECT_LE(salesOpenMinute(d), minute);
     EXPECT_LE(latest, 23 * 60 + 40);
   }
   // A race day whose races are ahead keeps its calendar; a weekday takes the venues and
@@ -101,6 +97,25 @@ TEST(DemoCalendar, TodayRacesWithPostTimesAheadWheneverItIsWrittenBefore23) {
   ASSERT_EQ(wednesday.size(), sunday.size());
   for (int i = 0; i < sunday.size(); ++i) EXPECT_EQ(wednesday[i].dayKey().mid(8), sunday[i].dayKey().mid(8));
   EXPECT_EQ(wednesday.first().weekdayCode(), 6);  // the service's code for Wednesday
+}
+
+TEST(DemoCalendar, TheDemosMomentIsLateEnoughForTheMorningOddsToBeAnalysed) {
+  const QDate day(2026, 12, 16);
+  const struct {
+    QTime now;
+    QTime shows;
+  } cases[] = {
+      {QTime(0, 0), QTime(9, 41)},    {QTime(3, 30), QTime(9, 41)},
+      {QTime(9, 0), QTime(9, 41)},    {QTime(9, 40, 59), QTime(9, 41)},
+      {QTime(9, 41), QTime(9, 41)},   {QTime(15, 0), QTime(15, 0)},
+      {QTime(22, 30), QTime(22, 30)}, {QTime(23, 59), QTime(23, 59)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.now.toString().toStdString());
+    EXPECT_EQ(demoMoment(clock::at(day, c.now)), clock::at(day, c.shows));
+  }
+  // A moment of another zone names the same Japan time: 18:30 UTC is 03:30 of the next day.
+  EXPECT_EQ(demoMoment(QDateTime(day, QTime(18, 30), Qt::UTC)), clock::at(day.addDays(1), QTime(9, 41)));
 }
 
 TEST(DemoRace, BracketsFollowTheRuleForTheRegisteredCount) {
@@ -121,7 +136,7 @@ TEST(DemoRace, BracketsFollowTheRuleForTheRegisteredCount) {
 
 TEST(DemoRace, OddsAreAnnouncedFromNineEveryFiveMinutesThenCloserToPostTime) {
   for (int post : {600, 985}) {
-    const QVector<int> minutes = announcementMinutes(kSalesOpen, post);
+    const QVector<int> minutes = announcementMinutes(post);
     EXPECT_EQ(minutes.first(), 9 * 60);
     EXPECT_EQ(minutes.last(), post);
     for (int i = 1; i < minutes.size(); ++i) {

@@ -3,7 +3,8 @@
 // Listens on 127.0.0.1 (vote site 18443, deposit site 18444 unless given; 0 takes any
 // free port) with a certificate made at start, writes the certificate to
 // DIR/betting-standin.pem and points the program's settings in DIR/settings.ini at the
-// two sites. Runs until it is ended; logs one line per request, no account data.
+// two sites. Runs until it is ended; logs one line per request, no account data. On a demo
+// folder with a demo clock (DIR/demo-clock.txt) it runs on that clock.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 
 #include "betting_standin/betting_standin.h"
 #include "betting_standin/loopback_certificate.h"
+#include "platform/demo_clock.h"
 #include "platform/settings_store.h"
 
 using namespace bv;
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   }
   const QString dir = QDir(parser.value(home)).absolutePath();
   QDir().mkpath(dir);
+  democlock::applyFolderClock(dir);  // a demo folder's receipts show the demo's time
 
   const standin::LoopbackCertificate tls = standin::MakeLoopbackCertificate();
   standin::BettingStandin service(tls.serverConfiguration);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "analysis/design_constants.h"
+#include "platform/clock.h"
+
 namespace bv::demo {
 
 namespace {
@@ -99,24 +102,24 @@ QList<MeetingDay> todaysMeetingDays(const QDateTime& now) {
   }
   const int minute = now.time().hour() * 60 + now.time().minute();
   constexpr int kLatestLastPost = 23 * 60 + 40;
-  constexpr int kOpenBefore = 30;
-  if (minute < kSalesOpen + kOpenBefore) {
-    const int earlier = std::min((kSalesOpen + kOpenBefore - minute + 9) / 10 * 10, kSalesOpen);
-    for (MeetingDay& d : days) d.postShift = -earlier;
-    return days;
-  }
   if (lastPost >= minute + 60) return days;
   const int shift = std::clamp((minute - 11 * 60 + 9) / 10 * 10, 0, kLatestLastPost - lastPost);
   for (MeetingDay& d : days) d.postShift = shift;
   return days;
 }
 
-int salesOpenMinute(const MeetingDay& day) { return kSalesOpen + std::min(0, day.postShift); }
-
 QList<MeetingDay> meetingDaysBetween(const QDate& first, const QDate& last) {
   QList<MeetingDay> days;
   for (QDate d = first; d.isValid() && d <= last; d = d.addDays(1)) days.append(meetingDaysOn(d));
   return days;
+}
+
+QDateTime demoMoment(const QDateTime& now) {
+  const QDateTime moment = clock::inRaceZone(now);
+  const QTime firstAnalysable =
+      QTime::fromString(QString::fromLatin1(design::kOddsCutOff), QStringLiteral("hhmmss")).addSecs(1);
+  if (moment.time() >= firstAnalysable) return moment;
+  return clock::at(moment.date(), firstAnalysable);
 }
 
 }  // namespace bv::demo

@@ -17,7 +17,7 @@ struct MeetingDay {
   int kai = 0;    // meeting number of the venue in the year
   int nichi = 0;  // day of the meeting
   int slot = 0;   // place of the venue in the day's list (0 to 2): sets its post times
-  int postShift = 0;  // minutes every post time of the day is moved later, earlier when below 0 (the demo's today)
+  int postShift = 0;  // minutes every post time of the day is moved later (the demo's today)
   // Weekday code of the service: 1 Saturday, 2 Sunday, 4 Monday .. 8 Friday.
   int weekdayCode() const {
     const int day = date.dayOfWeek();
@@ -42,19 +42,17 @@ QList<MeetingDay> meetingDaysBetween(const QDate& first, const QDate& last);
 // day's postShift.
 int postMinuteOf(const MeetingDay& day, int number);
 
-// The minute the sales of a day open: 09:00, moved earlier with the day's post times when
-// its postShift moves them earlier (never later).
-inline constexpr int kSalesOpen = 9 * 60;
-int salesOpenMinute(const MeetingDay& day);
-
 // The demo's today, the date of `now` (Japan time): a day on which a purchase can be tried
 // whenever the demo is prepared before 23:00. A weekday or a day out of season races at
 // the venues of the nearest race day before it (else after it). When the day's last race
 // would post less than an hour after now, every post time of the day moves later by the
 // time past 11:00 (in whole ten minutes), at most so far that race 12 posts at 23:40:
-// prepared at 22:30 the races from 22:40 to 23:40 are still ahead. Prepared before 09:30,
-// when the day's sales would not yet have been open half an hour, the day moves earlier
-// instead, so that its sales opened 30 to 39 minutes before (at midnight at the earliest):
-// prepared at 02:45 the odds are announced from 02:10 and the first race posts at 03:00.
+// prepared at 22:30 the races from 22:40 to 23:40 are still ahead.
 QList<MeetingDay> todaysMeetingDays(const QDateTime& now);
+// The moment the demo's today is written at, for the demo prepared at `now` (Japan time):
+// `now`, or, before the race analysis can read the day's morning odds (announcements up to
+// its cut-off, 09:40:59), 09:41 of the same date. The demo's program then runs on a clock
+// of that day (platform/demo_clock.h): prepared at 03:30 it shows 09:41 and its races from
+// 09:50 on.
+QDateTime demoMoment(const QDateTime& now);
 }  // namespace bv::demo

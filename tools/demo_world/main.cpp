@@ -8,7 +8,10 @@
 // service would announce after --now (default: the computer's time) is not written. A --now
 // without a zone is Japan time; with "Z" or an offset it names that moment. With --race-today
 // the date of --now races whatever its weekday, with post times still ahead when it is
-// before 23:00 (later ones when needed). With --prepare-home
+// before 23:00 (later ones when needed). With --race-today and --prepare-home (the demo),
+// a --now before 09:41 Japan time, when the race analysis cannot yet read the day's morning
+// odds, writes the world at 09:41 of that date instead, and the folder's demo-clock.txt lets
+// the program and the stand-in betting service on it run on that day's clock. With --prepare-home
 // the program folder HOME is then prepared from the store: settings, race calendar and
 // day files, made by the program's own converters.
 #include <QCommandLineParser>
@@ -76,24 +79,49 @@ int main(int argc, char* argv[]) {
   }
   QElapsedTimer timer;
   timer.start();
+  const auto reportWorld = [](const bv::demo::WorldSummary& summary) {
+    QTextStream(stdout) << "demo_world: " << summary.raceDays << " venue days, " << summary.races
+                        << " races, " << summary.files << " files, " << summary.bytes / 1024 << " KiB";
+  };
+  const auto reportHome = [](const bv::demo::HomeSummary& prepared) {
+    QTextStream(stdout) << "demo_world: " << prepared.dates << " day files, " << prepared.lines << " lines";
+  };
+  const auto took = [&timer] {
+    QTextStream(stdout) << " in " << timer.elapsed() << " ms\n";
+    timer.restart();
+  };
+  if (span.raceToday && parser.isSet(home)) {
+    // The demo: written at the demo's moment, the folder's clock showing that day.
+    const bv::demo::DemoSummary demo =
+        bv::demo::prepareDemoHome(parser.value(home), parser.value(store), span);
+    if (!demo.error.isEmpty()) {
+      err << "demo_world: " << demo.error << "\n";
+      return 1;
+    }
+    reportWorld(demo.world);
+    QTextStream(stdout) << "\n";
+    reportHome(demo.home);
+    took();  // both together
+    QTextStream(stdout) << "demo_world: the demo shows "
+                        << demo.shows.toString(QStringLiteral("yyyy-MM-dd HH:mm")) << " Japan time\n";
+    return 0;
+  }
   const bv::demo::WorldSummary summary = bv::demo::writeWorld(parser.value(store), span);
   if (!summary.error.isEmpty()) {
     err << "demo_world: " << summary.error << "\n";
     return 1;
   }
-  QTextStream(stdout) << "demo_world: " << summary.raceDays << " venue days, " << summary.races
-                      << " races, " << summary.files << " files, " << summary.bytes / 1024
-                      << " KiB in " << timer.elapsed() << " ms\n";
+  reportWorld(summary);
+  took();
   if (parser.isSet(home)) {
-    timer.restart();
     const bv::demo::HomeSummary prepared = bv::demo::prepareHome(
         parser.value(home), parser.value(store), bv::demo::dateKey(span.last));
     if (!prepared.error.isEmpty()) {
       err << "demo_world: " << prepared.error << "\n";
       return 1;
     }
-    QTextStream(stdout) << "demo_world: " << prepared.dates << " day files, " << prepared.lines
-                        << " lines in " << timer.elapsed() << " ms\n";
+    reportHome(prepared);
+    took();
   }
   return 0;
 }

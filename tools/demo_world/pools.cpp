@@ -135,8 +135,7 @@ qint64 PoolBook::payout(int slot, int winners, qint64 winningVotes) const {
 }
 
 double RaceMarket::progress(int step) const {
-  const int open = salesOpenMinute(race_.day);
-  return std::clamp(double(minuteOf(step) - open) / double(race_.postMinute - open),
+  return std::clamp(double(minuteOf(step) - kSalesOpen) / double(race_.postMinute - kSalesOpen),
                     0.0, 1.0);
 }
 

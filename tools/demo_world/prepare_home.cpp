@@ -5,7 +5,9 @@
 
 #include "intake/download_modes.h"
 #include "platform/app_paths.h"
+#include "demo_world/calendar.h"
 #include "platform/clock.h"
+#include "platform/demo_clock.h"
 #include "platform/line_file.h"
 #include "platform/link_store.h"
 #include "platform/settings_store.h"
@@ -68,6 +70,27 @@ HomeSummary prepareHome(const QString& home, const QString& store, const QString
     ++summary.dates;
     summary.lines += shell.dayStore.lineCount();
   }
+  return summary;
+}
+
+DemoSummary prepareDemoHome(const QString& home, const QString& store, WorldSpan span) {
+  DemoSummary summary;
+  const QDateTime prepared = clock::inRaceZone(span.now);
+  span.raceToday = true;
+  span.now = demoMoment(prepared);
+  summary.shows = span.now;
+  summary.world = writeWorld(store, span);
+  if (!summary.world.error.isEmpty()) {
+    summary.error = summary.world.error;
+    return summary;
+  }
+  summary.home = prepareHome(home, store, dateKey(span.last));
+  if (!summary.home.error.isEmpty()) {
+    summary.error = summary.home.error;
+    return summary;
+  }
+  if (!democlock::write(home, {prepared, span.now}))
+    summary.error = QStringLiteral("cannot write ") + democlock::filePath(home);
   return summary;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "demo_world/world_writer.h"
 #include "intake/converter_context.h"
 
 namespace bv::demo {
@@ -32,5 +33,18 @@ struct HomeSummary {
 // lastDateKey (yyyymmdd): the newest date that gets a day file (the computer's date when
 // empty).
 HomeSummary prepareHome(const QString& home, const QString& store, const QString& lastDateKey = {});
+
+// The demo's program folder as scripts/prepare-demo-home makes it (demo_world --race-today
+// --prepare-home): the world of the span written with its today racing, at the demo's
+// moment (demoMoment of span.now, the moment of the preparation), the folder prepared from
+// it up to span.last, and the folder's demo clock (platform/demo_clock.h) written when the
+// demo's moment is not span.now, removed when it is.
+struct DemoSummary {
+  WorldSummary world;
+  HomeSummary home;
+  QDateTime shows;  // the demo's moment
+  QString error;    // empty on success
+};
+DemoSummary prepareDemoHome(const QString& home, const QString& store, WorldSpan span);
 
 }  // namespace bv::demo

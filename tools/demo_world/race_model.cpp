@@ -148,7 +148,7 @@ void drawCard(Rng& rng, Race& race) {
   static const std::array<int, 5> share = {100, 40, 25, 15, 10};
   for (int i = 0; i < 5; ++i) race.prizes[i] = first * share[i] / 100;
   race.postMinute = postMinuteOf(race.day, race.number);
-  race.announcements = announcementMinutes(salesOpenMinute(race.day), race.postMinute);
+  race.announcements = announcementMinutes(race.postMinute);
 }
 
 int ageFor(Rng& rng, const QString& raceType) {
@@ -197,7 +197,7 @@ void drawRunners(Rng& rng, Race& race) {
       r.scratch = Scratch::BeforeSales;
     } else {
       r.scratch = Scratch::AfterSales;
-      r.scratchMinute = rng.between(salesOpenMinute(race.day) + 5, race.postMinute - 15);
+      r.scratchMinute = rng.between(kSalesOpen + 5, race.postMinute - 15);
     }
   }
 }
@@ -333,9 +333,9 @@ int bracketOf(int number, int registered) {
   return 8;
 }
 
-QVector<int> announcementMinutes(int salesOpen, int postMinute) {
+QVector<int> announcementMinutes(int postMinute) {
   QVector<int> minutes;
-  for (int t = salesOpen; t < postMinute;) {
+  for (int t = kSalesOpen; t < postMinute;) {
     minutes.append(t);
     const int left = postMinute - t;
     t += left > 60 ? (t < 600 ? 5 : 10) : left > 20 ? 5 : left > 6 ? 2 : 1;
@@ -359,7 +359,7 @@ VenueWeather buildWeather(std::uint64_t seed, const MeetingDay& day) {
     return g;
   };
   VenueWeather w;
-  w.firstMinute = std::max(0, salesOpenMinute(day) - 40);  // 08:20 on a day of its own hours
+  w.firstMinute = 8 * 60 + 20;
   w.first = draw(0);
   if (rng.chance(0.15)) {
     w.changeMinute = rng.between(11 * 60, 15 * 60);

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QVector>
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -15,6 +14,7 @@
 namespace bv::demo {
 
 // Betting opens for the day's races at 09:00 (minutes of the day).
+inline constexpr int kSalesOpen = 9 * 60;
 
 enum class Scratch { None, BeforeSales, AfterSales };
 
@@ -107,7 +107,7 @@ struct Race {
   // Minute at which the result is confirmed and its records appear.
   int resultMinute() const { return postMinute + 12; }
   // Minute of the horse-weight announcement.
-  int weightMinute() const { return std::max(0, postMinute - 70); }
+  int weightMinute() const { return postMinute - 70; }
 };
 
 // The race's bracket of horse number n among registered horses (the service's rule: eight
@@ -119,6 +119,6 @@ VenueWeather buildWeather(std::uint64_t seed, const MeetingDay& day);
 Race buildRace(std::uint64_t seed, const MeetingDay& day, int number);
 // The announcement minutes of a race with this post time: from 09:00 every five minutes
 // until 10:00, every ten until an hour before post, every five, then two, then one.
-QVector<int> announcementMinutes(int salesOpen, int postMinute);
+QVector<int> announcementMinutes(int postMinute);
 
 }  // namespace bv::demo

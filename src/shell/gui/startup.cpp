@@ -10,6 +10,8 @@
 #include "betting/unfinished_purchases.h"
 #include "views/bet_list.h"
 #include "intake/gui/download_window.h"
+#include "platform/app_paths.h"
+#include "platform/demo_clock.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "run/bracket_colours.h"
@@ -134,9 +136,13 @@ namespace {
 }  // namespace
 
 int Main(const QStringList& arguments) {
-  PrepareRunState();
   const QString commandText = CommandText(arguments);
-  if (IsAutoRunCommand(commandText)) endAutomaticRun(RunAutomatically(commandText, StartOptions{}));
+  const bool automatic = IsAutoRunCommand(commandText);
+  // The run of one race goes on from its runner's clock; a demo folder shows the demo's day.
+  if (automatic) democlock::applyParentClock();
+  else democlock::applyFolderClock(paths::appFolder());
+  PrepareRunState();
+  if (automatic) endAutomaticRun(RunAutomatically(commandText, StartOptions{}));
   if (const std::optional<int> end = StartNormally(StartOptions{})) return *end;
   return QApplication::exec();
 }
