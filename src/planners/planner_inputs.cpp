@@ -58,6 +58,9 @@ QString ReadRegisteredField(const PlannerSources& s) {
 quint8 ReadBracketDesignation(const PlannerSources& s, int bracket) {
   return s.bracketDesignation ? s.bracketDesignation(bracket) : quint8(0);
 }
+bool ReadBettingWindowVisible(const PlannerSources& s) {
+  return s.bettingWindowVisible ? s.bettingWindowVisible() : false;
+}
 bool ReadBettingBusy(const PlannerSources& s) { return s.bettingBusy ? s.bettingBusy() : BettingBusy(); }
 
 PurchaseRace ReadPurchaseRace(const PlannerSources& s) { return readOr(s.purchaseRace, PurchaseRace()); }

@@ -84,6 +84,8 @@ struct PlannerSources {
   std::function<void(PlannerComboTable&)> quinellaCandidateMarks;
   // A bracket's designation in the bracket graph (bracket 1..8): 0, 1 "●", 2 "○".
   std::function<quint8(int)> bracketDesignation;
+  // True while the bet-purchase window is shown (a purchase's, or the deposit dialog).
+  std::function<bool()> bettingWindowVisible;
   // True while a purchase or a deposit runs; unset: the betting client's own flag.
   std::function<bool()> bettingBusy;
   // The main window's chosen race (the purchase panel's race).
@@ -114,6 +116,7 @@ RaceCardBrackets ReadRaceCard(const PlannerSources& s);
 QString ReadPostTime(const PlannerSources& s);
 QString ReadRegisteredField(const PlannerSources& s);
 quint8 ReadBracketDesignation(const PlannerSources& s, int bracket);
+bool ReadBettingWindowVisible(const PlannerSources& s);
 bool ReadBettingBusy(const PlannerSources& s);
 PurchaseRace ReadPurchaseRace(const PlannerSources& s);
 QString ReadCheckMemo(const PlannerSources& s);

@@ -121,7 +121,8 @@ class PlannerModel {
   void ChooseOption4(int index);
   void ChooseOption5(int index);
 
-  // True while a running purchase or deposit keeps this planner's buttons still.
+  // True while the bet-purchase window is shown or a purchase or deposit runs: this
+  // planner's buttons are then still.
   bool ButtonsHeld() const;
 
  private:

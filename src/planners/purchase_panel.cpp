@@ -23,6 +23,9 @@ namespace bv {
 
 namespace {
 
+// A purchase asked for while the deposit dialog is open and nothing runs.
+const QString kBettingWindowOpen = QStringLiteral("入金画面が開いているため、購入できません。入金画面を閉じてから購入してください。");
+
 DayStore& dayStore() { return runTables().dayStore; }
 
 void addEntries(const std::vector<ShownAccountRow>& rows, const QString& receipt,
@@ -39,11 +42,13 @@ void settle() {
 }  // namespace
 
 void PlannerModel::ImageClick(int index) {
-  // While a purchase or a deposit runs no button acts; a purchase asked for meanwhile is
-  // refused with its reason. The deposit dialog merely open holds nothing.
-  if (ReadBettingBusy(*sources_)) {
+  // While the bet-purchase window is shown or a purchase or deposit runs no button acts; a
+  // purchase asked for meanwhile is refused with its true reason: another purchase or
+  // deposit under way, or the deposit dialog open with nothing running.
+  const bool running = ReadBettingBusy(*sources_);
+  if (running || ReadBettingWindowVisible(*sources_)) {
     if (index == 0 && !(config_->quietUnderAutoRun && runState().autoRunFlag))
-      messages::show(BusyPurchaseReport());
+      messages::show(running ? BusyPurchaseReport() : kBettingWindowOpen);
     return;
   }
   switch (index) {

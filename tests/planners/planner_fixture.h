@@ -48,7 +48,7 @@ struct PlannerRace {
     Sources.bracketDesignation = [this](int b) {
       return b >= 1 && b <= 8 ? Designations[static_cast<size_t>(b)] : quint8(0);
     };
-    Sources.bettingBusy = [this] { return Betting; };
+    Sources.bettingWindowVisible = [this] { return Betting; };
   }
   PlannerRace(const PlannerRace&) = delete;
 

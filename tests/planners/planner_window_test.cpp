@@ -12,9 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <optional>
 
-#include "betting/betting_busy.h"
 #include "planners/gui/planner_window.h"
 #include "planners/planner_fixture.h"
 #include "platform/messages.h"
@@ -71,7 +69,7 @@ class PlannerWindows : public ::testing::Test {
                                     "14.0", "15.5", "17.0", "18.5"});
     race.SetCard(12);
     RegisterPlannerForms();
-    race.Sources.bettingBusy = nullptr;  // the betting client's own flag
+    race.Sources.bettingWindowVisible = plannerSources().bettingWindowVisible;
   }
   void TearDown() override { forms::reset(); }
   QStringList rows(const PlannerModel& m) {
@@ -292,13 +290,10 @@ TEST_F(PlannerWindows, PrincipalBoxTakesDigitsAndValidatesOnce) {
   EXPECT_EQ(box->text(), "1000");
 }
 
-// While a purchase or a deposit runs the bracket planner is still; the betting window shown
-// with nothing running (the deposit dialog merely open) holds nothing.
-TEST_F(PlannerWindows, TheBracketPlannerIsStillWhileAPurchaseOrDepositRuns) {
+TEST_F(PlannerWindows, TheBracketPlannerIsStillWhileTheBettingWindowIsShown) {
   auto* betting = new QWidget;
   forms::registerForm("IPAT_D", [betting] { return betting; });
   forms::load("IPAT_D")->show();
-  std::optional<BettingBusyScope> running(std::in_place);
   bracket.Setup();
   bracket.FilterCandidates(0);
   quinella.Setup();
@@ -315,8 +310,7 @@ TEST_F(PlannerWindows, TheBracketPlannerIsStillWhileAPurchaseOrDepositRuns) {
   q.Option1(1)->click();
   EXPECT_GT(quinella.Accounts[0].RowCount, 0);
   EXPECT_FALSE(q.Picture2->isVisibleTo(&q));
-  running.reset();
-  ASSERT_TRUE(forms::load("IPAT_D")->isVisible());
+  forms::load("IPAT_D")->hide();
   b.Option1(1)->click();
   EXPECT_FALSE(b.Picture2->isVisibleTo(&b));
 }
@@ -336,6 +330,8 @@ TEST_F(PlannerWindows, ClosingHidesTheBracketWindowAndUnloadsTheOthers) {
 }
 
 TEST_F(PlannerWindows, TheBracketBoxFiltersNoKeyWhileBettingAndSetUpsDockTheWindow) {
+  auto* betting = new QWidget;
+  forms::registerForm("IPAT_D", [betting] { return betting; });
   bracket.Setup();
   PlannerWindow b(bracket);
   b.show();
@@ -343,11 +339,10 @@ TEST_F(PlannerWindows, TheBracketBoxFiltersNoKeyWhileBettingAndSetUpsDockTheWind
   box->clear();
   type(box, 'a', "a");
   EXPECT_TRUE(box->text().isEmpty());
-  {
-    const BettingBusyScope running;
-    type(box, 'a', "a");
-    EXPECT_EQ(box->text(), "a");
-  }
+  forms::load("IPAT_D")->show();
+  type(box, 'a', "a");
+  EXPECT_EQ(box->text(), "a");
+  forms::load("IPAT_D")->hide();
 
   RegisterShellForms();
   QWidget* main = forms::load("RP1010");

@@ -268,8 +268,12 @@ TEST_F(PurchasePanel, APurchaseRefusedWhileAnotherRunsIsSaid) {
   ShowLines(quinella, {{"馬", "03-07", "1000"}});
   messages.answer(MsgAnswer::Yes);
   {
+    // Another purchase or deposit takes the busy flag after the button looked (while the
+    // question is open, say): the purchase itself is refused.
+    race.Sources.bettingBusy = [] { return false; };
     const BettingBusyScope other;  // a purchase or deposit waiting for its page
     quinella.ImageClick(0);
+    race.Sources.bettingBusy = nullptr;
   }
   EXPECT_EQ(messages.texts(), (QStringList{"選択された買い目が購入されます。\r\nよろしいですか？",
                                            "他の購入または入金を実行中のため、購入できませんでした。"}));
@@ -277,17 +281,24 @@ TEST_F(PurchasePanel, APurchaseRefusedWhileAnotherRunsIsSaid) {
   // the buy button says why it does nothing.
   messages.clear();
   race.Betting = true;
-  quinella.ImageClick(0);
+  {
+    const BettingBusyScope other;
+    quinella.ImageClick(0);
+  }
   EXPECT_EQ(messages.texts(), QStringList{"他の購入または入金を実行中のため、購入できませんでした。"});
   EXPECT_TRUE(standin.seen().isEmpty());
   EXPECT_EQ(list().count(), 0);
   EXPECT_TRUE(klLines().isEmpty());
 }
 
-// Only a running purchase or deposit makes the buy button busy: the deposit dialog open
-// with nothing running lets the purchase through.
-TEST_F(PurchasePanel, TheDepositDialogMerelyOpenDoesNotHoldAPurchase) {
+// The deposit dialog open with nothing running holds the buy button as any shown betting
+// window does, and the button says so truly: no other purchase or deposit runs.
+TEST_F(PurchasePanel, TheDepositDialogOpenHoldsAPurchaseAndSaysSo) {
   race.Sources.bettingBusy = nullptr;  // the betting client's own flag, as in the program
+  race.Sources.bettingWindowVisible = [] {
+    const QWidget* w = forms::loaded(QStringLiteral("IPAT_D"));
+    return w && w->isVisible();
+  };
   RegisterBettingForms();
   struct Unregister {
     ~Unregister() {
@@ -302,18 +313,27 @@ TEST_F(PurchasePanel, TheDepositDialogMerelyOpenDoesNotHoldAPurchase) {
   ASSERT_TRUE(forms::loaded("IPAT_D")->isVisible());
 
   ShowLines(quinella, {{"馬", "03-07", "1000"}});
+  quinella.ImageClick(0);
+  EXPECT_EQ(messages.texts(),
+            QStringList{"入金画面が開いているため、購入できません。入金画面を閉じてから購入してください。"});
+  EXPECT_TRUE(standin.seen().isEmpty());
+  EXPECT_EQ(list().count(), 0);
+
+  // A deposit under way: another purchase or deposit runs.
+  messages.clear();
+  {
+    const BettingBusyScope deposit;
+    quinella.ImageClick(0);
+  }
+  EXPECT_EQ(messages.texts(), QStringList{"他の購入または入金を実行中のため、購入できませんでした。"});
+
+  // The dialog closed, the purchase goes through.
+  messages.clear();
+  dialog->unloadWindow();
   messages.answer(MsgAnswer::Yes);
   quinella.ImageClick(0);
   EXPECT_EQ(standin.votes().size(), 1u);
-  EXPECT_FALSE(messages.texts().contains("他の購入または入金を実行中のため、購入できませんでした。"));
   EXPECT_EQ(list().count(), 1);
-
-  // A deposit under way holds it.
-  messages.clear();
-  const BettingBusyScope deposit;
-  quinella.ImageClick(0);
-  EXPECT_EQ(messages.texts(), QStringList{"他の購入または入金を実行中のため、購入できませんでした。"});
-  EXPECT_EQ(standin.votes().size(), 1u);
 }
 
 TEST_F(PurchasePanel, APlannerPurchaseLeftUnderWayCountsAtTheNextStart) {

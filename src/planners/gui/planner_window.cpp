@@ -344,6 +344,10 @@ void RegisterPlannerForms() {
   forms::registerForm(QStringLiteral("RP4100"), [] { return new PlannerWindow(BracketPlanner()); });
   forms::registerForm(QStringLiteral("RP4200"), [] { return new PlannerWindow(QuinellaPlanner()); });
   forms::registerForm(QStringLiteral("RP4300"), [] { return new PlannerWindow(WinPlanner()); });
+  plannerSources().bettingWindowVisible = [] {
+    const QWidget* w = forms::loaded(QStringLiteral("IPAT_D"));
+    return w && w->isVisible();
+  };
 }
 
 }  // namespace bv
