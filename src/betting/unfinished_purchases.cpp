@@ -42,14 +42,8 @@ QString confirmedLinePrefix(const JournalRecord& record) {
   TicketOrderList orders;
   orders.OrderVenueCode = record.venue;
   orders.OrderWeekday = OrderWeekdayOf(record.dateKey);
-  for (const JournalTicket& t : record.tickets) {
-    if (orders.OrderLastIndex + 1 >= kMaxOrders) break;
-    const auto i = static_cast<size_t>(++orders.OrderLastIndex);
-    orders.OrderBetTypes[i] = t.betType;
-    orders.OrderRaceNumbers[i] = record.race;
-    orders.OrderCombinations[i] = t.combination;
-    orders.OrderAmounts[i] = t.amount;
-  }
+  for (const JournalTicket& t : record.tickets)
+    if (!AddTicketOrder(orders, t.betType, record.race, t.combination, t.amount)) break;
   const QString line = PurchaseLogLine(BuildVoteString(orders, nullptr), 0);
   return line.left(line.size() - 1);  // without the receipt "0"
 }

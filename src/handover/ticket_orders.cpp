@@ -26,6 +26,17 @@ QString OrderVenueCodeOf(int venueCode) {
   return venueCode == 10 ? QStringLiteral("A") : QString::number(venueCode);
 }
 
+bool AddTicketOrder(TicketOrderList& orders, const QString& betType, const QString& race,
+                    const QString& combination, long long amount) {
+  if (orders.OrderLastIndex + 1 >= kMaxOrders) return false;
+  const auto k = static_cast<size_t>(++orders.OrderLastIndex);
+  orders.OrderBetTypes[k] = betType;
+  orders.OrderRaceNumbers[k] = race;
+  orders.OrderCombinations[k] = combination;
+  orders.OrderAmounts[k] = amount;
+  return true;
+}
+
 QString OrderWeekdayOf(const QString& dateKey) {
   const QDate date = QDate::fromString(dateKey, QStringLiteral("yyyyMMdd"));
   return date.isValid() ? QString::number(date.dayOfWeek() % 7 + 1) : QString();

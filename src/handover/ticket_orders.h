@@ -44,6 +44,10 @@ struct TicketOrderList {
   void clear();
 };
 
+// Adds an order after the last one; false, adding nothing, when the list is full.
+bool AddTicketOrder(TicketOrderList& orders, const QString& betType, const QString& race,
+                    const QString& combination, long long amount);
+
 // How the last purchase ended.
 enum class VoteOutcome {
   NotBought,         // failed where the service cannot have taken the votes

@@ -48,12 +48,7 @@ void FillTicketOrders(TicketOrderList& orders, const std::vector<ShownAccountRow
   orders.OrderLastIndex = -1;
   for (const ShownAccountRow& r : rows) {
     if (!isOrderRow(r)) continue;
-    if (orders.OrderLastIndex + 1 >= kMaxOrders) break;
-    const auto k = static_cast<size_t>(++orders.OrderLastIndex);
-    orders.OrderBetTypes[k] = betType;
-    orders.OrderRaceNumbers[k] = RaceNumberText(race.RaceItem);
-    orders.OrderCombinations[k] = r.Combination;
-    orders.OrderAmounts[k] = MoneyValue(r.Stake);
+    if (!AddTicketOrder(orders, betType, RaceNumberText(race.RaceItem), r.Combination, MoneyValue(r.Stake))) break;
   }
 }
 

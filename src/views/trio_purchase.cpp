@@ -61,12 +61,8 @@ bool BuyTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
     if (g.text(i, 3).isEmpty() || tab.Text1.isEmpty()) continue;
     const QString betType = betTypeOf(g.text(i, 2));
     if (betType.isEmpty()) return false;  // nothing bought, both lists stay
-    if (orders.OrderLastIndex + 1 >= kMaxOrders) break;
-    const auto k = static_cast<size_t>(++orders.OrderLastIndex);
-    orders.OrderBetTypes[k] = betType;
-    orders.OrderRaceNumbers[k] = QString::number(race.raceNumber);
-    orders.OrderCombinations[k] = g.text(i, 3);
-    orders.OrderAmounts[k] = vb::ValInt(g.text(i, 5));
+    if (!AddTicketOrder(orders, betType, QString::number(race.raceNumber), g.text(i, 3), vb::ValInt(g.text(i, 5))))
+      break;
   }
   orders.OrderDateKey = race.dateKey;
   orders.OrderLabel = raceLabel(race);

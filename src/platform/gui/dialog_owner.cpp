@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 namespace bv {
@@ -69,8 +70,8 @@ QWidget* frontmost(const QWidgetList& windows) {
 }
 
 bool anyWindowKeptOnTop() {
-  const QWidget* w = frontmost(QApplication::topLevelWidgets());
-  return w && keptOnTop(w);
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) { return ownable(w) && keptOnTop(w); });
 }
 
 }  // namespace
