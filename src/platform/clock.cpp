@@ -54,4 +54,14 @@ void setRunningFrom(const QDateTime& moment) {
 
 void reset() { state() = State{}; }
 
+std::optional<qint64> aheadOfComputerMs() {
+  const State& s = state();
+  switch (s.mode) {
+    case Mode::Fixed: return QDateTime::currentDateTimeUtc().msecsTo(s.fixed);
+    case Mode::Running: return s.offsetMs;
+    case Mode::Real: break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace bv::clock

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
+#include <optional>
 
 namespace bv::clock {
 
@@ -27,5 +28,8 @@ void setFixed(const QDateTime& at);
 // Lets the clock run from the given time onward.
 void setRunningFrom(const QDateTime& at);
 void reset();
+// How far the clock is ahead of the computer's (negative: behind), in milliseconds; nothing
+// when it is the computer's clock.
+std::optional<qint64> aheadOfComputerMs();
 
 }  // namespace bv::clock

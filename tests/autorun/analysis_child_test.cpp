@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "autorun/analysis_child.h"
 #include "autorun/autorun_session.h"
 #include "autorun_fixture.h"
+#include "platform/clock.h"
+#include "platform/demo_clock.h"
 #include "run/run_state.h"
 
 namespace bv::test {
@@ -62,6 +65,31 @@ TEST_F(AnalysisChildProcess, TheCopyRunsInTheProgramFolderOffscreenAndIsGoneAfte
   EXPECT_FALSE(runState().busyFlag);
   EXPECT_EQ(windows.mainListsDisabled, 1);
   EXPECT_EQ(windows.mainListsEnabled, 1);
+}
+
+// The child is handed the runner's difference from the computer's clock only when the
+// runner's clock is not the computer's: the child of a runner on the computer's clock finds
+// nothing (not even what the runner's own environment held) and reads the computer's clock.
+TEST_F(AnalysisChildProcess, TheChildIsHandedTheRunnersClockDifferenceOnlyWhenThereIsOne) {
+  const QString variable = QString::fromLatin1(democlock::kParentClockVariable);
+  script(QStringLiteral("printf '%s' \"${%1-none}\" > seen\n").arg(variable));
+  qputenv(democlock::kParentClockVariable, "-3600000");  // left in the runner's environment
+  const qint64 fiveHours = 5LL * 3600 * 1000;
+  for (const std::optional<qint64> runnerAhead : {std::optional<qint64>(), std::optional<qint64>(fiveHours)}) {
+    clock::reset();
+    if (runnerAhead) clock::setRunningFrom(QDateTime::currentDateTimeUtc().addMSecs(*runnerAhead));
+    ASSERT_EQ(RunAnalysisChild(request()), ChildOutcome::Ended);
+    const QString seen = QString::fromUtf8(readBytes(home.file(QStringLiteral("seen"))));
+    if (!runnerAhead) {
+      EXPECT_EQ(seen, QStringLiteral("none"));
+    } else {
+      bool number = false;
+      EXPECT_LE(std::abs(seen.toLongLong(&number) - *runnerAhead), 5000) << seen.toStdString();
+      EXPECT_TRUE(number) << seen.toStdString();
+    }
+  }
+  qunsetenv(democlock::kParentClockVariable);
+  clock::reset();
 }
 
 TEST_F(AnalysisChildProcess, AChildOverItsLimitIsKilled) {

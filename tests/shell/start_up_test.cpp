@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -85,14 +87,20 @@ TEST(Pauses, StartUpAndAcceptedFormulasRoundHalfToEven) {
   }
 }
 
-TEST(SingleInstance, OneHolderPerPath) {
+TEST(SingleInstance, OneHolderPerFolderAndPerExecutable) {
   QTemporaryDir dir;
+  QTemporaryDir other;
   const QString program = dir.filePath(QStringLiteral("brevant2"));
   const QString copy = dir.filePath(QStringLiteral("brevant22"));
-  EXPECT_NE(InstanceLockPath(program), InstanceLockPath(copy));
-  EXPECT_TRUE(AcquireInstanceLock(program));
-  EXPECT_FALSE(AcquireInstanceLock(program));
-  EXPECT_TRUE(AcquireInstanceLock(copy));
+  EXPECT_NE(ExecutableLockPath(program), ExecutableLockPath(copy));
+  EXPECT_TRUE(AcquireExecutableLock(program));
+  EXPECT_FALSE(AcquireExecutableLock(program));
+  EXPECT_TRUE(AcquireExecutableLock(copy));
+  // The folder's lock lies in the folder itself.
+  EXPECT_EQ(QFileInfo(FolderLockPath(dir.path())).dir().canonicalPath(), QDir(dir.path()).canonicalPath());
+  EXPECT_TRUE(AcquireFolderLock(dir.path()));
+  EXPECT_FALSE(AcquireFolderLock(dir.path()));
+  EXPECT_TRUE(AcquireFolderLock(other.path()));
 }
 
 namespace {
@@ -125,11 +133,12 @@ TEST(SingleInstance, StartingProcess) {
 }
 
 // Programs started as separate processes on one program folder: a second program ends at
-// start, whether it is the same executable or a copy of it, and whatever path names the
-// folder; a program on another folder runs; the automatic run's child on the folder runs;
-// once the first has ended, the folder is free.
+// start, whether it is the same executable or a copy of it, whatever path names the folder
+// and whatever runtime folder its session has; a program on another folder runs; the
+// automatic run's child on the folder runs; once the first has ended, the folder is free.
 TEST(SingleInstance, OneProgramPerProgramFolder) {
   QTemporaryDir runtime;
+  QTemporaryDir otherRuntime;
   QTemporaryDir folder;
   QTemporaryDir other;
   const QString self = QCoreApplication::applicationFilePath();
@@ -141,35 +150,49 @@ TEST(SingleInstance, OneProgramPerProgramFolder) {
   const QString alias = runtime.filePath(QStringLiteral("alias"));
   ASSERT_TRUE(QFile::link(folder.path(), alias));
 
-  auto start = [&](QProcess& process, const QString& program, const QString& role, const QString& dir) {
+  auto start = [&](QProcess& process, const QString& program, const QString& role, const QString& dir,
+                   const QString& session) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), session);
     env.insert(QString::fromLatin1(kInstanceFolder), dir);
     env.insert(QString::fromLatin1(kInstanceRole), role);
     process.setProcessEnvironment(env);
     process.start(program, {QStringLiteral("--gtest_filter=SingleInstance.StartingProcess")});
   };
-  auto endOf = [&](const QString& program, const QString& role, const QString& dir) {
+  auto endOf = [&](const QString& program, const QString& role, const QString& dir,
+                   const QString& session) {
     QProcess process;
-    start(process, program, role, dir);
+    start(process, program, role, dir, session);
     if (!process.waitForFinished(60000)) return -1;
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
   };
 
   QProcess first;
-  start(first, self, QStringLiteral("hold"), folder.path());
+  start(first, self, QStringLiteral("hold"), folder.path(), runtime.path());
   while (first.state() != QProcess::NotRunning && !first.readAllStandardOutput().contains("held"))
     first.waitForReadyRead(1000);
   ASSERT_EQ(first.state(), QProcess::Running);
 
-  EXPECT_EQ(endOf(self, QStringLiteral("start"), folder.path()), kRefused);
-  EXPECT_EQ(endOf(copy, QStringLiteral("start"), folder.path()), kRefused);
-  EXPECT_EQ(endOf(copy, QStringLiteral("start"), alias), kRefused);
-  EXPECT_EQ(endOf(self, QStringLiteral("start"), other.path()), 0);
-  EXPECT_EQ(endOf(copy, QStringLiteral("auto"), folder.path()), 0);
+  struct Case {
+    QString program, role, dir, session;
+    int end;
+  };
+  const QString normal = QStringLiteral("start");
+  const Case cases[] = {
+      {self, normal, folder.path(), runtime.path(), kRefused},
+      {copy, normal, folder.path(), runtime.path(), kRefused},
+      {copy, normal, alias, runtime.path(), kRefused},
+      {self, normal, folder.path(), otherRuntime.path(), kRefused},  // another session
+      {self, normal, other.path(), runtime.path(), 0},
+      {copy, QStringLiteral("auto"), folder.path(), runtime.path(), 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(endOf(c.program, c.role, c.dir, c.session), c.end)
+        << c.program.toStdString() << " " << c.role.toStdString() << " " << c.dir.toStdString() << " "
+        << c.session.toStdString();
 
   first.closeWriteChannel();
   ASSERT_TRUE(first.waitForFinished(60000));
   EXPECT_EQ(first.exitCode(), 0);
-  EXPECT_EQ(endOf(copy, QStringLiteral("start"), folder.path()), 0);
+  EXPECT_EQ(endOf(copy, normal, folder.path(), otherRuntime.path()), 0);
 }

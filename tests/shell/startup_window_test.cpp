@@ -9,6 +9,8 @@
 
 #include "handover/purchase_journal.h"
 #include "platform/app_paths.h"
+#include "platform/clock.h"
+#include "platform/demo_clock.h"
 #include "shell/command_line.h"
 #include "shell/gui/startup.h"
 #include "shell/single_instance.h"
@@ -83,6 +85,36 @@ TEST_F(StartUp, APurchaseLeftUnderWayIsReportedOnceAtTheStart) {
                                        "投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。")});
   ASSERT_EQ(journal::readAll().size(), 1);
   EXPECT_EQ(journal::readAll()[0].outcome, JournalOutcome::FoundOpen);
+}
+
+// A folder holding the demo's clock file five hours ahead: the start runs on it where the
+// folder's betting service is the stand-in on this computer; where it is a real service
+// the start keeps the computer's clock (here the test's) and says once that it ignores the
+// file and why.
+TEST_F(StartUp, TheDemosClockFileIsHonouredOnlyForABettingServiceOnThisComputer) {
+  const QDateTime computer = clock::now();
+  struct Case {
+    const char* host;
+    qint64 aheadSecs;
+    bool said;
+  };
+  for (const Case& c : {Case{"https://127.0.0.1:18443", 5 * 3600, false}, Case{"https://vote.example.jp", 0, true}}) {
+    SCOPED_TRACE(c.host);
+    SetUp();
+    test::setConfig("BettingVoteHost", QString::fromLatin1(c.host));
+    test::setConfig("BettingDepositHost", QString::fromLatin1(c.host).replace(QStringLiteral("18443"), QStringLiteral("18444")));
+    ASSERT_TRUE(democlock::write(home.path(), {computer, computer.addSecs(5 * 3600)}));
+    PrepareRunState();
+    ASSERT_FALSE(StartNormally(kInProcess));
+    EXPECT_TRUE(MainWindow().isVisible());
+    EXPECT_LE(std::abs(clock::now().secsTo(computer.addSecs(c.aheadSecs))), 5);
+    EXPECT_EQ(messages.texts().size(), c.said ? 1 : 0) << messages.texts().join(QLatin1Char('|')).toStdString();
+    if (c.said) {
+      EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("demo-clock.txt")));
+    }
+    messages.clear();
+    TearDown();
+  }
 }
 
 // A damaged file, or an analysis database without reference tables that the analyses
@@ -201,16 +233,19 @@ TEST_F(StartUp, AutomaticRunForADateTheRowNoLongerHoldsEndsWithCode2) {
 }
 
 TEST(StartUpProcess, SecondProgramOnTheSameFolderEndsSilently) {
-  // A desktop session's runtime folder, shared with the children (the lock lies there).
+  // This test is the program running on the folder now, in a desktop session's runtime
+  // folder; the second program comes from another session with a runtime folder of its own.
   QTemporaryDir runtime;
+  QTemporaryDir otherRuntime;
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   const QString program = QStringLiteral(BV_BINARY_DIR "/brevant2");
   QTemporaryDir home;
-  AcquireInstanceLock(home.path());  // this test is the program running on the folder now
+  ASSERT_TRUE(AcquireFolderLock(home.path()));
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("BREVANT_HOME"), home.path());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
   child.setProcessEnvironment(env);
   child.start(program, {});
   ASSERT_TRUE(child.waitForFinished(60000));

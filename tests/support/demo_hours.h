@@ -14,6 +14,7 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/demo_clock.h"
+#include "platform/settings_store.h"
 #include "racedata/schedule_table.h"
 #include "support/qt_printers.h"
 #include "support/temp_home.h"
@@ -59,7 +60,7 @@ inline QDateTime PrepareDemoAt(const TempHome& home, const QTime& hour) {
   const demo::WorldSpan span{clock::today().addDays(-13), clock::today(), 1, clock::now()};
   const demo::DemoSummary demo = demo::prepareDemoHome(home.path(), home.file("LinkStore"), span);
   EXPECT_TRUE(demo.error.isEmpty()) << demo.error.toStdString();
-  democlock::applyFolderClock(home.path());
+  EXPECT_EQ(democlock::applyFolderClock(home.path(), settings::store()), democlock::FolderClock::Demo);
   return demo.shows;
 }
 

@@ -4,7 +4,8 @@
 // free port) with a certificate made at start, writes the certificate to
 // DIR/betting-standin.pem and points the program's settings in DIR/settings.ini at the
 // two sites. Runs until it is ended; logs one line per request, no account data. On a demo
-// folder with a demo clock (DIR/demo-clock.txt) it runs on that clock.
+// folder with a demo clock (DIR/demo-clock.txt) it runs on that clock, as the program
+// started on that folder does.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +39,6 @@ int main(int argc, char** argv) {
   }
   const QString dir = QDir(parser.value(home)).absolutePath();
   QDir().mkpath(dir);
-  democlock::applyFolderClock(dir);  // a demo folder's receipts show the demo's time
 
   const standin::LoopbackCertificate tls = standin::MakeLoopbackCertificate();
   standin::BettingStandin service(tls.serverConfiguration);
@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "betting_standin: cannot write the settings\n");
     return 1;
   }
+  // A demo folder's receipts show the demo's time; judged by the settings as they now
+  // stand, naming this service (no request is answered before the event loop runs).
+  democlock::applyFolderClock(dir, settings);
   std::printf("betting_standin: ready vote %s deposit %s\n", qPrintable(service.voteHostSetting()),
               qPrintable(service.depositHostSetting()));
   std::fflush(stdout);

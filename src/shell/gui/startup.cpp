@@ -64,6 +64,9 @@ void loadMainWindows() {
 std::optional<int> StartNormally(const StartOptions& options) {
   InitBracketColours();
   if (options.singleInstance && !EnsureSingleInstance()) return 0;
+  // A demo folder shows the demo's day (said here, after the test: a second start on a
+  // folder in use ends without a word).
+  democlock::applyFolderClock(paths::appFolder(), settings::store());
   ShowAboutWindow(false);
   if (!ICHeck()) {
     CloseAboutWindow();
@@ -138,9 +141,8 @@ namespace {
 int Main(const QStringList& arguments) {
   const QString commandText = CommandText(arguments);
   const bool automatic = IsAutoRunCommand(commandText);
-  // The run of one race goes on from its runner's clock; a demo folder shows the demo's day.
+  // The run of one race keeps its runner's clock (the normal start applies the folder's).
   if (automatic) democlock::applyParentClock();
-  else democlock::applyFolderClock(paths::appFolder());
   PrepareRunState();
   if (automatic) endAutomaticRun(RunAutomatically(commandText, StartOptions{}));
   if (const std::optional<int> end = StartNormally(StartOptions{})) return *end;
