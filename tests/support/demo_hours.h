@@ -57,10 +57,13 @@ struct DemoRaceAhead {
 // program's clock on it; the demo's moment.
 inline QDateTime PrepareDemoAt(const TempHome& home, const QTime& hour) {
   clock::setFixed(clock::at(QDate(2026, 12, 16), hour));
-  const demo::WorldSpan span{clock::today().addDays(-13), clock::today(), 1, clock::now()};
+  const QDateTime prepared = clock::now();
+  const demo::WorldSpan span{clock::today().addDays(-13), clock::today(), 1, prepared};
   const demo::DemoSummary demo = demo::prepareDemoHome(home.path(), home.file("LinkStore"), span);
   EXPECT_TRUE(demo.error.isEmpty()) << demo.error.toStdString();
-  EXPECT_EQ(democlock::applyFolderClock(home.path(), settings::store()), democlock::FolderClock::Demo);
+  // A demo prepared from 09:41 on has no clock file; one prepared before is honoured.
+  const democlock::FolderClock verdict = democlock::applyFolderClock(home.path(), settings::store());
+  EXPECT_EQ(verdict, demo.shows == prepared ? democlock::FolderClock::None : democlock::FolderClock::Demo);
   return demo.shows;
 }
 
