@@ -61,6 +61,16 @@ class StandinRun : public EngineTest {
     setup().venues[0].Text2 = QStringLiteral("1200");
     table(0).setText(kCourseCodeRow, 3, QStringLiteral("13"));
   }
+  // A new process on the program folder: its start has nothing to report, and its runner
+  // runs at 09:50 on the day as it is.
+  void startAgainWithNothingToReport() {
+  messages.clear();
+  EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+  at(9, 50);
+  startBuying(false);
+  ticks(1, 10);
+  }
   QStringList dayLines() const { return readCp932Lines(paths::dayFilePath(QStringLiteral("20240526"))); }
   QStringList linesStartingWith(const QString& head) const {
     QStringList out;
@@ -199,12 +209,7 @@ TEST_F(StandinRun, APurchaseWhoseOutcomeCannotBeWrittenStaysConfirmedAtTheNextSt
   ASSERT_GT(stake, 0);
 
   resetAutoRun();
-  messages.clear();
-  EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
-  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-  at(9, 50);
-  startBuying(false);
-  ticks(1, 10);
+  startAgainWithNothingToReport();
   EXPECT_EQ(standin.votes().size(), 2);  // nothing sent again
   EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
   EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
@@ -393,12 +398,7 @@ TEST_F(StandinRun, ARecordNotFlushedToTheDiskIsNeverCountedAndTheRaceIsBoughtLat
   EXPECT_EQ(records[0].outcome, JournalOutcome::NotSent);
 
   // A new process: nothing to report, and its runner buys race 1 once.
-  messages.clear();
-  EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
-  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-  at(9, 50);
-  startBuying(false);
-  ticks(1, 10);
+  startAgainWithNothingToReport();
   at(9, 51);
   ticks(1, 10);
   EXPECT_EQ(standin.count("/pw_070_i.cgi"), 1);
