@@ -157,7 +157,9 @@ bool voteStringFits(const QString& vote, qsizetype tickets) {
   return true;
 }
 
-std::optional<JournalRecord> readSent(const QStringList& f) {
+// A SENT line's record. Taken up after a fragment (`afterFragment`), its vote string must
+// also be the one of its tickets, so that no fragment is read as a part of the record.
+std::optional<JournalRecord> readSent(const QStringList& f, bool afterFragment) {
   // SENT, id, date, venue, race, buyer, label, stake, tickets, the vote string (not in a
   // record written before it was kept), and the empty rest.
   if (f.size() != 10 && f.size() != 11) return std::nullopt;
@@ -178,7 +180,7 @@ std::optional<JournalRecord> readSent(const QStringList& f) {
   }
   if (f.size() == 11) {
     r.voteString = plain(f[9]);
-    if (!voteStringFits(r.voteString, r.tickets.size())) return std::nullopt;
+    if (afterFragment && !voteStringFits(r.voteString, r.tickets.size())) return std::nullopt;
   }
   return r;
 }
@@ -242,12 +244,12 @@ struct JournalLine {
   int receipt = 0;
 };
 
-// The line of a text that is exactly one record.
-std::optional<JournalLine> recordOfText(QStringView text) {
+// The line of a text that is exactly one record (found after a fragment, or a whole line).
+std::optional<JournalLine> recordOfText(QStringView text, bool afterFragment) {
   const QStringList f = text.toString().split(QLatin1Char(','));
   JournalLine line;
   if (f.first() == QLatin1String("SENT")) {
-    const std::optional<JournalRecord> r = readSent(f);
+    const std::optional<JournalRecord> r = readSent(f, afterFragment);
     if (!r) return std::nullopt;
     line.sent = *r;
     return line;
@@ -275,7 +277,7 @@ std::optional<JournalLine> recordOfText(QStringView text) {
 // ninth for a SENT written before the vote string was kept, the fourth for DONE, the
 // second for KEPT).
 std::optional<JournalLine> lineRecord(const QString& line) {
-  if (std::optional<JournalLine> r = recordOfText(line)) return r;
+  if (std::optional<JournalLine> r = recordOfText(line, false)) return r;
   const struct {
     QStringView head;
     int commas;
@@ -285,7 +287,7 @@ std::optional<JournalLine> lineRecord(const QString& line) {
     for (int n = 0; n < kind.commas && comma > 0; ++n) comma = line.lastIndexOf(QLatin1Char(','), comma - 1);
     const qsizetype at = comma - (kind.head.size() - 1);
     if (comma <= 0 || at <= 0 || !QStringView(line).mid(at).startsWith(kind.head)) continue;
-    if (std::optional<JournalLine> r = recordOfText(QStringView(line).mid(at))) return r;
+    if (std::optional<JournalLine> r = recordOfText(QStringView(line).mid(at), true)) return r;
   }
   return std::nullopt;
 }
@@ -449,7 +451,8 @@ IdleRecords::~IdleRecords() {
 
 bool IdleRecords::take(const QString& id) {
   if (taken_.contains(id)) return true;
-  if (fd_ < 0 || !lockByte(fd_, recordByte(id), F_WRLCK, false)) return false;
+  // A lock file that cannot be opened holds no purchase either: none is sent without it.
+  if (fd_ >= 0 && !lockByte(fd_, recordByte(id), F_WRLCK, false)) return false;
   taken_ << id;
   return true;
 }

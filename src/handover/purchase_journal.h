@@ -150,8 +150,9 @@ class IdleRecords {
   ~IdleRecords();
   IdleRecords(const IdleRecords&) = delete;
   IdleRecords& operator=(const IdleRecords&) = delete;
-  // False when the record's purchase is under way in another process (or the lock file
-  // cannot be opened): the record is to be left alone.
+  // False when the record's purchase is under way in another process: the record is to
+  // be left alone. (A lock file that cannot be opened holds none: no purchase is sent
+  // without it.)
   bool take(const QString& id);
   bool holds(const QString& id) const { return taken_.contains(id); }
 
