@@ -192,7 +192,7 @@ TEST_F(PlannerPurchaseProcess, AProcessKilledAfterTheOutcomeCountsThePurchaseOnc
 // votes may have been taken is shown), this process's start leaves the purchase alone:
 // nothing said, no line written, the journal as it was. Let go on, the buying process
 // books it, and every start after counts it once.
-TEST_F(PlannerPurchaseProcess, AStartDuringAnotherProcesssPurchaseLeavesItAlone) {
+TEST_F(PlannerPurchaseProcess, AStartDuringAPurchaseOfAnotherProcessLeavesItAlone) {
   const struct {
     const char* stop;
     bool answerLost;
