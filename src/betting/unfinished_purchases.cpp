@@ -1,6 +1,7 @@
 #include "betting/unfinished_purchases.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QHash>
 #include <optional>
 
@@ -24,21 +25,25 @@ QString kindOf(const QString& betType) {
 
 // The planner's purchase into its date's list with the receipt given (a confirmed one's
 // number, or the unconfirmed mark of its own record); lines already in the file are not
-// written again.
-void keepPlannerPurchase(const JournalRecord& record, const QString& receipt) {
+// written again. False when a line could not be written.
+bool keepPlannerPurchase(const JournalRecord& record, const QString& receipt) {
   DayStore& store = runTables().dayStore;
+  bool kept = true;
   for (const JournalTicket& t : record.tickets) {
     const PurchaseEntry entry{kindOf(t.betType), t.combination, QString::number(t.amount), QString(),
                               receipt, record.label, QString()};
-    if (store.AppendDayLine(record.dateKey, entry.toLine(), false) == DayAppend::Written &&
-        store.dateKey() == record.dateKey)
-      store.purchases().entries.append(entry);
+    const DayAppend append = store.AppendDayLine(record.dateKey, entry.toLine(), false);
+    if (append == DayAppend::Written && store.dateKey() == record.dateKey) store.purchases().entries.append(entry);
+    kept = kept && append != DayAppend::Failed;
   }
+  return kept;
 }
 
 // The start of the purchase log's line of the record when it was confirmed:
-// "PAT,<VoteString>:BUY/".
+// "PAT,<VoteString>:BUY/". A record written before the journal kept the vote string has
+// it built again from its tickets.
 QString confirmedLinePrefix(const JournalRecord& record) {
+  if (!record.voteString.isEmpty()) return QStringLiteral("PAT,") + record.voteString + QStringLiteral(":BUY/");
   TicketOrderList orders;
   orders.OrderVenueCode = record.venue;
   orders.OrderWeekday = OrderWeekdayOf(record.dateKey);
@@ -103,27 +108,75 @@ QString UnreadableJournalMessage() {
   return QStringLiteral("購入記録（purchase-journal.txt）を読み込めません。読み込めるようになるまで投票は送信されません。");
 }
 
+QString UnwrittenPurchaseMessage(const JournalRecord& record) {
+  return journal::raceText(record) + QStringLiteral("の購入を購入リスト（") +
+         QFileInfo(paths::dayFilePath(record.dateKey)).fileName() +
+         QStringLiteral("）に書き込めませんでした。次回の起動時にもう一度書き込みます。");
+}
+
+namespace {
+
+// A record the start works on: one without an outcome, or a planner's purchase that may
+// count whose lines its day file may lack. A record written before the journal kept the
+// vote string (and KEPT) had its lines written by its buyer.
+bool needsOutcome(const JournalRecord& r) { return r.outcome == JournalOutcome::Open; }
+bool needsLines(const JournalRecord& r) {
+  return r.buyer == PurchaseBuyer::Planner && r.mayCount() && !r.linesKept &&
+         (needsOutcome(r) || !r.voteString.isEmpty());
+}
+bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r); }
+
+}  // namespace
+
 QList<JournalRecord> ReportUnfinishedPurchases() {
   QList<JournalRecord> found;
+  const auto unreadable = [] { messages::show(UnreadableJournalMessage(), MsgButtons::Ok, MsgIcon::Exclamation); };
+  const std::optional<QList<JournalRecord>> first = journal::read();
+  if (!first) {
+    unreadable();
+    return found;
+  }
+  // A purchase still under way in another process is left alone; the records taken are
+  // read again, so that one that finished meanwhile is seen finished.
+  journal::IdleRecords idle;
+  bool any = false;
+  for (const JournalRecord& record : *first)
+    if (needsWork(record) && idle.take(record.id)) any = true;
+  if (!any) return found;
   const std::optional<QList<JournalRecord>> records = journal::read();
   if (!records) {
-    messages::show(UnreadableJournalMessage(), MsgButtons::Ok, MsgIcon::Exclamation);
+    unreadable();
     return found;
   }
   UnclaimedConfirmations confirmations(*records);
   for (const JournalRecord& record : *records) {
-    if (record.outcome != JournalOutcome::Open) continue;
+    if (!idle.holds(record.id) || !needsWork(record)) continue;
     // Confirmed, its outcome not written: the outcome is written now, and the purchase
-    // stays what it was.
-    if (const std::optional<int> receipt = confirmations.take(record)) {
-      journal::writeOutcome(record.id, JournalOutcome::Bought, *receipt);
-      if (record.buyer == PurchaseBuyer::Planner) keepPlannerPurchase(record, QString::number(*receipt));
-      continue;
+    // stays what it was. Every other record without an outcome is reported once.
+    JournalOutcome outcome = record.outcome;
+    int receipt = record.receipt;
+    if (needsOutcome(record)) {
+      const std::optional<int> confirmed = confirmations.take(record);
+      outcome = confirmed ? JournalOutcome::Bought : JournalOutcome::FoundOpen;
+      receipt = confirmed.value_or(0);
     }
-    found << record;
-    journal::writeOutcome(record.id, JournalOutcome::FoundOpen);
-    if (record.buyer == PurchaseBuyer::Planner) keepPlannerPurchase(record, UnconfirmedReceiptOf(record.id));
-    messages::show(UnfinishedPurchaseMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
+    const bool reported = outcome == JournalOutcome::FoundOpen && needsOutcome(record);
+    if (reported) {
+      found << record;
+      messages::show(UnfinishedPurchaseMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
+    }
+    // The lines first, then what the journal says of them: a record whose lines could not
+    // be written is taken up again at the next start.
+    if (needsLines(record)) {
+      const QString kl = outcome == JournalOutcome::Bought ? ConfirmedReceiptOf(receipt, record.id)
+                                                           : UnconfirmedReceiptOf(record.id);
+      if (!keepPlannerPurchase(record, kl)) {
+        messages::show(UnwrittenPurchaseMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
+        continue;
+      }
+    }
+    if (needsOutcome(record)) journal::writeOutcome(record.id, outcome, receipt);
+    if (needsLines(record)) journal::writeLinesKept(record.id);
   }
   return found;
 }

@@ -14,8 +14,12 @@ namespace bv {
 // user is told, naming the race, to check the service's history, and a planner's purchase
 // goes into its date's purchase list as "KL" lines marked unconfirmed with the record's id,
 // so that the day's invested total counts its stake (even beside another purchase of the
-// same rows). The automatic runner reads these records itself when it reaches the race.
-// Returns the records found open.
+// same rows). A planner's purchase that has its outcome (bought, or maybe bought) but
+// whose process ended before its lines were in its day file gets its lines the same way,
+// silently. The outcome, and KEPT, are written only once the lines are in the file; lines
+// that cannot be written are said and tried again at the next start. A record whose
+// purchase is under way in another process is left alone. The automatic runner reads
+// these records itself when it reaches the race. Returns the records found open.
 QList<JournalRecord> ReportUnfinishedPurchases();
 
 // A journal that exists but cannot be read is said once instead (no purchase is sent
@@ -24,5 +28,7 @@ QString UnreadableJournalMessage();
 
 // The message for such a record.
 QString UnfinishedPurchaseMessage(const JournalRecord& record);
+// The message for a record whose lines could not be written to its day file.
+QString UnwrittenPurchaseMessage(const JournalRecord& record);
 
 }  // namespace bv

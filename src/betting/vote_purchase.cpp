@@ -141,16 +141,29 @@ QString BusyPurchaseReport() {
   return QStringLiteral("他の購入または入金を実行中のため、購入できませんでした。");
 }
 
-void BuyOrders(const TicketOrderList& orders) {
+namespace {
+void purchase(journal::LivePurchase& live);
+}  // namespace
+
+journal::LivePurchase BuyOrders(const TicketOrderList& orders) {
+  journal::LivePurchase live;
   if (BettingBusy()) {
     refuseAsBusy(purchaseResults());
-    return;
+    return live;
   }
   ticketOrders() = orders;
-  BetAutos();
+  purchase(live);
+  return live;
 }
 
 void BetAutos() {
+  journal::LivePurchase live;
+  purchase(live);
+}
+
+namespace {
+
+void purchase(journal::LivePurchase& live) {
   PurchaseResults& results = purchaseResults();
   results.PurchaseResult = 0;
   results.Outcome = VoteOutcome::NotBought;
@@ -220,14 +233,15 @@ void BetAutos() {
   };
   // What is sent is on the disk before it is sent. The journal is read and the record
   // written under the journal's lock, so that a process on the same folder cannot send
-  // the runner's purchase of the race meanwhile; the lock is let go before sending.
+  // the runner's purchase of the race meanwhile; the lock is let go before sending. The
+  // purchase stays held as under way until `live` is let go.
   auto journalSent = [&]() -> int {
-    const journal::Lock lock;
-    if (!lock.held()) return kJournalFailed;
-    const std::optional<QList<JournalRecord>> records = journal::read();
-    if (!records) return kJournalUnreadable;
-    if (record.buyer == PurchaseBuyer::Runner && journal::runnerHolds(*records, record)) return kRaceHeld;
-    if (!journal::writeSent(record)) return kJournalFailed;
+    switch (journal::recordSent(record, live)) {
+      case journal::SentWrite::Written: break;
+      case journal::SentWrite::Unreadable: return kJournalUnreadable;
+      case journal::SentWrite::Unwritable: return kJournalFailed;
+      case journal::SentWrite::RaceHeld: return kRaceHeld;
+    }
     journaled = true;
     results.PurchaseId = record.id;
     return 0;
@@ -252,11 +266,13 @@ void BetAutos() {
 
   if (code == 0) {
     reach(PurchasePoint::ConfirmationAnswered);
-    // An outcome that cannot be written is tried once more; the PAT line below still
-    // tells the next start that the purchase went through.
+    // The PAT line comes before the outcome, so that a confirmed outcome always has its
+    // line; an outcome that cannot be written is tried once more, and the PAT line tells
+    // the next start that the purchase went through.
+    const bool logged = AppendPurchaseLog(in.voteString);
     const bool outcomeKept = journal::writeOutcome(record.id, JournalOutcome::Bought, results.ReceiptNumber) ||
                              journal::writeOutcome(record.id, JournalOutcome::Bought, results.ReceiptNumber);
-    const bool logged = AppendPurchaseLog(in.voteString);
+    reach(PurchasePoint::OutcomeRecorded);
     window.status(QString());
     results.PurchaseResult = -1;
     results.Outcome = VoteOutcome::Bought;
@@ -294,5 +310,7 @@ void BetAutos() {
   report(message, code == 7);
   AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code) + ex.refusalNote());
 }
+
+}  // namespace
 
 }  // namespace bv

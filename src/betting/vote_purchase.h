@@ -5,6 +5,7 @@
 
 #include "betting/betting_exchange.h"
 #include "betting/form_bodies.h"
+#include "handover/purchase_journal.h"
 #include "handover/ticket_orders.h"
 
 namespace bv {
@@ -38,7 +39,7 @@ QString ConnectErrMessage(int code);
 // Buys ticketOrders(): sets PurchaseResult to 0, and to -1 after a confirmed purchase;
 // a confirmed purchase stores ReceiptNumber; Outcome says how it ended. Before the
 // confirmation is sent the purchase is recorded in the purchase journal (on the disk), and
-// its outcome is added after the answer. Shows the purchase window meanwhile and unloads
+// its outcome is added after the answer, after its PAT line. Shows the purchase window meanwhile and unloads
 // it on every path. While another purchase or deposit runs it returns at once, sending
 // nothing, with the outcome Busy and its report (shown by the caller); so does the
 // runner's purchase of a race that the journal holds bought by the runner of another
@@ -48,13 +49,18 @@ QString ConnectErrMessage(int code);
 void BetAutos();
 
 // Buys a copy of the orders through BetAutos; while another purchase or a deposit runs,
-// the program's order list is left as it is and the outcome is Busy.
-void BuyOrders(const TicketOrderList& orders);
+// the program's order list is left as it is and the outcome is Busy. The purchase stays
+// held as under way (journal::LivePurchase) while the caller keeps what this returns: a
+// buyer that writes lines of its own after the purchase (the planners' "KL" lines) keeps
+// it until they are written, so that the start of another process leaves the purchase
+// alone meanwhile.
+journal::LivePurchase BuyOrders(const TicketOrderList& orders);
 
 // The points of a purchase a test may stop at (its process killed there).
 enum class PurchasePoint {
   ConfirmationAboutToBeSent,  // recorded in the journal, nothing sent yet
   ConfirmationAnswered,       // the answer read, its outcome not yet recorded
+  OutcomeRecorded,            // a confirmed purchase's PAT line and outcome written
 };
 // A test's probe, called at each point (nullptr: none).
 using PurchaseProbe = void (*)(PurchasePoint);

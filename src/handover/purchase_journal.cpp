@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QHash>
+#include <QtEndian>
 
 #include "platform/app_paths.h"
 #include "platform/clock.h"
@@ -96,6 +97,10 @@ constexpr OutcomeName kOutcomes[] = {{JournalOutcome::Bought, "BOUGHT"},
                                      {JournalOutcome::NotSent, "NOTSENT"},
                                      {JournalOutcome::FoundOpen, "UNKNOWN"}};
 
+// The flush of a write to the disk (a test's call in its place).
+SyncCall syncCall = nullptr;
+int syncFile(int fd) { return syncCall ? syncCall(fd) : ::fsync(fd); }
+
 // Appends the line in one write and flushes the file (and, for a new file, its folder) to
 // the disk. The line starts on a line of its own: when an earlier write stopped short (a
 // full disk, a power cut) and left bytes without a line end, a line end comes first, so
@@ -122,12 +127,12 @@ bool appendSynced(const QString& line) {
     }
     done += n;
   }
-  bool ok = ::fsync(fd) == 0;
+  bool ok = syncFile(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   if (ok && created) {
     const int dir = ::open(QFile::encodeName(paths::appFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
-      ok = ::fsync(dir) == 0;
+      ok = syncFile(dir) == 0;
       ::close(dir);
     }
   }
@@ -143,9 +148,21 @@ std::optional<JournalTicket> readTicket(const QString& text) {
   return JournalTicket{plain(parts[0]), plain(parts[1]), amount};
 }
 
-std::optional<JournalRecord> readSent(const QStringList& f) {
-  // SENT, id, date, venue, race, buyer, label, stake, tickets, and the empty rest.
-  if (f.size() != 10) return std::nullopt;
+// Whether a vote string is the one of the tickets: a 31-character segment per ticket,
+// each numbered and ended as BuildVoteString writes it.
+bool voteStringFits(const QString& vote, qsizetype tickets) {
+  if (vote.size() != 31 * tickets) return false;
+  for (qsizetype i = 0; i < vote.size(); i += 31)
+    if (vote[i + 2] != QLatin1Char('=') || vote[i + 30] != QLatin1Char('&')) return false;
+  return true;
+}
+
+// A SENT line's record. Taken up after a fragment (`afterFragment`), its vote string must
+// also be the one of its tickets, so that no fragment is read as a part of the record.
+std::optional<JournalRecord> readSent(const QStringList& f, bool afterFragment) {
+  // SENT, id, date, venue, race, buyer, label, stake, tickets, the vote string (not in a
+  // record written before it was kept), and the empty rest.
+  if (f.size() != 10 && f.size() != 11) return std::nullopt;
   JournalRecord r;
   r.id = plain(f[1]);
   r.dateKey = plain(f[2]);
@@ -160,6 +177,10 @@ std::optional<JournalRecord> readSent(const QStringList& f) {
     const std::optional<JournalTicket> ticket = readTicket(t);
     if (!ticket) return std::nullopt;
     r.tickets << *ticket;
+  }
+  if (f.size() == 11) {
+    r.voteString = plain(f[9]);
+    if (afterFragment && !voteStringFits(r.voteString, r.tickets.size())) return std::nullopt;
   }
   return r;
 }
@@ -184,6 +205,7 @@ JournalRecord recordOf(const TicketOrderList& orders) {
     r.tickets << JournalTicket{orders.OrderBetTypes[k], orders.OrderCombinations[k], orders.OrderAmounts[k]};
     r.stake += orders.OrderAmounts[k];
   }
+  r.voteString = BuildVoteString(orders, nullptr);
   return r;
 }
 
@@ -194,7 +216,7 @@ bool writeSent(const JournalRecord& r) {
   const QStringList fields = {QStringLiteral("SENT"), field(r.id),   field(r.dateKey),
                               field(r.venue),         field(r.race), buyerText(r.buyer, r.buyerName),
                               field(r.label),         QString::number(r.stake),
-                              tickets.join(QLatin1Char(' '))};
+                              tickets.join(QLatin1Char(' ')), field(r.voteString)};
   return appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(','));
 }
 
@@ -207,33 +229,65 @@ bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt) {
   return false;  // Open is no outcome
 }
 
+bool writeLinesKept(const QString& id) {
+  return appendSynced(QStringLiteral("KEPT,") + field(id) + QLatin1Char(','));
+}
+
 namespace {
 
-// One record of a line: a SENT line of ten fields or a DONE line of five.
-std::optional<QStringList> recordFields(QStringView text) {
+// One line of the journal as read.
+struct JournalLine {
+  enum class Kind { Sent, Done, Kept } kind = Kind::Sent;
+  JournalRecord sent;  // Sent
+  QString id;          // Done, Kept
+  std::optional<JournalOutcome> outcome;  // Done: nullopt for a name of no known outcome
+  int receipt = 0;
+};
+
+// The line of a text that is exactly one record (found after a fragment, or a whole line).
+std::optional<JournalLine> recordOfText(QStringView text, bool afterFragment) {
   const QStringList f = text.toString().split(QLatin1Char(','));
-  if (f.first() == QLatin1String("SENT") && f.size() == 10) return f;
-  if (f.first() == QLatin1String("DONE") && f.size() == 5) return f;
+  JournalLine line;
+  if (f.first() == QLatin1String("SENT")) {
+    const std::optional<JournalRecord> r = readSent(f, afterFragment);
+    if (!r) return std::nullopt;
+    line.sent = *r;
+    return line;
+  }
+  if (f.first() == QLatin1String("DONE") && f.size() == 5) {
+    line.kind = JournalLine::Kind::Done;
+    line.id = plain(f[1]);
+    for (const OutcomeName& o : kOutcomes)
+      if (f[2] == QLatin1String(o.name)) line.outcome = o.outcome;
+    line.receipt = f[3].toInt();
+    return line;
+  }
+  if (f.first() == QLatin1String("KEPT") && f.size() == 3) {
+    line.kind = JournalLine::Kind::Kept;
+    line.id = plain(f[1]);
+    return line;
+  }
   return std::nullopt;
 }
 
 // The record of a line. A line that is no record may be a fragment left by a write cut
 // short, with the record written after it on the same line (a journal written before each
 // write started on a line of its own): the record is then taken up at its start, which is
-// the head whose comma is the record's first (the ninth from the line's end for SENT, the
-// fourth for DONE).
-std::optional<QStringList> lineRecord(const QString& line) {
-  if (std::optional<QStringList> f = recordFields(line)) return f;
+// the head whose comma is the record's first (the tenth from the line's end for SENT, the
+// ninth for a SENT written before the vote string was kept, the fourth for DONE, the
+// second for KEPT).
+std::optional<JournalLine> lineRecord(const QString& line) {
+  if (std::optional<JournalLine> r = recordOfText(line, false)) return r;
   const struct {
     QStringView head;
     int commas;
-  } kinds[] = {{u"SENT,", 9}, {u"DONE,", 4}};
+  } kinds[] = {{u"SENT,", 10}, {u"SENT,", 9}, {u"DONE,", 4}, {u"KEPT,", 2}};
   for (const auto& kind : kinds) {
     qsizetype comma = line.size();
     for (int n = 0; n < kind.commas && comma > 0; ++n) comma = line.lastIndexOf(QLatin1Char(','), comma - 1);
     const qsizetype at = comma - (kind.head.size() - 1);
     if (comma <= 0 || at <= 0 || !QStringView(line).mid(at).startsWith(kind.head)) continue;
-    if (std::optional<QStringList> f = recordFields(QStringView(line).mid(at))) return f;
+    if (std::optional<JournalLine> r = recordOfText(QStringView(line).mid(at), true)) return r;
   }
   return std::nullopt;
 }
@@ -250,22 +304,22 @@ std::optional<QList<JournalRecord>> read() {
   if (file.error() != QFileDevice::NoError) return std::nullopt;
   QHash<QString, qsizetype> byId;
   for (const QByteArray& lineBytes : bytes.split('\n')) {
-    const std::optional<QStringList> f = lineRecord(QString::fromUtf8(lineBytes));
-    if (!f) continue;
-    if (f->first() == QLatin1String("SENT")) {
-      if (const std::optional<JournalRecord> r = readSent(*f); r && !byId.contains(r->id)) {
-        byId.insert(r->id, records.size());
-        records << *r;
+    const std::optional<JournalLine> line = lineRecord(QString::fromUtf8(lineBytes));
+    if (!line) continue;
+    if (line->kind == JournalLine::Kind::Sent) {
+      if (!byId.contains(line->sent.id)) {
+        byId.insert(line->sent.id, records.size());
+        records << line->sent;
       }
       continue;
     }
-    const QString id = plain((*f)[1]);
-    if (!byId.contains(id)) continue;
-    JournalRecord& r = records[byId.value(id)];
-    for (const OutcomeName& o : kOutcomes) {
-      if ((*f)[2] != QLatin1String(o.name)) continue;
-      r.outcome = o.outcome;
-      r.receipt = (*f)[3].toInt();
+    if (!byId.contains(line->id)) continue;  // the line of no known record
+    JournalRecord& r = records[byId.value(line->id)];
+    if (line->kind == JournalLine::Kind::Kept) {
+      r.linesKept = true;
+    } else if (line->outcome) {
+      r.outcome = *line->outcome;
+      r.receipt = line->receipt;
     }
   }
   return records;
@@ -285,23 +339,125 @@ bool runnerHolds(const QList<JournalRecord>& records, const JournalRecord& recor
   });
 }
 
-Lock::Lock() {
-  const QString file = QDir(paths::appFolder()).filePath(QStringLiteral("purchase-journal.lock"));
-  fd_ = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd_ < 0) return;
-  int locked = -1;
-  do {
-    locked = ::flock(fd_, LOCK_EX);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    ::close(fd_);
-    fd_ = -1;
-  }
+namespace {
+
+QString lockPath() { return QDir(paths::appFolder()).filePath(QStringLiteral("purchase-journal.lock")); }
+
+int openLockFile() {
+  return ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 }
 
-Lock::~Lock() {
-  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+// The byte of the lock file that stands for a record: a stable hash of its id, past the
+// byte of the journal's lock.
+off_t recordByte(const QString& id) {
+  const QByteArray digest = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha1);
+  const quint64 value = qFromBigEndian<quint64>(digest.constData());
+  return static_cast<off_t>(1 + (value & 0x3fffffffffffffffULL));
 }
+
+// A write lock (or, with F_UNLCK, its end) on one byte of the lock file, owned by the open
+// file: locks of two opens conflict, also within one process.
+bool lockByte(int fd, off_t byte, short type, bool wait) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = byte;
+  lock.l_len = 1;
+  int done = -1;
+  do {
+    done = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
+  } while (done != 0 && errno == EINTR);
+  return done == 0;
+}
+
+// The journal's lock, held while it lives (waiting until another process lets it go).
+class JournalLock {
+ public:
+  JournalLock() : fd_(openLockFile()) {
+    if (fd_ >= 0 && !lockByte(fd_, 0, F_WRLCK, true)) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~JournalLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  }
+  JournalLock(const JournalLock&) = delete;
+  JournalLock& operator=(const JournalLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+LivePurchase::~LivePurchase() { release(); }
+
+LivePurchase::LivePurchase(LivePurchase&& other) noexcept : id_(std::move(other.id_)), fd_(other.fd_) {
+  other.fd_ = -1;
+}
+
+LivePurchase& LivePurchase::operator=(LivePurchase&& other) noexcept {
+  if (this != &other) {
+    release();
+    id_ = std::move(other.id_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+void LivePurchase::release() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  fd_ = -1;
+}
+
+bool LivePurchase::markLinesKept() {
+  const bool written = held() && writeLinesKept(id_);
+  release();
+  return written;
+}
+
+SentWrite recordSent(const JournalRecord& record, LivePurchase& live) {
+  live.release();
+  const JournalLock lock;
+  if (!lock.held()) return SentWrite::Unwritable;
+  const std::optional<QList<JournalRecord>> records = read();
+  if (!records) return SentWrite::Unreadable;
+  if (record.buyer == PurchaseBuyer::Runner && runnerHolds(*records, record)) return SentWrite::RaceHeld;
+  // The purchase is held as under way before its record can be read by another process.
+  live.fd_ = openLockFile();
+  live.id_ = record.id;
+  if (live.fd_ < 0 || !lockByte(live.fd_, recordByte(record.id), F_WRLCK, false)) {
+    live.release();
+    return SentWrite::Unwritable;
+  }
+  if (!writeSent(record)) {
+    // The line may be in the file without being on the disk: nothing is sent, and the
+    // record says so as far as it can.
+    writeOutcome(record.id, JournalOutcome::NotSent);
+    live.release();
+    return SentWrite::Unwritable;
+  }
+  return SentWrite::Written;
+}
+
+IdleRecords::IdleRecords() : fd_(openLockFile()) {}
+
+IdleRecords::~IdleRecords() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool IdleRecords::take(const QString& id) {
+  if (taken_.contains(id)) return true;
+  // A lock file that cannot be opened holds no purchase either: none is sent without it.
+  if (fd_ >= 0 && !lockByte(fd_, recordByte(id), F_WRLCK, false)) return false;
+  taken_ << id;
+  return true;
+}
+
+void setSyncCall(SyncCall call) { syncCall = call; }
 
 QList<JournalRecord> raceRecords(const QString& dateKey, const QString& venue, const QString& race) {
   QList<JournalRecord> out;

@@ -6,21 +6,29 @@
 // tells the automatic runner which purchases of a race are its own.
 //
 // Lines (UTF-8, LF, one line per write, each on a line of its own):
-//   SENT,<id>,<race date>,<venue>,<race>,<buyer>,<label>,<stake>,<tickets>,
+//   SENT,<id>,<race date>,<venue>,<race>,<buyer>,<label>,<stake>,<tickets>,<vote string>,
 //   DONE,<id>,<outcome>,<receipt>,
+//   KEPT,<id>,
 // venue as OrderVenueCode ("5", "A"), race "1".."12", buyer "runner", "planner <window>" or
 // "trio", label the race as shown (東京11R), stake in yen, tickets "<bet type>:<combination>
-// :<yen>" joined by blanks; outcome BOUGHT, MAYBE, NOTSENT or UNKNOWN (found without an
-// outcome when the program started). In every field (the window's name of the buyer) "%",
-// ",", ":", the blank, CR and LF are written %25, %2C, %3A, %20, %0D and %0A, so that a
-// record reads back as it was written.
+// :<yen>" joined by blanks, the VoteString sent (records written before it was kept end
+// after the tickets); outcome BOUGHT, MAYBE, NOTSENT or UNKNOWN (found without an outcome
+// when the program started). KEPT says that a planner's purchase has its "KL" lines in its
+// day file. In every field (the window's name of the buyer) "%", ",", ":", the blank, CR
+// and LF are written %25, %2C, %3A, %20, %0D and %0A, so that a record reads back as it was
+// written.
 //
 // A write cut short (a full disk, a power cut) leaves bytes without a line end: the next
 // write puts a line end first, and the reader passes over such a fragment and takes up a
 // record written after it on the same line. A journal that exists but cannot be read
-// stops every purchase, as one that cannot be written does. The lock file
-// "purchase-journal.lock" beside the journal holds the step from reading the journal to
-// recording SENT, so that processes on one program folder take that step one at a time.
+// stops every purchase, as one that cannot be written does.
+//
+// The lock file "purchase-journal.lock" beside the journal holds, by byte-range locks of
+// its open file (released by the system when a process ends), the step from reading the
+// journal to recording SENT (byte 0), so that processes on one program folder take that
+// step one at a time, and each purchase under way from before its SENT line until its
+// buyer is done with it (a byte of its own), so that the start of another process leaves
+// its record alone.
 #include <QList>
 #include <QString>
 #include <optional>
@@ -53,8 +61,10 @@ struct JournalRecord {
   QString label;
   long long stake = 0;
   QList<JournalTicket> tickets;
+  QString voteString;  // empty in a record written before the journal kept it
   JournalOutcome outcome = JournalOutcome::Open;
   int receipt = 0;
+  bool linesKept = false;  // a KEPT line: the planner's "KL" lines are in its day file
 
   // A purchase the service took or may have taken.
   bool mayCount() const { return outcome != JournalOutcome::NotSent; }
@@ -76,11 +86,52 @@ QString path();
 // The record of the orders about to be confirmed, with a new id. The orders' race is the
 // first order's (a purchase is of one race).
 JournalRecord recordOf(const TicketOrderList& orders);
-// Appends the record's SENT line and flushes it to the disk; false when that failed (the
-// confirmation must then not be sent).
+
+enum class SentWrite {
+  Written,     // on the disk; the purchase is held as under way
+  Unreadable,  // the journal exists and cannot be read: nothing written
+  Unwritable,  // the record (or its lock) could not be written: not sent
+  RaceHeld,    // a runner's purchase of a race the journal holds as the runner's
+};
+
+// A purchase under way in this process: the lock of its record, from before its SENT line
+// until its buyer is done with it (its outcome written, and a planner's lines in its day
+// file). Let go when it ends, or when the process ends.
+class LivePurchase {
+ public:
+  LivePurchase() = default;
+  ~LivePurchase();
+  LivePurchase(LivePurchase&& other) noexcept;
+  LivePurchase& operator=(LivePurchase&& other) noexcept;
+  LivePurchase(const LivePurchase&) = delete;
+  LivePurchase& operator=(const LivePurchase&) = delete;
+
+  bool held() const { return fd_ >= 0; }
+  // Records that the purchase's lines are in its day file (KEPT) and lets it go; false
+  // when the line could not be written (the next start then looks at the day file).
+  bool markLinesKept();
+  void release();
+
+ private:
+  friend SentWrite recordSent(const JournalRecord& record, LivePurchase& live);
+  QString id_;
+  int fd_ = -1;
+};
+
+// Under the journal's lock (waiting for another process): reads the journal, refuses a
+// runner's purchase of a race that the runner holds (runnerHolds), takes the record's lock
+// into `live` and appends its SENT line, flushed to the disk. A SENT line that could not
+// be flushed is followed by its outcome NOTSENT (as far as that can be written), so that
+// the purchase it never sent is never counted.
+SentWrite recordSent(const JournalRecord& record, LivePurchase& live);
+
+// Appends the record's SENT line and flushes it to the disk, without the lock or a look
+// at the journal; false when that failed.
 bool writeSent(const JournalRecord& record);
 // Appends the outcome of the record; false when it could not be written.
 bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt = 0);
+// Appends KEPT for the record; false when it could not be written.
+bool writeLinesKept(const QString& id);
 
 // Every record of the journal with its outcome, in the order they were sent; none when the
 // journal does not exist, nullopt when it exists but cannot be read.
@@ -91,19 +142,29 @@ QList<JournalRecord> readAll();
 // bet types, that the service took or may have taken: the runner does not buy it again.
 bool runnerHolds(const QList<JournalRecord>& records, const JournalRecord& record);
 
-// The journal's lock, held while it lives (blocking until the other process lets it go).
-class Lock {
+// The records a start works on, each taken unless a purchase under way in another process
+// holds it; all are let go when this ends.
+class IdleRecords {
  public:
-  Lock();
-  ~Lock();
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
-  // False when the lock file could not be opened or locked.
-  bool held() const { return fd_ >= 0; }
+  IdleRecords();
+  ~IdleRecords();
+  IdleRecords(const IdleRecords&) = delete;
+  IdleRecords& operator=(const IdleRecords&) = delete;
+  // False when the record's purchase is under way in another process: the record is to
+  // be left alone. (A lock file that cannot be opened holds none: no purchase is sent
+  // without it.)
+  bool take(const QString& id);
+  bool holds(const QString& id) const { return taken_.contains(id); }
 
  private:
   int fd_ = -1;
+  QStringList taken_;
 };
+
+// For tests: the call that flushes a journal write to the disk (nullptr: fsync).
+using SyncCall = int (*)(int fd);
+void setSyncCall(SyncCall call);
+
 // The records of a race of a date (venue as OrderVenueCode), any buyer.
 QList<JournalRecord> raceRecords(const QString& dateKey, const QString& venue, const QString& race);
 

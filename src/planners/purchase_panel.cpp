@@ -6,6 +6,7 @@
 
 #include "handover/ticket_orders.h"
 #include "betting/vote_purchase.h"
+#include "handover/purchase_journal.h"
 #include "planners/planner_model.h"
 #include "planners/purchase_orders.h"
 #include "planners/purchase_settlement.h"
@@ -92,7 +93,9 @@ void PlannerModel::BuyAccountRows() {
   orders.OrderLabel = PurchaseRaceLabel(race);
   orders.Buyer = PurchaseBuyer::Planner;
   orders.BuyerName = config_->windowName;
-  BuyOrders(orders);  // unloads the bet-purchase window on every path
+  // The purchase stays held as under way until its lines are in the day file (or this
+  // returns), so that the start of another process leaves it alone meanwhile.
+  journal::LivePurchase live = BuyOrders(orders);  // unloads the bet-purchase window on every path
   QString receipt;
   switch (results.Outcome) {
     case VoteOutcome::Busy:
@@ -107,15 +110,24 @@ void PlannerModel::BuyAccountRows() {
       receipt = UnconfirmedReceiptOf(results.PurchaseId);
       break;
     case VoteOutcome::Bought:
-    case VoteOutcome::BoughtUnrecorded: receipt = QString::number(results.ReceiptNumber); break;
+    case VoteOutcome::BoughtUnrecorded:
+      receipt = ConfirmedReceiptOf(results.ReceiptNumber, results.PurchaseId);
+      break;
   }
   addEntries(rows, receipt, PurchaseRaceLabel(race));
   writePurchaseRows(false);
   Display.L_AT_Tousi = QString::number(SumPurchaseList(dayStore().purchases()).Stake);
   showBalance();
   notifyDisplay();
+  // The journal learns that the lines are in the day file; lines not written (or, in the
+  // automatic run, not saved) are written by the next start.
+  const auto saveLines = [&live] {
+    const bool saved = dayStore().AppendPurchaseLines();
+    if (saved) live.markLinesKept();
+    return saved;
+  };
   if (results.Outcome == VoteOutcome::MayHaveBought) {
-    if (!dayStore().AppendPurchaseLines() && !quiet)
+    if (!saveLines() && !quiet)
       messages::show(QStringLiteral("購入リストは保存できませんでしたので「保存」ボタンを押して下さい。"));
     return;
   }
@@ -123,8 +135,8 @@ void PlannerModel::BuyAccountRows() {
     results.ReceiptNumber = 0;
     return;
   }
-  const bool saved = dayStore().AppendPurchaseLines();
-  messages::show(QStringLiteral("投票番号：") + receipt +
+  const bool saved = saveLines();
+  messages::show(QStringLiteral("投票番号：") + QString::number(results.ReceiptNumber) +
                  QStringLiteral("　にて無事に投票が完了しました。\r") +
                  (saved ? QStringLiteral("購入リストも保存しましたので、削除する場合は『全消去』をクリックしてください。")
                         : QStringLiteral("購入リストは保存できませんでしたので「保存」ボタンを押して下さい。")));

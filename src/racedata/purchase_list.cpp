@@ -2,15 +2,22 @@
 
 namespace bv {
 
-QString UnconfirmedReceiptOf(const QString& purchaseId) {
-  return purchaseId.isEmpty() ? kUnconfirmedReceipt : kUnconfirmedReceipt + QLatin1Char('#') + purchaseId;
+namespace {
+// A receipt field that names its purchase: the text, "#" and the purchase's id.
+QString withPurchaseId(const QString& text, const QString& purchaseId) {
+  return purchaseId.isEmpty() ? text : text + QLatin1Char('#') + purchaseId;
+}
+}  // namespace
+
+QString UnconfirmedReceiptOf(const QString& purchaseId) { return withPurchaseId(kUnconfirmedReceipt, purchaseId); }
+
+QString ConfirmedReceiptOf(int receipt, const QString& purchaseId) {
+  return receipt != 0 ? QString::number(receipt) : withPurchaseId(QStringLiteral("0"), purchaseId);
 }
 
 bool IsUnconfirmedReceipt(const QString& receipt) { return receipt.startsWith(kUnconfirmedReceipt); }
 
-QString ShownReceipt(const QString& receipt) {
-  return IsUnconfirmedReceipt(receipt) ? kUnconfirmedReceipt : receipt;
-}
+QString ShownReceipt(const QString& receipt) { return receipt.section(QLatin1Char('#'), 0, 0); }
 
 QString PurchaseEntry::toLine() const {
   return QStringLiteral("KL,") + kind + QLatin1Char(',') + combination + QLatin1Char(',') +

@@ -4,7 +4,8 @@
 // (the payout field is always written empty; the receipt is plain digits, "確定処理", or
 // for a purchase the service may have taken whose outcome never came "未確認#" and the
 // purchase's id in the purchase journal, so that two such purchases of the same rows keep
-// a line each; day files of earlier versions hold a bare "未確認";
+// a line each; day files of earlier versions hold a bare "未確認"; a confirmed purchase
+// whose receipt was no number holds "0#" and its id for the same reason;
 // the label is the venue name, the race number as two digits and "R", as 東京11R).
 #include <QList>
 #include <QString>
@@ -20,9 +21,13 @@ inline const QString kUnconfirmedReceipt = QStringLiteral("未確認");
 // The receipt field of an unconfirmed purchase: kUnconfirmedReceipt, "#" and the
 // purchase's id (kUnconfirmedReceipt alone without one).
 QString UnconfirmedReceiptOf(const QString& purchaseId);
+// The receipt field of a confirmed purchase: its receipt number, or for a receipt that was
+// no number (read as 0) "0#" and the purchase's id ("0" alone without one).
+QString ConfirmedReceiptOf(int receipt, const QString& purchaseId);
 // Whether a receipt field marks an unconfirmed purchase (with or without its id).
 bool IsUnconfirmedReceipt(const QString& receipt);
-// The receipt as the purchase list shows it: an unconfirmed one as kUnconfirmedReceipt.
+// The receipt as the purchase list shows it: an unconfirmed one as kUnconfirmedReceipt, a
+// receipt with its purchase's id without the id.
 QString ShownReceipt(const QString& receipt);
 
 struct PurchaseEntry {

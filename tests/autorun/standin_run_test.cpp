@@ -2,13 +2,13 @@
 // betting service on loopback: a run started again on the same day never buys a race
 // twice, and a purchase that may have been made, or was made without its record, stays
 // bought, is named in the runner's log and stops the run.
+#include <errno.h>
 #include <signal.h>
 #include <algorithm>
 #include <memory>
 #include <optional>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include "betting/betting_busy.h"
 #include "betting/gui/purchase_window.h"
@@ -19,6 +19,7 @@
 #include "support/file_size_limit.h"
 #include "support/journal_outcome_fault.h"
 #include "support/one_order.h"
+#include "support/test_child.h"
 #include "engine_fixture.h"
 #include "kit/gui/form_registry.h"
 
@@ -59,6 +60,16 @@ class StandinRun : public EngineTest {
     setup().Option1 = 1;
     setup().venues[0].Text2 = QStringLiteral("1200");
     table(0).setText(kCourseCodeRow, 3, QStringLiteral("13"));
+  }
+  // A new process on the program folder: its start has nothing to report, and its runner
+  // runs at 09:50 on the day as it is.
+  void startAgainWithNothingToReport() {
+  messages.clear();
+  EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+  at(9, 50);
+  startBuying(false);
+  ticks(1, 10);
   }
   QStringList dayLines() const { return readCp932Lines(paths::dayFilePath(QStringLiteral("20240526"))); }
   QStringList linesStartingWith(const QString& head) const {
@@ -198,12 +209,7 @@ TEST_F(StandinRun, APurchaseWhoseOutcomeCannotBeWrittenStaysConfirmedAtTheNextSt
   ASSERT_GT(stake, 0);
 
   resetAutoRun();
-  messages.clear();
-  EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
-  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-  at(9, 50);
-  startBuying(false);
-  ticks(1, 10);
+  startAgainWithNothingToReport();
   EXPECT_EQ(standin.votes().size(), 2);  // nothing sent again
   EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
   EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
@@ -219,6 +225,9 @@ const char* const kBuyerKilledAt = "BV_TEST_BUYER_KILLED_AT";
 const char* const kBuyerDayKept = "BV_TEST_BUYER_DAY_KEPT";
 // Set: the buying process's disk is full beyond the size of this many bytes.
 const char* const kBuyerFileLimit = "BV_TEST_BUYER_FILE_LIMIT";
+// Set: every flush of a journal write to the disk fails in the buying process (the bytes
+// reach the file, the disk does not confirm them).
+const char* const kBuyerSyncFails = "BV_TEST_BUYER_SYNC_FAILS";
 
 // Appends raw bytes to the purchase journal; its size then.
 qint64 appendToJournal(const QByteArray& bytes) {
@@ -241,6 +250,11 @@ void killHere(PurchasePoint point) {
   if (point == killPoint) raise(SIGKILL);
 }
 
+int failedSync(int) {
+  errno = EIO;
+  return -1;
+}
+
 TEST_F(StandinRun, BuyingProcess) {
   const QString folder = qEnvironmentVariable(kBuyerFolder);
   if (folder.isEmpty()) GTEST_SKIP() << "the second process of StandinRun.AProcessKilled...";
@@ -253,6 +267,7 @@ TEST_F(StandinRun, BuyingProcess) {
   if (point == QLatin1String("sending") || point == QLatin1String("answered")) setPurchaseProbe(killHere);
   std::optional<FileSizeLimit> full;
   if (qEnvironmentVariableIsSet(kBuyerFileLimit)) full.emplace(qEnvironmentVariableIntValue(kBuyerFileLimit));
+  if (qEnvironmentVariableIsSet(kBuyerSyncFails)) journal::setSyncCall(failedSync);
   at(9, 45);
   startBuying(!qEnvironmentVariableIsSet(kBuyerDayKept));
   ticks(1, 10);
@@ -260,34 +275,9 @@ TEST_F(StandinRun, BuyingProcess) {
 
 // A buying process on this process's program folder with the settings named (variable,
 // value), started.
-std::unique_ptr<QProcess> startBuyer(const QString& folder, const QList<std::pair<const char*, QString>>& variables) {
-  settings::store().sync();
-  auto buyer = std::make_unique<QProcess>();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QString::fromLatin1(kBuyerFolder), folder);
-  for (const auto& [name, value] : variables) env.insert(QString::fromLatin1(name), value);
-  buyer->setProcessEnvironment(env);
-  buyer->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StandinRun.BuyingProcess")});
-  EXPECT_TRUE(buyer->waitForStarted());
-  return buyer;
-}
-
-// Serves the stand-in until the buying processes have ended (at most two minutes); each
-// is killed once killNow holds.
-void serveUntilEnded(const QList<QProcess*>& buyers, const std::function<bool()>& killNow = {}) {
-  QElapsedTimer waited;
-  waited.start();
-  const auto running = [&buyers] {
-    return std::any_of(buyers.begin(), buyers.end(), [](QProcess* b) { return b->state() != QProcess::NotRunning; });
-  };
-  while (running() && waited.elapsed() < 120000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    for (QProcess* b : buyers) {
-      if (killNow && killNow()) b->kill();
-      b->waitForFinished(5);
-    }
-  }
-  for (QProcess* b : buyers) ASSERT_EQ(b->state(), QProcess::NotRunning);
+std::unique_ptr<QProcess> startBuyer(const QString& folder, QList<std::pair<const char*, QString>> variables) {
+  variables.prepend({kBuyerFolder, folder});
+  return StartTestChild(QStringLiteral("StandinRun.BuyingProcess"), variables);
 }
 
 TEST_F(StandinRun, AProcessKilledDuringAPurchaseNeverBuysTwiceAndCountsTheStakeOnce) {
@@ -325,7 +315,7 @@ TEST_F(StandinRun, AProcessKilledDuringAPurchaseNeverBuysTwiceAndCountsTheStakeO
     const std::unique_ptr<QProcess> buyer =
         startBuyer(home.path(), {{kBuyerKilledAt, QString::fromLatin1(c.killedAt)}});
     // This process serves the stand-in meanwhile.
-    serveUntilEnded({buyer.get()}, [&] { return c.killedByUs && standin.votes().size() > votes; });
+    ServeUntilEnded({buyer.get()}, [&] { return c.killedByUs && standin.votes().size() > votes; });
     const bool killed = c.killedByUs || *c.killedAt;
     EXPECT_EQ(buyer->exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit)
         << buyer->readAllStandardOutput().toStdString();
@@ -371,7 +361,7 @@ TEST_F(StandinRun, ADiskFullAtOnePurchaseHidesNoLaterPurchaseFromANewProcess) {
   // A buying process whose disk is full a few bytes into the SENT line of race 1: nothing
   // is sent, and the day file tells why.
   const std::unique_ptr<QProcess> full = startBuyer(home.path(), {{kBuyerFileLimit, QString::number(filled + 16)}});
-  serveUntilEnded({full.get()});
+  ServeUntilEnded({full.get()});
   EXPECT_EQ(full->exitStatus(), QProcess::NormalExit) << full->readAllStandardOutput().toStdString();
   EXPECT_EQ(standin.count("/pw_070_i.cgi"), 0);
   EXPECT_EQ(QFileInfo(journal::path()).size(), filled + 16);  // the fragment
@@ -380,7 +370,7 @@ TEST_F(StandinRun, ADiskFullAtOnePurchaseHidesNoLaterPurchaseFromANewProcess) {
   // The space freed, a buying process buys race 1 and is killed once its answer is read.
   const std::unique_ptr<QProcess> killed =
       startBuyer(home.path(), {{kBuyerKilledAt, QStringLiteral("answered")}, {kBuyerDayKept, QStringLiteral("1")}});
-  serveUntilEnded({killed.get()});
+  ServeUntilEnded({killed.get()});
   EXPECT_EQ(killed->exitStatus(), QProcess::CrashExit);
   ASSERT_EQ(standin.count("/pw_070_i.cgi"), 1);
 
@@ -395,6 +385,31 @@ TEST_F(StandinRun, ADiskFullAtOnePurchaseHidesNoLaterPurchaseFromANewProcess) {
   EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("1300"));
 }
 
+// A SENT line that reached the file but not the disk: the buying process sends nothing and
+// the record ends not sent, so that a new process counts nothing and buys the race once.
+TEST_F(StandinRun, ARecordNotFlushedToTheDiskIsNeverCountedAndTheRaceIsBoughtLater) {
+  const std::unique_ptr<QProcess> failing = startBuyer(home.path(), {{kBuyerSyncFails, QStringLiteral("1")}});
+  ServeUntilEnded({failing.get()});
+  EXPECT_EQ(failing->exitStatus(), QProcess::NormalExit) << failing->readAllStandardOutput().toStdString();
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 0);
+  EXPECT_EQ(linesStartingWith("ERR,"), QStringList{"ERR,JournalErr :purchase-journal.txtPAT Err"});
+  const QList<JournalRecord> records = journal::readAll();
+  ASSERT_EQ(records.size(), 1);  // the whole SENT line is in the file
+  EXPECT_EQ(records[0].outcome, JournalOutcome::NotSent);
+
+  // A new process: nothing to report, and its runner buys race 1 once.
+  startAgainWithNothingToReport();
+  at(9, 51);
+  ticks(1, 10);
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 1);
+  ASSERT_EQ(standin.votes().size(), 2);
+  const qint64 stake = ticketAmounts(0, 3);
+  EXPECT_EQ(stake, standin.votes()[0].amount + standin.votes()[1].amount);
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
+  EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
+  EXPECT_TRUE(runner().log.isEmpty()) << runner().log.join('|').toStdString();
+}
+
 TEST_F(StandinRun, TwoProcessesAtOneRacesBetTimeSendOneConfirmation) {
   // The day and the race's course lines are written before; both runners start at once.
   writeDay(QStringLiteral("20240526"), VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)) +
@@ -404,7 +419,7 @@ TEST_F(StandinRun, TwoProcessesAtOneRacesBetTimeSendOneConfirmation) {
     linefile::appendLine(paths::dayFilePath(QStringLiteral("20240526")), line);
   const std::unique_ptr<QProcess> first = startBuyer(home.path(), {{kBuyerDayKept, QStringLiteral("1")}});
   const std::unique_ptr<QProcess> second = startBuyer(home.path(), {{kBuyerDayKept, QStringLiteral("1")}});
-  serveUntilEnded({first.get(), second.get()});
+  ServeUntilEnded({first.get(), second.get()});
   EXPECT_EQ(standin.count("/pw_070_i.cgi"), 1);
   EXPECT_EQ(standin.votes().size(), 2);
   EXPECT_EQ(linesStartingWith("PAT,").size(), 1);

@@ -181,9 +181,12 @@ TEST_F(PurchaseJournal, ARecordAfterAWriteCutShortIsReadBack) {
   ASSERT_TRUE(journal::writeOutcome(after.id, JournalOutcome::Bought, 9));
   // An earlier writer appended records onto fragments of its own.
   appendRaw("SENT,x,2026SENT,old,20260510,5,11,runner,東京11R,1000,3:1-2:1000,\nDONE,y,BOUDONE,old,MAYBE,0,\n");
+  // And records with their vote string, and KEPT, onto fragments.
+  appendRaw("SENT,z,20SENT,new,20260510,5,11,trio,東京11R,1000,3:1-2:1000,01=10005B10380001000000000000A&,\n"
+            "DONE,new,MAYDONE,new,BOUGHT,4,\nKEPTKEPT,new,\n");
 
   const QList<JournalRecord> records = journal::readAll();
-  ASSERT_EQ(records.size(), 2);
+  ASSERT_EQ(records.size(), 3);
   EXPECT_EQ(records[0].id, after.id);
   EXPECT_EQ(records[0].outcome, JournalOutcome::Bought);
   EXPECT_EQ(records[0].receipt, 9);
@@ -191,6 +194,13 @@ TEST_F(PurchaseJournal, ARecordAfterAWriteCutShortIsReadBack) {
   EXPECT_EQ(records[1].buyer, PurchaseBuyer::Runner);
   EXPECT_EQ(records[1].stake, 1000);
   EXPECT_EQ(records[1].outcome, JournalOutcome::MayHaveBought);
+  EXPECT_TRUE(records[1].voteString.isEmpty());
+  EXPECT_EQ(records[2].id, "new");
+  EXPECT_EQ(records[2].buyer, PurchaseBuyer::Trio);
+  EXPECT_EQ(records[2].voteString, "01=10005B10380001000000000000A&");
+  EXPECT_EQ(records[2].outcome, JournalOutcome::Bought);
+  EXPECT_EQ(records[2].receipt, 4);
+  EXPECT_TRUE(records[2].linesKept);
 }
 
 TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
@@ -199,6 +209,7 @@ TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
   r.label = QStringLiteral("東京 11R,%3A\r\n");
   r.buyerName = QStringLiteral("my window:1");
   r.tickets = {{QStringLiteral("3:x"), QStringLiteral("1-2 %"), 600}, {QStringLiteral("4"), QStringLiteral("3,4\n5"), 400}};
+  r.voteString += r.voteString;  // a segment per ticket
   ASSERT_TRUE(journal::writeSent(r));
   ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 7));
   // The lines of a journal written before fields were escaped.
@@ -218,6 +229,7 @@ TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
     EXPECT_EQ(back.tickets[i].combination, r.tickets[i].combination);
     EXPECT_EQ(back.tickets[i].amount, r.tickets[i].amount);
   }
+  EXPECT_EQ(back.voteString, r.voteString);
   EXPECT_EQ(back.outcome, JournalOutcome::Bought);
   EXPECT_EQ(back.receipt, 7);
   const JournalRecord& old = records[1];

@@ -360,6 +360,44 @@ TEST_F(PurchasePanel, APlannerPurchaseLeftUnderWayCountsAtTheNextStart) {
   EXPECT_EQ(list().count(), 2);
 }
 
+// A purchase of the automatic run saves no lines (the list holds them until the user
+// saves it); the next start writes them, once. A journal written before it kept the vote
+// string is left as it was: its buyers wrote their own lines.
+TEST_F(PurchasePanel, LinesNotSavedComeAtTheNextStartAndAnOlderJournalIsLeftAsItWas) {
+  const QByteArray older =
+      "SENT,20260510093000000-1-1,20260510,5,11,planner RP4200,東京11R,500,4:01-02:500,\n"
+      "DONE,20260510093000000-1-1,BOUGHT,5,\n";
+  {
+    QFile file(journal::path());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(older);
+  }
+  quinella.Setup();
+  ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
+  standin.setNextReceipt(37);
+  runState().autoRunFlag = true;
+  messages.answer(MsgAnswer::Yes);
+  quinella.ImageClick(0);
+  runState().autoRunFlag = false;
+  ASSERT_EQ(standin.votes().size(), 2u);
+  EXPECT_EQ(list().count(), 2);
+  EXPECT_TRUE(klLines().isEmpty());
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    messages.clear();
+    EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,37,東京11R,", "KL,馬,05-06,700,,37,東京11R,"}));
+    runTables().dayStore.load("20260510");
+    runTables().dayStore.RebuildPurchaseList();
+    quinella.RefreshPurchaseListGrid();
+    EXPECT_EQ(quinella.Display.L_AT_Tousi, "1700");
+  }
+  EXPECT_TRUE(test::readBytes(journal::path()).startsWith(older));
+  EXPECT_FALSE(journal::readAll()[0].linesKept);
+}
+
 // Purchases of the same rows whose answers were lost each keep their own lines and stake,
 // also after the day file is read again and beside a purchase left under way by an ended
 // process; day files of earlier versions, with a bare "未確認", read as before.
