@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "betting/vote_purchase.h"
+#include "betting_standin/ledger_file.h"
 #include "standin_fixture.h"
 #include "support/qt_printers.h"
 
@@ -32,4 +33,48 @@ TEST_F(StandinExecutable, ServesAPurchaseOfTheProgram) {
   const standin::Account account;
   for (const QString& secret : {account.inetId, account.subscriberNumber, account.parsNumber})
     EXPECT_FALSE(log.contains(secret));
+}
+
+// Ended and started again on the same folder, as the demo's restart does, the executable
+// goes on with its account: the next purchase gets the next receipt number, and the
+// balance is what the first purchase left (99,000 yen: 99,100 is above it).
+TEST_F(StandinExecutable, GoesOnWithItsAccountWhenStartedAgain) {
+  test::StandinProcess process;
+  ASSERT_TRUE(process.start(home.path()));
+  orderOne();
+  BetAutos();
+  ASSERT_EQ(purchaseResults().ReceiptNumber, 1);
+  process.stop();
+
+  ASSERT_TRUE(process.start(home.path()));
+  orderOne(99100);
+  BetAutos();
+  EXPECT_EQ(purchaseResults().PurchaseResult, 0);
+  EXPECT_EQ(messages.texts().value(0), ConnectErrMessage(7) + "\r\n" +
+                                           "投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。");
+  orderOne(99000);
+  BetAutos();
+  EXPECT_EQ(purchaseResults().PurchaseResult, -1);
+  EXPECT_EQ(purchaseResults().ReceiptNumber, 2);
+  EXPECT_TRUE(todaysLines().last().endsWith(":BUY/2")) << todaysLines().last().toStdString();
+}
+
+// A file of the account that it cannot read stops the start: nothing is served, the
+// settings keep their sites, the file its bytes, and the log says which file and why.
+TEST_F(StandinExecutable, DoesNotStartOnAnAccountItCannotRead) {
+  const QString account = home.file(standin::kLedgerFileName);
+  const QByteArray cut = R"({"balance": 99000, "nextReceipt": 2, "votes": [)";
+  {
+    QFile f(account);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cut);
+  }
+  const QString voteHost = standin.voteHostSetting();
+  test::StandinProcess process;
+  EXPECT_FALSE(process.start(home.path()));
+  const QString log = process.stop();
+  EXPECT_TRUE(log.contains("cannot read the account in " + account)) << log.toStdString();
+  EXPECT_EQ(test::readBytes(account), cut);
+  EXPECT_FALSE(QFile::exists(home.file("betting-standin.pem")));
+  EXPECT_EQ(SettingsStore(home.file("settings.ini")).get("BV2", "Config", "BettingVoteHost"), voteHost);
 }

@@ -100,7 +100,8 @@ QString yen(long long amount) { return QLocale(QLocale::C).toString(amount) + QS
 }  // namespace
 
 BettingStandin::BettingStandin(const QSslConfiguration& tls, Account account, long long balance)
-    : account_(std::move(account)), balance_(balance) {
+    : account_(std::move(account)) {
+  ledger_.balance = balance;
   vote_ = std::make_unique<HttpSite>(tls, [this](const HttpRequest& r) {
     return record(QStringLiteral("vote"), r, voteRequest(r));
   });
@@ -142,6 +143,15 @@ HttpReply BettingStandin::record(const QString& site, const HttpRequest& request
                   QString::fromLatin1(request.path.split('?').first()),
                   reply.drop ? QStringLiteral("(no answer)") : QString::number(reply.status)));
   return reply;
+}
+
+bool BettingStandin::commit(Ledger next) {
+  if (keep_ && !keep_(next)) {
+    if (log_) log_(QStringLiteral("the account could not be kept: the step is refused"));
+    return false;
+  }
+  ledger_ = std::move(next);
+  return true;
 }
 
 HttpReply BettingStandin::withFault(Fault fault, HttpReply normal) const {
@@ -237,7 +247,7 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest& request, const 
     session->uh = token(6);
     sessions_.insert(session->uh, session);
     QString accepted;
-    for (const AcceptedVote& v : votes_)
+    for (const AcceptedVote& v : ledger_.votes)
       accepted += QStringLiteral("<TR><TD>%1</TD><TD>%2</TD><TD>%3</TD></TR>\n")
                       .arg(v.receiptNumber, 4, 10, QLatin1Char('0'))
                       .arg(v.field, yen(v.amount));
@@ -248,7 +258,7 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest& request, const 
                     QStringLiteral("INET-ID <INPUT NAME=inetid>\n"
                                    "<INPUT TYPE=SUBMIT VALUE=\"ログイン\"></FORM>\n"
                                    "<P>残高：%1</P>\n<TABLE>\n%2</TABLE>\n")
-                        .arg(yen(balance_), accepted));
+                        .arg(yen(ledger_.balance), accepted));
   }
   const auto session = sessions_.value(form.value(QStringLiteral("uh")));
   if (!session) return errorPage();
@@ -313,14 +323,16 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest& request, const 
   if (!loginMatches(form) || form.value(QStringLiteral("s")) != QString::number(total) ||
       form.value(QStringLiteral("l")) != QString::number(total))
     return errorPage();
-  if (total > balance_)
+  if (total > ledger_.balance)
     return page(QStringLiteral("投票"), QStringLiteral("購入限度額を超えました\n"));
-  const int receipt = nextReceipt_++;
-  balance_ -= total;
+  Ledger next = ledger_;
+  const int receipt = next.nextReceipt++;
+  next.balance -= total;
   for (AcceptedVote& v : votes) {
     v.receiptNumber = receipt;
-    votes_.append(v);
+    next.votes.append(v);
   }
+  if (!commit(std::move(next))) return errorPage();
   return page(QStringLiteral("投票完了"),
               QStringLiteral("受付時刻：%1<BR>\n受付番号：%2<BR>\n")
                   .arg(clock::now().time().toString(QStringLiteral("HH:mm:ss")))
@@ -389,9 +401,11 @@ HttpReply BettingStandin::depositPage(Step step, const QHash<QString, QString>& 
   }
   if (!digits.match(amount).hasMatch() || form.value(QStringLiteral("PASS_WORD")) != account_.pin)
     return page(QStringLiteral("エラー"), QStringLiteral("エラー：暗証番号が違います。\n"));
+  Ledger next = ledger_;
+  next.balance += amount.toLongLong();
+  next.deposits.append(amount.toLongLong());
+  if (!commit(std::move(next))) return errorPage();
   depositTokens_.remove(m);
-  balance_ += amount.toLongLong();
-  deposits_.append(amount.toLongLong());
   return page(QStringLiteral("入金指示結果"),
               QStringLiteral("%1の入金指示を受け付けました。\n").arg(yen(amount.toLongLong())));
 }

@@ -57,6 +57,19 @@ struct AcceptedVote {
   int receiptNumber = 0;
   QString field;        // "01=10005B10380001000000000000A" as posted
   long long amount = 0;  // yen
+
+  bool operator==(const AcceptedVote&) const = default;
+};
+
+// What the account holds. The executable keeps it in the program folder across restarts
+// (ledger_file.h).
+struct Ledger {
+  long long balance = 100000;  // yen
+  int nextReceipt = 1;         // the receipt number of the next accepted vote
+  QList<AcceptedVote> votes;
+  QList<long long> deposits;   // yen, in order
+
+  bool operator==(const Ledger&) const = default;
 };
 
 struct SeenRequest {
@@ -79,7 +92,7 @@ class BettingStandin {
   void clearFaults() { faults_.clear(); }
   void setLateMs(int ms) { lateMs_ = ms; }
   // The receipt number of the next accepted vote (1 at start).
-  void setNextReceipt(int receipt) { nextReceipt_ = receipt; }
+  void setNextReceipt(int receipt) { ledger_.nextReceipt = receipt; }
   // The vote site stops listening once it has answered the step (later connections are
   // refused: the requests cannot reach it).
   void closeAfter(Step step) { closeAfter_ = static_cast<int>(step); }
@@ -96,9 +109,16 @@ class BettingStandin {
   // when it held no such field.
   const std::optional<QByteArray>& noticeReceived() const { return noticeReceived_; }
 
-  long long balance() const { return balance_; }
-  const QList<long long>& deposits() const { return deposits_; }
-  const QList<AcceptedVote>& votes() const { return votes_; }
+  long long balance() const { return ledger_.balance; }
+  const QList<long long>& deposits() const { return ledger_.deposits; }
+  const QList<AcceptedVote>& votes() const { return ledger_.votes; }
+  const Ledger& ledger() const { return ledger_; }
+  // Takes up the account where an earlier run left it.
+  void restore(Ledger ledger) { ledger_ = std::move(ledger); }
+  // Called with the account's new state after each accepted vote and deposit, before the
+  // step answers. When it returns false the change is dropped and the step answers an
+  // error page: the service takes nothing it could not keep.
+  void setKeeper(std::function<bool(const Ledger&)> keep) { keep_ = std::move(keep); }
   const QList<SeenRequest>& seen() const { return seen_; }
   // Requests seen of the vote page (for example "/pw_070_i.cgi").
   int count(const QByteArray& path) const;
@@ -114,12 +134,13 @@ class BettingStandin {
   std::optional<Fault> takeFault(Step step);
   HttpReply withFault(Fault fault, HttpReply normal) const;
   bool loginMatches(const QHash<QString, QString>& form) const;
+  bool commit(Ledger next);
   HttpReply record(const QString& site, const HttpRequest& request, HttpReply reply);
 
   Account account_;
-  long long balance_;
+  Ledger ledger_;
+  std::function<bool(const Ledger&)> keep_;
   int lateMs_ = 3000;
-  int nextReceipt_ = 1;
   int closeAfter_ = -1;
   std::unique_ptr<HttpSite> vote_;
   std::unique_ptr<HttpSite> deposit_;
@@ -129,9 +150,7 @@ class BettingStandin {
   QString linkPath_ = QStringLiteral("standin-account");
   std::optional<QByteArray> noticeValue_;
   std::optional<QByteArray> noticeReceived_;
-  QList<long long> deposits_;
   QHash<int, QList<std::pair<Fault, int>>> faults_;
-  QList<AcceptedVote> votes_;
   QList<SeenRequest> seen_;
   std::function<void(const QString&)> log_;
 };

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "betting_standin/betting_standin.h"
+#include "betting_standin/ledger_file.h"
 #include "betting_standin/loopback_certificate.h"
 #include "platform/demo_clock.h"
 #include "platform/settings_store.h"
@@ -45,6 +46,15 @@ int main(int argc, char** argv) {
   service.setLog([](const QString& line) {
     std::fprintf(stderr, "betting_standin: %s\n", qPrintable(line));
   });
+  // The account (balance, receipt numbers, accepted votes, deposits) goes on across restarts
+  // in DIR/betting-standin-account.json; a file that cannot be read stops the start.
+  const QString ledger = dir + QLatin1Char('/') + standin::kLedgerFileName;
+  if (QString problem; !standin::KeepLedgerIn(service, ledger, &problem)) {
+    std::fprintf(stderr, "betting_standin: cannot read the account in %s (%s); it is left as it is: "
+                 "mend it, or move it away to start a new account of 100,000 yen\n",
+                 qPrintable(ledger), qPrintable(problem));
+    return 1;
+  }
   if (!service.listen(static_cast<quint16>(parser.value(votePort).toUInt()),
                       static_cast<quint16>(parser.value(depositPort).toUInt()))) {
     std::fprintf(stderr, "betting_standin: a port is taken\n");
