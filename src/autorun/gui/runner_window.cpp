@@ -8,8 +8,10 @@
 #include "autorun/autorun_session.h"
 #include "autorun/gui/control_helpers.h"
 #include "kit/gui/colour_painting.h"
+#include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 
 namespace bv {
 
@@ -23,6 +25,9 @@ constexpr int kVenueHeight = 1965;  // twips
 constexpr int kRaceColumnWidth = 1100;
 constexpr int kTitleColumnWidth = 1350;
 constexpr int kGridWidth = kTitleColumnWidth + 12 * kRaceColumnWidth + 400;
+// The widest text of a race's column: a ticket of a two-digit pair at odds 9999.9 for a
+// stake of 9,999,900. A column widens to show it whole (the grid then scrolls across).
+constexpr char kWidestRaceText[] = "17-18:9999.9:9999900";
 constexpr int kBoxesLeft = 60 + kGridWidth + 120;
 constexpr int kFrameWidth = kBoxesLeft + 2 * 2220 + 60;
 constexpr int kWindowWidth = 60 + kFrameWidth + 120;
@@ -136,8 +141,11 @@ void RP7200::buildVenue(int v) {
   grid->setColumnCount(kTableColumns);
   grid->setRowCount(kTableRows);
   grid->verticalHeader()->setDefaultSectionSize(px(255));
+  grid->setItemDelegate(new GridCellDelegate(grid));
+  const int raceWidth =
+      ColumnShowingWhole(grid, grid->font(), QString::fromLatin1(kWidestRaceText), px(kRaceColumnWidth));
   for (int c = 0; c < kTableColumns; ++c)
-    grid->setColumnWidth(c, px(c == kTitleColumn ? kTitleColumnWidth : kRaceColumnWidth));
+    grid->setColumnWidth(c, c == kTitleColumn ? px(kTitleColumnWidth) : raceWidth);
   for (int i = 0; i < 2; ++i) {
     grid->setRowHidden(i, true);
     grid->setColumnHidden(i, true);
@@ -215,10 +223,10 @@ void RP7200::showState() {
   Frame2->setTitle(r.Frame2Caption);
   for (int i = 0; i < 2; ++i) Command1(i)->setEnabled(r.Command1Enabled[i]);
   ShowText(Text1, r.Text1);
-  L_AT_Tousi->setText(r.L_AT_Tousi);
-  L_AT_Harai->setText(r.L_AT_Harai);
-  L_AT_Balance->setText(r.L_AT_Balance);
-  L_AT_KRitu->setText(r.L_AT_KRitu);
+  ShowWholeText(L_AT_Tousi, r.L_AT_Tousi);
+  ShowWholeText(L_AT_Harai, r.L_AT_Harai);
+  ShowWholeText(L_AT_Balance, r.L_AT_Balance);
+  ShowWholeText(L_AT_KRitu, r.L_AT_KRitu);
   NKLabel->setText(r.NKLabel);
   LogLabel->setText(r.log.isEmpty() ? QString() : r.log.last());
   LogLabel->setToolTip(r.log.join(QLatin1Char('\n')));
