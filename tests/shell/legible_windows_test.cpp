@@ -681,10 +681,11 @@ TEST_F(LegibleWindows, EveryNumberLabelAndHeadingShowsWholeAtItsWidest) {
       EXPECT_EQ(planner->L_Odds2(2)->text(), QStringLiteral("135.4"));
       EXPECT_EQ(planner->KList->item(2, 2)->text(), QStringLiteral("中京12R"));
     } else if (auto* trio = qobject_cast<RP3300*>(window)) {
-      fillWidest(*trio);
+      // Each tab shows its grids anew when chosen: filled once it is.
       for (int t = 0; t < trio->SSTab1->count(); ++t) {
         trio->SSTab1->setCurrentIndex(t);
         QApplication::processEvents();
+        fillWidest(*trio);
         faults << wholeTextFaults(window);
       }
     } else if (auto* sheet = qobject_cast<RP4500*>(window)) {
