@@ -89,9 +89,6 @@ const char* const kListWidest[kListColumns] = {"", "", "中京12R", "枠", "17-1
                                                 "1.234567E+08", "確定処理"};
 constexpr int kListFontPixels = 11;
 
-// A width in pixels as twips.
-constexpr int twipsOf(int pixels) { return pixels * 15; }
-
 // The columns of the account, each as wide as designed or, where the widest text it can hold
 // needs more, that much wider; the columns right of a widened one stand further right.
 struct AccountColumns {
