@@ -687,6 +687,8 @@ TEST_F(LegibleWindows, EveryNumberLabelAndHeadingShowsWholeAtItsWidest) {
         QApplication::processEvents();
         fillWidest(*trio);
         faults << wholeTextFaults(window);
+        if (qEnvironmentVariableIsSet("BV_SHOT_DIR"))
+          window->grab().save(qEnvironmentVariable("BV_SHOT_DIR") + QStringLiteral("/RP3300_%1.png").arg(t));
       }
     } else if (auto* sheet = qobject_cast<RP4500*>(window)) {
       fillWidest(*sheet);

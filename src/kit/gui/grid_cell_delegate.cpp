@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QTextLayout>
-#include <QAbstractItemView>
 #include <QToolTip>
 #include <optional>
 #include <utility>
@@ -78,14 +78,21 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   QString text = std::exchange(opt.text, QString());
   opt.features &= ~QStyleOptionViewItem::HasDisplay;
   const QRect textRect = textRoom(opt);
-  // The cell's own font when the text fits it, else a smaller one down to the legible size;
-  // a text too wide even then shows its stand-in.
-  const std::optional<QFont> fitting = FontShowingWhole(opt.font, text, textRect.width());
-  const QFont font = fitting ? *fitting : LegibleFont(opt.font);
-  if (!fitting) text = StandInText(font, text, textRect.width());
+  QFont font = opt.font;
   QTextLayout layout(text, font);
   layout.setCacheEnabled(true);  // drawn with the glyphs of its layout, not shaped again
-  const std::optional<QPointF> at = layOutOneLine(layout, opt, textRect);
+  std::optional<QPointF> at = layOutOneLine(layout, opt, textRect);
+  if (!at) {
+    // Too wide for the cell's font: a smaller one down to the legible size, else the text's
+    // stand-in.
+    const std::optional<QFont> fitting = FontShowingWhole(opt.font, text, textRect.width());
+    font = fitting ? *fitting : LegibleFont(opt.font);
+    if (!fitting) text = StandInText(font, text, textRect.width());
+    layout.clearLayout();
+    layout.setText(text);
+    layout.setFont(font);
+    at = layOutOneLine(layout, opt, textRect);
+  }
   if (!at) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
