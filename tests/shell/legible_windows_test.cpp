@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,12 +21,15 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QHash>
+#include <QSet>
 #include <QTableWidget>
 #include <algorithm>
 #include <iterator>
 #include <tuple>
 #include <utility>
 
+#include "autorun/auto_race_table.h"
 #include "autorun/autorun_session.h"
 #include "autorun/auto_runner_controls.h"
 #include "autorun/gui/setup_window.h"
@@ -34,6 +38,13 @@
 #include "analysis/judgement/gui/comprehensive_analysis_window.h"
 #include "autorun/gui/runner_window.h"
 #include "betting/purchase_window.h"
+#include "kit/gui/grid_cell_delegate.h"
+#include "kit/gui/whole_text.h"
+#include "planners/gui/planner_window.h"
+#include "views/gui/results_sheet_window.h"
+#include "views/gui/trio_window.h"
+#include "views/gui/view_grid.h"
+#include "views/results_sheet.h"
 #include "race_day_fixture.h"
 #include "shell/gui/main_window_handlers.h"
 #include "views/gui/screen_print_dialog.h"
@@ -188,22 +199,69 @@ QStringList unreachableCells(QWidget* window) {
   return faults;
 }
 
-// The texts of grid cells that their column cuts: the style keeps a margin on each side of an
-// item's text and the grid line takes a pixel of the column.
-QStringList cutGridCells(QWidget* window) {
+// The texts the grids of a window paint, scrolled over every place they can show, measured
+// against their cells: each is the text its cell holds (no stand-in for it), in a font no
+// smaller than the legible size, and every cell holding a text is painted whole, in the room
+// its cell gives it and inside the grid's view (clear of its scroll bars), at one place at
+// least.
+QStringList cutPaintedGridTexts(QWidget* window) {
   QStringList faults;
   for (QTableWidget* g : window->findChildren<QTableWidget*>()) {
     if (!shown(g, window)) continue;
-    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    if (!dynamic_cast<GridCellDelegate*>(g->itemDelegate())) {
+      faults << QStringLiteral("%1 does not fit its cells' texts").arg(g->objectName());
+      continue;
+    }
+    QList<GridCellDelegate::PaintedText> painted;
+    QHash<const QTableWidgetItem*, QString> cut;  // the cells not yet seen whole, and how they were seen
+    QSet<const QTableWidgetItem*> whole;
+    GridCellDelegate::recordPaintedTexts(&painted);
+    // Only a scroll bar that the grid shows takes the user further.
+    QScrollBar* across = g->horizontalScrollBar();
+    QScrollBar* down = g->verticalScrollBar();
+    const int acrossEnd = across->isVisibleTo(g) ? across->maximum() : across->minimum();
+    const int downEnd = down->isVisibleTo(g) ? down->maximum() : down->minimum();
+    across->setValue(across->minimum());
+    down->setValue(down->minimum());
+    for (int x = across->minimum();; x = std::min(acrossEnd, x + std::max(1, across->pageStep()))) {
+      across->setValue(x);
+      for (int y = down->minimum();; y = std::min(downEnd, y + std::max(1, down->pageStep()))) {
+        down->setValue(y);
+        painted.clear();
+        g->viewport()->grab();
+        for (const GridCellDelegate::PaintedText& p : painted) {
+          const QTableWidgetItem* item = g->itemAt(p.cell.center());
+          if (!item) continue;
+          const int needed = QFontMetrics(p.font).horizontalAdvance(p.text);
+          const int pixels = QFontInfo(p.font).pixelSize();
+          if (p.text != item->text())
+            faults << QStringLiteral("not whole: %1 cell \"%2\" shows \"%3\"").arg(g->objectName(), item->text(), p.text);
+          if (pixels < kLegiblePixelSize)
+            faults << QStringLiteral("illegible: %1 cell \"%2\" in %3 pixels").arg(g->objectName(), item->text()).arg(pixels);
+          const QRect ink(p.room.left(), p.room.top(), needed, p.room.height());
+          if (needed <= p.room.width() && p.cell.contains(p.room) && g->viewport()->rect().contains(ink))
+            whole.insert(item);
+          else
+            cut.insert(item, QStringLiteral("cut: %1 cell \"%2\": needs %3, has %4 in a view %5 wide, at %6")
+                                 .arg(g->objectName(), p.text).arg(needed).arg(p.room.width())
+                                 .arg(g->viewport()->width()).arg(p.room.left()));
+        }
+        if (y == downEnd) break;
+      }
+      if (x == acrossEnd) break;
+    }
+    GridCellDelegate::recordPaintedTexts(nullptr);
+    across->setValue(across->minimum());
+    down->setValue(down->minimum());
+    for (auto it = cut.constBegin(); it != cut.constEnd(); ++it)
+      if (!whole.contains(it.key())) faults << it.value();
     for (int r = 0; r < g->rowCount(); ++r) {
       for (int c = 0; c < g->columnCount(); ++c) {
         const QTableWidgetItem* item = g->item(r, c);
-        if (!item || item->text().isEmpty() || g->isRowHidden(r) || g->isColumnHidden(c)) continue;
-        const int needed = QFontMetrics(item->font()).horizontalAdvance(item->text());
-        const int room = g->columnWidth(c) - (g->showGrid() ? 1 : 0) - 2 * margin;
-        if (needed > room)
-          faults << QStringLiteral("cut: %1 cell %2,%3 \"%4\": needs %5, has %6")
-                        .arg(g->objectName()).arg(r).arg(c).arg(item->text()).arg(needed).arg(room);
+        if (!item || item->text().isEmpty() || g->isRowHidden(r) || g->isColumnHidden(c) ||
+            g->rowHeight(r) <= 1 || g->columnWidth(c) <= 1 || whole.contains(item) || cut.contains(item))
+          continue;
+        faults << QStringLiteral("never painted: %1 cell %2,%3 \"%4\"").arg(g->objectName()).arg(r).arg(c).arg(item->text());
       }
     }
   }
@@ -292,7 +350,7 @@ QStringList faultsOf(QWidget* window) {
   QStringList faults = coveredTitles(window) + unreachableCells(window) + gridsUnderProgress(window) +
                        cutPaintedCells(window);
   // The runner's grids show their row titles and the run's texts whole.
-  if (window->objectName() == QLatin1String("RP7200")) faults << cutGridCells(window);
+  if (window->objectName() == QLatin1String("RP7200")) faults << cutPaintedGridTexts(window);
   const QList<Caption> captions = captionsOf(window);
   faults << captionsAtPanelEdges(captions);
   for (const Caption& c : captions) {
@@ -445,6 +503,205 @@ TEST_F(LegibleWindows, TheComprehensiveAnalysisShowsItsWidestTextsWhole) {
     if (cell.text == QStringLiteral("435") && cell.font.pixelSize() == window->font().pixelSize()) ++plain;
   EXPECT_GT(plain, 0);
   if (qEnvironmentVariableIsSet("BV_SHOT")) window->grab().save(qEnvironmentVariable("BV_SHOT"));
+}
+
+// ---- Whole texts: every cell, label and heading filled with the widest text it can hold ----
+
+// The labels showing a text in a font below the legible size, or a stand-in for a text too
+// wide for them (its whole text then in their tooltip).
+QStringList illegibleLabels(QWidget* window) {
+  QStringList faults;
+  for (const QLabel* l : window->findChildren<QLabel*>()) {
+    if (!shown(l, window) || l->text().trimmed().isEmpty()) continue;
+    if (QFontInfo(l->font()).pixelSize() < kLegiblePixelSize)
+      faults << QStringLiteral("illegible: %1 \"%2\" in %3 pixels").arg(l->objectName(), l->text()).arg(QFontInfo(l->font()).pixelSize());
+    if (!l->toolTip().isEmpty() && l->toolTip() != l->text() && l->objectName() != QLatin1String("LogLabel"))
+      faults << QStringLiteral("not whole: %1 shows \"%2\" of \"%3\"").arg(l->objectName(), l->text(), l->toolTip());
+  }
+  return faults;
+}
+
+// Every text of the window whole and legible, its captions fitting their controls.
+QStringList wholeTextFaults(QWidget* window) {
+  return faultsOf(window) + cutPaintedGridTexts(window) + illegibleLabels(window);
+}
+
+// The widest texts of a planner: odds and expected odds of 9999.9 (and the bracket
+// quinella's 164.1 and 135.4, cut before), stakes of 9,999,900, return percentages of
+// 9999.9 and payouts of 100 times the largest stake; totals of the purchase list in nine
+// digits; race labels of two-digit races, four-digit receipts and the recorded purchase's
+// "確定処理", payouts in a single-precision number's exponent form.
+void fillWidest(PlannerWindow& window) {
+  PlannerModel& model = window.model();
+  for (int e = 0; e < 153; ++e) {
+    PlannerCombo& entry = model.Candidates.Entries[static_cast<size_t>(e)];
+    entry.Combination = model.config().type == PlannerType::Win ? QStringLiteral("18") : QStringLiteral("17-18");
+    entry.Odds = e % 2 ? 9999.9f : 999.9f;
+    entry.DbMark = 1;
+    entry.Designation1 = 1;
+    entry.Designation2 = 2;
+  }
+  model.Display.VScroll1.Value = 0;
+  model.PaintCandidateList();
+  PlannerDisplay& d = model.Display;
+  const QStringList odds = {QStringLiteral("9999.9"), QStringLiteral("999.9"), QStringLiteral("164.1")};
+  for (int p = 0; p < 18; ++p) {
+    AccountLine& line = d.Lines[static_cast<size_t>(p)];
+    line.Kbn = QStringLiteral("枠");
+    line.Kaime = QStringLiteral("17-18");
+    line.Odds1 = odds[p % 3];
+    line.Odds2 = p % 3 == 2 ? QStringLiteral("135.4") : QStringLiteral("9999.9");
+    line.Tousi = QStringLiteral("9999900");
+    line.KRitu = QStringLiteral("9999.9");
+    line.Odds3 = QStringLiteral("9999.9");
+    line.KGaku = QStringLiteral("999990000");
+  }
+  d.L_TousiT = QStringLiteral("9999900");
+  d.L_KRituT = QStringLiteral("9999.9");
+  d.L_KGakuT = QStringLiteral("999990000");
+  d.L_KRituT2 = QStringLiteral("9999.9");
+  d.TL.fill(QStringLiteral("100.0%"));
+  d.L_AT_Tousi = QStringLiteral("999999999");
+  d.L_AT_Harai = QStringLiteral("999999999");
+  d.L_AT_Balance = QStringLiteral("-999999999");
+  d.L_AT_KRitu = QStringLiteral("9999.9％");
+  d.KList.assign(2, {});
+  d.KListBack.assign(2, colour::kWhite);
+  const char* const venues[] = {"中京", "阪神", "東京", "函館"};
+  for (int i = 0; i < 40; ++i) {
+    d.KList.push_back({QString(), QString(), QString::fromUtf8(venues[i % 4]) + QStringLiteral("12R"),
+                       QStringLiteral("枠"), QStringLiteral("17-18"), QStringLiteral("9999900"),
+                       i % 2 ? QStringLiteral("1.234567E+08") : QStringLiteral("999990000"),
+                       i % 3 ? QStringLiteral("9999") : QStringLiteral("確定処理")});
+    d.KListBack.push_back(i % 2 ? colour::kWhite : colourValue(132, 255, 132));
+  }
+  window.Redraw();
+}
+
+// The runner's table: tickets of a two-digit pair at odds 9999.9 for 9,999,900 in every
+// race, results at 9999.99 a yen, the race's stake and payout totals, the day's totals in
+// nine digits.
+void fillWidest(RP7200& window) {
+  AutoRunnerState& runner = autoRun().runner;
+  runner.L_AT_Tousi = runner.L_AT_Harai = QStringLiteral("999999999");
+  runner.L_AT_Balance = QStringLiteral("-999999999");
+  runner.L_AT_KRitu = QStringLiteral("9999.9%");
+  for (RunnerVenue& venue : runner.venues) {
+    for (int c = kFirstRaceColumn; c <= kLastRaceColumn; ++c) {
+      venue.table.setText(kStakeRow, c, QStringLiteral("99999999"));
+      venue.table.setText(kPayoutRow, c, QStringLiteral("999990000"));
+      for (int row = kFirstTicketRow; row < kRaceStateRow; ++row)
+        venue.table.setText(row, c, QStringLiteral("17-18:9999.9:9999900"));
+      for (int row = kCourseCodeRow + 1; row <= kLastRow; ++row)
+        venue.table.setText(row, c, QStringLiteral("17-18:9999.99"));
+    }
+  }
+  window.showState();
+}
+
+// The trio window's grids and totals: the horses' labels up to 18番, odds of 999999.9, rank
+// 4896 of a trifecta, stakes of 9,999,900, a two-digit race and totals in nine digits.
+void fillWidest(RP3300& window) {
+  window.purchase.Label4 = {QStringLiteral("種類：３連単"), QStringLiteral("買目：16-17-18"),
+                            QStringLiteral("オッズ：999999.9")};
+  window.purchase.L_AT_Tousi = QStringLiteral("999999999");
+  window.purchase.L_AT_Harai = QStringLiteral("999999999");
+  window.purchase.L_AT_Balance = QStringLiteral("-999999999");
+  window.purchase.L_AT_KRitu = QStringLiteral("9999.9%");
+  window.showPurchaseTab();
+  for (int i : window.MSFx.indices()) {
+    QTableWidget* axis = window.MSFx(i);
+    for (int r = 3; r < axis->rowCount(); ++r) {
+      setViewCellText(axis, r, 2, QStringLiteral("%1番").arg(r < 12 ? r + 7 : r - 3));
+      for (int c = 3; c < axis->columnCount(); ++c) {
+        setViewCellText(axis, 2, c, QStringLiteral("18番"));
+        setViewCellText(axis, 3, c, QStringLiteral("%1番").arg(c < 12 ? c + 7 : c - 3));
+        if (r > 3) setViewCellText(axis, r, c, QStringLiteral("999999.9"));
+      }
+    }
+  }
+  QTableWidget* ranks = window.MSFs(1);
+  setViewGridRows(ranks, 6);
+  for (int r = 2; r < 6; ++r) {
+    setViewCellText(ranks, r, 2, QStringLiteral("4896"));
+    setViewCellText(ranks, r, 3, QStringLiteral("16-17-18"));
+    setViewCellText(ranks, r, 4, QStringLiteral("999999.9"));
+  }
+  for (int i : {2, 3}) {
+    QTableWidget* bets = window.K_MSHF(i);
+    QStringList row = {QStringLiteral("３連単"), QStringLiteral("16-17-18"), QStringLiteral("999999.9"),
+                       QStringLiteral("9999900"), QStringLiteral("的中")};
+    if (i == 3) row.prepend(QStringLiteral("中京12R"));
+    setViewGridRows(bets, 6);
+    for (int r = 2; r < 6; ++r)
+      for (int c = 0; c < row.size(); ++c) setViewCellText(bets, r, 2 + c, row[c]);
+  }
+}
+
+// The results sheet: every race's post time and pattern, and results of a two-digit pair
+// paying six digits; its row titles as they are.
+void fillWidest(RP4500& window) {
+  for (QTableWidget* g : window.MSFG.controls()) {
+    for (int c = 3; c < g->columnCount(); ++c) {
+      setViewCellText(g, 2, c, QStringLiteral("15:45/8888"));
+      setViewCellText(g, 3, c, QStringLiteral("18:99999"));
+      setViewCellText(g, 4, c, QStringLiteral("8-8:99999"));
+      setViewCellText(g, 5, c, QStringLiteral("17-18:999999"));
+      for (int r = 6; r <= 20; ++r) setViewCellText(g, r, c, QStringLiteral("17-18"));
+    }
+  }
+}
+
+TEST_F(LegibleWindows, EveryNumberLabelAndHeadingShowsWholeAtItsWidest) {
+  RP1010& main = withRace();
+  const struct {
+    const char* window;
+    void (*open)(RP1010&);
+  } windows[] = {
+      {"RP4100", [](RP1010& m) { Image1_Click(m, 27); }},
+      {"RP4200", [](RP1010& m) { Image1_Click(m, 19); }},
+      {"RP4300", [](RP1010& m) { Image1_Click(m, 28); }},
+      {"RP3300", [](RP1010& m) { Image1_Click(m, 18); }},
+      {"RP4500", [](RP1010& m) { Y_Keka_Click(m); }},
+      {"RP7200", [](RP1010& m) { chooseRunDay(m); startRun(m); }},
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.window);
+    main.show();
+    w.open(main);
+    QApplication::processEvents();
+    QWidget* window = forms::loaded(QString::fromLatin1(w.window));
+    ASSERT_NE(window, nullptr);
+    QStringList faults;
+    if (auto* planner = qobject_cast<PlannerWindow*>(window)) {
+      fillWidest(*planner);
+      faults = wholeTextFaults(window);
+      // The bracket quinella's odds over 100, and the race labels, as they were given.
+      EXPECT_EQ(planner->L_Odds1(2)->text(), QStringLiteral("164.1"));
+      EXPECT_EQ(planner->L_Odds2(2)->text(), QStringLiteral("135.4"));
+      EXPECT_EQ(planner->KList->item(2, 2)->text(), QStringLiteral("中京12R"));
+    } else if (auto* trio = qobject_cast<RP3300*>(window)) {
+      // Each tab shows its grids anew when chosen: filled once it is.
+      for (int t = 0; t < trio->SSTab1->count(); ++t) {
+        trio->SSTab1->setCurrentIndex(t);
+        QApplication::processEvents();
+        fillWidest(*trio);
+        faults << wholeTextFaults(window);
+        if (qEnvironmentVariableIsSet("BV_SHOT_DIR"))
+          window->grab().save(qEnvironmentVariable("BV_SHOT_DIR") + QStringLiteral("/RP3300_%1.png").arg(t));
+      }
+    } else if (auto* sheet = qobject_cast<RP4500*>(window)) {
+      fillWidest(*sheet);
+      faults = wholeTextFaults(window);
+    } else if (auto* runner = qobject_cast<RP7200*>(window)) {
+      fillWidest(*runner);
+      faults = wholeTextFaults(window);
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    if (qEnvironmentVariableIsSet("BV_SHOT_DIR"))
+      window->grab().save(qEnvironmentVariable("BV_SHOT_DIR") + QLatin1Char('/') + QLatin1String(w.window) + QStringLiteral(".png"));
+  }
 }
 
 // The print dialog, modal: looked at while it is open, with every window offered and with

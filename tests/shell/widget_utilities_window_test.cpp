@@ -3,7 +3,9 @@
 // titles, the grids' cell painting, and where a docked window rises to stay on the screen.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QToolTip>
 
 #include "kit/gui/docking.h"
 #include "kit/gui/frame_title_fitting.h"
@@ -20,6 +23,7 @@
 #include "kit/gui/text_selection.h"
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 #include "kit/gui/window_topmost.h"
 #include "shell_window_fixture.h"
 
@@ -211,10 +215,10 @@ class TextCellCount : public QProxyStyle {
 
 }  // namespace
 
-// The grids' delegate draws every cell exactly as the style's own delegate does: texts of
-// every alignment and colour, headings, the current cell, a disabled grid, with and without
-// a style sheet on the grid. Texts that must be wrapped or elided, several lines, icons and
-// check boxes are left to the style (and only those).
+// The grids' delegate draws every cell whose text fits exactly as the style's own delegate
+// does: texts of every alignment and colour, headings, the current cell, a disabled grid,
+// with and without a style sheet on the grid. Several lines, icons and check boxes are left
+// to the style (and only those).
 TEST(GridCellDelegate, PaintsCellsAsTheStyleDoes) {
   struct Cell {
     QString text;
@@ -231,11 +235,9 @@ TEST(GridCellDelegate, PaintsCellsAsTheStyleDoes) {
       {QStringLiteral("A 1"), Qt::AlignLeft | Qt::AlignTop, {}, {}},
       {QStringLiteral("7.5"), Qt::AlignRight | Qt::AlignBottom, {}, QColor(200, 230, 255)},
       {QString(), left, {}, QColor(0, 128, 0)},
-      {QStringLiteral("ミラクルブルー ルビーグローリー"), left, {}, {}},      // wrapped
-      {QStringLiteral("ヒシカゼスマートウインドクイーンダイヤ"), left, {}, {}},  // elided
-      {QStringLiteral("上\n下"), Qt::AlignCenter, {}, {}},                     // two lines
+      {QStringLiteral("上\n下"), Qt::AlignCenter, {}, {}},  // two lines
   };
-  const int toStyle = 3;  // the wrapped, the elided and the two-line cell
+  const int toStyle = 1;  // the two-line cell
   for (const bool styleSheet : {false, true}) {
     for (const bool enabled : {true, false}) {
       QImage pictures[2];
@@ -278,6 +280,57 @@ TEST(GridCellDelegate, PaintsCellsAsTheStyleDoes) {
       EXPECT_TRUE(pictures[0] == pictures[1]) << variant.toStdString();
       EXPECT_EQ(texts[0], static_cast<int>(cells.size()) - 1 + 2) << variant.toStdString();
       EXPECT_EQ(texts[1], toStyle + 2) << variant.toStdString();
+    }
+  }
+}
+
+// A text too wide for its cell is drawn whole in the largest smaller font that fits, not
+// below the legible size; one too wide even then shows its stand-in, a number "#" marks and
+// any other text its head and "…", and its whole text in the cell's tooltip.
+TEST(GridCellDelegate, TooWideTextsShrinkToTheLegibleSizeElseShowTheirStandIn) {
+  struct Case {
+    QString text;
+    int columnWidth;
+    bool whole;     // drawn as it is
+    bool smaller;   // in a font smaller than the grid's
+    QChar standIn;  // the stand-in's last character when not whole
+  };
+  const Case cases[] = {
+      {QStringLiteral("164.1"), 60, true, false, {}},
+      {QStringLiteral("中京12R"), 46, true, true, {}},
+      {QStringLiteral("17-18:9999.9:9999900"), 125, true, true, {}},
+      {QStringLiteral("1.234567E+08"), 30, false, false, QLatin1Char('#')},
+      {QStringLiteral("ヒシカゼスマートウインドクイーンダイヤ"), 60, false, false, QChar(0x2026)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    QWidget window;
+    QTableWidget grid(1, 1, &window);
+    QFont font = grid.font();
+    font.setPixelSize(12);
+    grid.setFont(font);
+    grid.setItemDelegate(new GridCellDelegate(&grid));
+    grid.setGeometry(0, 0, 300, 60);
+    grid.setColumnWidth(0, c.columnWidth);
+    grid.setItem(0, 0, new QTableWidgetItem(c.text));
+    window.show();
+    QList<GridCellDelegate::PaintedText> painted;
+    GridCellDelegate::recordPaintedTexts(&painted);
+    grid.viewport()->grab();
+    GridCellDelegate::recordPaintedTexts(nullptr);
+    ASSERT_EQ(painted.size(), 1);
+    const GridCellDelegate::PaintedText& p = painted.front();
+    EXPECT_GE(QFontInfo(p.font).pixelSize(), kLegiblePixelSize);
+    EXPECT_LE(QFontMetrics(p.font).horizontalAdvance(p.text), p.room.width());
+    EXPECT_EQ(p.text == c.text, c.whole) << p.text.toStdString();
+    EXPECT_EQ(QFontInfo(p.font).pixelSize() < 12, c.smaller || !c.whole);
+    if (!c.whole) {
+      EXPECT_EQ(p.text.back(), c.standIn) << p.text.toStdString();
+      const QRect cell = grid.visualItemRect(grid.item(0, 0));
+      QHelpEvent tip(QEvent::ToolTip, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
+      QApplication::sendEvent(grid.viewport(), &tip);
+      EXPECT_EQ(QToolTip::text(), c.text);
+      QToolTip::hideText();
     }
   }
 }

@@ -3,13 +3,16 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "autorun/auto_runner_controls.h"
 #include "autorun/autorun_session.h"
 #include "autorun/gui/control_helpers.h"
 #include "kit/gui/colour_painting.h"
+#include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 
 namespace bv {
 
@@ -17,15 +20,20 @@ namespace {
 
 constexpr int kMenuHeight = 1230;   // twips
 constexpr int kVenueHeight = 1965;  // twips
-// A venue's grid shows its row titles whole ("購入券：額17", "結果用　単勝") and all twelve
-// races (columns of 1100 twips) with its vertical scroll bar beside them; the course note and
-// the money boxes stand to its right.
+// A venue's grid shows its row titles whole ("購入券：額17", "結果用　単勝") and the twelve
+// races (columns designed 1100 twips wide) with its vertical scroll bar beside them; the
+// course note and the money boxes stand to its right.
 constexpr int kRaceColumnWidth = 1100;
 constexpr int kTitleColumnWidth = 1350;
-constexpr int kGridWidth = kTitleColumnWidth + 12 * kRaceColumnWidth + 400;
-constexpr int kBoxesLeft = 60 + kGridWidth + 120;
-constexpr int kFrameWidth = kBoxesLeft + 2 * 2220 + 60;
-constexpr int kWindowWidth = 60 + kFrameWidth + 120;
+constexpr int kDesignedGridWidth = kTitleColumnWidth + 12 * kRaceColumnWidth + 400;
+// The widest text of a race's column: a ticket of a two-digit pair at odds 9999.9 for a
+// stake of 9,999,900. The race columns widen to show it whole, and the grid with them as far
+// as the window still fits a screen 1600 pixels wide with a window manager's frame (up to 4
+// pixels at each side); the grid scrolls across to the races beyond.
+constexpr char kWidestRaceText[] = "17-18:9999.9:9999900";
+constexpr int kWidestWindow = twipsOf(1600 - 2 * 4);
+// The window's width beside its grid: the margins, the course note and the money boxes.
+constexpr int kBesideGrid = 60 + 120 + 2 * 2220 + 60 + 60 + 120;
 
 std::function<void(int)>& tickHandler() {
   static std::function<void(int)> h;
@@ -47,7 +55,10 @@ void RP7200::setTickHandler(std::function<void(int)> handler) { tickHandler() = 
 RP7200::RP7200(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP7200"));
   setWindowTitle(QStringLiteral("BrevantⅡ 自動プログラム"));
-  resize(px(kWindowWidth), px(3195));
+  raceColumnWidth_ = ColumnShowingWhole(this, font(), QString::fromLatin1(kWidestRaceText), px(kRaceColumnWidth));
+  gridWidth_ = std::max(kDesignedGridWidth, std::min(kTitleColumnWidth + 12 * twipsOf(raceColumnWidth_) + 400,
+                                                     kWidestWindow - kBesideGrid));
+  resize(px(60 + frameWidth() + 120), px(3195));
   buildMenu();
   for (int v = 0; v < 3; ++v) buildVenue(v);
   for (int i = 0; i < 4; ++i) {
@@ -62,10 +73,14 @@ RP7200::RP7200(QWidget* parent) : QWidget(parent) {
   showState();
 }
 
+int RP7200::boxesLeft() const { return 60 + gridWidth_ + 120; }
+
+int RP7200::frameWidth() const { return boxesLeft() + 2 * 2220 + 60; }
+
 void RP7200::buildMenu() {
   Frame2 = new QGroupBox(QStringLiteral("自動機能メニュー"), this);
   Frame2->setObjectName(QStringLiteral("Frame2"));
-  placeTwips(Frame2, 60, 0, kFrameWidth, kMenuHeight - 30);
+  placeTwips(Frame2, 60, 0, frameWidth(), kMenuHeight - 30);
   const char* const captions[] = {"自動実行を行う", "自動実行を停止する"};
   for (int i = 0; i < 2; ++i) {
     auto* b = new QPushButton(QString::fromUtf8(captions[i]), Frame2);
@@ -121,12 +136,12 @@ void RP7200::buildMenu() {
 void RP7200::buildVenue(int v) {
   auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("Frame1_%1").arg(v));
-  placeTwips(frame, 60, kMenuHeight + v * kVenueHeight, kFrameWidth, kVenueHeight - 30);
+  placeTwips(frame, 60, kMenuHeight + v * kVenueHeight, frameWidth(), kVenueHeight - 30);
   Frame1.add(v, frame);
 
   auto* grid = new QTableWidget(frame);
   grid->setObjectName(QStringLiteral("MSHFG_%1").arg(v));
-  placeTwips(grid, 60, 240, kGridWidth, kVenueHeight - 330);
+  placeTwips(grid, 60, 240, gridWidth_, kVenueHeight - 330);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid->horizontalHeader()->hide();
@@ -136,8 +151,9 @@ void RP7200::buildVenue(int v) {
   grid->setColumnCount(kTableColumns);
   grid->setRowCount(kTableRows);
   grid->verticalHeader()->setDefaultSectionSize(px(255));
+  grid->setItemDelegate(new GridCellDelegate(grid));
   for (int c = 0; c < kTableColumns; ++c)
-    grid->setColumnWidth(c, px(c == kTitleColumn ? kTitleColumnWidth : kRaceColumnWidth));
+    grid->setColumnWidth(c, c == kTitleColumn ? px(kTitleColumnWidth) : raceColumnWidth_);
   for (int i = 0; i < 2; ++i) {
     grid->setRowHidden(i, true);
     grid->setColumnHidden(i, true);
@@ -145,7 +161,7 @@ void RP7200::buildVenue(int v) {
   connect(grid, &QTableWidget::cellClicked, this, [v](int row, int column) { RunnerTableClick(v, row, column); });
   MSHFG.add(v, grid);
 
-  auto* note = PlacedLabel(frame, QString(), kBoxesLeft, 240, 4440, 300);
+  auto* note = PlacedLabel(frame, QString(), boxesLeft(), 240, 4440, 300);
   note->setObjectName(QStringLiteral("C_D_%1").arg(v));
   C_D.add(v, note);
   struct Box {
@@ -157,7 +173,7 @@ void RP7200::buildVenue(int v) {
                        {"Ruison", "累計損失", &Ruison},  {"Harai", "回収金額", &Harai},
                        {"KRitsu", "回収率", &KRitsu},     {"S_Shi", "収支", &S_Shi}};
   for (int i = 0; i < 6; ++i) {
-    const int left = kBoxesLeft + (i % 2) * 2220;
+    const int left = boxesLeft() + (i % 2) * 2220;
     const int top = 570 + (i / 2) * 420;
     PlacedLabel(frame, QString::fromUtf8(boxes[i].caption), left, top, 1080, 300);
     auto* box = moneyBox(frame, QStringLiteral("%1_%2").arg(QString::fromLatin1(boxes[i].name)).arg(v),
@@ -215,10 +231,10 @@ void RP7200::showState() {
   Frame2->setTitle(r.Frame2Caption);
   for (int i = 0; i < 2; ++i) Command1(i)->setEnabled(r.Command1Enabled[i]);
   ShowText(Text1, r.Text1);
-  L_AT_Tousi->setText(r.L_AT_Tousi);
-  L_AT_Harai->setText(r.L_AT_Harai);
-  L_AT_Balance->setText(r.L_AT_Balance);
-  L_AT_KRitu->setText(r.L_AT_KRitu);
+  ShowWholeText(L_AT_Tousi, r.L_AT_Tousi);
+  ShowWholeText(L_AT_Harai, r.L_AT_Harai);
+  ShowWholeText(L_AT_Balance, r.L_AT_Balance);
+  ShowWholeText(L_AT_KRitu, r.L_AT_KRitu);
   NKLabel->setText(r.NKLabel);
   LogLabel->setText(r.log.isEmpty() ? QString() : r.log.last());
   LogLabel->setToolTip(r.log.join(QLatin1Char('\n')));
@@ -229,7 +245,7 @@ void RP7200::showState() {
     const RunnerVenue& venue = r.venues[v];
     Frame1(v)->setVisible(venue.frameShown);
     // The shown venue frames stand one under the other.
-    placeTwips(Frame1(v), 60, kMenuHeight + shown * kVenueHeight, kFrameWidth, kVenueHeight - 30);
+    placeTwips(Frame1(v), 60, kMenuHeight + shown * kVenueHeight, frameWidth(), kVenueHeight - 30);
     if (venue.frameShown) ++shown;
     Frame1(v)->setTitle(venue.frameCaption);
     C_D(v)->setText(venue.C_D);

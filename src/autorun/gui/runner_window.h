@@ -61,7 +61,12 @@ class RP7200 : public QWidget {
   void buildMenu();
   void buildVenue(int v);
   void showTable(int v);
+  // Where the course note and the money boxes stand, and the width of the frames, twips.
+  int boxesLeft() const;
+  int frameWidth() const;
   bool filling_ = false;
+  int raceColumnWidth_ = 0;  // pixels: a race's column, wide enough for its widest text
+  int gridWidth_ = 0;        // twips: a venue's grid, widened with its columns
 };
 
 }  // namespace bv

@@ -1,14 +1,34 @@
 #include "kit/gui/grid_cell_delegate.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QTextLayout>
+#include <QToolTip>
 #include <optional>
 #include <utility>
+
+#include "kit/gui/whole_text.h"
 
 namespace bv {
 
 namespace {
+
+QList<GridCellDelegate::PaintedText>* recorded = nullptr;
+
+// The room of a cell's text: the style's text rectangle less its margin on each side.
+QRect textRoom(const QStyleOptionViewItem& opt) {
+  const QWidget* widget = opt.widget;
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  return style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
+}
+
+// A text without a line break: the delegate fits it to one line of its cell.
+bool oneLineText(const QString& text) {
+  return !text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator);
+}
 
 // A cell the delegate draws itself: a text beside (not above or below) no icon and no check
 // box, not being edited.
@@ -49,20 +69,30 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
-  if (!drawnHere(opt)) {
+  if (!drawnHere(opt) || !oneLineText(opt.text)) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
   const QWidget* widget = opt.widget;
   const QStyle* style = widget ? widget->style() : QApplication::style();
-  const QString text = std::exchange(opt.text, QString());
+  QString text = std::exchange(opt.text, QString());
   opt.features &= ~QStyleOptionViewItem::HasDisplay;
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  const QRect textRect =
-      style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
-  QTextLayout layout(text, opt.font);
+  const QRect textRect = textRoom(opt);
+  QFont font = opt.font;
+  QTextLayout layout(text, font);
   layout.setCacheEnabled(true);  // drawn with the glyphs of its layout, not shaped again
-  const std::optional<QPointF> at = layOutOneLine(layout, opt, textRect);
+  std::optional<QPointF> at = layOutOneLine(layout, opt, textRect);
+  if (!at) {
+    // Too wide for the cell's font: a smaller one down to the legible size, else the text's
+    // stand-in.
+    const std::optional<QFont> fitting = FontShowingWhole(opt.font, text, textRect.width());
+    font = fitting ? *fitting : LegibleFont(opt.font);
+    if (!fitting) text = StandInText(font, text, textRect.width());
+    layout.clearLayout();
+    layout.setText(text);
+    layout.setFont(font);
+    at = layOutOneLine(layout, opt, textRect);
+  }
   if (!at) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
@@ -76,6 +106,30 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
       group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
   layout.draw(painter, *at);
   painter->restore();
+  if (recorded) recorded->append({widget, text, font, textRect, opt.rect});
+}
+
+bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (event && event->type() == QEvent::ToolTip && index.isValid()) {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    const bool ownTip = index.data(Qt::ToolTipRole).isValid();
+    if (!ownTip && drawnHere(opt) && oneLineText(text) &&
+        !FontShowingWhole(opt.font, text, textRoom(opt).width())) {
+      QToolTip::showText(event->globalPos(), text, view);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+void GridCellDelegate::recordPaintedTexts(QList<PaintedText>* into) { recorded = into; }
+
+int ColumnShowingWhole(const QWidget* view, const QFont& font, const QString& widest, int designWidth) {
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  return WidthShowingWhole(font, widest, 2 * margin + 1, designWidth);
 }
 
 }  // namespace bv

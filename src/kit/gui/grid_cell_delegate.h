@@ -6,7 +6,10 @@
 // size, again to see whether it must be elided, and again to draw it, and the text shaping
 // of a grid's cells was most of the time a new race took to paint. Any other cell (an icon,
 // a check box, a text to be wrapped or elided, a cell being edited) goes to the style's own
-// drawing unchanged.
+// drawing unchanged. A text too wide for its cell is drawn whole in a smaller font, down to
+// the legible size (kit/gui/whole_text.h); one wider still shows its stand-in in the cell
+// and its whole text in the cell's tooltip.
+#include <QList>
 #include <QStyledItemDelegate>
 
 namespace bv {
@@ -17,6 +20,24 @@ class GridCellDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
+
+  // A text as a cell drew it: the text, its font, the room the cell gave it and the cell.
+  struct PaintedText {
+    const QWidget* grid = nullptr;
+    QString text;
+    QFont font;
+    QRect room;
+    QRect cell;
+  };
+  // While set, every text drawn by a delegate is appended to `into` (nullptr ends it).
+  static void recordPaintedTexts(QList<PaintedText>* into);
 };
+
+// The width (pixels) of a grid column that shows `widest` whole in `font` or a smaller font
+// down to the legible size, with the style's margins of a cell's text (of `view`, a grid or
+// the window it goes into) and the grid line; never less than the column's designed width.
+int ColumnShowingWhole(const QWidget* view, const QFont& font, const QString& widest, int designWidth);
 
 }  // namespace bv

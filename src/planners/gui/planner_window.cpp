@@ -11,15 +11,19 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <algorithm>
+#include <array>
 
 #include "planners/planner_services.h"
 #include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/docking.h"
+#include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/picture_button.h"
 #include "kit/gui/colour_painting.h"
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 
 namespace bv {
 
@@ -50,23 +54,79 @@ QRadioButton* makeOption(const QString& name, int index, const QString& text, QW
   return b;
 }
 
-// The account's columns: left and width of the eight cells, twips.
+constexpr int kRightMargin = 4;   // pixels right of a right-aligned number
+
+// The account's columns: left and width of the eight cells as designed, twips, and the
+// widest text each can hold: odds and expected odds up to 9999.9, stakes up to 9,999,900,
+// return percentages up to 9999.9 and so payouts up to 100 times the largest stake.
 struct Column {
   ControlArray<QLabel> PlannerWindow::*array;
   const char* name;
   int left, width;
   Qt::Alignment align;
+  const char* widest;
 };
 const Column kColumns[] = {
-    {&PlannerWindow::L_Kbn, "L_Kbn", 300, 240, Qt::AlignCenter},
-    {&PlannerWindow::L_Kaime, "L_Kaime", 540, 660, Qt::AlignCenter},
-    {&PlannerWindow::L_Odds1, "L_Odds1", 1200, 540, Qt::AlignRight | Qt::AlignVCenter},
-    {&PlannerWindow::L_Odds2, "L_Odds2", 1740, 510, Qt::AlignRight | Qt::AlignVCenter},
-    {&PlannerWindow::L_Tousi, "L_Tousi", 2250, 780, Qt::AlignRight | Qt::AlignVCenter},
-    {&PlannerWindow::L_KRitu, "L_KRitu", 3030, 720, Qt::AlignRight | Qt::AlignVCenter},
-    {&PlannerWindow::L_Odds3, "L_Odds3", 3750, 480, Qt::AlignRight | Qt::AlignVCenter},
-    {&PlannerWindow::L_KGaku, "L_KGaku", 4230, 630, Qt::AlignRight | Qt::AlignVCenter},
+    {&PlannerWindow::L_Kbn, "L_Kbn", 300, 240, Qt::AlignCenter, "枠"},
+    {&PlannerWindow::L_Kaime, "L_Kaime", 540, 660, Qt::AlignCenter, "17-18"},
+    {&PlannerWindow::L_Odds1, "L_Odds1", 1200, 540, Qt::AlignRight | Qt::AlignVCenter, "9999.9"},
+    {&PlannerWindow::L_Odds2, "L_Odds2", 1740, 510, Qt::AlignRight | Qt::AlignVCenter, "9999.9"},
+    {&PlannerWindow::L_Tousi, "L_Tousi", 2250, 780, Qt::AlignRight | Qt::AlignVCenter, "9999900"},
+    {&PlannerWindow::L_KRitu, "L_KRitu", 3030, 720, Qt::AlignRight | Qt::AlignVCenter, "9999.9"},
+    {&PlannerWindow::L_Odds3, "L_Odds3", 3750, 480, Qt::AlignRight | Qt::AlignVCenter, "9999.9"},
+    {&PlannerWindow::L_KGaku, "L_KGaku", 4230, 630, Qt::AlignRight | Qt::AlignVCenter, "999990000"},
 };
+constexpr int kAccountColumns = 8;
+constexpr int kAccountWidth = 4860;
+
+// The purchase list's columns as designed, twips, and the widest text each can hold: a race
+// label, a kind, a combination, a stake up to 9,999,900, a payout in the exponent form of a
+// single-precision number and a receipt. Its heading grid stands over columns 2 to 7, with
+// the kind and the combination under one heading.
+constexpr int kListColumns = 8;
+constexpr int kListWidths[kListColumns] = {1, 1, 700, 250, 800, 725, 725, 800};
+const char* const kListWidest[kListColumns] = {"", "", "中京12R", "枠", "17-18", "9999900",
+                                                "1.234567E+08", "確定処理"};
+constexpr int kListFontPixels = 11;
+
+// The columns of the account, each as wide as designed or, where the widest text it can hold
+// needs more, that much wider; the columns right of a widened one stand further right.
+struct AccountColumns {
+  int left[kAccountColumns] = {};
+  int width[kAccountColumns] = {};
+  int extra = 0;  // twips the account grew by
+
+  explicit AccountColumns(const QFont& font) {
+    for (int i = 0; i < kAccountColumns; ++i) {
+      const Column& col = kColumns[i];
+      const int margins = (col.align & Qt::AlignRight) ? kRightMargin : 0;
+      width[i] = std::max(col.width, twipsOf(WidthShowingWhole(font, QString::fromUtf8(col.widest),
+                                                               margins, px(col.width))));
+      left[i] = col.left + extra;
+      extra += width[i] - col.width;
+    }
+  }
+};
+
+// The purchase list's column widths, twips, widened as the account's columns are.
+std::array<int, kListColumns> listColumnWidths(const QWidget* window) {
+  QFont font = window->font();
+  font.setPixelSize(kListFontPixels);
+  std::array<int, kListColumns> widths{};
+  for (int c = 0; c < kListColumns; ++c)
+    widths[c] = std::max(kListWidths[c], twipsOf(ColumnShowingWhole(window, font, QString::fromUtf8(kListWidest[c]),
+                                                                    px(kListWidths[c]))));
+  return widths;
+}
+
+// The width (twips) the purchase list needs for its columns, its frame and its vertical scroll
+// bar, so that no column stands under the bar.
+int listWidth(const QWidget* window) {
+  int pixels = 2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+               window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int width : listColumnWidths(window)) pixels += px(width);
+  return twipsOf(pixels);
+}
 
 const char* const kCourseCaptions[] = {"ビクトリーコース", "ベーシックコース", "マネージメントコース",
                                        "三色財神 ｺｰｽ", "アドベンチャーコース", "セルフセレクト",
@@ -82,6 +142,10 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
   // The bracket planner's window is hidden when closed; the others are unloaded.
   if (c.type != PlannerType::BracketQuinella) setAttribute(Qt::WA_DeleteOnClose);
   UseDesignFont(this);
+  // The account and the purchase list widen for the widest texts they can hold (the list also
+  // for its scroll bar), and the window with them.
+  accountExtra_ = AccountColumns(font()).extra;
+  listExtra_ = std::max(0, listWidth(this) - (c.clientWidth - kRightColumn - 60));
   buildAccount();
   buildCandidates();
   buildChoices();
@@ -89,7 +153,7 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
   applyHeadingColours();
   connectEvents();
   FitFrameTitlesWhenShown(this);
-  resize(px(c.clientWidth), px(c.clientHeight));
+  resize(px(c.clientWidth + accountExtra_ + listExtra_), px(c.clientHeight));
   // A hidden window is drawn when it is shown: a race's set-up and course runs change the
   // display state a few dozen times while the user sees none of them.
   model_.DisplayChanged = [this] {
@@ -101,11 +165,13 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
 PlannerWindow::~PlannerWindow() { model_.DisplayChanged = nullptr; }
 
 void PlannerWindow::buildAccount() {
+  const AccountColumns cols(font());
+  const int width = kAccountWidth + cols.extra;
   auto* panel = named(new QFrame(this), QStringLiteral("Picture1"), 0);
   panel->setFrameShape(QFrame::Box);
-  placeTwips(panel, 60, 60, 4860, 5340);
+  placeTwips(panel, 60, 60, width, 5340);
   Picture1.add(0, panel);
-  Label3.add(0, makeLabel("Label3", 0, "Account 1", panel, 0, 0, 4860, kLine,
+  Label3.add(0, makeLabel("Label3", 0, "Account 1", panel, 0, 0, width, kLine,
                           Qt::AlignLeft | Qt::AlignVCenter));
   Image1 = new PictureButton(-1, QStringLiteral("クリア"), PictureButton::Look::Button,
                              QColor(122, 96, 32), panel);
@@ -114,43 +180,51 @@ void PlannerWindow::buildAccount() {
   placeTwips(Image1, 1500, 15, 900, kLine - 30);
   Option4.add(0, makeOption("Option4", 0, "No順", panel, 2640, 0, 900, kLine));
   Option4.add(1, makeOption("Option4", 1, "オッズ順", panel, 3600, 0, 1200, kLine));
-  Label2.add(0, makeLabel("Label2", 0, QString(), panel, 0, kLine, 4860, kLine));
+  Label2.add(0, makeLabel("Label2", 0, QString(), panel, 0, kLine, width, kLine));
+  // "No" over the line numbers, "買い目" over the kind and the combination, the others over
+  // their columns.
   const char* heads[] = {"No", "買い目", "オッズ", "見込", "投資額", "回収率", "確定"};
-  const int headLeft[] = {0, 300, 1200, 1740, 2250, 3030, 3750};
-  const int headWidth[] = {300, 900, 540, 510, 780, 720, 480};
-  for (int i = 0; i < 7; ++i)
-    Label1.add(i, makeLabel("Label1", i, QString::fromUtf8(heads[i]), panel, headLeft[i], kLine,
-                            headWidth[i], kLine));
-  Label1.add(26, makeLabel("Label1", 26, "払戻額", panel, 4230, kLine, 630, kLine));
+  Label1.add(0, makeLabel("Label1", 0, "No", panel, 0, kLine, 300, kLine));
+  Label1.add(1, makeLabel("Label1", 1, "買い目", panel, 300, kLine, 900, kLine));
+  for (int i = 2; i < 7; ++i)
+    Label1.add(i, makeLabel("Label1", i, QString::fromUtf8(heads[i]), panel, cols.left[i], kLine,
+                            cols.width[i], kLine));
+  Label1.add(26, makeLabel("Label1", 26, "払戻額", panel, cols.left[7], kLine, cols.width[7], kLine));
   Label2.add(5, makeLabel("Label2", 5, QString(), panel, 0, 2 * kLine, 300, 18 * kLine));
   for (int r = 0; r < 18; ++r) {
     const int y = 2 * kLine + r * kLine;
     Label1.add(8 + r, makeLabel("Label1", 8 + r, QString::number(r + 1), panel, 0, y, 300, kLine));
     L_KaimeColor.add(r, makeLabel("L_KaimeColor", r, QString(), panel, 300, y, 900, kLine));
-    L_TekicyuColor.add(r, makeLabel("L_TekicyuColor", r, QString(), panel, 1200, y, 3660, kLine));
-    for (const Column& col : kColumns) {
-      QLabel* cell = makeLabel(QString::fromLatin1(col.name), r, QString(), panel, col.left, y,
-                               col.width, kLine, col.align);
+    L_TekicyuColor.add(r, makeLabel("L_TekicyuColor", r, QString(), panel, cols.left[2], y,
+                                    width - cols.left[2], kLine));
+    for (int i = 0; i < kAccountColumns; ++i) {
+      const Column& col = kColumns[i];
+      QLabel* cell = makeLabel(QString::fromLatin1(col.name), r, QString(), panel, cols.left[i], y,
+                               cols.width[i], kLine, col.align);
       cell->setAttribute(Qt::WA_TranslucentBackground);
       (this->*col.array).add(r, cell);
       cell->installEventFilter(this);
     }
   }
   const int totals = 2 * kLine + 18 * kLine;
-  Label2.add(4, makeLabel("Label2", 4, QString(), panel, 0, totals, 4860, 2 * kLine));
+  Label2.add(4, makeLabel("Label2", 4, QString(), panel, 0, totals, width, 2 * kLine));
   Label1.add(27, makeLabel("Label1", 27, "合計", panel, 0, totals, 1200, kLine));
-  Label1.add(28, makeLabel("Label1", 28, "回収率", panel, 3030, totals + kLine, 1200, kLine));
+  Label1.add(28, makeLabel("Label1", 28, "回収率", panel, cols.left[5], totals + kLine, 1200, kLine));
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  L_TousiT.add(0, makeLabel("L_TousiT", 0, QString(), panel, 2250, totals, 780, kLine, right));
-  L_KRituT.add(0, makeLabel("L_KRituT", 0, QString(), panel, 3030, totals, 720, kLine, right));
-  L_KGakuT.add(0, makeLabel("L_KGakuT", 0, QString(), panel, 4230, totals, 630, kLine, right));
-  L_KRituT2.add(0, makeLabel("L_KRituT2", 0, QString(), panel, 4230, totals + kLine, 630, kLine, right));
+  auto total = [&](ControlArray<QLabel>& array, const char* name, int column, int y) {
+    array.add(0, makeLabel(QString::fromLatin1(name), 0, QString(), panel, cols.left[column], y,
+                           cols.width[column], kLine, right));
+  };
+  total(L_TousiT, "L_TousiT", 4, totals);
+  total(L_KRituT, "L_KRituT", 5, totals);
+  total(L_KGakuT, "L_KGakuT", 7, totals);
+  total(L_KRituT2, "L_KRituT2", 7, totals + kLine);
 }
 
 void PlannerWindow::buildCandidates() {
   Picture2 = named(new QFrame(this), QStringLiteral("Picture2"), -1);
   Picture2->setFrameShape(QFrame::Box);
-  placeTwips(Picture2, 4980, 60, 3720, 5340);
+  placeTwips(Picture2, 4980 + accountExtra_, 60, 3720, 5340);
   auto head = [this](int index, const char* text, int x, int y, int w) {
     return makeLabel("Label8", index, QString::fromUtf8(text), Picture2, x, y, w, kLine);
   };
@@ -196,6 +270,12 @@ void PlannerWindow::buildCandidates() {
   VScroll1->setPageStep(18);
 }
 
+int PlannerWindow::rightColumn() const { return kRightColumn + accountExtra_; }
+
+int PlannerWindow::rightColumnWidth() const {
+  return model_.config().clientWidth - kRightColumn - 60 + listExtra_;
+}
+
 void PlannerWindow::buildChoices() {
   const PlannerConfig& c = model_.config();
   const char* kinds[] = {"単勝", "枠連", "馬連"};
@@ -217,9 +297,9 @@ void PlannerWindow::buildChoices() {
   box->installEventFilter(this);
   T_Tousi.add(0, box);
 
-  const int w = c.clientWidth - kRightColumn - 60;
+  const int w = rightColumnWidth();
   Frame1 = named(new TitledFrame(QStringLiteral("コースセレクト"), this), QStringLiteral("Frame1"), -1);
-  placeTwips(Frame1, kRightColumn, 0, w, 2160);
+  placeTwips(Frame1, rightColumn(), 0, w, 2160);
   TL.add(5, makeLabel("TL", 5, "[統計%]", Frame1, 2700, 60, 1200, 225));
   for (int i = 0; i < 8; ++i) {
     Option1.add(i, makeOption("Option1", i, QString::fromUtf8(kCourseCaptions[i]), Frame1, 120,
@@ -229,7 +309,7 @@ void PlannerWindow::buildChoices() {
                           Qt::AlignRight | Qt::AlignVCenter));
   }
   Frame3 = named(new TitledFrame(QStringLiteral("表示方法"), this), QStringLiteral("Frame3"), -1);
-  placeTwips(Frame3, kRightColumn, 2220, w, 1260);
+  placeTwips(Frame3, rightColumn(), 2220, w, 1260);
   const char* named3[] = {"全て", "買目DB", "総合分析"};
   for (int k = 0; k < 3; ++k)
     Option3.add(k, makeOption("Option3", k, QString::fromUtf8(named3[k]), Frame3, 120 + k * 1240,
@@ -243,9 +323,9 @@ void PlannerWindow::buildChoices() {
 
 void PlannerWindow::buildPurchaseList() {
   const PlannerConfig& c = model_.config();
-  const int w = c.clientWidth - kRightColumn - 60;
+  const int w = rightColumnWidth();
   const int h = c.clientHeight;
-  Label11 = makeLabel("Label11", -1, "購入リスト", this, kRightColumn, 3540, w, kLine,
+  Label11 = makeLabel("Label11", -1, "購入リスト", this, rightColumn(), 3540, w, kLine,
                       Qt::AlignLeft | Qt::AlignVCenter);
   auto grid = [this](const QString& name, int columns) {
     auto* g = named(new QTableWidget(this), name, -1);
@@ -257,14 +337,17 @@ void PlannerWindow::buildPurchaseList() {
     g->setShowGrid(true);
     g->verticalHeader()->setMinimumSectionSize(1);
     QFont small = g->font();
-    small.setPixelSize(11);
+    small.setPixelSize(kListFontPixels);
     g->setFont(small);
     g->horizontalHeader()->setMinimumSectionSize(1);
+    g->setItemDelegate(new GridCellDelegate(g));
     return g;
   };
+  const std::array<int, kListColumns> listWidths = listColumnWidths(this);
   KMidashi = grid(QStringLiteral("KMidashi"), 7);
-  placeTwips(KMidashi, kRightColumn, 3780, w, 270);
-  const int headWidths[] = {1, 1, 700, 1050, 725, 725, 800};
+  placeTwips(KMidashi, rightColumn(), 3780, w, 270);
+  const int headWidths[] = {1, 1, listWidths[2], listWidths[3] + listWidths[4], listWidths[5],
+                            listWidths[6], listWidths[7]};
   const char* heads[] = {"", "", "レース", "馬番", "金額", "払戻", "受付番号"};
   KMidashi->setRowCount(1);
   KMidashi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -279,12 +362,11 @@ void PlannerWindow::buildPurchaseList() {
   KMidashi->setRowHeight(0, px(255));
   KMidashi->setStyleSheet(QStringLiteral("QTableWidget{selection-background-color:rgb(157,123,29);}"));
   KList = grid(QStringLiteral("KList"), 8);
-  placeTwips(KList, kRightColumn, 4050, w, h - 4050 - 1020);
-  const int listWidths[] = {1, 1, 700, 250, 800, 725, 725, 800};
-  for (int col = 0; col < 8; ++col) KList->setColumnWidth(col, px(listWidths[col]));
+  placeTwips(KList, rightColumn(), 4050, w, h - 4050 - 1020);
+  for (int col = 0; col < kListColumns; ++col) KList->setColumnWidth(col, px(listWidths[col]));
 
   Picture4 = named(new QFrame(this), QStringLiteral("Picture4"), -1);
-  placeTwips(Picture4, kRightColumn, h - 960, w, 540);
+  placeTwips(Picture4, rightColumn(), h - 960, w, 540);
   Label2.add(2, makeLabel("Label2", 2, QString(), Picture4, 0, 0, w, 270));
   Label2.add(3, makeLabel("Label2", 3, QString(), Picture4, 0, 0, 600, 540));
   Label9.add(0, makeLabel("Label9", 0, "ﾄｰﾀﾙ", Picture4, 0, 0, 600, 540));
@@ -305,7 +387,7 @@ void PlannerWindow::buildPurchaseList() {
                                 QColor(122, 96, 32), this);
     b->setObjectName(QStringLiteral("Image_%1").arg(i));
     b->setAlignment(Qt::AlignCenter);
-    placeTwips(b, kRightColumn + i * bw, h - 390, bw - 45, 330);
+    placeTwips(b, rightColumn() + i * bw, h - 390, bw - 45, 330);
     Image.add(i, b);
   }
 }

@@ -87,8 +87,13 @@ class PlannerWindow : public QWidget {
   void validatePrincipal();
   void drop(QWidget* target);
   void activate();
+  // Where the column of courses and the purchase list stands, and its width, twips.
+  int rightColumn() const;
+  int rightColumnWidth() const;
 
   PlannerModel& model_;
+  int accountExtra_ = 0;  // twips the account widened by for its widest texts
+  int listExtra_ = 0;     // twips the purchase list widened by
   QButtonGroup* groups_[5] = {};
   QLabel* pressed_ = nullptr;  // the label a drag started from
   bool validating_ = false;

@@ -10,6 +10,7 @@
 #include "planners/gui/planner_window.h"
 #include "kit/gui/colour_painting.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 
 namespace bv {
 
@@ -20,9 +21,7 @@ void paint(QWidget* w, unsigned back, unsigned fore) {
   w->setAutoFillBackground(true);
 }
 
-void setText(QLabel* l, const QString& text) {
-  if (l->text() != text) l->setText(text);
-}
+void setText(QLabel* l, const QString& text) { ShowWholeText(l, text); }
 
 template <int N>
 void drawGroup(const ControlArray<QRadioButton>& buttons, QButtonGroup* group,

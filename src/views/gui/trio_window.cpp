@@ -14,6 +14,7 @@
 #include "kit/gui/docking.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 #include "run/run_tables.h"
 #include "views/gui/view_grid.h"
 #include "views/trio_purchase.h"
@@ -305,11 +306,11 @@ void RP3300::showPurchaseTab() {
   showBetGrid(K_MSHF(3), purchase.boughtGrid);
   if (Text1->text() != purchase.Text1) Text1->setText(purchase.Text1);
   if (Text2->text() != purchase.Text2) Text2->setText(purchase.Text2);
-  for (int i = 0; i < 3; ++i) Label4(i)->setText(purchase.Label4[static_cast<size_t>(i)]);
-  L_AT_Tousi->setText(purchase.L_AT_Tousi);
-  L_AT_Harai->setText(purchase.L_AT_Harai);
-  L_AT_Balance->setText(purchase.L_AT_Balance);
-  L_AT_KRitu->setText(purchase.L_AT_KRitu);
+  for (int i = 0; i < 3; ++i) ShowWholeText(Label4(i), purchase.Label4[static_cast<size_t>(i)]);
+  ShowWholeText(L_AT_Tousi, purchase.L_AT_Tousi);
+  ShowWholeText(L_AT_Harai, purchase.L_AT_Harai);
+  ShowWholeText(L_AT_Balance, purchase.L_AT_Balance);
+  ShowWholeText(L_AT_KRitu, purchase.L_AT_KRitu);
 }
 
 void RP3300::showAxisGrid(int i) {

@@ -1,0 +1,80 @@
+#include "kit/gui/whole_text.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QVariant>
+#include <algorithm>
+
+namespace bv {
+
+namespace {
+
+// The label's own font, kept when the label first shows a text through ShowWholeText.
+constexpr char kOwnFont[] = "bvOwnFont";
+// Set while the label's tooltip holds a text that the label cannot show.
+constexpr char kWholeInTip[] = "bvWholeInTip";
+
+int widthOf(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
+
+int pixelSizeOf(const QFont& font) {
+  return font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
+}
+
+}  // namespace
+
+std::optional<QFont> FontShowingWhole(const QFont& font, const QString& text, int width) {
+  if (widthOf(font, text) <= width) return font;
+  QFont smaller = font;
+  for (int size = pixelSizeOf(font) - 1; size >= kLegiblePixelSize; --size) {
+    smaller.setPixelSize(size);
+    if (widthOf(smaller, text) <= width) return smaller;
+  }
+  return std::nullopt;
+}
+
+QFont LegibleFont(const QFont& font) {
+  if (pixelSizeOf(font) <= kLegiblePixelSize) return font;
+  QFont legible = font;
+  legible.setPixelSize(kLegiblePixelSize);
+  return legible;
+}
+
+int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth) {
+  const QFont legible = LegibleFont(font);
+  const int needed = std::min(widthOf(font, widest), widthOf(legible, widest)) + margins;
+  return std::max(designWidth, needed);
+}
+
+QString StandInText(const QFont& font, const QString& text, int width) {
+  const QFontMetrics fm(font);
+  if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+    return fm.elidedText(text, Qt::ElideRight, width);
+  const int marks = std::max(1, width / std::max(1, fm.horizontalAdvance(QLatin1Char('#'))));
+  return QString(marks, QLatin1Char('#'));
+}
+
+void ShowWholeText(QLabel* label, const QString& text) {
+  QVariant own = label->property(kOwnFont);
+  if (!own.isValid()) {
+    own = label->font();
+    label->setProperty(kOwnFont, own);
+  }
+  const QFont ownFont = own.value<QFont>();
+  const int margin = label->margin() + std::max(0, label->indent());
+  const int room = label->contentsRect().width() - 2 * margin;
+  const std::optional<QFont> fitting = FontShowingWhole(ownFont, text, room);
+  const QFont font = fitting ? *fitting : LegibleFont(ownFont);
+  if (label->font() != font) label->setFont(font);
+  const QString shown = fitting ? text : StandInText(font, text, room);
+  if (label->text() != shown) label->setText(shown);
+  const bool inTip = label->property(kWholeInTip).toBool();
+  if (!fitting) {
+    label->setToolTip(text);
+    label->setProperty(kWholeInTip, true);
+  } else if (inTip) {
+    label->setToolTip(QString());
+    label->setProperty(kWholeInTip, false);
+  }
+}
+
+}  // namespace bv

@@ -1,0 +1,44 @@
+#pragma once
+// Texts shown whole. A cell, a label or a heading shows its whole text: in its own font when
+// the text fits its place, else in the largest smaller size that fits, down to the smallest
+// size that stays legible (kLegiblePixelSize). A place that the widest text its data can hold
+// does not fit even then is widened where its window is laid out (WidthShowingWhole), as far
+// as the window still fits the screen. A text wider still shows whole in its place's tooltip,
+// and the place shows no part of it that reads as something else: a text holding a digit is
+// never cut (a cut "164.1" reads as "64.1"), it shows "#" marks instead; another text shows
+// its head and "…".
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QLabel;
+
+namespace bv {
+
+// The smallest pixel size a window's text takes: three quarters of the 12-pixel design font,
+// the least at which the strokes of the CJK glyphs stay apart at 96 dpi.
+inline constexpr int kLegiblePixelSize = 9;
+
+// The font in which `text` is at most `width` pixels wide: `font` itself when the text fits
+// it, else the same font at the largest smaller pixel size that fits, not below
+// kLegiblePixelSize; nothing when not even that size fits.
+std::optional<QFont> FontShowingWhole(const QFont& font, const QString& text, int width);
+
+// `font` at the legible size, or `font` itself when it is that small already.
+QFont LegibleFont(const QFont& font);
+
+// The width of a place (pixels) that shows `widest` whole at the legible size, with `margins`
+// pixels beside the text; never less than the place's designed width.
+int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth);
+
+// What a place `width` pixels wide shows in `font` of a text too wide for it at the legible
+// size: "#" marks for a text holding a digit, else the text's head and "…".
+QString StandInText(const QFont& font, const QString& text, int width);
+
+// Sets a label's text, in the largest font from the label's own (its font when first shown
+// through here) down to the legible size that shows it whole in the label's contents; a
+// text that not even the legible size fits is shown by its stand-in and whole in the
+// label's tooltip.
+void ShowWholeText(QLabel* label, const QString& text);
+
+}  // namespace bv
