@@ -578,9 +578,14 @@ void fillWidest(PlannerWindow& window) {
   window.Redraw();
 }
 
-// The runner's table: tickets of a two-digit pair at odds 9999.9 for 9,999,900 in every
-// race, results at 9999.99 a yen, the race's stake and payout totals, the day's totals in
-// nine digits.
+// The runner's widest ticket: a two-digit pair at odds 9999.9 for 9,999,900 yen. With the
+// twelve races in view a race's column cannot hold it even at the legible size: it shows
+// its marks, never a part of it, and whole in its tooltip.
+const QString kWidestTicket = QStringLiteral("17-18:9999.9:9999900");
+
+// The runner's table: tickets of a two-digit pair at odds 999.9 for 99,900 yen in every race
+// but the last, which holds the widest ticket; results at 9999.99 a yen, the race's stake
+// and payout totals, the day's totals in nine digits.
 void fillWidest(RP7200& window) {
   AutoRunnerState& runner = autoRun().runner;
   runner.L_AT_Tousi = runner.L_AT_Harai = QStringLiteral("999999999");
@@ -591,7 +596,7 @@ void fillWidest(RP7200& window) {
       venue.table.setText(kStakeRow, c, QStringLiteral("99999999"));
       venue.table.setText(kPayoutRow, c, QStringLiteral("999990000"));
       for (int row = kFirstTicketRow; row < kRaceStateRow; ++row)
-        venue.table.setText(row, c, QStringLiteral("17-18:9999.9:9999900"));
+        venue.table.setText(row, c, c == kLastRaceColumn ? kWidestTicket : QStringLiteral("17-18:999.9:99900"));
       for (int row = kCourseCodeRow + 1; row <= kLastRow; ++row)
         venue.table.setText(row, c, QStringLiteral("17-18:9999.99"));
     }
@@ -696,6 +701,21 @@ TEST_F(LegibleWindows, EveryNumberLabelAndHeadingShowsWholeAtItsWidest) {
     } else if (auto* runner = qobject_cast<RP7200*>(window)) {
       fillWidest(*runner);
       faults = wholeTextFaults(window);
+      // The widest ticket shows nothing but its marks (its tooltip: GridCellDelegate's tests).
+      faults.removeIf([](const QString& fault) {
+        const QString head = QStringLiteral("cell \"%1\" shows \"").arg(kWidestTicket);
+        const qsizetype at = fault.indexOf(head);
+        if (!fault.startsWith(QLatin1String("not whole: MSHFG_")) || at < 0) return false;
+        const QString shown = fault.mid(at + head.size()).chopped(1);
+        return !shown.isEmpty() && shown.count(QLatin1Char('#')) == shown.size();
+      });
+      for (int v : runner->MSHFG.indices()) {
+        QTableWidget* grid = runner->MSHFG(v);
+        // The twelve races are in view without scrolling across.
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisibleTo(grid)) << v;
+        EXPECT_LE(grid->columnViewportPosition(kLastRaceColumn) + grid->columnWidth(kLastRaceColumn),
+                  grid->viewport()->width()) << v;
+      }
     }
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();

@@ -27,13 +27,17 @@ constexpr int kRaceColumnWidth = 1100;
 constexpr int kTitleColumnWidth = 1350;
 constexpr int kDesignedGridWidth = kTitleColumnWidth + 12 * kRaceColumnWidth + 400;
 // The widest text of a race's column: a ticket of a two-digit pair at odds 9999.9 for a
-// stake of 9,999,900. The race columns widen to show it whole, and the grid with them as far
-// as the window still fits a screen 1600 pixels wide with a window manager's frame (up to 4
-// pixels at each side); the grid scrolls across to the races beyond.
+// stake of 9,999,900. The race columns widen to show it whole, and the grid with them, as
+// far as the window with all twelve races in view still fits a screen 1600 pixels wide with
+// a window manager's frame (up to 4 pixels at each side); a text wider still takes a
+// smaller font (the grid's cell delegate).
 constexpr char kWidestRaceText[] = "17-18:9999.9:9999900";
 constexpr int kWidestWindow = twipsOf(1600 - 2 * 4);
 // The window's width beside its grid: the margins, the course note and the money boxes.
 constexpr int kBesideGrid = 60 + 120 + 2 * 2220 + 60 + 60 + 120;
+// The widest race column (pixels) with which the twelve races, the row titles and the
+// vertical scroll bar fit that window.
+constexpr int kWidestRaceColumn = (kWidestWindow - kBesideGrid - kTitleColumnWidth - 400) / 12 / 15;
 
 std::function<void(int)>& tickHandler() {
   static std::function<void(int)> h;
@@ -55,9 +59,10 @@ void RP7200::setTickHandler(std::function<void(int)> handler) { tickHandler() = 
 RP7200::RP7200(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP7200"));
   setWindowTitle(QStringLiteral("BrevantⅡ 自動プログラム"));
-  raceColumnWidth_ = ColumnShowingWhole(this, font(), QString::fromLatin1(kWidestRaceText), px(kRaceColumnWidth));
-  gridWidth_ = std::max(kDesignedGridWidth, std::min(kTitleColumnWidth + 12 * twipsOf(raceColumnWidth_) + 400,
-                                                     kWidestWindow - kBesideGrid));
+  raceColumnWidth_ = std::min(
+      ColumnShowingWhole(this, font(), QString::fromLatin1(kWidestRaceText), px(kRaceColumnWidth)),
+      std::max(px(kRaceColumnWidth), kWidestRaceColumn));
+  gridWidth_ = std::max(kDesignedGridWidth, kTitleColumnWidth + 12 * twipsOf(raceColumnWidth_) + 400);
   resize(px(60 + frameWidth() + 120), px(3195));
   buildMenu();
   for (int v = 0; v < 3; ++v) buildVenue(v);

@@ -82,16 +82,21 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   QTextLayout layout(text, font);
   layout.setCacheEnabled(true);  // drawn with the glyphs of its layout, not shaped again
   std::optional<QPointF> at = layOutOneLine(layout, opt, textRect);
-  if (!at) {
-    // Too wide for the cell's font: a smaller one down to the legible size, else the text's
-    // stand-in.
-    const std::optional<QFont> fitting = FontShowingWhole(opt.font, text, textRect.width());
+  // Too wide for the cell's font: a smaller one down to the legible size, else the text's
+  // stand-in. A size whose advance fits may still lay its line out a fraction wider (a grid
+  // that wraps words then breaks it at a hyphen): the next smaller size is taken.
+  for (int room = textRect.width(); !at; --room) {
+    const std::optional<QFont> fitting = FontShowingWhole(opt.font, text, room);
     font = fitting ? *fitting : LegibleFont(opt.font);
-    if (!fitting) text = StandInText(font, text, textRect.width());
+    const QString shown = fitting ? text : StandInText(font, text, textRect.width());
     layout.clearLayout();
-    layout.setText(text);
+    layout.setText(shown);
     layout.setFont(font);
     at = layOutOneLine(layout, opt, textRect);
+    if (at || !fitting) {
+      text = shown;
+      break;
+    }
   }
   if (!at) {
     QStyledItemDelegate::paint(painter, option, index);
