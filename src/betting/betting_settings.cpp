@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "platform/betting_host_keys.h"
 #include "platform/http_client.h"
 #include "platform/settings_store.h"
 
@@ -20,8 +21,8 @@ QUrl HttpsHostUrl(const QString& setting) {
 
 BettingEndpoints ReadBettingEndpoints() {
   BettingEndpoints e;
-  e.voteHost = HttpsHostUrl(config(QStringLiteral("BettingVoteHost")));
-  e.depositHost = HttpsHostUrl(config(QStringLiteral("BettingDepositHost")));
+  e.voteHost = HttpsHostUrl(config(kBettingVoteHostKey));
+  e.depositHost = HttpsHostUrl(config(kBettingDepositHostKey));
   const QString pem = config(QStringLiteral("BettingCertificate"));
   if (!pem.isEmpty()) {
     QFile f(pem);

@@ -142,26 +142,6 @@ QString BusyPurchaseReport() {
 }
 
 namespace {
-void purchase(journal::LivePurchase& live);
-}  // namespace
-
-journal::LivePurchase BuyOrders(const TicketOrderList& orders) {
-  journal::LivePurchase live;
-  if (BettingBusy()) {
-    refuseAsBusy(purchaseResults());
-    return live;
-  }
-  ticketOrders() = orders;
-  purchase(live);
-  return live;
-}
-
-void BetAutos() {
-  journal::LivePurchase live;
-  purchase(live);
-}
-
-namespace {
 
 void purchase(journal::LivePurchase& live) {
   PurchaseResults& results = purchaseResults();
@@ -312,5 +292,21 @@ void purchase(journal::LivePurchase& live) {
 }
 
 }  // namespace
+
+journal::LivePurchase BuyOrders(const TicketOrderList& orders) {
+  journal::LivePurchase live;
+  if (BettingBusy()) {
+    refuseAsBusy(purchaseResults());
+    return live;
+  }
+  ticketOrders() = orders;
+  purchase(live);
+  return live;
+}
+
+void BetAutos() {
+  journal::LivePurchase live;
+  purchase(live);
+}
 
 }  // namespace bv

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/betting_host_keys.h"
 #include "platform/clock.h"
 #include "platform/http_client.h"
 #include "platform/messages.h"
@@ -101,8 +102,8 @@ bool namesThisComputer(const QString& setting) {
 
 bool bettingServiceIsThisComputer(const SettingsStore& settings) {
   const QString app = QStringLiteral("BV2"), section = QStringLiteral("Config");
-  return namesThisComputer(settings.get(app, section, QStringLiteral("BettingVoteHost"))) &&
-         namesThisComputer(settings.get(app, section, QStringLiteral("BettingDepositHost")));
+  return namesThisComputer(settings.get(app, section, kBettingVoteHostKey)) &&
+         namesThisComputer(settings.get(app, section, kBettingDepositHostKey));
 }
 
 FolderClock judge(const FileBytes& file, const SettingsStore& settings, std::optional<DemoClock>& demo) {

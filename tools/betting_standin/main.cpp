@@ -16,6 +16,7 @@
 #include "betting_standin/betting_standin.h"
 #include "betting_standin/ledger_file.h"
 #include "betting_standin/loopback_certificate.h"
+#include "platform/betting_host_keys.h"
 #include "platform/demo_clock.h"
 #include "platform/settings_store.h"
 
@@ -70,8 +71,8 @@ int main(int argc, char** argv) {
   f.close();
   SettingsStore settings(dir + QStringLiteral("/settings.ini"));
   const QString app2 = QStringLiteral("BV2"), config = QStringLiteral("Config");
-  settings.set(app2, config, QStringLiteral("BettingVoteHost"), service.voteHostSetting());
-  settings.set(app2, config, QStringLiteral("BettingDepositHost"), service.depositHostSetting());
+  settings.set(app2, config, kBettingVoteHostKey, service.voteHostSetting());
+  settings.set(app2, config, kBettingDepositHostKey, service.depositHostSetting());
   settings.set(app2, config, QStringLiteral("BettingHomePage"),
                service.voteHostSetting() + QLatin1Char('/'));
   settings.set(app2, config, QStringLiteral("BettingCertificate"), pem);

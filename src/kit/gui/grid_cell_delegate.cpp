@@ -17,11 +17,16 @@ namespace {
 
 QList<GridCellDelegate::PaintedText>* recorded = nullptr;
 
+// The margin the style leaves on each side of a cell's text.
+int textMargin(const QStyle* style, const QWidget* widget) {
+  return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
 // The room of a cell's text: the style's text rectangle less its margin on each side.
 QRect textRoom(const QStyleOptionViewItem& opt) {
   const QWidget* widget = opt.widget;
   const QStyle* style = widget ? widget->style() : QApplication::style();
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const int margin = textMargin(style, widget);
   return style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
 }
 
@@ -133,8 +138,7 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 void GridCellDelegate::recordPaintedTexts(QList<PaintedText>* into) { recorded = into; }
 
 int ColumnShowingWhole(const QWidget* view, const QFont& font, const QString& widest, int designWidth) {
-  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-  return WidthShowingWhole(font, widest, 2 * margin + 1, designWidth);
+  return WidthShowingWhole(font, widest, 2 * textMargin(view->style(), view) + 1, designWidth);
 }
 
 }  // namespace bv

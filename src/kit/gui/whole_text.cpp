@@ -13,6 +13,11 @@ namespace {
 constexpr char kOwnFont[] = "bvOwnFont";
 // Set while the label's tooltip holds a text that the label cannot show.
 constexpr char kWholeInTip[] = "bvWholeInTip";
+// The text last shown through ShowWholeText and the room it was fitted to: the same text in
+// the same room, still standing in the label, is left as it is without measuring it again.
+constexpr char kShownText[] = "bvShownText";
+constexpr char kShownRoom[] = "bvShownRoom";
+constexpr char kShownAs[] = "bvShownAs";
 
 int widthOf(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
 
@@ -62,11 +67,18 @@ void ShowWholeText(QLabel* label, const QString& text) {
   const QFont ownFont = own.value<QFont>();
   const int margin = label->margin() + std::max(0, label->indent());
   const int room = label->contentsRect().width() - 2 * margin;
+  const QVariant shownText = label->property(kShownText);
+  if (shownText.isValid() && shownText.toString() == text && label->property(kShownRoom).toInt() == room &&
+      label->property(kShownAs).toString() == label->text())
+    return;
   const std::optional<QFont> fitting = FontShowingWhole(ownFont, text, room);
   const QFont font = fitting ? *fitting : LegibleFont(ownFont);
   if (label->font() != font) label->setFont(font);
   const QString shown = fitting ? text : StandInText(font, text, room);
   if (label->text() != shown) label->setText(shown);
+  label->setProperty(kShownText, text);
+  label->setProperty(kShownRoom, room);
+  label->setProperty(kShownAs, shown);
   const bool inTip = label->property(kWholeInTip).toBool();
   if (!fitting) {
     label->setToolTip(text);

@@ -121,10 +121,10 @@ std::array<int, kListColumns> listColumnWidths(const QWidget* window) {
 
 // The width (twips) the purchase list needs for its columns, its frame and its vertical scroll
 // bar, so that no column stands under the bar.
-int listWidth(const QWidget* window) {
+int listWidth(const QWidget* window, const std::array<int, kListColumns>& columns) {
   int pixels = 2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
                window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  for (int width : listColumnWidths(window)) pixels += px(width);
+  for (int width : columns) pixels += px(width);
   return twipsOf(pixels);
 }
 
@@ -144,8 +144,8 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
   UseDesignFont(this);
   // The account and the purchase list widen for the widest texts they can hold (the list also
   // for its scroll bar), and the window with them.
-  accountExtra_ = AccountColumns(font()).extra;
-  listExtra_ = std::max(0, listWidth(this) - (c.clientWidth - kRightColumn - 60));
+  listWidths_ = listColumnWidths(this);
+  listExtra_ = std::max(0, listWidth(this, listWidths_) - (c.clientWidth - kRightColumn - 60));
   buildAccount();
   buildCandidates();
   buildChoices();
@@ -166,6 +166,7 @@ PlannerWindow::~PlannerWindow() { model_.DisplayChanged = nullptr; }
 
 void PlannerWindow::buildAccount() {
   const AccountColumns cols(font());
+  accountExtra_ = cols.extra;
   const int width = kAccountWidth + cols.extra;
   auto* panel = named(new QFrame(this), QStringLiteral("Picture1"), 0);
   panel->setFrameShape(QFrame::Box);
@@ -343,7 +344,7 @@ void PlannerWindow::buildPurchaseList() {
     g->setItemDelegate(new GridCellDelegate(g));
     return g;
   };
-  const std::array<int, kListColumns> listWidths = listColumnWidths(this);
+  const std::array<int, kListColumns>& listWidths = listWidths_;
   KMidashi = grid(QStringLiteral("KMidashi"), 7);
   placeTwips(KMidashi, rightColumn(), 3780, w, 270);
   const int headWidths[] = {1, 1, listWidths[2], listWidths[3] + listWidths[4], listWidths[5],

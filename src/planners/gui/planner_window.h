@@ -4,6 +4,7 @@
 // forwards every event to the model; what differs comes from the planner's configuration.
 #include <QFrame>
 #include <QWidget>
+#include <array>
 
 #include "planners/planner_model.h"
 #include "kit/gui/control_array.h"
@@ -92,7 +93,8 @@ class PlannerWindow : public QWidget {
   int rightColumnWidth() const;
 
   PlannerModel& model_;
-  int accountExtra_ = 0;  // twips the account widened by for its widest texts
+  int accountExtra_ = 0;  // twips the account widened by for its widest texts (buildAccount)
+  std::array<int, 8> listWidths_{};  // twips: the purchase list's columns, widened for theirs
   int listExtra_ = 0;     // twips the purchase list widened by
   QButtonGroup* groups_[5] = {};
   QLabel* pressed_ = nullptr;  // the label a drag started from
