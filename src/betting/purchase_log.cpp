@@ -8,7 +8,9 @@ namespace bv {
 
 bool AppendPurchaseLog(const QString& text) {
   const QString line = PurchaseLogLine(text, purchaseResults().ReceiptNumber);
-  return runTables().dayStore.WriteDayLine(ComputerDateKey(), line, false);
+  const QString dateKey = ComputerDateKey();
+  DayStore& store = runTables().dayStore;
+  return store.WriteDayLine(dateKey, line, false) && store.FlushDayFile(dateKey);
 }
 
 }  // namespace bv

@@ -5,8 +5,9 @@
 
 namespace bv {
 
-// Appends the line of the text (PurchaseLogLine) to the computer's date's file; false when
-// it could not be written.
+// Appends the line of the text (PurchaseLogLine) to the computer's date's file and
+// flushes it to the disk, before the purchase journal's outcome vouches for it; false
+// when it could not be written or flushed.
 bool AppendPurchaseLog(const QString& text);
 
 }  // namespace bv

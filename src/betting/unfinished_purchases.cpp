@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <functional>
 #include <optional>
 
 #include "platform/app_paths.h"
@@ -23,20 +25,68 @@ QString kindOf(const QString& betType) {
   return betType;
 }
 
-// The planner's purchase into its date's list with the receipt given (a confirmed one's
-// number, or the unconfirmed mark of its own record); lines already in the file are not
-// written again. False when a line could not be written.
-bool keepPlannerPurchase(const JournalRecord& record, const QString& receipt) {
-  DayStore& store = runTables().dayStore;
-  bool kept = true;
-  for (const JournalTicket& t : record.tickets) {
-    const PurchaseEntry entry{kindOf(t.betType), t.combination, QString::number(t.amount), QString(),
-                              receipt, record.label, QString()};
-    const DayAppend append = store.AppendDayLine(record.dateKey, entry.toLine(), false);
-    if (append == DayAppend::Written && store.dateKey() == record.dateKey) store.purchases().entries.append(entry);
-    kept = kept && append != DayAppend::Failed;
+// The planners' lines of the day files as the start finds them. A line is a purchase's
+// when its receipt carries the purchase's id; a day file of an earlier version holds a
+// confirmed purchase's lines with the bare receipt number instead, and each such line is
+// taken by one purchase only.
+class PlannerLinesFound {
+ public:
+  // Whether the record's date's file holds the line of its ticket (bought with the
+  // receipt given, 0 for one not confirmed); nullopt when the file cannot be read.
+  std::optional<bool> holds(const JournalRecord& record, int receipt, const JournalTicket& ticket) {
+    File* file = fileOf(record.dateKey);
+    if (!file) return std::nullopt;
+    const auto ticketsLine = [&](const PurchaseEntry& e) {
+      return e.combination == ticket.combination && e.raceLabel == record.label;
+    };
+    for (const PurchaseEntry& e : std::as_const(file->entries))
+      if (PurchaseIdOf(e.receipt) == record.id && ticketsLine(e)) return true;
+    if (receipt == 0) return false;
+    const QString bare = QString::number(receipt);
+    for (qsizetype i = 0; i < file->entries.size(); ++i) {
+      const PurchaseEntry& e = file->entries[i];
+      if (file->taken[i] || e.receipt != bare || !ticketsLine(e)) continue;
+      file->taken[i] = true;
+      return true;
+    }
+    return false;
   }
-  return kept;
+
+ private:
+  struct File {
+    QList<PurchaseEntry> entries;
+    QList<bool> taken;  // a bare line taken by a purchase
+  };
+  File* fileOf(const QString& dateKey) {
+    if (const auto read = files_.find(dateKey); read != files_.end()) return &*read;
+    const linefile::ReadResult read = linefile::readLines(paths::dayFilePath(dateKey));
+    if (read.status == linefile::ReadStatus::Failed) return nullptr;
+    PurchaseList list;
+    list.rebuildFrom(read.lines);
+    File& file = *files_.insert(dateKey, File{list.entries, QList<bool>(list.entries.size(), false)});
+    return &file;
+  }
+  QHash<QString, File> files_;
+};
+
+// The planner's purchase into its date's list: the line of each of its tickets that the
+// file does not hold yet, with the receipt field given (a confirmed one's number or the
+// unconfirmed mark, each with the record's id), then the file flushed to the disk. False
+// when the file could not be read, written or flushed.
+bool keepPlannerPurchase(const JournalRecord& record, int receipt, const QString& receiptField,
+                         PlannerLinesFound& found) {
+  DayStore& store = runTables().dayStore;
+  for (const JournalTicket& t : record.tickets) {
+    const std::optional<bool> held = found.holds(record, receipt, t);
+    if (!held) return false;
+    if (*held) continue;
+    const PurchaseEntry entry{kindOf(t.betType), t.combination, QString::number(t.amount), QString(),
+                              receiptField, record.label, QString()};
+    const DayAppend append = store.AppendDayLine(record.dateKey, entry.toLine(), false);
+    if (append == DayAppend::Failed) return false;
+    if (append == DayAppend::Written && store.dateKey() == record.dateKey) store.purchases().entries.append(entry);
+  }
+  return store.FlushDayFile(record.dateKey);
 }
 
 // The start of the purchase log's line of the record when it was confirmed:
@@ -65,16 +115,21 @@ class UnclaimedConfirmations {
       if (r.outcome == JournalOutcome::Bought) --left_[confirmedLinePrefix(r) + QString::number(r.receipt)];
   }
 
-  // The receipt of the record's confirmation, taken so that no other record has it.
-  std::optional<int> take(const JournalRecord& record) {
+  struct Confirmation {
+    int receipt = 0;
+    QString dateKey;  // the day file that holds its line
+  };
+  // The record's confirmation, taken so that no other record has it.
+  std::optional<Confirmation> take(const JournalRecord& record) {
     const QString prefix = confirmedLinePrefix(record);
     const QDate sent = QDate::fromString(record.id.left(8), QStringLiteral("yyyyMMdd"));
     if (!sent.isValid()) return std::nullopt;
     for (const QDate& day : {sent, sent.addDays(1)}) {
-      for (const QString& line : logLines(day.toString(QStringLiteral("yyyyMMdd")))) {
+      const QString dateKey = day.toString(QStringLiteral("yyyyMMdd"));
+      for (const QString& line : logLines(dateKey)) {
         if (!line.startsWith(prefix) || left_.value(line) <= 0) continue;
         --left_[line];
-        return line.mid(prefix.size()).toInt();
+        return Confirmation{line.mid(prefix.size()).toInt(), dateKey};
       }
     }
     return std::nullopt;
@@ -128,6 +183,32 @@ bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r)
 
 }  // namespace
 
+namespace {
+
+// Marks KEPT the planner purchases of the date that a start would still write lines for,
+// and that `which` names; a purchase under way (in this process or another) is left to
+// its buyer.
+void markKept(const QString& dateKey, const std::function<bool(const JournalRecord&)>& which) {
+  const std::optional<QList<JournalRecord>> records = journal::read();
+  if (!records) return;  // said at the start and by every purchase
+  journal::IdleRecords idle;
+  for (const JournalRecord& r : *records)
+    if (r.dateKey == dateKey && needsLines(r) && which(r) && idle.take(r.id)) journal::writeLinesKept(r.id);
+}
+
+}  // namespace
+
+void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list) {
+  QSet<QString> ids;
+  for (const PurchaseEntry& e : list.entries) ids.insert(PurchaseIdOf(e.receipt));
+  markKept(dateKey, [&ids](const JournalRecord& r) { return ids.contains(r.id); });
+}
+
+void MarkClearedPurchasesKept(const QString& dateKey) {
+  // A purchase found without an outcome is still to be reported, and listed, by a start.
+  markKept(dateKey, [](const JournalRecord& r) { return !needsOutcome(r); });
+}
+
 QList<JournalRecord> ReportUnfinishedPurchases() {
   QList<JournalRecord> found;
   const auto unreadable = [] { messages::show(UnreadableJournalMessage(), MsgButtons::Ok, MsgIcon::Exclamation); };
@@ -149,6 +230,7 @@ QList<JournalRecord> ReportUnfinishedPurchases() {
     return found;
   }
   UnclaimedConfirmations confirmations(*records);
+  PlannerLinesFound plannerLines;
   for (const JournalRecord& record : *records) {
     if (!idle.holds(record.id) || !needsWork(record)) continue;
     // Confirmed, its outcome not written: the outcome is written now, and the purchase
@@ -156,21 +238,24 @@ QList<JournalRecord> ReportUnfinishedPurchases() {
     JournalOutcome outcome = record.outcome;
     int receipt = record.receipt;
     if (needsOutcome(record)) {
-      const std::optional<int> confirmed = confirmations.take(record);
+      const std::optional<UnclaimedConfirmations::Confirmation> confirmed = confirmations.take(record);
       outcome = confirmed ? JournalOutcome::Bought : JournalOutcome::FoundOpen;
-      receipt = confirmed.value_or(0);
+      receipt = confirmed ? confirmed->receipt : 0;
+      // The outcome vouches for the confirmation's line: it is on the disk first, else the
+      // record waits for the next start as it is.
+      if (confirmed && !runTables().dayStore.FlushDayFile(confirmed->dateKey)) continue;
     }
     const bool reported = outcome == JournalOutcome::FoundOpen && needsOutcome(record);
     if (reported) {
       found << record;
       messages::show(UnfinishedPurchaseMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
     }
-    // The lines first, then what the journal says of them: a record whose lines could not
-    // be written is taken up again at the next start.
+    // The lines first, on the disk, then what the journal says of them: a record whose
+    // lines could not be written is taken up again at the next start.
     if (needsLines(record)) {
-      const QString kl = outcome == JournalOutcome::Bought ? ConfirmedReceiptOf(receipt, record.id)
-                                                           : UnconfirmedReceiptOf(record.id);
-      if (!keepPlannerPurchase(record, kl)) {
+      const bool bought = outcome == JournalOutcome::Bought;
+      const QString field = bought ? ConfirmedReceiptOf(receipt, record.id) : UnconfirmedReceiptOf(record.id);
+      if (!keepPlannerPurchase(record, bought ? receipt : 0, field, plannerLines)) {
         messages::show(UnwrittenPurchaseMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
         continue;
       }

@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "handover/purchase_journal.h"
+#include "racedata/purchase_list.h"
 
 namespace bv {
 
@@ -21,6 +22,15 @@ namespace bv {
 // purchase is under way in another process is left alone. The automatic runner reads
 // these records itself when it reaches the race. Returns the records found open.
 QList<JournalRecord> ReportUnfinishedPurchases();
+
+// The user saved the planners' purchase list of a date (its lines on the disk): the
+// purchases whose lines it holds are marked kept, so that no start writes them again, not
+// even after the list is cleared.
+void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list);
+// The user cleared the planners' purchase list of a date: its purchases are marked kept,
+// so that no start writes their lines again (one found without an outcome is still
+// reported and listed by the start).
+void MarkClearedPurchasesKept(const QString& dateKey);
 
 // A journal that exists but cannot be read is said once instead (no purchase is sent
 // while it stays so).

@@ -16,6 +16,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/clock.h"
+#include "platform/disk_sync.h"
 
 namespace bv::journal {
 
@@ -97,14 +98,16 @@ constexpr OutcomeName kOutcomes[] = {{JournalOutcome::Bought, "BOUGHT"},
                                      {JournalOutcome::NotSent, "NOTSENT"},
                                      {JournalOutcome::FoundOpen, "UNKNOWN"}};
 
-// The flush of a write to the disk (a test's call in its place).
-SyncCall syncCall = nullptr;
-int syncFile(int fd) { return syncCall ? syncCall(fd) : ::fsync(fd); }
+// What closes the fragment of a write cut short: a carriage return before the line end.
+// A whole line never holds a carriage return (a field's is written %0D), so a line that
+// ends in one is a fragment closed by a later write.
+constexpr char kFragmentEnd[] = "\r\n";
 
 // Appends the line in one write and flushes the file (and, for a new file, its folder) to
 // the disk. The line starts on a line of its own: when an earlier write stopped short (a
-// full disk, a power cut) and left bytes without a line end, a line end comes first, so
-// that the fragment never takes the record with it.
+// full disk, a power cut) and left bytes without a line end, the fragment is closed first
+// by kFragmentEnd, which no whole line ends in, so that the fragment never takes the record
+// with it and is never read as one, wherever it was cut.
 bool appendSynced(const QString& line) {
   const QString file = path();
   const bool created = !QFile::exists(file);
@@ -117,7 +120,7 @@ bool appendSynced(const QString& line) {
     ::close(fd);
     return false;
   }
-  if (last != '\n') bytes.prepend('\n');
+  if (last != '\n') bytes.prepend(kFragmentEnd);
   qsizetype done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
@@ -127,16 +130,9 @@ bool appendSynced(const QString& line) {
     }
     done += n;
   }
-  bool ok = syncFile(fd) == 0;
+  bool ok = disk::syncFile(fd);
   ok = ::close(fd) == 0 && ok;
-  if (ok && created) {
-    const int dir = ::open(QFile::encodeName(paths::appFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ok = syncFile(dir) == 0;
-      ::close(dir);
-    }
-  }
-  return ok;
+  return ok && (!created || disk::syncFolder(paths::appFolder()));
 }
 
 std::optional<JournalTicket> readTicket(const QString& text) {
@@ -161,8 +157,8 @@ bool voteStringFits(const QString& vote, qsizetype tickets) {
 // also be the one of its tickets, so that no fragment is read as a part of the record.
 std::optional<JournalRecord> readSent(const QStringList& f, bool afterFragment) {
   // SENT, id, date, venue, race, buyer, label, stake, tickets, the vote string (not in a
-  // record written before it was kept), and the empty rest.
-  if (f.size() != 10 && f.size() != 11) return std::nullopt;
+  // record written before it was kept), and the empty rest after the last comma.
+  if ((f.size() != 10 && f.size() != 11) || !f.last().isEmpty()) return std::nullopt;
   JournalRecord r;
   r.id = plain(f[1]);
   r.dateKey = plain(f[2]);
@@ -254,7 +250,7 @@ std::optional<JournalLine> recordOfText(QStringView text, bool afterFragment) {
     line.sent = *r;
     return line;
   }
-  if (f.first() == QLatin1String("DONE") && f.size() == 5) {
+  if (f.first() == QLatin1String("DONE") && f.size() == 5 && f.last().isEmpty()) {
     line.kind = JournalLine::Kind::Done;
     line.id = plain(f[1]);
     for (const OutcomeName& o : kOutcomes)
@@ -262,7 +258,7 @@ std::optional<JournalLine> recordOfText(QStringView text, bool afterFragment) {
     line.receipt = f[3].toInt();
     return line;
   }
-  if (f.first() == QLatin1String("KEPT") && f.size() == 3) {
+  if (f.first() == QLatin1String("KEPT") && f.size() == 3 && f.last().isEmpty()) {
     line.kind = JournalLine::Kind::Kept;
     line.id = plain(f[1]);
     return line;
@@ -303,7 +299,12 @@ std::optional<QList<JournalRecord>> read() {
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return std::nullopt;
   QHash<QString, qsizetype> byId;
-  for (const QByteArray& lineBytes : bytes.split('\n')) {
+  // A record counts only when its whole line was written, its line end included: the
+  // bytes after the last line end, and a fragment that a later write closed, are none.
+  QList<QByteArray> lines = bytes.split('\n');
+  lines.removeLast();
+  for (const QByteArray& lineBytes : std::as_const(lines)) {
+    if (lineBytes.endsWith('\r')) continue;
     const std::optional<JournalLine> line = lineRecord(QString::fromUtf8(lineBytes));
     if (!line) continue;
     if (line->kind == JournalLine::Kind::Sent) {
@@ -456,8 +457,6 @@ bool IdleRecords::take(const QString& id) {
   taken_ << id;
   return true;
 }
-
-void setSyncCall(SyncCall call) { syncCall = call; }
 
 QList<JournalRecord> raceRecords(const QString& dateKey, const QString& venue, const QString& race) {
   QList<JournalRecord> out;

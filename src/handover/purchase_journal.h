@@ -18,10 +18,13 @@
 // and LF are written %25, %2C, %3A, %20, %0D and %0A, so that a record reads back as it was
 // written.
 //
-// A write cut short (a full disk, a power cut) leaves bytes without a line end: the next
-// write puts a line end first, and the reader passes over such a fragment and takes up a
-// record written after it on the same line. A journal that exists but cannot be read
-// stops every purchase, as one that cannot be written does.
+// A record counts only when its whole line was written, its line end included. A write
+// cut short (a full disk, a power cut) leaves bytes without a line end: the next write
+// closes them with a carriage return and a line end first, and the reader passes over a
+// line so closed, and over the bytes after the last line end, wherever the write was cut.
+// A record that an earlier writer appended onto a fragment on the same line is taken up
+// at its start. A journal that exists but cannot be read stops every purchase, as one
+// that cannot be written does.
 //
 // The lock file "purchase-journal.lock" beside the journal holds, by byte-range locks of
 // its open file (released by the system when a process ends), the step from reading the
@@ -160,10 +163,6 @@ class IdleRecords {
   int fd_ = -1;
   QStringList taken_;
 };
-
-// For tests: the call that flushes a journal write to the disk (nullptr: fsync).
-using SyncCall = int (*)(int fd);
-void setSyncCall(SyncCall call);
 
 // The records of a race of a date (venue as OrderVenueCode), any buyer.
 QList<JournalRecord> raceRecords(const QString& dateKey, const QString& venue, const QString& race);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "handover/ticket_orders.h"
+#include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
 #include "planners/planner_model.h"
@@ -34,6 +35,14 @@ void addEntries(const std::vector<ShownAccountRow>& rows, const QString& receipt
   PurchaseList& list = dayStore().purchases();
   for (const ShownAccountRow& r : rows)
     list.entries.append({r.Kind, r.Combination, r.Stake, QString(), receipt, raceLabel, QString()});
+}
+
+// Saves the day's purchase list (its lines on the disk); the purchases whose lines it
+// holds need nothing more of a start.
+bool saveList() {
+  if (!dayStore().AppendPurchaseLines()) return false;
+  MarkSavedPurchasesKept(dayStore().dateKey(), dayStore().purchases());
+  return true;
 }
 
 void settle() {
@@ -122,7 +131,7 @@ void PlannerModel::BuyAccountRows() {
   // The journal learns that the lines are in the day file; lines not written (or, in the
   // automatic run, not saved) are written by the next start.
   const auto saveLines = [&live] {
-    const bool saved = dayStore().AppendPurchaseLines();
+    const bool saved = saveList();
     if (saved) live.markLinesKept();
     return saved;
   };
@@ -151,25 +160,26 @@ void PlannerModel::RecordAccountRows() {
   settle();
   RefreshPurchaseListGrid();
   notifyDisplay();
-  messages::show(dayStore().AppendPurchaseLines()
+  messages::show(saveList()
                      ? QStringLiteral("確定処理を保存しました。\r購入リスト内を削除したい場合は『全消去』をクリックしてください。")
                      : QStringLiteral("保存できませんでした。"));
 }
 
 void PlannerModel::SavePurchaseList() {
-  messages::show(dayStore().AppendPurchaseLines() ? QStringLiteral("保存しました。")
-                                                  : QStringLiteral("保存できませんでした。"));
+  messages::show(saveList() ? QStringLiteral("保存しました。") : QStringLiteral("保存できませんでした。"));
 }
 
 void PlannerModel::ClearPurchaseList() {
   if (messages::show(QStringLiteral("保存されている購入リストを全て消去します。\r\nよろしいですか？"),
                      MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
     return;
-  // The file as it is now loses its "KL" lines; every other line stays in its order.
+  // The file as it is now loses its "KL" lines; every other line stays in its order. Once
+  // that is on the disk, no start writes the lines of the date's purchases again.
   if (!dayStore().RewriteDayFile(DropLinesStartingWith(QStringLiteral("KL")), false)) {
     messages::show(QStringLiteral("保存できませんでした。"));
     return;
   }
+  if (dayStore().FlushDayFile(dayStore().dateKey())) MarkClearedPurchasesKept(dayStore().dateKey());
   dayStore().purchases().clear();
   for (auto& row : Display.KList) row.fill(QString());
   Display.KList.resize(Display.KList.size() + 35);

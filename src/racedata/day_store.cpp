@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/app_paths.h"
+#include "platform/disk_sync.h"
 #include "platform/line_file.h"
 #include "platform/pauser.h"
 #include "racedata/day_file.h"
@@ -199,14 +200,25 @@ bool DayStore::StartDayAnew(const QString& dateKey) {
 
 bool DayStore::AppendPurchaseLines() {
   if (dateKey_.isEmpty()) return false;
+  const QStringList lines = purchases_.lines();
+  if (lines.isEmpty()) return true;
   QStringList fresh;
-  for (const QString& l : purchases_.lines()) {
+  for (const QString& l : lines) {
     if (!holds(l)) fresh << l;  // tested before any new line is held
   }
-  if (fresh.isEmpty()) return true;
-  if (!linefile::appendLines(filePath(), fresh)) return false;
-  for (const QString& l : fresh) holdLine(l);
-  return true;
+  if (!fresh.isEmpty()) {
+    if (!linefile::appendLines(filePath(), fresh)) return false;
+    for (const QString& l : fresh) holdLine(l);
+  }
+  return FlushDayFile(dateKey_);
+}
+
+bool DayStore::FlushDayFile(const QString& dateKey) const {
+  const QString path = paths::dayFilePath(dateKey);
+  if (path.isEmpty()) return false;
+  // A file that is not there has no line to flush; its folder says so on the disk.
+  if (!QFileInfo::exists(path)) return disk::syncFolder(QFileInfo(path).absolutePath());
+  return disk::syncFileAndFolder(path);
 }
 
 }  // namespace bv

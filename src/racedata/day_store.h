@@ -102,9 +102,14 @@ class DayStore {
   bool StartDayAnew(const QString& dateKey);
 
   // Writes the "KL" lines of the purchases that are not held yet to the loaded date's
-  // file and holds them. True when written (or nothing was new), false when no date is
-  // loaded or the file could not be written.
+  // file, holds them and flushes the file to the disk. True when the list's lines are on
+  // the disk (or the list is empty), false when no date is loaded or the file could not be
+  // written or flushed.
   bool AppendPurchaseLines();
+  // Flushes the date's file (and its folder, which holds its name) to the disk, so that a
+  // record written after it can vouch for its lines (a file not there: its folder); false
+  // when that failed.
+  bool FlushDayFile(const QString& dateKey) const;
   // Rebuilds PurchaseList from the "KL" lines of DayLines.
   void RebuildPurchaseList() { purchases_.rebuildFrom(lines_); }
 

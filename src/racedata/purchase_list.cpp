@@ -12,8 +12,10 @@ QString withPurchaseId(const QString& text, const QString& purchaseId) {
 QString UnconfirmedReceiptOf(const QString& purchaseId) { return withPurchaseId(kUnconfirmedReceipt, purchaseId); }
 
 QString ConfirmedReceiptOf(int receipt, const QString& purchaseId) {
-  return receipt != 0 ? QString::number(receipt) : withPurchaseId(QStringLiteral("0"), purchaseId);
+  return withPurchaseId(QString::number(receipt), purchaseId);
 }
+
+QString PurchaseIdOf(const QString& receipt) { return receipt.section(QLatin1Char('#'), 1); }
 
 bool IsUnconfirmedReceipt(const QString& receipt) { return receipt.startsWith(kUnconfirmedReceipt); }
 

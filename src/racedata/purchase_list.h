@@ -1,11 +1,13 @@
 #pragma once
 // The day's planner purchases, kept in the day file as "KL" lines:
 //   KL,kind,combination,stake,,receipt,label,
-// (the payout field is always written empty; the receipt is plain digits, "確定処理", or
-// for a purchase the service may have taken whose outcome never came "未確認#" and the
-// purchase's id in the purchase journal, so that two such purchases of the same rows keep
-// a line each; day files of earlier versions hold a bare "未確認"; a confirmed purchase
-// whose receipt was no number holds "0#" and its id for the same reason;
+// (the payout field is always written empty; the receipt of a purchase is its receipt
+// number, "#" and the purchase's id in the purchase journal, "未確認#" and the id for a
+// purchase the service may have taken whose outcome never came, "確定処理" for rows
+// recorded without a purchase. The id keeps each purchase's lines its own: the service's
+// receipt numbers have four digits and come round again, so two purchases of the same
+// rows may carry one number. Day files of earlier versions hold bare receipt numbers and a
+// bare "未確認"; a receipt that was no number reads 0;
 // the label is the venue name, the race number as two digits and "R", as 東京11R).
 #include <QList>
 #include <QString>
@@ -21,9 +23,11 @@ inline const QString kUnconfirmedReceipt = QStringLiteral("未確認");
 // The receipt field of an unconfirmed purchase: kUnconfirmedReceipt, "#" and the
 // purchase's id (kUnconfirmedReceipt alone without one).
 QString UnconfirmedReceiptOf(const QString& purchaseId);
-// The receipt field of a confirmed purchase: its receipt number, or for a receipt that was
-// no number (read as 0) "0#" and the purchase's id ("0" alone without one).
+// The receipt field of a confirmed purchase: its receipt number (0 for one that was no
+// number), "#" and the purchase's id (the number alone without one).
 QString ConfirmedReceiptOf(int receipt, const QString& purchaseId);
+// The purchase's id that a receipt field carries; empty when it carries none.
+QString PurchaseIdOf(const QString& receipt);
 // Whether a receipt field marks an unconfirmed purchase (with or without its id).
 bool IsUnconfirmedReceipt(const QString& receipt);
 // The receipt as the purchase list shows it: an unconfirmed one as kUnconfirmedReceipt, a
@@ -35,8 +39,8 @@ struct PurchaseEntry {
   QString combination;
   QString stake;        // yen
   QString payout;       // filled by the planners' settlement
-  QString receipt;      // receipt number, "確定処理" for bets recorded without a purchase,
-                        // UnconfirmedReceiptOf(its id) for a purchase that may have been made
+  QString receipt;      // ConfirmedReceiptOf or UnconfirmedReceiptOf the purchase, "確定処理"
+                        // for bets recorded without a purchase
   QString raceLabel;    // 東京11R
   QString extra;        // not stored in the day file
 

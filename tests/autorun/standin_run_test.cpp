@@ -16,6 +16,7 @@
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
+#include "platform/disk_sync.h"
 #include "support/file_size_limit.h"
 #include "support/journal_outcome_fault.h"
 #include "support/one_order.h"
@@ -267,7 +268,7 @@ TEST_F(StandinRun, BuyingProcess) {
   if (point == QLatin1String("sending") || point == QLatin1String("answered")) setPurchaseProbe(killHere);
   std::optional<FileSizeLimit> full;
   if (qEnvironmentVariableIsSet(kBuyerFileLimit)) full.emplace(qEnvironmentVariableIntValue(kBuyerFileLimit));
-  if (qEnvironmentVariableIsSet(kBuyerSyncFails)) journal::setSyncCall(failedSync);
+  if (qEnvironmentVariableIsSet(kBuyerSyncFails)) disk::setSyncCall(failedSync);
   at(9, 45);
   startBuying(!qEnvironmentVariableIsSet(kBuyerDayKept));
   ticks(1, 10);

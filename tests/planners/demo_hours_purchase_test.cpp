@@ -96,7 +96,10 @@ TEST_P(DemoHourPurchase, TheFirstRaceAheadIsAnalysedInFullAndBoughtFromAPlanner)
   ASSERT_EQ(pat.size(), 1);
   EXPECT_TRUE(pat[0].endsWith(QStringLiteral(":BUY/%1").arg(receipt))) << pat[0].toStdString();
   EXPECT_EQ(day.filter(QRegularExpression(QStringLiteral("^KL,"))),
-            QStringList{QStringLiteral("KL,馬,01-02,%1,,%2,%3,").arg(stake).arg(receipt).arg(PurchaseRaceLabel(chosen))});
+            QStringList{QStringLiteral("KL,馬,01-02,%1,,%2#%3,%4,")
+                            .arg(stake)
+                            .arg(receipt)
+                            .arg(records[0].id, PurchaseRaceLabel(chosen))});
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, DemoHourPurchase, ::testing::ValuesIn(test::kDemoHours),

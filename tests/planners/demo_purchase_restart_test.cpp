@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "betting/demo_standin.h"
+#include "handover/purchase_journal.h"
 #include "planners/planner_fixture.h"
 #include "planners/planner_services.h"
 #include "planners/purchase_orders.h"
@@ -50,7 +51,8 @@ TEST_F(DemoPurchase, QuinellaPurchaseComesBackAfterARestartAndIsSettled) {
   PlannerModel& q = QuinellaPlanner();
   const QString stake = test::BuyOneRow(q, messages, "03-07", 3, 7, 12.3f);
   ASSERT_EQ(runTables().dayStore.purchases().count(), 1) << messages.texts().join('|').toStdString();
-  const QString kl = "KL,馬,03-07," + stake + ",,1," + label + ",";
+  // The receipt carries the purchase's id; the list shows the number alone.
+  const QString kl = "KL,馬,03-07," + stake + ",,1#" + journal::readAll().value(0).id + "," + label + ",";
   EXPECT_TRUE(test::readCp932Lines(home.file("Data/20260510.data")).contains(kl));
   EXPECT_TRUE(standin.stop().contains("vote"));
 

@@ -1,6 +1,9 @@
 #include "planners/planner_fixture.h"
 
+#include "betting/unfinished_purchases.h"
 #include "platform/vb_strings.h"
+#include "racedata/day_store.h"
+#include "run/run_tables.h"
 
 namespace bv::test {
 
@@ -75,6 +78,16 @@ QString BuyOneRow(PlannerModel& model, ScriptedMessages& messages, const QString
   messages.answer(MsgAnswer::Yes);
   model.ImageClick(0);
   return stake;
+}
+
+QString StartAgain(PlannerModel& model, const QString& dateKey) {
+  DayStore& store = runTables().dayStore;
+  store.load(dateKey);
+  ReportUnfinishedPurchases();
+  store.load(dateKey);
+  store.RebuildPurchaseList();
+  model.RefreshPurchaseListGrid();
+  return model.Display.L_AT_Tousi;
 }
 
 }  // namespace bv::test

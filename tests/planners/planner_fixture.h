@@ -75,4 +75,9 @@ void AddRow(PlannerModel& model, const QString& combination, int n1, int n2, flo
 QString BuyOneRow(PlannerModel& model, ScriptedMessages& messages, const QString& combination,
                   int n1, int n2, float odds);
 
+// A start of the program on the date: the purchases the journal left unfinished looked
+// at, then the date's purchase list read from its day file as the planner shows it; the
+// planner's invested total.
+QString StartAgain(PlannerModel& model, const QString& dateKey);
+
 }  // namespace bv::test

@@ -3,6 +3,14 @@
 // betting service, recording, saving, clearing, the principal from the loss and the check
 // memo's marks.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include <QFileInfo>
 
 
 #include "betting/betting_busy.h"
@@ -16,10 +24,12 @@
 #include "planners/planner_fixture.h"
 #include "planners/purchase_orders.h"
 #include "planners/purchase_settlement.h"
+#include "platform/disk_sync.h"
 #include "platform/line_file.h"
 #include "racedata/day_store.h"
 #include "run/run_state.h"
 #include "run/run_tables.h"
+#include "support/file_size_limit.h"
 #include "support/journal_outcome_fault.h"
 #include "support/qt_printers.h"
 
@@ -176,11 +186,15 @@ TEST_F(PurchasePanel, BuyRecordsTheRowsBoughtSavesThemAndTellsTheReceipt) {
   quinella.ImageClick(0);
   ASSERT_EQ(standin.votes().size(), 2u);  // one per order
   ASSERT_EQ(list().count(), 3);
-  EXPECT_EQ(list().entries[1].toLine(), "KL,馬,03-07,1000,,1,東京11R,");
-  EXPECT_EQ(list().entries[2].receipt, "1");
+  // The receipt carries the purchase's id, so that its lines stay its own.
+  const QString receipt = "1#" + purchaseResults().PurchaseId;
+  EXPECT_EQ(list().entries[1].toLine(), "KL,馬,03-07,1000,,1#" + purchaseResults().PurchaseId + ",東京11R,");
+  EXPECT_EQ(list().entries[2].receipt, receipt);
   EXPECT_EQ(list().entries[0].payout, "6150");
-  EXPECT_EQ(klLines(), (QStringList{"KL,枠,3-5,500,,1,東京11R,", "KL,馬,03-07,1000,,1,東京11R,",
-                                    "KL,馬,05-06,500,,1,東京11R,"}));
+  EXPECT_EQ(klLines(), (QStringList{"KL,枠,3-5,500,,1,東京11R,", "KL,馬,03-07,1000,,%1,東京11R,",
+                                    "KL,馬,05-06,500,,%1,東京11R,"})
+                           .replaceInStrings("%1", receipt));
+  EXPECT_EQ(quinella.Display.KList[4][7], "1");
   EXPECT_EQ(quinella.Display.KList[3][4], "03-07");
   EXPECT_EQ(quinella.Display.L_AT_Tousi, "2000");
   EXPECT_EQ(quinella.Display.L_AT_Harai, "6150");
@@ -388,7 +402,8 @@ TEST_F(PurchasePanel, LinesNotSavedComeAtTheNextStartAndAnOlderJournalIsLeftAsIt
     messages.clear();
     EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-    EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,37,東京11R,", "KL,馬,05-06,700,,37,東京11R,"}));
+    EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,%1,東京11R,", "KL,馬,05-06,700,,%1,東京11R,"})
+                             .replaceInStrings("%1", "37#" + journal::readAll()[1].id));
     runTables().dayStore.load("20260510");
     runTables().dayStore.RebuildPurchaseList();
     quinella.RefreshPurchaseListGrid();
@@ -448,7 +463,9 @@ TEST_F(PurchasePanel, AConfirmedPurchaseWhoseOutcomeCannotBeWrittenCountsOnce) {
   EXPECT_EQ(messages.texts()[1],
             "購入は受付番号37で完了しましたが、購入記録（purchase-journal.txt）を完了できませんでした。");
   EXPECT_TRUE(messages.texts()[2].startsWith("投票番号：37　にて無事に投票が完了しました。"));
-  EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,37,東京11R,", "KL,馬,05-06,700,,37,東京11R,"}));
+  const QString receipt = "37#" + purchaseResults().PurchaseId;
+  EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,%1,東京11R,", "KL,馬,05-06,700,,%1,東京11R,"})
+                           .replaceInStrings("%1", receipt));
 
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
@@ -540,6 +557,177 @@ TEST_F(PurchasePanel, ClearAllDropsOnlyThePurchaseLinesOfTheFileAsItIsNow) {
   quinella.ImageClick(3);
   EXPECT_EQ(messages.texts().last(), "保存できませんでした。");
   EXPECT_EQ(list().count(), 1);
+}
+
+namespace {
+
+// Every flush to the disk in order: the file's name and, for a file, its last line then
+// (its head: the tag and what follows in ASCII).
+struct Flush {
+  QString file;
+  QString lastLine;
+};
+QList<Flush> flushes;
+
+int recordFlush(int fd) {
+  Flush f;
+  char target[4096];
+  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
+  if (n > 0) f.file = QFileInfo(QString::fromLocal8Bit(target, n)).fileName();
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    const off_t from = std::max<off_t>(0, st.st_size - 4096);
+    QByteArray tail(static_cast<qsizetype>(st.st_size - from), '\0');
+    if (::pread(fd, tail.data(), static_cast<size_t>(tail.size()), from) == tail.size())
+      f.lastLine = QString::fromLatin1(tail.trimmed().split('\n').last().trimmed());
+  }
+  flushes << f;
+  return ::fsync(fd);
+}
+
+// Records the flushes while it lives.
+class FlushRecorder {
+ public:
+  FlushRecorder() {
+    flushes.clear();
+    disk::setSyncCall(recordFlush);
+  }
+  ~FlushRecorder() { disk::setSyncCall(nullptr); }
+  FlushRecorder(const FlushRecorder&) = delete;
+  FlushRecorder& operator=(const FlushRecorder&) = delete;
+
+  // The first flush of the file whose last line begins with the head (and holds the text
+  // given); -1 for none.
+  static qsizetype first(const QString& file, const QString& head, const QString& holding = QString()) {
+    for (qsizetype i = 0; i < flushes.size(); ++i)
+      if (flushes[i].file == file && flushes[i].lastLine.startsWith(head) && flushes[i].lastLine.contains(holding))
+        return i;
+    return -1;
+  }
+};
+
+const QString kJournalFile = QStringLiteral("purchase-journal.txt");
+const QString kDayFile = QStringLiteral("20260510.data");
+
+}  // namespace
+
+// A journal line that vouches for lines of the day file is flushed to the disk only after
+// them: a purchase's outcome after its purchase log line, its KEPT after its purchase
+// list's lines, and the same for the start that writes what a purchase left undone.
+TEST_F(PurchasePanel, TheDayFileIsOnTheDiskBeforeTheJournalVouchesForIt) {
+  quinella.Setup();
+  ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
+  {
+    const FlushRecorder recorder;
+    messages.answer(MsgAnswer::Yes);
+    quinella.ImageClick(0);
+    const qsizetype log = FlushRecorder::first(kDayFile, "PAT,");
+    const qsizetype lines = FlushRecorder::first(kDayFile, "KL,");
+    ASSERT_GE(log, 0);
+    ASSERT_GE(lines, 0);
+    EXPECT_LT(log, FlushRecorder::first(kJournalFile, "DONE,", ",BOUGHT,"));
+    EXPECT_LT(lines, FlushRecorder::first(kJournalFile, "KEPT,"));
+  }
+  // Made in the automatic run (no lines saved), its outcome not written: the start finds
+  // its confirmation in the purchase log and writes its lines.
+  runState().autoRunFlag = true;
+  {
+    const JournalOutcomeUnwritable unwritable;
+    messages.answer(MsgAnswer::Yes);
+    quinella.ImageClick(0);
+  }
+  runState().autoRunFlag = false;
+  ASSERT_EQ(journal::readAll().last().outcome, JournalOutcome::Open);
+  const FlushRecorder recorder;
+  EXPECT_EQ(StartAgain(quinella, "20260510"), "3400");
+  const qsizetype confirmation = FlushRecorder::first(kDayFile, "");
+  const qsizetype lines = FlushRecorder::first(kDayFile, "KL,");
+  ASSERT_GE(confirmation, 0);
+  ASSERT_GE(lines, 0);
+  EXPECT_LT(confirmation, FlushRecorder::first(kJournalFile, "DONE,", ",BOUGHT,"));
+  EXPECT_LT(lines, FlushRecorder::first(kJournalFile, "KEPT,"));
+  EXPECT_TRUE(journal::readAll().last().linesKept);
+}
+
+// The service's receipt numbers have four digits and come round again: purchases of the
+// same rows and stake that carry one receipt number each keep their own lines, whether
+// their buyer saved them or the start writes them (made in the automatic run), and every
+// start counts each once.
+TEST_F(PurchasePanel, PurchasesOfTheSameRowsWithOneReceiptNumberEachCount) {
+  for (const bool automatic : {false, true}) {
+    SCOPED_TRACE(automatic ? "made in the automatic run" : "saved by the planner");
+    QFile::remove(journal::path());
+    QFile::remove(home.file("Data/20260510.data"));
+    runTables().dayStore.load("20260510");
+    quinella.Setup();
+    ShowLines(quinella, {{"馬", "03-07", "300"}});
+    runState().autoRunFlag = automatic;
+    for (int n = 0; n < 3; ++n) {
+      standin.setNextReceipt(7);
+      messages.answer(MsgAnswer::Yes);
+      quinella.ImageClick(0);
+    }
+    runState().autoRunFlag = false;
+    messages.clear();
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "900") << start;
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    QStringList expected;
+    for (const JournalRecord& r : journal::readAll()) {
+      EXPECT_EQ(r.receipt, 7);
+      expected << "KL,馬,03-07,300,,7#" + r.id + ",東京11R,";
+    }
+    EXPECT_EQ(klLines(), expected);
+    for (size_t row = 2; row < 5; ++row) EXPECT_EQ(quinella.Display.KList[row][7], "7");
+  }
+}
+
+// A purchase whose lines the user saved with 保存 (after its own save failed, or made in
+// the automatic run) or never saved (made in the automatic run), then cleared with 全消去:
+// no start writes its lines again.
+TEST_F(PurchasePanel, AListTheUserClearedStaysEmptyAtEveryStart) {
+  const struct {
+    const char* name;
+    bool automatic;
+    bool saveFails;  // the day file is full while the purchase saves its lines
+    bool saved;      // 保存 clicked before 全消去
+  } cases[] = {
+      {"saved with 保存 after a failed save", false, true, true},
+      {"made in the automatic run, saved with 保存", true, false, true},
+      {"made in the automatic run, never saved", true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(journal::path());
+    // Lines of the day before the purchase, more bytes than the journal will hold.
+    writeCp932Lines(home.file("Data/20260510.data"), QStringList(20, QString("RA,%1,").arg(QString(40, 'x'))));
+    runTables().dayStore.load("20260510");
+    quinella.Setup();
+    ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
+    runState().autoRunFlag = c.automatic;
+    {
+      std::optional<FileSizeLimit> full;
+      if (c.saveFails) full.emplace(QFileInfo(home.file("Data/20260510.data")).size());
+      messages.answer(MsgAnswer::Yes);
+      quinella.ImageClick(0);
+    }
+    runState().autoRunFlag = false;
+    ASSERT_EQ(list().count(), 2);
+    EXPECT_TRUE(klLines().isEmpty());
+    if (c.saved) {
+      quinella.ImageClick(2);
+      EXPECT_EQ(messages.texts().last(), "保存しました。");
+      EXPECT_EQ(klLines().size(), 2);
+    }
+    messages.answer(MsgAnswer::Yes);
+    quinella.ImageClick(3);
+    EXPECT_TRUE(klLines().isEmpty());
+    messages.clear();
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "0") << start;
+    EXPECT_TRUE(klLines().isEmpty());
+    EXPECT_EQ(list().count(), 0);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(journal::readAll().value(0).linesKept);
+  }
 }
 
 TEST_F(PurchasePanel, StakeFromBalance) {

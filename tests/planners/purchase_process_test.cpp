@@ -8,16 +8,21 @@
 #include <memory>
 #include <optional>
 
+#include <QRegularExpression>
+
 #include "betting/standin_fixture.h"
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
 #include "planners/planner_fixture.h"
+#include "planners/purchase_orders.h"
 #include "platform/app_paths.h"
+#include "platform/disk_sync.h"
 #include "platform/line_file.h"
 #include "racedata/day_store.h"
 #include "run/run_tables.h"
 #include "support/file_size_limit.h"
+#include "support/qt_printers.h"
 #include "support/test_child.h"
 
 using namespace bv;
@@ -66,14 +71,7 @@ class PlannerPurchaseProcess : public StandinFixture {
 
   // A start of the program: the unfinished purchases looked at, then the day's purchase
   // list read from the day file as a window reads it; the invested total.
-  QString start() {
-    runTables().dayStore.load(kDate);
-    ReportUnfinishedPurchases();
-    runTables().dayStore.load(kDate);
-    runTables().dayStore.RebuildPurchaseList();
-    quinella.RefreshPurchaseListGrid();
-    return quinella.Display.L_AT_Tousi;
-  }
+  QString start() { return StartAgain(quinella, kDate); }
   QStringList klLines() const {
     QStringList out;
     for (const QString& l : todaysLines())
@@ -181,7 +179,7 @@ TEST_F(PlannerPurchaseProcess, AProcessKilledAfterTheOutcomeCountsThePurchaseOnc
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     const JournalRecord record = journal::readAll().value(0);
     EXPECT_TRUE(record.linesKept);
-    const QString receipt = c.answerLost ? "未確認#" + record.id : QString::number(record.receipt);
+    const QString receipt = (c.answerLost ? QString("未確認") : QString::number(record.receipt)) + "#" + record.id;
     EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,%1,東京11R,", "KL,馬,05-06,700,,%1,東京11R,"})
                              .replaceInStrings("%1", receipt));
   }
@@ -245,4 +243,76 @@ TEST_F(PlannerPurchaseProcess, TwoPurchasesWithReceiptsThatAreNoNumberCountTwice
     expected << "KL,馬,03-07,1000,,0#" + r.id + ",東京11R," << "KL,馬,05-06,700,,0#" + r.id + ",東京11R,";
   EXPECT_EQ(klLines(), expected);
   EXPECT_EQ(quinella.Display.KList[2][7], "0");  // the list shows the receipt as read
+}
+
+// A journal line cut short at any byte (a full disk, a power cut) is never taken for the
+// line it was cut from, whatever is written after it: a purchase whose SENT line was cut
+// never reached the service and is neither reported nor counted; one whose outcome or KEPT
+// was cut is the purchase its whole lines say, counted once; and a later purchase written
+// after the fragment counts once, at every start.
+TEST_F(PlannerPurchaseProcess, ALineCutAtAnyByteIsNeverTakenForTheWholeLine) {
+  // What is read, not when it reaches the disk, is at stake here: the flushes are skipped
+  // to keep the hundreds of starts quick.
+  disk::setSyncCall([](int) { return 0; });
+  struct Flushing {
+    ~Flushing() { disk::setSyncCall(nullptr); }
+  } flushing;
+  quinella.Setup();
+  showRows();
+  messages.answer(MsgAnswer::Yes);
+  quinella.ImageClick(0);
+  const QList<JournalRecord> bought = journal::readAll();
+  ASSERT_EQ(bought.size(), 1);
+  ASSERT_TRUE(bought[0].linesKept);
+  QList<QByteArray> lines = readBytes(journal::path()).split('\n');  // SENT, DONE, KEPT
+  ASSERT_EQ(lines.size(), 4);
+  const QStringList pat = todaysLines().filter(QRegularExpression("^PAT,"));
+  const QStringList kl = klLines();
+  ASSERT_EQ(pat.size(), 1);
+  ASSERT_EQ(kl.size(), 2);
+
+  TicketOrderList later;
+  FillTicketOrders(later, {{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}}, "4", chosen);
+  later.OrderDateKey = kDate;
+  later.OrderLabel = PurchaseRaceLabel(chosen);
+  later.BuyerName = "RP4200";
+
+  const struct {
+    const char* line;
+    int index;
+    const char* total;
+  } cases[] = {{"SENT", 0, "1700"}, {"DONE", 1, "3400"}, {"KEPT", 2, "3400"}};
+  for (const auto& c : cases) {
+    const QByteArray line = lines[c.index] + '\n';
+    QByteArray before;
+    for (int i = 0; i < c.index; ++i) before += lines[i] + '\n';
+    // The day file as it was when the line was written: the purchase log's line before
+    // the outcome, the purchase list's lines before KEPT.
+    QStringList day = {QStringLiteral("RA,first,")};
+    if (c.index >= 1) day << pat;
+    if (c.index >= 2) day << kl;
+    for (qsizetype cut = 0; cut < line.size(); ++cut) {
+      SCOPED_TRACE(std::string(c.line) + " cut after " + std::to_string(cut) + " bytes");
+      {
+        QFile file(journal::path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(before + line.left(cut));
+      }
+      writeCp932Lines(home.file("Data/20260510.data"), day);
+      // A later purchase of the same rows, confirmed, its lines left to the start.
+      const JournalRecord next = journal::recordOf(later);
+      {
+        journal::LivePurchase live;
+        ASSERT_EQ(journal::recordSent(next, live), journal::SentWrite::Written);
+        ASSERT_TRUE(journal::writeOutcome(next.id, JournalOutcome::Bought, 99));
+      }
+      messages.clear();
+      for (int n = 0; n < 2; ++n) EXPECT_EQ(start(), c.total) << n;
+      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+      QStringList ids;
+      for (const JournalRecord& r : journal::readAll()) ids << r.id;
+      EXPECT_EQ(ids, (c.index == 0 ? QStringList{next.id} : QStringList{bought[0].id, next.id}));
+      EXPECT_EQ(klLines().size(), c.index == 0 ? 2 : 4);
+    }
+  }
 }
