@@ -181,10 +181,6 @@ bool needsLines(const JournalRecord& r) {
 }
 bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r); }
 
-}  // namespace
-
-namespace {
-
 // Marks KEPT the planner purchases of the date that a start would still write lines for,
 // and that `which` names; a purchase under way (in this process or another) is left to
 // its buyer.
