@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "betting_standin/receipts.h"
 #include "platform/clock.h"
 #include "platform/codec.h"
 
@@ -114,6 +115,11 @@ BettingStandin::~BettingStandin() = default;
 
 bool BettingStandin::listen(quint16 votePort, quint16 depositPort) {
   return vote_->listen(votePort) && deposit_->listen(depositPort);
+}
+
+void BettingStandin::setNextReceipt(int receipt) {
+  ledger_.nextReceipt = ReceiptInRange(receipt);
+  ledger_.receiptDay = QDate();
 }
 
 void BettingStandin::failAt(Step step, Fault fault, int times) {
@@ -326,7 +332,7 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest& request, const 
   if (total > ledger_.balance)
     return page(QStringLiteral("投票"), QStringLiteral("購入限度額を超えました\n"));
   Ledger next = ledger_;
-  const int receipt = next.nextReceipt++;
+  const int receipt = TakeReceipt(next, clock::today());
   next.balance -= total;
   for (AcceptedVote& v : votes) {
     v.receiptNumber = receipt;

@@ -5,12 +5,14 @@
 // its one account's login data and the tokens it issued, reads the votes of the
 // VoteString, keeps a balance and the accepted votes with their receipt numbers (both on
 // its top page) and refuses a total above the balance with "購入限度額を超えました".
+// Receipt numbers are four digits, counted from 1 each day of its clock (receipts.h).
 // The deposit site serves "/<path>/menu" and "/<path>/nyukin" under its own path (linked
 // from the vote menu) and under "jraaccount2033": the menu form read from the vote menu
 // (nbc, nbf, i, mpnf, uh, u), the amount entry, the confirmation and the execution with
 // the PIN, which credits the balance ("エラー" for a wrong PIN).
 // It can be told to fail at any step. It records every request in memory for tests and
 // logs only the method, the path and the status.
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -65,7 +67,11 @@ struct AcceptedVote {
 // (ledger_file.h).
 struct Ledger {
   long long balance = 100000;  // yen
-  int nextReceipt = 1;         // the receipt number of the next accepted vote
+  // The receipt number of the next vote accepted on receiptDay, 1 .. 9999 (receipts.h).
+  int nextReceipt = 1;
+  // The day of the clock whose count nextReceipt goes on; none when not known (a new
+  // account, or one kept before the day was): the count then goes on as it stands.
+  QDate receiptDay;
   QList<AcceptedVote> votes;
   QList<long long> deposits;   // yen, in order
 
@@ -91,8 +97,9 @@ class BettingStandin {
   void failAt(Step step, Fault fault, int times = 1000);
   void clearFaults() { faults_.clear(); }
   void setLateMs(int ms) { lateMs_ = ms; }
-  // The receipt number of the next accepted vote (1 at start).
-  void setNextReceipt(int receipt) { ledger_.nextReceipt = receipt; }
+  // The receipt number of the next accepted vote (1 at start), whatever its day; brought
+  // within 1 .. 9999 as the count comes round.
+  void setNextReceipt(int receipt);
   // The vote site stops listening once it has answered the step (later connections are
   // refused: the requests cannot reach it).
   void closeAfter(Step step) { closeAfter_ = static_cast<int>(step); }
