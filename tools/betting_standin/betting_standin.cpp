@@ -160,6 +160,16 @@ bool BettingStandin::commit(Ledger next) {
   return true;
 }
 
+std::optional<QDateTime> BettingStandin::closedSales(const QList<AcceptedVote>& votes) const {
+  if (!salesClose_) return std::nullopt;
+  const QDateTime now = clock::now();
+  for (const AcceptedVote& v : votes) {
+    const std::optional<QDateTime> close = salesClose_(v.field);
+    if (close && now >= *close) return close;
+  }
+  return std::nullopt;
+}
+
 HttpReply BettingStandin::withFault(Fault fault, HttpReply normal) const {
   switch (fault) {
     case Fault::NoAnswer: normal.drop = true; return normal;
@@ -320,6 +330,15 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest& request, const 
     return page(QStringLiteral("投票入力"), QStringLiteral("投票入力\n") + tokens);
   QList<AcceptedVote> votes;
   if (!readVotes(form, &votes)) return errorPage();
+  if (const std::optional<QDateTime> closed = closedSales(votes)) {
+    if (log_)
+      log_(QStringLiteral("the sales of a vote's race closed at %1: the vote is refused")
+               .arg(closed->toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    return page(QStringLiteral("発売締切"),
+                QStringLiteral("このレースの発売は%1に締め切りました。\n")
+                        .arg(closed->toString(QStringLiteral("HH:mm"))) +
+                    tokens);
+  }
   long long total = 0;
   for (const AcceptedVote& v : votes) total += v.amount;
   if (step == Step::Total)

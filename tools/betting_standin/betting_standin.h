@@ -6,13 +6,15 @@
 // VoteString, keeps a balance and the accepted votes with their receipt numbers (both on
 // its top page) and refuses a total above the balance with "購入限度額を超えました".
 // Receipt numbers are four digits, counted from 1 each day of its clock (receipts.h).
+// Told when a race's sales close (setSalesClose), it refuses a vote for a race whose
+// sales have closed on its clock.
 // The deposit site serves "/<path>/menu" and "/<path>/nyukin" under its own path (linked
 // from the vote menu) and under "jraaccount2033": the menu form read from the vote menu
 // (nbc, nbf, i, mpnf, uh, u), the amount entry, the confirmation and the execution with
 // the PIN, which credits the balance ("エラー" for a wrong PIN).
 // It can be told to fail at any step. It records every request in memory for tests and
 // logs only the method, the path and the status.
-#include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -100,6 +102,13 @@ class BettingStandin {
   // The receipt number of the next accepted vote (1 at start), whatever its day; brought
   // within 1 .. 9999 as the count comes round.
   void setNextReceipt(int receipt);
+  // The moment the sales of a vote's race close, for a vote field as posted ("01=..."):
+  // nothing when it is not known (the vote is taken).
+  using SalesClose = std::function<std::optional<QDateTime>(const QString& voteField)>;
+  // From now on a vote of a race whose sales have closed on the clock (bv::clock) is
+  // refused at the total and at the confirmation, with a page that holds neither step's
+  // words and takes nothing. Not set (the default): every vote is taken.
+  void setSalesClose(SalesClose close) { salesClose_ = std::move(close); }
   // The vote site stops listening once it has answered the step (later connections are
   // refused: the requests cannot reach it).
   void closeAfter(Step step) { closeAfter_ = static_cast<int>(step); }
@@ -142,11 +151,13 @@ class BettingStandin {
   HttpReply withFault(Fault fault, HttpReply normal) const;
   bool loginMatches(const QHash<QString, QString>& form) const;
   bool commit(Ledger next);
+  std::optional<QDateTime> closedSales(const QList<AcceptedVote>& votes) const;
   HttpReply record(const QString& site, const HttpRequest& request, HttpReply reply);
 
   Account account_;
   Ledger ledger_;
   std::function<bool(const Ledger&)> keep_;
+  SalesClose salesClose_;
   int lateMs_ = 3000;
   int closeAfter_ = -1;
   std::unique_ptr<HttpSite> vote_;
