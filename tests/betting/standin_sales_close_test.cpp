@@ -49,7 +49,7 @@ class StandinSalesClose : public test::StandinFixture {
                           {RaceLine("05", "1", "10:05:00"), RaceLine("05", "11", "15:40:00"),
                            RaceLine("08", "1", "10:10:00"), RaceLine("05", "3", "11:00:00"),
                            RaceLine("05", "3", "11:20:00"), RaceLine("05", "2", ""),
-                           RaceLine("10", "12", "16:30:00")});
+                           RaceLine("10", "12", "16:30:00"), RaceLine("09", "1", "9:50:00")});
     test::writeCp932Lines(paths::dayFilePath(QStringLiteral("20260509")), {RaceLine("05", "11", "15:30:00")});
   }
   ~StandinSalesClose() override { setPurchaseProbe(nullptr); }
@@ -69,6 +69,7 @@ TEST_F(StandinSalesClose, AVotesRaceClosesAtItsPostTimeInTheDayFile) {
       {"東京1R", "5", "1", "1", clock::at(kSunday, QTime(10, 5))},
       {"東京11R", "5", "11", "1", clock::at(kSunday, QTime(15, 40))},
       {"京都1R", "8", "1", "1", clock::at(kSunday, QTime(10, 10))},
+      {"阪神1R, before 10:00", "9", "1", "1", clock::at(kSunday, QTime(9, 50))},
       {"東京3R, its later line", "5", "3", "1", clock::at(kSunday, QTime(11, 20))},
       {"venue 10, race 12", "A", "12", "1", clock::at(kSunday, QTime(16, 30))},
       {"東京11R of Saturday", "5", "11", "7", clock::at(kSunday.addDays(-1), QTime(15, 30))},
