@@ -109,6 +109,27 @@ TEST_F(StandinSalesClose, AVoteAtThePostTimeIsRefusedBeforeTheConfirmation) {
   EXPECT_EQ(standin.balance(), 99000);
 }
 
+// A purchase whose orders name a race that has posted among races still on sale is refused
+// whole: the service takes none of its votes.
+TEST_F(StandinSalesClose, OneClosedRaceAmongOpenOnesRefusesThePurchase) {
+  standin.setSalesClose(standin::SalesCloseOfVote);
+  clock::setFixed(clock::at(kSunday, QTime(12, 0)));
+  TicketOrderList orders = OrderOf("5", "11", "1");
+  ASSERT_TRUE(AddTicketOrder(orders, "3", "11", "1-3", 1000));
+  ASSERT_TRUE(AddTicketOrder(orders, "3", "1", "1-2", 1000));
+  ticketOrders() = orders;
+  BetAutos();
+  EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::NotBought);
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 0);
+  EXPECT_EQ(standin.ledger(), standin::Ledger{});
+
+  orders.OrderLastIndex = 1;  // the two orders of 東京11R
+  ticketOrders() = orders;
+  BetAutos();
+  EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
+  EXPECT_EQ(standin.votes().size(), 2);
+}
+
 // Sales that close while the confirmation is on its way take nothing either; the program,
 // which sent the confirmation, says the purchase may have gone through.
 TEST_F(StandinSalesClose, AVoteWhoseSalesCloseBeforeItsConfirmationIsNotTaken) {

@@ -163,7 +163,12 @@ bool BettingStandin::commit(Ledger next) {
 std::optional<QDateTime> BettingStandin::closedSales(const QList<AcceptedVote>& votes) const {
   if (!salesClose_) return std::nullopt;
   const QDateTime now = clock::now();
+  // Each race once: its venue, race letter and weekday ("5B1" of "01=10005B103...").
+  QSet<QString> races;
   for (const AcceptedVote& v : votes) {
+    const QString race = v.field.mid(7, 3);
+    if (races.contains(race)) continue;
+    races.insert(race);
     const std::optional<QDateTime> close = salesClose_(v.field);
     if (close && now >= *close) return close;
   }
