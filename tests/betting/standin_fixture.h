@@ -23,15 +23,16 @@
 
 namespace bv::test {
 
-// The stand-in's executable, started as the demo starts it (with free ports): it writes
-// its certificate and the four settings into the program folder. The settings store of
-// the test is read anew from the file once it is ready.
+// The stand-in's executable, started on the program folder (with free ports, and the
+// further options given): it writes its certificate and the four settings into the
+// program folder. The settings store of the test is read anew from the file once it is
+// ready.
 class StandinProcess {
  public:
-  bool start(const QString& home) {
+  bool start(const QString& home, const QStringList& options = {}) {
     settings::store().sync();  // the test's own settings go to the file first
     process_.start(QStringLiteral(BV_BINARY_DIR "/tools/betting_standin/betting_standin"),
-                   {"--home", home, "--vote-port", "0", "--deposit-port", "0"});
+                   QStringList{"--home", home, "--vote-port", "0", "--deposit-port", "0"} + options);
     if (!process_.waitForStarted(10000)) return false;
     QByteArray out;
     while (!out.contains('\n') && process_.waitForReadyRead(10000)) out += process_.readAllStandardOutput();

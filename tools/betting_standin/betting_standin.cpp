@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "betting_standin/receipts.h"
 #include "platform/clock.h"
 #include "platform/codec.h"
 
@@ -116,6 +117,11 @@ bool BettingStandin::listen(quint16 votePort, quint16 depositPort) {
   return vote_->listen(votePort) && deposit_->listen(depositPort);
 }
 
+void BettingStandin::setNextReceipt(int receipt) {
+  ledger_.nextReceipt = ReceiptInRange(receipt);
+  ledger_.receiptDay = QDate();
+}
+
 void BettingStandin::failAt(Step step, Fault fault, int times) {
   faults_[static_cast<int>(step)].append({fault, times});
 }
@@ -152,6 +158,21 @@ bool BettingStandin::commit(Ledger next) {
   }
   ledger_ = std::move(next);
   return true;
+}
+
+std::optional<QDateTime> BettingStandin::closedSales(const QList<AcceptedVote>& votes) const {
+  if (!salesClose_) return std::nullopt;
+  const QDateTime now = clock::now();
+  // Each race once: its venue, race letter and weekday ("5B1" of "01=10005B103...").
+  QSet<QString> races;
+  for (const AcceptedVote& v : votes) {
+    const QString race = v.field.mid(7, 3);
+    if (races.contains(race)) continue;
+    races.insert(race);
+    const std::optional<QDateTime> close = salesClose_(v.field);
+    if (close && now >= *close) return close;
+  }
+  return std::nullopt;
 }
 
 HttpReply BettingStandin::withFault(Fault fault, HttpReply normal) const {
@@ -314,6 +335,15 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest& request, const 
     return page(QStringLiteral("投票入力"), QStringLiteral("投票入力\n") + tokens);
   QList<AcceptedVote> votes;
   if (!readVotes(form, &votes)) return errorPage();
+  if (const std::optional<QDateTime> closed = closedSales(votes)) {
+    if (log_)
+      log_(QStringLiteral("the sales of a vote's race closed at %1: the vote is refused")
+               .arg(closed->toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    return page(QStringLiteral("発売締切"),
+                QStringLiteral("このレースの発売は%1に締め切りました。\n")
+                        .arg(closed->toString(QStringLiteral("HH:mm"))) +
+                    tokens);
+  }
   long long total = 0;
   for (const AcceptedVote& v : votes) total += v.amount;
   if (step == Step::Total)
@@ -326,7 +356,7 @@ HttpReply BettingStandin::votePage(Step step, const HttpRequest& request, const 
   if (total > ledger_.balance)
     return page(QStringLiteral("投票"), QStringLiteral("購入限度額を超えました\n"));
   Ledger next = ledger_;
-  const int receipt = next.nextReceipt++;
+  const int receipt = TakeReceipt(next, clock::today());
   next.balance -= total;
   for (AcceptedVote& v : votes) {
     v.receiptNumber = receipt;

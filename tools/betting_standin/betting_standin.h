@@ -5,12 +5,16 @@
 // its one account's login data and the tokens it issued, reads the votes of the
 // VoteString, keeps a balance and the accepted votes with their receipt numbers (both on
 // its top page) and refuses a total above the balance with "購入限度額を超えました".
+// Receipt numbers are four digits, counted from 1 each day of its clock (receipts.h).
+// Told when a race's sales close (setSalesClose), it refuses a vote for a race whose
+// sales have closed on its clock.
 // The deposit site serves "/<path>/menu" and "/<path>/nyukin" under its own path (linked
 // from the vote menu) and under "jraaccount2033": the menu form read from the vote menu
 // (nbc, nbf, i, mpnf, uh, u), the amount entry, the confirmation and the execution with
 // the PIN, which credits the balance ("エラー" for a wrong PIN).
 // It can be told to fail at any step. It records every request in memory for tests and
 // logs only the method, the path and the status.
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -65,7 +69,11 @@ struct AcceptedVote {
 // (ledger_file.h).
 struct Ledger {
   long long balance = 100000;  // yen
-  int nextReceipt = 1;         // the receipt number of the next accepted vote
+  // The receipt number of the next vote accepted on receiptDay, 1 .. 9999 (receipts.h).
+  int nextReceipt = 1;
+  // The day of the clock whose count nextReceipt goes on; none when not known (a new
+  // account, or one kept before the day was): the count then goes on as it stands.
+  QDate receiptDay;
   QList<AcceptedVote> votes;
   QList<long long> deposits;   // yen, in order
 
@@ -91,8 +99,16 @@ class BettingStandin {
   void failAt(Step step, Fault fault, int times = 1000);
   void clearFaults() { faults_.clear(); }
   void setLateMs(int ms) { lateMs_ = ms; }
-  // The receipt number of the next accepted vote (1 at start).
-  void setNextReceipt(int receipt) { ledger_.nextReceipt = receipt; }
+  // The receipt number of the next accepted vote (1 at start), whatever its day; brought
+  // within 1 .. 9999 as the count comes round.
+  void setNextReceipt(int receipt);
+  // The moment the sales of a vote's race close, for a vote field as posted ("01=..."):
+  // nothing when it is not known (the vote is taken).
+  using SalesClose = std::function<std::optional<QDateTime>(const QString& voteField)>;
+  // From now on a vote of a race whose sales have closed on the clock (bv::clock) is
+  // refused at the total and at the confirmation, with a page that holds neither step's
+  // words and takes nothing. Not set (the default): every vote is taken.
+  void setSalesClose(SalesClose close) { salesClose_ = std::move(close); }
   // The vote site stops listening once it has answered the step (later connections are
   // refused: the requests cannot reach it).
   void closeAfter(Step step) { closeAfter_ = static_cast<int>(step); }
@@ -135,11 +151,13 @@ class BettingStandin {
   HttpReply withFault(Fault fault, HttpReply normal) const;
   bool loginMatches(const QHash<QString, QString>& form) const;
   bool commit(Ledger next);
+  std::optional<QDateTime> closedSales(const QList<AcceptedVote>& votes) const;
   HttpReply record(const QString& site, const HttpRequest& request, HttpReply reply);
 
   Account account_;
   Ledger ledger_;
   std::function<bool(const Ledger&)> keep_;
+  SalesClose salesClose_;
   int lateMs_ = 3000;
   int closeAfter_ = -1;
   std::unique_ptr<HttpSite> vote_;

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "betting_standin/receipts.h"
+
 namespace bv::standin {
 
 namespace {
@@ -45,22 +47,28 @@ LedgerFileRead ReadLedgerFile(const QString& path) {
   const auto balance = wholeNumber(root.value(QStringLiteral("balance")), 0);
   const auto nextReceipt = wholeNumber(root.value(QStringLiteral("nextReceipt")), 1);
   if (!balance) return unreadable(QStringLiteral("no balance of zero or more yen"));
-  if (!nextReceipt || *nextReceipt > INT_MAX) return unreadable(QStringLiteral("no next receipt number"));
+  if (!nextReceipt) return unreadable(QStringLiteral("no next receipt number"));
   ledger.balance = *balance;
-  ledger.nextReceipt = static_cast<int>(*nextReceipt);
+  // A count kept before receipts came round at 9999 (or set past it) goes on within them.
+  ledger.nextReceipt = ReceiptInRange(*nextReceipt);
+  // A file kept before the count's day was kept has none: the count goes on as it stands.
+  const QJsonValue receiptDay = root.value(QStringLiteral("receiptDay"));
+  if (!receiptDay.isUndefined()) {
+    ledger.receiptDay = QDate::fromString(receiptDay.toString(), Qt::ISODate);
+    if (!ledger.receiptDay.isValid()) return unreadable(QStringLiteral("a receipt day that is not a date"));
+  }
 
   const QJsonValue votes = root.value(QStringLiteral("votes"));
   if (!votes.isArray()) return unreadable(QStringLiteral("no list of votes"));
   for (const QJsonValue& v : votes.toArray()) {
     const QJsonObject vote = v.toObject();
+    // Receipts come round each day, so a vote's may be the next one or above it; one kept
+    // before they did may be past 9999.
     const auto receipt = wholeNumber(vote.value(QStringLiteral("receipt")), 1);
     const auto amount = wholeNumber(vote.value(QStringLiteral("amount")), 1);
     const QString field = vote.value(QStringLiteral("field")).toString();
-    if (!receipt || !amount || field.isEmpty())
+    if (!receipt || *receipt > INT_MAX || !amount || field.isEmpty())
       return unreadable(QStringLiteral("a vote without its receipt, field or amount"));
-    // A receipt number handed out again would give two votes one number.
-    if (*receipt >= ledger.nextReceipt)
-      return unreadable(QStringLiteral("a vote's receipt number is not below the next one"));
     ledger.votes.append(AcceptedVote{static_cast<int>(*receipt), field, *amount});
   }
   const QJsonValue deposits = root.value(QStringLiteral("deposits"));
@@ -81,10 +89,12 @@ bool WriteLedgerFile(const QString& path, const Ledger& ledger, QString* problem
                              {QStringLiteral("amount"), qint64(v.amount)}});
   QJsonArray deposits;
   for (long long d : ledger.deposits) deposits.append(qint64(d));
-  const QJsonObject root{{QStringLiteral("balance"), qint64(ledger.balance)},
-                         {QStringLiteral("nextReceipt"), ledger.nextReceipt},
-                         {QStringLiteral("votes"), votes},
-                         {QStringLiteral("deposits"), deposits}};
+  QJsonObject root{{QStringLiteral("balance"), qint64(ledger.balance)},
+                   {QStringLiteral("nextReceipt"), ledger.nextReceipt},
+                   {QStringLiteral("votes"), votes},
+                   {QStringLiteral("deposits"), deposits}};
+  if (ledger.receiptDay.isValid())
+    root.insert(QStringLiteral("receiptDay"), ledger.receiptDay.toString(Qt::ISODate));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 ||
       !file.commit()) {

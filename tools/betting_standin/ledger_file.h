@@ -1,9 +1,11 @@
 #pragma once
 // The stand-in's account in a file of its program folder, so that a restarted service goes
 // on with its balance, its receipt numbers and its accepted votes. The file is JSON:
-//   {"balance": 99000, "nextReceipt": 2, "deposits": [5000],
+//   {"balance": 99000, "nextReceipt": 2, "receiptDay": "2026-05-10", "deposits": [5000],
 //    "votes": [{"receipt": 1, "field": "01=10005B10380001000000000000A", "amount": 1000}]}
-// It is replaced whole (written beside and renamed) after each change.
+// It is replaced whole (written beside and renamed) after each change. A file written
+// before the receipts' day was kept has no "receiptDay" and may hold a next receipt and
+// votes' receipts past 9999: it reads, its next receipt brought within 1 .. 9999.
 #include <QString>
 
 #include "betting_standin/betting_standin.h"

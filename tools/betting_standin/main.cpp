@@ -1,11 +1,13 @@
 // betting_standin: the stand-in betting service for the demo.
-//   betting_standin --home DIR [--vote-port N] [--deposit-port N]
+//   betting_standin --home DIR [--vote-port N] [--deposit-port N] [--close-sales]
 // Listens on 127.0.0.1 (vote site 18443, deposit site 18444 unless given; 0 takes any
 // free port) with a certificate made at start, writes the certificate to
 // DIR/betting-standin.pem and points the program's settings in DIR/settings.ini at the
 // two sites. Runs until it is ended; logs one line per request, no account data. On a demo
 // folder with a demo clock (DIR/demo-clock.txt) it runs on that clock, as the program
-// started on that folder does.
+// started on that folder does. With --close-sales it refuses a vote for a race whose post
+// time (in the folder's day files) has come on its clock, as the service closes a race's
+// sales; without it every vote is taken, whatever its race.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +18,8 @@
 #include "betting_standin/betting_standin.h"
 #include "betting_standin/ledger_file.h"
 #include "betting_standin/loopback_certificate.h"
+#include "betting_standin/sales_close.h"
+#include "platform/app_paths.h"
 #include "platform/betting_host_keys.h"
 #include "platform/demo_clock.h"
 #include "platform/settings_store.h"
@@ -33,7 +37,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption depositPort(QStringLiteral("deposit-port"),
                                        QStringLiteral("deposit site port"), QStringLiteral("port"),
                                        QStringLiteral("18444"));
-  parser.addOptions({home, votePort, depositPort});
+  const QCommandLineOption closeSales(
+      QStringLiteral("close-sales"),
+      QStringLiteral("refuse a vote for a race whose post time has come (post times from the folder's day files)"));
+  parser.addOptions({home, votePort, depositPort, closeSales});
   parser.process(app);
   if (!parser.isSet(home)) {
     std::fprintf(stderr, "betting_standin: --home DIR is required\n");
@@ -41,12 +48,14 @@ int main(int argc, char** argv) {
   }
   const QString dir = QDir(parser.value(home)).absolutePath();
   QDir().mkpath(dir);
+  paths::setAppFolder(dir);
 
   const standin::LoopbackCertificate tls = standin::MakeLoopbackCertificate();
   standin::BettingStandin service(tls.serverConfiguration);
   service.setLog([](const QString& line) {
     std::fprintf(stderr, "betting_standin: %s\n", qPrintable(line));
   });
+  if (parser.isSet(closeSales)) service.setSalesClose(standin::SalesCloseOfVote);
   // The account (balance, receipt numbers, accepted votes, deposits) goes on across restarts
   // in DIR/betting-standin-account.json; a file that cannot be read stops the start.
   const QString ledger = dir + QLatin1Char('/') + standin::kLedgerFileName;
