@@ -28,12 +28,21 @@ bool inNumber(QChar c) {
   return QStringLiteral("．，：／－＋％＃").contains(c);
 }
 
-// Whether the run of number characters around `at` (the characters up to and including it
-// that inNumber takes) holds a digit: where it does, the run is one number.
+// Whether the number characters from `from` on, toward the text's head (`step` -1) or its end
+// (`step` 1), hold a digit before the first other character: where they do, they are part of
+// a number.
 bool digitInRun(const QString& text, qsizetype from, qsizetype step) {
   for (qsizetype i = from; i >= 0 && i < text.size() && inNumber(text.at(i)); i += step)
     if (text.at(i).isDigit()) return true;
   return false;
+}
+
+// Whether cutting `text` before its character `cut` leaves every number of it whole: the cut
+// falls outside each run of number characters that holds a digit.
+bool cutsNoNumber(const QString& text, qsizetype cut) {
+  if (cut <= 0 || cut >= text.size()) return true;
+  if (!inNumber(text.at(cut - 1)) || !inNumber(text.at(cut))) return true;
+  return !digitInRun(text, cut - 1, -1) && !digitInRun(text, cut, 1);
 }
 
 int widthOf(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
@@ -67,19 +76,13 @@ int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int
   return std::max(designWidth, needed);
 }
 
-bool CutsNoNumber(const QString& text, qsizetype cut) {
-  if (cut <= 0 || cut >= text.size()) return true;
-  if (!inNumber(text.at(cut - 1)) || !inNumber(text.at(cut))) return true;
-  return !digitInRun(text, cut - 1, -1) && !digitInRun(text, cut, 1);
-}
-
 QString StandInText(const QFont& font, const QString& text, int width) {
   const QFontMetrics fm(font);
   if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
     return fm.elidedText(text, Qt::ElideRight, width);
   const QString ellipsis(QChar(0x2026));
   for (qsizetype cut = text.size() - 1; cut > 0; --cut) {
-    if (text.at(cut).isLowSurrogate() || !CutsNoNumber(text, cut)) continue;
+    if (text.at(cut).isLowSurrogate() || !cutsNoNumber(text, cut)) continue;
     const QString head = text.left(cut).trimmed();
     if (head.isEmpty()) break;
     if (fm.horizontalAdvance(head + ellipsis) <= width) return head + ellipsis;

@@ -31,11 +31,6 @@ QFont LegibleFont(const QFont& font);
 // pixels beside the text; never less than the place's designed width.
 int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth);
 
-// Whether cutting `text` before its character `cut` leaves every number of it whole: the
-// cut falls outside each run of digits, Latin letters and a number's signs that holds a
-// digit ("17-18:9999.9", "1.234567E+08", "11R").
-bool CutsNoNumber(const QString& text, qsizetype cut);
-
 // What a place `width` pixels wide shows in `font` of a text too wide for it at the legible
 // size: the text's head and "…", the head cut where the cut leaves every number whole (a
 // sentence such as a log line keeps its time and race and ends in "…"); "#" marks for a text
