@@ -15,8 +15,6 @@ namespace {
 // The property holding a grid's row limit (setViewGridRowLimit).
 constexpr char kRowLimit[] = "bvRowLimit";
 
-}  // namespace
-
 // Runs `write` on the cell when the grid can hold it (viewCell); whether it could.
 template <class Write>
 bool writeCell(QTableWidget* grid, int row, int col, Write write) {
@@ -24,6 +22,8 @@ bool writeCell(QTableWidget* grid, int row, int col, Write write) {
   if (item) write(*item);
   return item != nullptr;
 }
+
+}  // namespace
 
 QTableWidget* makeViewGrid(const QString& objectName, int rows, int cols, QWidget* parent) {
   auto* g = new QTableWidget(rows, cols, parent);
