@@ -123,15 +123,14 @@ QString BetListSummaryLine(const BetListSource& s, const BetListModel& m) {
 
 BetListLayout ComputeBetListLayout(int rowsAdded, int rowHeight, int gridTop, int gridWidth,
                                    int windowWidth, int windowHeight) {
-  constexpr int kMaxGrid = 10455;
   constexpr int kWideWindow = 7440;
   BetListLayout l;
   l.gridHeight = rowsAdded * (rowHeight + 15) + 15;
   l.gridWidth = gridWidth;
   l.windowWidth = windowWidth;
   l.windowHeight = windowHeight;
-  if (l.gridHeight > kMaxGrid) {
-    l.gridHeight = kMaxGrid;
+  if (l.gridHeight > kBetListTallestGrid) {
+    l.gridHeight = kBetListTallestGrid;
     l.verticalScroll = true;
     l.gridWidth = gridWidth + kWideWindow - windowWidth;
     l.windowWidth = kWideWindow;

@@ -64,6 +64,9 @@ BetListModel BuildBetListModel(const BetListSource& source,
 // character, the going part of the weather line and the 18 hit flags, each followed by ",".
 QString BetListSummaryLine(const BetListSource& source, const BetListModel& model);
 
+// The tallest the grid grows, twips; a taller list scrolls in it.
+constexpr int kBetListTallestGrid = 10455;
+
 // The size rule: n rows of h twips give a grid n × (h + 15) + 15 twips high; above 10455
 // the grid keeps 10455 with a vertical scroll bar and the window becomes 7440 wide (the
 // grid widened by as much); otherwise the window's height fits the grid plus 400.

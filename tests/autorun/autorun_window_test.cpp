@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
@@ -11,12 +12,14 @@
 #include "autorun/gui/autorun_forms.h"
 #include "autorun/gui/runner_window.h"
 #include "autorun/gui/setup_window.h"
+#include "autorun/race_pass_over.h"
 #include "autorun_fixture.h"
 #include "platform/settings_store.h"
 #include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 #include "kit/gui/picture_button.h"
+#include "kit/gui/whole_text.h"
 #include "kit/gui/window_topmost.h"
 #include "platform/gui/dialog_messages.h"
 #include "run/run_state.h"
@@ -238,6 +241,46 @@ TEST_F(AutorunWindows, TheEndOfDayQuestionOpensInFrontOfTheRunner) {
 
 // Pictures of both windows on a demo date for the eye (not a check): set
 // BV_AUTORUN_SHOTS to a folder and BV_AUTORUN_DEMO_HOME to a prepared demo program folder.
+// The runner shows the log's newest line whole, in a smaller font down to the legible size as
+// it needs; a line wider still shows its head, cut outside every number (its time and race
+// stay whole), and "…". The tooltip holds every line, the newest whole as the last.
+TEST_F(AutorunWindows, TheNewestLogLineShowsWholeOrEndsInAnEllipsis) {
+  RP7200* r = startOnToday();
+  ASSERT_NE(r, nullptr);
+  QLabel* label = r->LogLabel;
+  const struct {
+    QString text;
+    bool whole, smaller;  // shown whole; in a font smaller than the label's
+  } cases[] = {
+      {QStringLiteral("購入しました。"), true, false},
+      {PassOverLogText(PassOverReason::PastPostTime), true, true},
+      {QStringLiteral("他の購入または入金を実行中のため、購入できませんでした。次の機会に購入します。"), false, true},
+      {QStringLiteral("確定しました。"), true, false},
+  };
+  const int ownPixels = QFontInfo(label->font()).pixelSize();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    AddRunnerLogLine(1, 11, c.text);
+    r->showState();
+    const QString line = autoRun().runner.log.last();
+    const QString shown = label->text();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+    EXPECT_GE(QFontInfo(label->font()).pixelSize(), kLegiblePixelSize);
+    EXPECT_EQ(QFontInfo(label->font()).pixelSize() < ownPixels, c.smaller);
+    if (c.whole) {
+      EXPECT_EQ(shown, line);
+    } else {
+      ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+      const QString head = shown.chopped(1);
+      EXPECT_TRUE(line.startsWith(head)) << shown.toStdString();
+      // The time and the race "hh:mm:ss 会場11R:" whole, and some of what was said.
+      EXPECT_GT(head.size(), line.indexOf(QStringLiteral(": ")) + 2) << shown.toStdString();
+    }
+    EXPECT_EQ(label->toolTip(), autoRun().runner.log.join(QLatin1Char('\n')));
+    EXPECT_TRUE(label->toolTip().endsWith(line));
+  }
+}
+
 TEST_F(AutorunWindows, Screenshots) {
   const QString out = qEnvironmentVariable("BV_AUTORUN_SHOTS");
   const QString demo = qEnvironmentVariable("BV_AUTORUN_DEMO_HOME");

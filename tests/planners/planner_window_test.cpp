@@ -11,7 +11,9 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
+#include <utility>
 
 #include "planners/gui/planner_window.h"
 #include "planners/planner_fixture.h"
@@ -374,4 +376,47 @@ TEST_F(PlannerWindows, TheCandidateHeadingsAndLinesFitTheirLabels) {
     EXPECT_TRUE(fits(q.L_KaimeMoto(i), q.L_KaimeMoto(i)->text())) << i;
   }
   EXPECT_TRUE(fits(q.L_KaimeMoto(0), QStringLiteral(" 17-18 9999.9 8249.9 ■ ●○ 17-18")));
+}
+
+// Each heading of the purchase list stands over its column, within a pixel at either edge
+// ("馬番" over the kind and the combination), in the three planners and at each width the
+// list takes: as designed, and widened for its widest texts in fonts that need more room.
+TEST_F(PlannerWindows, EachPurchaseListHeadingStandsOverItsColumns) {
+  // The list's columns under each of the heading grid's seven columns.
+  const struct {
+    int first, last;
+  } under[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {5, 5}, {6, 6}, {7, 7}};
+  const auto edges = [](const QTableWidget* grid, const QWidget* window, int first, int last) {
+    const int left = grid->viewport()->mapTo(window, QPoint(grid->columnViewportPosition(first), 0)).x();
+    const int right = grid->viewport()->mapTo(window, QPoint(grid->columnViewportPosition(last), 0)).x() +
+                      grid->columnWidth(last);
+    return std::pair<int, int>(left, right);
+  };
+  const QFont applicationFont = QApplication::font();
+  const struct Restore {
+    QFont font;
+    ~Restore() { QApplication::setFont(font); }
+  } restore{applicationFont};
+  QSet<int> listWidths;
+  for (const QString& family : {applicationFont.family(), QStringLiteral("DejaVu Sans Mono"),
+                               QStringLiteral("DejaVu Serif")}) {
+    QFont font = applicationFont;
+    font.setFamily(family);
+    QApplication::setFont(font);
+    for (PlannerModel* model : {&bracket, &quinella, &win}) {
+      SCOPED_TRACE((family + QLatin1Char(' ') + model->config().windowName).toStdString());
+      model->Setup();
+      PlannerWindow w(*model);
+      w.show();
+      ASSERT_EQ(w.KMidashi->columnCount(), 7);
+      listWidths.insert(w.KList->width());
+      for (int h = 0; h < 7; ++h) {
+        const auto heading = edges(w.KMidashi, &w, h, h);
+        const auto column = edges(w.KList, &w, under[h].first, under[h].last);
+        EXPECT_NEAR(heading.first, column.first, 1) << w.KMidashi->item(0, h)->text().toStdString();
+        EXPECT_NEAR(heading.second, column.second, 1) << w.KMidashi->item(0, h)->text().toStdString();
+      }
+    }
+  }
+  EXPECT_GT(listWidths.size(), 1);  // the fonts gave the list more than one width
 }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -40,7 +41,9 @@
 #include "betting/purchase_window.h"
 #include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/whole_text.h"
+#include "planners/course_tables.h"
 #include "planners/gui/planner_window.h"
+#include "views/gui/bet_list_window.h"
 #include "views/gui/results_sheet_window.h"
 #include "views/gui/trio_window.h"
 #include "views/gui/view_grid.h"
@@ -467,6 +470,39 @@ TEST_F(LegibleWindows, EveryCaptionFitsAndEveryWindowFitsTheScreen) {
     EXPECT_TRUE(window->isVisible()) << o.window;
     const QStringList faults = faultsOf(window);
     EXPECT_TRUE(faults.isEmpty()) << o.window << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// The bet list at its tallest: the most rows its grid shows without scrolling, and the
+// eighteen tickets of each kind in every course, which scroll in the tallest grid. The grid
+// stands whole in the window, and the window, risen over the main window's foot as far as it
+// must, stands wholly on the screen with its frame.
+TEST_F(LegibleWindows, TheTallestBetListFitsTheScreen) {
+  const struct {
+    int tickets[3];  // rows of tickets of win, bracket quinella and quinella
+    bool scrolls;
+  } cases[] = {{{16, 16, 0}, false}, {{18, 18, 18}, true}};
+  RP1010& main = withRace();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scrolls ? "scrolls" : "does not scroll");
+    CourseResultTable().fill(QString());
+    for (int bet = 0; bet < 3; ++bet)
+      for (int course : {2, 6, 1, 0, 4, 7})
+        for (int row = 0; row < c.tickets[bet]; ++row)
+          CourseResultTable()[static_cast<size_t>(CourseCell(bet, course, row))] =
+              bet == 0 ? QStringLiteral("18") : QStringLiteral("17-18");
+    main.show();
+    K_Click();
+    QApplication::processEvents();
+    auto* window = qobject_cast<RP4999*>(forms::loaded(QStringLiteral("RP4999")));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->MSFx->verticalScrollBar()->isVisibleTo(window->MSFx), c.scrolls);
+    EXPECT_TRUE(window->rect().contains(window->MSFx->geometry())) << window->height();
+    const QStringList faults = faultsOf(window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()))
+        << window->frameGeometry().bottom();
   }
 }
 

@@ -335,6 +335,58 @@ TEST(GridCellDelegate, TooWideTextsShrinkToTheLegibleSizeElseShowTheirStandIn) {
   }
 }
 
+// A text too wide for its place even at the legible size stands in by its longest head that
+// fits with "…", cut outside every number (digits with the letters and signs beside them):
+// a sentence keeps its time and race; where no such head fits, and for a number, "#" marks.
+TEST(WholeText, AStandInCutsOutsideEveryNumber) {
+  QFont font;
+  font.setPixelSize(kLegiblePixelSize);
+  const QFontMetrics fm(font);
+  const QString ellipsis(QChar(0x2026));
+  const QString line = QStringLiteral("10:05:23 中山11R: 分析から買目データが得られなかったため、このレースは購入しません。");
+  struct Case {
+    QString text;
+    QString room;    // the place is as wide as this text with "…"
+    QString standIn; // its head and "…", or empty for "#" marks
+  };
+  const Case cases[] = {
+      {line, QStringLiteral("10:05:23 中山11R: 分析から"), QStringLiteral("10:05:23 中山11R: 分析から")},
+      {line, QStringLiteral("10:05:23 中山11"), QStringLiteral("10:05:23 中山")},
+      {line, QStringLiteral("10:05:23 "), QStringLiteral("10:05:23")},
+      {line, QStringLiteral("10:0"), QString()},
+      {QStringLiteral("中京12R"), QStringLiteral("中京1"), QStringLiteral("中京")},
+      {QStringLiteral("1.234567E+08"), QStringLiteral("1.234567"), QString()},
+      {QStringLiteral("17-18:9999.9:9999900"), QStringLiteral("17-18:9999.9"), QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.text + QStringLiteral(" in ") + c.room).toStdString());
+    const int width = fm.horizontalAdvance(c.room + ellipsis);
+    const QString shown = StandInText(font, c.text, width);
+    EXPECT_LE(fm.horizontalAdvance(shown), width);
+    if (c.standIn.isEmpty())
+      EXPECT_EQ(shown, QString(shown.size(), QLatin1Char('#'))) << shown.toStdString();
+    else
+      EXPECT_EQ(shown, c.standIn + ellipsis);
+  }
+}
+
+// A label too narrow for its sentence shows it by its stand-in and the whole sentence in its
+// tooltip; given a text that fits, it shows the text and drops the tooltip.
+TEST(WholeText, ALabelShowsItsSentenceWholeOrItsHeadWithTheWholeInItsTooltip) {
+  QLabel label;
+  label.resize(200, 20);
+  const QString line = QStringLiteral("10:05:23 中山11R: 分析から買目データが得られなかったため、このレースは購入しません。");
+  ShowWholeText(&label, line);
+  EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+  EXPECT_TRUE(line.startsWith(label.text().chopped(1))) << label.text().toStdString();
+  EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width());
+  EXPECT_GE(QFontInfo(label.font()).pixelSize(), kLegiblePixelSize);
+  EXPECT_EQ(label.toolTip(), line);
+  ShowWholeText(&label, QStringLiteral("10:05:23 中山11R: 購入"));
+  EXPECT_EQ(label.text(), QStringLiteral("10:05:23 中山11R: 購入"));
+  EXPECT_TRUE(label.toolTip().isEmpty());
+}
+
 // A window docked under the main window keeps its place while it fits the screen, rises by
 // what it would run off (the results sheet under a framed main window on a screen 1000
 // pixels high), and never above the screen's top.

@@ -241,7 +241,9 @@ void RP7200::showState() {
   ShowWholeText(L_AT_Balance, r.L_AT_Balance);
   ShowWholeText(L_AT_KRitu, r.L_AT_KRitu);
   NKLabel->setText(r.NKLabel);
-  LogLabel->setText(r.log.isEmpty() ? QString() : r.log.last());
+  // The newest line whole, in a smaller font as it needs, else its head and "…"; every line of
+  // the log, the newest whole among them, in the tooltip.
+  ShowWholeText(LogLabel, r.log.isEmpty() ? QString() : r.log.last());
   LogLabel->setToolTip(r.log.join(QLatin1Char('\n')));
   Check1->setChecked(r.Check1);
   ShowText(SK, r.SK);

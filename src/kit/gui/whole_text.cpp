@@ -19,6 +19,32 @@ constexpr char kShownText[] = "bvShownText";
 constexpr char kShownRoom[] = "bvShownRoom";
 constexpr char kShownAs[] = "bvShownAs";
 
+// A character that belongs to a number where it stands next to a digit: the digits, the
+// Latin letters and the signs of a number's forms ("17-18:9999.9", "1.234567E+08", "11R",
+// "9,999,900", "100%").
+bool inNumber(QChar c) {
+  if (c.isDigit()) return true;
+  if (c.unicode() < 0x80) return c.isLetter() || QStringLiteral(".,:/-+%#").contains(c);
+  return QStringLiteral("．，：／－＋％＃").contains(c);
+}
+
+// Whether the number characters from `from` on, toward the text's head (`step` -1) or its end
+// (`step` 1), hold a digit before the first other character: where they do, they are part of
+// a number.
+bool digitInRun(const QString& text, qsizetype from, qsizetype step) {
+  for (qsizetype i = from; i >= 0 && i < text.size() && inNumber(text.at(i)); i += step)
+    if (text.at(i).isDigit()) return true;
+  return false;
+}
+
+// Whether cutting `text` before its character `cut` leaves every number of it whole: the cut
+// falls outside each run of number characters that holds a digit.
+bool cutsNoNumber(const QString& text, qsizetype cut) {
+  if (cut <= 0 || cut >= text.size()) return true;
+  if (!inNumber(text.at(cut - 1)) || !inNumber(text.at(cut))) return true;
+  return !digitInRun(text, cut - 1, -1) && !digitInRun(text, cut, 1);
+}
+
 int widthOf(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
 
 int pixelSizeOf(const QFont& font) {
@@ -54,6 +80,13 @@ QString StandInText(const QFont& font, const QString& text, int width) {
   const QFontMetrics fm(font);
   if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
     return fm.elidedText(text, Qt::ElideRight, width);
+  const QString ellipsis(QChar(0x2026));
+  for (qsizetype cut = text.size() - 1; cut > 0; --cut) {
+    if (text.at(cut).isLowSurrogate() || !cutsNoNumber(text, cut)) continue;
+    const QString head = text.left(cut).trimmed();
+    if (head.isEmpty()) break;
+    if (fm.horizontalAdvance(head + ellipsis) <= width) return head + ellipsis;
+  }
   const int marks = std::max(1, width / std::max(1, fm.horizontalAdvance(QLatin1Char('#'))));
   return QString(marks, QLatin1Char('#'));
 }

@@ -4,9 +4,9 @@
 // size that stays legible (kLegiblePixelSize). A place that the widest text its data can hold
 // does not fit even then is widened where its window is laid out (WidthShowingWhole), as far
 // as the window still fits the screen. A text wider still shows whole in its place's tooltip,
-// and the place shows no part of it that reads as something else: a text holding a digit is
-// never cut (a cut "164.1" reads as "64.1"), it shows "#" marks instead; another text shows
-// its head and "…".
+// and the place shows no part of it that reads as something else: a number is never cut (a
+// cut "164.1" reads as "64.1"); a text shows its head and "…", cut outside every number, or,
+// where no such head fits, "#" marks.
 #include <QFont>
 #include <QString>
 #include <optional>
@@ -32,7 +32,10 @@ QFont LegibleFont(const QFont& font);
 int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth);
 
 // What a place `width` pixels wide shows in `font` of a text too wide for it at the legible
-// size: "#" marks for a text holding a digit, else the text's head and "…".
+// size: the text's head and "…", the head cut where the cut leaves every number whole (a
+// sentence such as a log line keeps its time and race and ends in "…"); "#" marks for a text
+// holding a digit whose head cannot be cut so (a number, or a sentence whose first number
+// does not fit).
 QString StandInText(const QFont& font, const QString& text, int width);
 
 // Sets a label's text, in the largest font from the label's own (its font when first shown

@@ -79,10 +79,11 @@ const Column kColumns[] = {
 constexpr int kAccountColumns = 8;
 constexpr int kAccountWidth = 4860;
 
-// The purchase list's columns as designed, twips, and the widest text each can hold: a race
-// label, a kind, a combination, a stake up to 9,999,900, a payout in the exponent form of a
-// single-precision number and a receipt. Its heading grid stands over columns 2 to 7, with
-// the kind and the combination under one heading.
+// The purchase list's columns as designed, twips, and the widest text each can hold: two
+// spacers of one twip that hold nothing and never show, a race label, a kind, a combination,
+// a stake up to 9,999,900, a payout in the exponent form of a single-precision number and a
+// receipt. Its heading grid stands over columns 2 to 7, with the kind and the combination
+// under one heading.
 constexpr int kListColumns = 8;
 constexpr int kListWidths[kListColumns] = {1, 1, 700, 250, 800, 725, 725, 800};
 const char* const kListWidest[kListColumns] = {"", "", "中京12R", "枠", "17-18", "9999900",
@@ -108,15 +109,27 @@ struct AccountColumns {
   }
 };
 
-// The purchase list's column widths, twips, widened as the account's columns are.
+// The purchase list's column widths, twips, widened as the account's columns are; the
+// spacers keep their one twip.
 std::array<int, kListColumns> listColumnWidths(const QWidget* window) {
   QFont font = window->font();
   font.setPixelSize(kListFontPixels);
   std::array<int, kListColumns> widths{};
-  for (int c = 0; c < kListColumns; ++c)
-    widths[c] = std::max(kListWidths[c], twipsOf(ColumnShowingWhole(window, font, QString::fromUtf8(kListWidest[c]),
-                                                                    px(kListWidths[c]))));
+  for (int c = 0; c < kListColumns; ++c) {
+    const QString widest = QString::fromUtf8(kListWidest[c]);
+    widths[c] = widest.isEmpty() ? kListWidths[c]
+                                 : std::max(kListWidths[c], twipsOf(ColumnShowingWhole(window, font, widest,
+                                                                                       px(kListWidths[c]))));
+  }
   return widths;
+}
+
+// The heading grid's seven columns, pixels: each as wide as the list's column under it, the
+// kind's and the combination's together under one heading.
+std::array<int, kListColumns - 1> headingColumnPixels(const std::array<int, kListColumns>& listTwips) {
+  std::array<int, kListColumns> list{};
+  for (int c = 0; c < kListColumns; ++c) list[c] = px(listTwips[c]);
+  return {list[0], list[1], list[2], list[3] + list[4], list[5], list[6], list[7]};
 }
 
 // The width (twips) the purchase list needs for its columns, its frame and its vertical scroll
@@ -347,13 +360,12 @@ void PlannerWindow::buildPurchaseList() {
   const std::array<int, kListColumns>& listWidths = listWidths_;
   KMidashi = grid(QStringLiteral("KMidashi"), 7);
   placeTwips(KMidashi, rightColumn(), 3780, w, 270);
-  const int headWidths[] = {1, 1, listWidths[2], listWidths[3] + listWidths[4], listWidths[5],
-                            listWidths[6], listWidths[7]};
+  const std::array<int, kListColumns - 1> headWidths = headingColumnPixels(listWidths);
   const char* heads[] = {"", "", "レース", "馬番", "金額", "払戻", "受付番号"};
   KMidashi->setRowCount(1);
   KMidashi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int col = 0; col < 7; ++col) {
-    KMidashi->setColumnWidth(col, px(headWidths[col]));
+    KMidashi->setColumnWidth(col, headWidths[col]);
     auto* item = new QTableWidgetItem(QString::fromUtf8(heads[col]));
     item->setTextAlignment(Qt::AlignCenter);
     item->setBackground(ColourOf(kHeadingColour));

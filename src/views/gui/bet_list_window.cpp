@@ -15,10 +15,12 @@ namespace {
 
 const QString kName = QStringLiteral("RP4999");
 constexpr int kWindowWidth = 7200;
-constexpr int kWindowHeight = 6000;
 constexpr int kGridLeft = 60;
 constexpr int kGridTop = 480;
 constexpr int kGridWidth = 7080;
+// The window's design height, which a list that scrolls keeps: its tallest grid whole, with
+// the margin under it that a shorter grid's window gets.
+constexpr int kWindowHeight = kGridTop + kBetListTallestGrid + 400;
 
 // The selection of the main window and its results panel.
 class MainWindowSource : public BetListWindows {
@@ -54,7 +56,10 @@ class MainWindowSource : public BetListWindows {
     auto* w = forms::loadAs<RP4999>(kName);
     if (!w) return;
     w->showModel(model);
-    DockUnderMainWindow(w);  // below the main window, clear of its menu bar
+    // Below the main window, clear of its menu bar; a list taller than the room under it
+    // (a screen 1000 pixels high with a window manager's frames) rises until its bottom is on
+    // the screen, covering the main window's foot.
+    DockUnderMainWindowOnScreen(w);
     w->show();
     w->raise();
     w->activateWindow();

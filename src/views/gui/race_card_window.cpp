@@ -54,8 +54,7 @@ void RP1011::showRaceCard() {
       setViewCellText(MSFx, r, c, g.text[r][c]);
       setViewCellBack(MSFx, r, c, g.background[r][c]);
       if (c >= 2)
-        viewCell(MSFx, r, c)->setTextAlignment(kCentred[c] ? Qt::AlignCenter
-                                                           : Qt::AlignLeft | Qt::AlignVCenter);
+        setViewCellAlignment(MSFx, r, c, kCentred[c] ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
   setViewSelectionColour(MSFx, g.background[20][11]);

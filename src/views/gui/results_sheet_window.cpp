@@ -19,9 +19,13 @@ constexpr int kClientWidth = 15180;
 constexpr int kClientHeight = 11145;
 constexpr int kBlockStep = 3630;
 constexpr int kHeaderRowTwips = 210;
+constexpr int kHeaderRows = 3;  // the two hidden rows and the dates' row
 
-QTableWidget* makeSheetGrid(const QString& name, QWidget* parent) {
+// A grid of the sheet, made with its two hidden rows; it takes up to `rows` rows, as many as
+// its design gives it, when its cells are written.
+QTableWidget* makeSheetGrid(const QString& name, int rows, QWidget* parent) {
   QTableWidget* g = makeViewGrid(name, 2, kSheetColumns, parent);
+  setViewGridRowLimit(g, rows);
   g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setFocusPolicy(Qt::NoFocus);
@@ -43,7 +47,7 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
   setViewBackground(this, QColor(255, 255, 128));
   resize(px(kClientWidth), px(kClientHeight));
 
-  QTableWidget* header = makeSheetGrid(QStringLiteral("MSMI_0"), this);
+  QTableWidget* header = makeSheetGrid(QStringLiteral("MSMI_0"), kHeaderRows, this);
   placeTwips(header, 30, 0, 15195, 225);
   MSMI.add(0, header);
   for (int k = 0; k < kSheetBlocks; ++k) {
@@ -61,7 +65,7 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
     label->setFont(font);
     label->hide();
     MSL.add(k, label);
-    QTableWidget* grid = makeSheetGrid(QStringLiteral("MSFG_%1").arg(k), this);
+    QTableWidget* grid = makeSheetGrid(QStringLiteral("MSFG_%1").arg(k), kSheetRows, this);
     placeTwips(grid, 30, 420 + kBlockStep * k, 15135, 3435);
     grid->hide();
     MSFG.add(k, grid);
@@ -81,12 +85,12 @@ void RP4500::showSheet(const ResultsSheet& sheet) {
   header->hide();
   header->clear();
   header->setColumnCount(kSheetColumns);
-  setViewGridRows(header, 3);
+  setViewGridRows(header, kHeaderRows);
   setColumnWidths(header);
   header->setRowHeight(2, px(kHeaderRowTwips));
   for (int c = 2; c < kSheetColumns; ++c) {
     setViewCellText(header, 2, c, sheet.header[c]);
-    viewCell(header, 2, c)->setTextAlignment(Qt::AlignCenter);
+    setViewCellAlignment(header, 2, c, Qt::AlignCenter);
   }
   header->show();
 
@@ -106,7 +110,7 @@ void RP4500::showSheet(const ResultsSheet& sheet) {
     }
     for (int r = 2; r <= kSheetFormattedLastRow; ++r) {
       g->setRowHeight(r, px(kSheetRowTwips));
-      for (int c = 3; c < kSheetColumns; ++c) viewCell(g, r, c)->setTextAlignment(Qt::AlignCenter);
+      for (int c = 3; c < kSheetColumns; ++c) setViewCellAlignment(g, r, c, Qt::AlignCenter);
       for (int c = 2; c < kSheetColumns; ++c)
         if (b.backs[r][c]) setViewCellBack(g, r, c, *b.backs[r][c]);
     }

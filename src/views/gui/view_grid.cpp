@@ -10,6 +10,21 @@
 
 namespace bv {
 
+namespace {
+
+// The property holding a grid's row limit (setViewGridRowLimit).
+constexpr char kRowLimit[] = "bvRowLimit";
+
+// Runs `write` on the cell when the grid can hold it (viewCell); whether it could.
+template <class Write>
+bool writeCell(QTableWidget* grid, int row, int col, Write write) {
+  QTableWidgetItem* item = viewCell(grid, row, col);
+  if (item) write(*item);
+  return item != nullptr;
+}
+
+}  // namespace
+
 QTableWidget* makeViewGrid(const QString& objectName, int rows, int cols, QWidget* parent) {
   auto* g = new QTableWidget(rows, cols, parent);
   g->setObjectName(objectName);
@@ -44,11 +59,19 @@ void setViewGridRows(QTableWidget* grid, int rows) {
   for (int r = 0; r < 2 && r < rows; ++r) grid->setRowHidden(r, true);
 }
 
+void setViewGridRowLimit(QTableWidget* grid, int rows) { grid->setProperty(kRowLimit, rows); }
+
 void clearViewGrid(QTableWidget* grid) {
   grid->clearContents();
 }
 
 QTableWidgetItem* viewCell(QTableWidget* grid, int row, int col) {
+  if (row < 0 || col < 0 || col >= grid->columnCount()) return nullptr;
+  if (row >= grid->rowCount()) {
+    // A grid takes no cell beyond its rows: the cell would be neither shown nor freed.
+    if (row >= grid->property(kRowLimit).toInt()) return nullptr;
+    setViewGridRows(grid, row + 1);
+  }
   QTableWidgetItem* item = grid->item(row, col);
   if (!item) {
     item = new QTableWidgetItem;
@@ -62,13 +85,13 @@ QString viewCellText(const QTableWidget* grid, int row, int col) {
   return item ? item->text() : QString();
 }
 
-void setViewCellText(QTableWidget* grid, int row, int col, const QString& text) {
-  if (text.isEmpty() && !grid->item(row, col)) return;
-  viewCell(grid, row, col)->setText(text);
+bool setViewCellText(QTableWidget* grid, int row, int col, const QString& text) {
+  if (text.isEmpty() && !grid->item(row, col)) return true;
+  return writeCell(grid, row, col, [&text](QTableWidgetItem& item) { item.setText(text); });
 }
 
-void setViewCellBack(QTableWidget* grid, int row, int col, unsigned colour) {
-  viewCell(grid, row, col)->setBackground(ColourOf(colour));
+bool setViewCellBack(QTableWidget* grid, int row, int col, unsigned colour) {
+  return writeCell(grid, row, col, [colour](QTableWidgetItem& item) { item.setBackground(ColourOf(colour)); });
 }
 
 void setViewSelectionColour(QTableWidget* grid, unsigned colour) {
@@ -80,8 +103,12 @@ void setViewSelectionColour(QTableWidget* grid, unsigned colour) {
   grid->setPalette(p);
 }
 
-void setViewCellFore(QTableWidget* grid, int row, int col, unsigned colour) {
-  viewCell(grid, row, col)->setForeground(ColourOf(colour));
+bool setViewCellFore(QTableWidget* grid, int row, int col, unsigned colour) {
+  return writeCell(grid, row, col, [colour](QTableWidgetItem& item) { item.setForeground(ColourOf(colour)); });
+}
+
+bool setViewCellAlignment(QTableWidget* grid, int row, int col, Qt::Alignment alignment) {
+  return writeCell(grid, row, col, [alignment](QTableWidgetItem& item) { item.setTextAlignment(alignment); });
 }
 
 unsigned viewCellBack(const QTableWidget* grid, int row, int col) {
@@ -91,13 +118,15 @@ unsigned viewCellBack(const QTableWidget* grid, int row, int col) {
   return colourValue(c.red(), c.green(), c.blue());
 }
 
-void setViewHeading(QTableWidget* grid, int row, int col, const QString& text) {
-  QTableWidgetItem* item = viewCell(grid, row, col);
-  item->setText(text);
-  item->setTextAlignment(Qt::AlignCenter);
-  item->setForeground(Qt::white);
-  setViewCellBack(grid, row, col, kHeadingBrown);
-  setViewSelectionColour(grid, kHeadingBrown);
+bool setViewHeading(QTableWidget* grid, int row, int col, const QString& text) {
+  const bool written = writeCell(grid, row, col, [&text](QTableWidgetItem& item) {
+    item.setText(text);
+    item.setTextAlignment(Qt::AlignCenter);
+    item.setForeground(Qt::white);
+    item.setBackground(ColourOf(kHeadingBrown));
+  });
+  if (written) setViewSelectionColour(grid, kHeadingBrown);
+  return written;
 }
 
 void setViewColumnWidth(QTableWidget* grid, int col, int twips) { grid->setColumnWidth(col, px(twips)); }
