@@ -604,10 +604,19 @@ class FlushRecorder {
         return i;
     return -1;
   }
-};
 
-const QString kJournalFile = QStringLiteral("purchase-journal.txt");
-const QString kDayFile = QStringLiteral("20260510.data");
+  // The day file was flushed with its last line beginning with the day's head before the
+  // journal was with its last line beginning with the journal's head (holding the text).
+  static void expectDayFileFirst(const QString& dayHead, const QString& journalHead,
+                                 const QString& holding = QString()) {
+    SCOPED_TRACE((dayHead + " before " + journalHead + holding).toStdString());
+    const qsizetype day = first(QStringLiteral("20260510.data"), dayHead);
+    const qsizetype journal = first(QStringLiteral("purchase-journal.txt"), journalHead, holding);
+    EXPECT_GE(day, 0);
+    EXPECT_GE(journal, 0);
+    EXPECT_LT(day, journal);
+  }
+};
 
 }  // namespace
 
@@ -621,12 +630,8 @@ TEST_F(PurchasePanel, TheDayFileIsOnTheDiskBeforeTheJournalVouchesForIt) {
     const FlushRecorder recorder;
     messages.answer(MsgAnswer::Yes);
     quinella.ImageClick(0);
-    const qsizetype log = FlushRecorder::first(kDayFile, "PAT,");
-    const qsizetype lines = FlushRecorder::first(kDayFile, "KL,");
-    ASSERT_GE(log, 0);
-    ASSERT_GE(lines, 0);
-    EXPECT_LT(log, FlushRecorder::first(kJournalFile, "DONE,", ",BOUGHT,"));
-    EXPECT_LT(lines, FlushRecorder::first(kJournalFile, "KEPT,"));
+    FlushRecorder::expectDayFileFirst("PAT,", "DONE,", ",BOUGHT,");
+    FlushRecorder::expectDayFileFirst("KL,", "KEPT,");
   }
   // Made in the automatic run (no lines saved), its outcome not written: the start finds
   // its confirmation in the purchase log and writes its lines.
@@ -640,12 +645,8 @@ TEST_F(PurchasePanel, TheDayFileIsOnTheDiskBeforeTheJournalVouchesForIt) {
   ASSERT_EQ(journal::readAll().last().outcome, JournalOutcome::Open);
   const FlushRecorder recorder;
   EXPECT_EQ(StartAgain(quinella, "20260510"), "3400");
-  const qsizetype confirmation = FlushRecorder::first(kDayFile, "");
-  const qsizetype lines = FlushRecorder::first(kDayFile, "KL,");
-  ASSERT_GE(confirmation, 0);
-  ASSERT_GE(lines, 0);
-  EXPECT_LT(confirmation, FlushRecorder::first(kJournalFile, "DONE,", ",BOUGHT,"));
-  EXPECT_LT(lines, FlushRecorder::first(kJournalFile, "KEPT,"));
+  FlushRecorder::expectDayFileFirst("", "DONE,", ",BOUGHT,");  // the confirmation's file
+  FlushRecorder::expectDayFileFirst("KL,", "KEPT,");
   EXPECT_TRUE(journal::readAll().last().linesKept);
 }
 
