@@ -25,12 +25,35 @@ QString kindOf(const QString& betType) {
   return betType;
 }
 
+// The day files a start looks into, each read once as the start first finds it: the
+// purchase log's confirmations and the planners' lines come from the same reading.
+class DayFilesRead {
+ public:
+  // The date's file as read: its lines (none for a missing file), or nullptr when it
+  // cannot be read.
+  const QStringList* linesOf(const QString& dateKey) {
+    auto read = files_.constFind(dateKey);
+    if (read == files_.cend()) {
+      linefile::ReadResult result = linefile::readLines(paths::dayFilePath(dateKey));
+      read = files_.insert(dateKey, result.status == linefile::ReadStatus::Failed
+                                        ? std::nullopt
+                                        : std::optional<QStringList>(std::move(result.lines)));
+    }
+    return read->has_value() ? &**read : nullptr;
+  }
+
+ private:
+  QHash<QString, std::optional<QStringList>> files_;
+};
+
 // The planners' lines of the day files as the start finds them. A line is a purchase's
 // when its receipt carries the purchase's id; a day file of an earlier version holds a
 // confirmed purchase's lines with the bare receipt number instead, and each such line is
 // taken by one purchase only.
 class PlannerLinesFound {
  public:
+  explicit PlannerLinesFound(DayFilesRead& files) : files_(files) {}
+
   // Whether the record's date's file holds the line of its ticket (bought with the
   // receipt given, 0 for one not confirmed); nullopt when the file cannot be read.
   std::optional<bool> holds(const JournalRecord& record, int receipt, const JournalTicket& ticket) {
@@ -58,15 +81,15 @@ class PlannerLinesFound {
     QList<bool> taken;  // a bare line taken by a purchase
   };
   File* fileOf(const QString& dateKey) {
-    if (const auto read = files_.find(dateKey); read != files_.end()) return &*read;
-    const linefile::ReadResult read = linefile::readLines(paths::dayFilePath(dateKey));
-    if (read.status == linefile::ReadStatus::Failed) return nullptr;
+    if (const auto found = found_.find(dateKey); found != found_.end()) return &*found;
+    const QStringList* lines = files_.linesOf(dateKey);
+    if (!lines) return nullptr;
     PurchaseList list;
-    list.rebuildFrom(read.lines);
-    File& file = *files_.insert(dateKey, File{list.entries, QList<bool>(list.entries.size(), false)});
-    return &file;
+    list.rebuildFrom(*lines);
+    return &*found_.insert(dateKey, File{list.entries, QList<bool>(list.entries.size(), false)});
   }
-  QHash<QString, File> files_;
+  DayFilesRead& files_;
+  QHash<QString, File> found_;
 };
 
 // The planner's purchase into its date's list: the line of each of its tickets that the
@@ -110,7 +133,7 @@ QString confirmedLinePrefix(const JournalRecord& record) {
 class UnclaimedConfirmations {
  public:
   // The confirmed records claim their lines, in whichever file they are.
-  explicit UnclaimedConfirmations(const QList<JournalRecord>& records) {
+  UnclaimedConfirmations(const QList<JournalRecord>& records, DayFilesRead& files) : files_(files) {
     for (const JournalRecord& r : records)
       if (r.outcome == JournalOutcome::Bought) --left_[confirmedLinePrefix(r) + QString::number(r.receipt)];
   }
@@ -136,18 +159,21 @@ class UnclaimedConfirmations {
   }
 
  private:
-  // The PAT lines of a day file, counted when the file is first read.
+  // The PAT lines of a day file (none of one that cannot be read), counted when first
+  // looked at.
   const QStringList& logLines(const QString& dateKey) {
     if (const auto read = lines_.constFind(dateKey); read != lines_.cend()) return *read;
     QStringList pat;
-    for (const QString& line : linefile::readLines(paths::dayFilePath(dateKey)).lines)
-      if (line.startsWith(QLatin1String("PAT,"))) {
-        pat << line;
-        ++left_[line];
-      }
+    if (const QStringList* lines = files_.linesOf(dateKey))
+      for (const QString& line : *lines)
+        if (line.startsWith(QLatin1String("PAT,"))) {
+          pat << line;
+          ++left_[line];
+        }
     return *lines_.insert(dateKey, pat);
   }
 
+  DayFilesRead& files_;
   QHash<QString, QStringList> lines_;
   QHash<QString, int> left_;
 };
@@ -225,8 +251,9 @@ QList<JournalRecord> ReportUnfinishedPurchases() {
     unreadable();
     return found;
   }
-  UnclaimedConfirmations confirmations(*records);
-  PlannerLinesFound plannerLines;
+  DayFilesRead dayFiles;
+  UnclaimedConfirmations confirmations(*records, dayFiles);
+  PlannerLinesFound plannerLines(dayFiles);
   for (const JournalRecord& record : *records) {
     if (!idle.holds(record.id) || !needsWork(record)) continue;
     // Confirmed, its outcome not written: the outcome is written now, and the purchase

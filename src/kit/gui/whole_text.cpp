@@ -71,6 +71,7 @@ QFont LegibleFont(const QFont& font) {
 }
 
 int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth) {
+  if (widest.isEmpty()) return designWidth;  // a place that holds nothing needs no room
   const QFont legible = LegibleFont(font);
   const int needed = std::min(widthOf(font, widest), widthOf(legible, widest)) + margins;
   return std::max(designWidth, needed);

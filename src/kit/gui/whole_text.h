@@ -28,7 +28,8 @@ std::optional<QFont> FontShowingWhole(const QFont& font, const QString& text, in
 QFont LegibleFont(const QFont& font);
 
 // The width of a place (pixels) that shows `widest` whole at the legible size, with `margins`
-// pixels beside the text; never less than the place's designed width.
+// pixels beside the text; never less than the place's designed width, which a place that
+// holds no text (an empty `widest`) keeps.
 int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth);
 
 // What a place `width` pixels wide shows in `font` of a text too wide for it at the legible

@@ -110,17 +110,14 @@ struct AccountColumns {
 };
 
 // The purchase list's column widths, twips, widened as the account's columns are; the
-// spacers keep their one twip.
+// spacers, which hold no text, keep their one twip.
 std::array<int, kListColumns> listColumnWidths(const QWidget* window) {
   QFont font = window->font();
   font.setPixelSize(kListFontPixels);
   std::array<int, kListColumns> widths{};
-  for (int c = 0; c < kListColumns; ++c) {
-    const QString widest = QString::fromUtf8(kListWidest[c]);
-    widths[c] = widest.isEmpty() ? kListWidths[c]
-                                 : std::max(kListWidths[c], twipsOf(ColumnShowingWhole(window, font, widest,
-                                                                                       px(kListWidths[c]))));
-  }
+  for (int c = 0; c < kListColumns; ++c)
+    widths[c] = std::max(kListWidths[c], twipsOf(ColumnShowingWhole(window, font, QString::fromUtf8(kListWidest[c]),
+                                                                    px(kListWidths[c]))));
   return widths;
 }
 
