@@ -3,10 +3,10 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <functional>
 #include <optional>
 
+#include "betting/owned_purchase_lines.h"
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
 #include "platform/messages.h"
@@ -16,14 +16,6 @@
 namespace bv {
 
 namespace {
-
-// The kind caption of a planner's account row of the bet type.
-QString kindOf(const QString& betType) {
-  if (betType == QLatin1String("1")) return QStringLiteral("単");
-  if (betType == QLatin1String("3")) return QStringLiteral("枠");
-  if (betType == QLatin1String("4")) return QStringLiteral("馬");
-  return betType;
-}
 
 // The day files a start looks into, each read once as the start first finds it: the
 // purchase log's confirmations and the planners' lines come from the same reading.
@@ -46,50 +38,24 @@ class DayFilesRead {
   QHash<QString, std::optional<QStringList>> files_;
 };
 
-// The planners' lines of the day files as the start finds them. A line is a purchase's
-// when its receipt carries the purchase's id; a day file of an earlier version holds a
-// confirmed purchase's lines with the bare receipt number instead, and each such line is
-// taken by one purchase only.
+// The planners' lines of the day files as the start finds them, each date's read once.
 class PlannerLinesFound {
  public:
   explicit PlannerLinesFound(DayFilesRead& files) : files_(files) {}
 
-  // Whether the record's date's file holds the line of its ticket (bought with the
-  // receipt given, 0 for one not confirmed); nullopt when the file cannot be read.
-  std::optional<bool> holds(const JournalRecord& record, int receipt, const JournalTicket& ticket) {
-    File* file = fileOf(record.dateKey);
-    if (!file) return std::nullopt;
-    const auto ticketsLine = [&](const PurchaseEntry& e) {
-      return e.combination == ticket.combination && e.raceLabel == record.label;
-    };
-    for (const PurchaseEntry& e : std::as_const(file->entries))
-      if (PurchaseIdOf(e.receipt) == record.id && ticketsLine(e)) return true;
-    if (receipt == 0) return false;
-    const QString bare = QString::number(receipt);
-    for (qsizetype i = 0; i < file->entries.size(); ++i) {
-      const PurchaseEntry& e = file->entries[i];
-      if (file->taken[i] || e.receipt != bare || !ticketsLine(e)) continue;
-      file->taken[i] = true;
-      return true;
-    }
-    return false;
-  }
-
- private:
-  struct File {
-    QList<PurchaseEntry> entries;
-    QList<bool> taken;  // a bare line taken by a purchase
-  };
-  File* fileOf(const QString& dateKey) {
+  // The lines of the date's file; nullptr when it cannot be read.
+  OwnedPurchaseLines* linesOf(const QString& dateKey) {
     if (const auto found = found_.find(dateKey); found != found_.end()) return &*found;
     const QStringList* lines = files_.linesOf(dateKey);
     if (!lines) return nullptr;
     PurchaseList list;
     list.rebuildFrom(*lines);
-    return &*found_.insert(dateKey, File{list.entries, QList<bool>(list.entries.size(), false)});
+    return &*found_.insert(dateKey, OwnedPurchaseLines(list.entries));
   }
+
+ private:
   DayFilesRead& files_;
-  QHash<QString, File> found_;
+  QHash<QString, OwnedPurchaseLines> found_;
 };
 
 // The planner's purchase into its date's list: the line of each of its tickets that the
@@ -99,11 +65,11 @@ class PlannerLinesFound {
 bool keepPlannerPurchase(const JournalRecord& record, int receipt, const QString& receiptField,
                          PlannerLinesFound& found) {
   DayStore& store = runTables().dayStore;
+  OwnedPurchaseLines* held = found.linesOf(record.dateKey);
+  if (!held) return false;
   for (const JournalTicket& t : record.tickets) {
-    const std::optional<bool> held = found.holds(record, receipt, t);
-    if (!held) return false;
-    if (*held) continue;
-    const PurchaseEntry entry{kindOf(t.betType), t.combination, QString::number(t.amount), QString(),
+    if (held->take(record, receipt, t)) continue;
+    const PurchaseEntry entry{PlannerKindOf(t.betType), t.combination, QString::number(t.amount), QString(),
                               receiptField, record.label, QString()};
     const DayAppend append = store.AppendDayLine(record.dateKey, entry.toLine(), false);
     if (append == DayAppend::Failed) return false;
@@ -207,28 +173,31 @@ bool needsLines(const JournalRecord& r) {
 }
 bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r); }
 
-// Marks KEPT the planner purchases of the date that a start would still write lines for,
-// and that `which` names; a purchase under way (in this process or another) is left to
-// its buyer.
-void markKept(const QString& dateKey, const std::function<bool(const JournalRecord&)>& which) {
+// Marks KEPT the planner purchases of the date that a start would still write lines for
+// and that `which` names, when the list holds a line of each of their tickets; a purchase
+// with a line missing stays owed, and a purchase under way (in this process or another) is
+// left to its buyer.
+void markKept(const QString& dateKey, const PurchaseList& list,
+              const std::function<bool(const JournalRecord&)>& which) {
   const std::optional<QList<JournalRecord>> records = journal::read();
   if (!records) return;  // said at the start and by every purchase
   journal::IdleRecords idle;
-  for (const JournalRecord& r : *records)
-    if (r.dateKey == dateKey && needsLines(r) && which(r) && idle.take(r.id)) journal::writeLinesKept(r.id);
+  OwnedPurchaseLines lines(list.entries);
+  for (const JournalRecord& r : *records) {
+    if (r.dateKey != dateKey || !needsLines(r) || !which(r) || !idle.take(r.id)) continue;
+    if (lines.takeAll(r, r.outcome == JournalOutcome::Bought ? r.receipt : 0)) journal::writeLinesKept(r.id);
+  }
 }
 
 }  // namespace
 
 void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list) {
-  QSet<QString> ids;
-  for (const PurchaseEntry& e : list.entries) ids.insert(PurchaseIdOf(e.receipt));
-  markKept(dateKey, [&ids](const JournalRecord& r) { return ids.contains(r.id); });
+  markKept(dateKey, list, [](const JournalRecord&) { return true; });
 }
 
-void MarkClearedPurchasesKept(const QString& dateKey) {
+void MarkClearedPurchasesKept(const QString& dateKey, const PurchaseList& cleared) {
   // A purchase found without an outcome is still to be reported, and listed, by a start.
-  markKept(dateKey, [](const JournalRecord& r) { return !needsOutcome(r); });
+  markKept(dateKey, cleared, [](const JournalRecord& r) { return !needsOutcome(r); });
 }
 
 QList<JournalRecord> ReportUnfinishedPurchases() {

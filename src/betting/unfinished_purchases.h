@@ -17,20 +17,25 @@ namespace bv {
 // so that the day's invested total counts its stake (even beside another purchase of the
 // same rows). A planner's purchase that has its outcome (bought, or maybe bought) but
 // whose process ended before its lines were in its day file gets its lines the same way,
-// silently. The outcome, and KEPT, are written only once the lines are in the file; lines
+// silently. Only the lines of its tickets that the file lacks are written (which line is
+// whose: betting/owned_purchase_lines.h). The outcome, and KEPT, are written only once the
+// lines are in the file; lines
 // that cannot be written are said and tried again at the next start. A record whose
 // purchase is under way in another process is left alone. The automatic runner reads
 // these records itself when it reaches the race. Returns the records found open.
 QList<JournalRecord> ReportUnfinishedPurchases();
 
 // The user saved the planners' purchase list of a date (its lines on the disk): the
-// purchases whose lines it holds are marked kept, so that no start writes them again, not
-// even after the list is cleared.
+// purchases that it holds a line of each ticket of are marked kept, so that no start
+// writes them again, not even after the list is cleared. A purchase with a line missing
+// stays owed: the next start writes the lines missing, each once.
 void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list);
-// The user cleared the planners' purchase list of a date: its purchases are marked kept,
-// so that no start writes their lines again (one found without an outcome is still
-// reported and listed by the start).
-void MarkClearedPurchasesKept(const QString& dateKey);
+// The user cleared the planners' purchase list of a date (the list as it was before): the
+// purchases that it held a line of each ticket of are marked kept, so that no start writes
+// their lines again. A purchase that the list did not hold whole (the start still owes
+// its lines) stays owed, and one found without an outcome is still reported and listed by
+// the start.
+void MarkClearedPurchasesKept(const QString& dateKey, const PurchaseList& cleared);
 
 // A journal that exists but cannot be read is said once instead (no purchase is sent
 // while it stays so).

@@ -65,6 +65,9 @@ QString plain(const QString& text) {
   return out;
 }
 
+// The end of the id of a record whose planner lines all carry its id.
+const QString kLinesCarryIdMark = QStringLiteral("-L");
+
 const QString kBuyerRunner = QStringLiteral("runner");
 const QString kBuyerTrio = QStringLiteral("trio");
 const QString kBuyerPlanner = QStringLiteral("planner");
@@ -189,7 +192,7 @@ JournalRecord recordOf(const TicketOrderList& orders) {
   static int sequence = 0;
   JournalRecord r;
   r.id = clock::now().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QLatin1Char('-') +
-         QString::number(::getpid()) + QLatin1Char('-') + QString::number(++sequence);
+         QString::number(::getpid()) + QLatin1Char('-') + QString::number(++sequence) + kLinesCarryIdMark;
   r.dateKey = orders.OrderDateKey;
   r.venue = orders.OrderVenueCode;
   r.race = orders.OrderLastIndex >= 0 ? orders.OrderRaceNumbers[0] : QString();
@@ -474,3 +477,9 @@ QString raceText(const JournalRecord& r) {
 }
 
 }  // namespace bv::journal
+
+namespace bv {
+
+bool JournalRecord::linesCarryId() const { return id.endsWith(journal::kLinesCarryIdMark); }
+
+}  // namespace bv

@@ -9,6 +9,8 @@
 //   SENT,<id>,<race date>,<venue>,<race>,<buyer>,<label>,<stake>,<tickets>,<vote string>,
 //   DONE,<id>,<outcome>,<receipt>,
 //   KEPT,<id>,
+// id the moment, the process, a sequence number and (in records written since a planner's
+// lines all carry their purchase's id) the mark "L", joined by "-";
 // venue as OrderVenueCode ("5", "A"), race "1".."12", buyer "runner", "planner <window>" or
 // "trio", label the race as shown (東京11R), stake in yen, tickets "<bet type>:<combination>
 // :<yen>" joined by blanks, the VoteString sent (records written before it was kept end
@@ -68,6 +70,11 @@ struct JournalRecord {
   JournalOutcome outcome = JournalOutcome::Open;
   int receipt = 0;
   bool linesKept = false;  // a KEPT line: the planner's "KL" lines are in its day file
+
+  // A record written since every planner "KL" line carries its purchase's id (its id ends
+  // in the mark that recordOf gives it): only the lines with its id are its own. A record
+  // written before may own a line that carries the bare receipt number instead.
+  bool linesCarryId() const;
 
   // A purchase the service took or may have taken.
   bool mayCount() const { return outcome != JournalOutcome::NotSent; }

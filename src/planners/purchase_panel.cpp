@@ -174,12 +174,14 @@ void PlannerModel::ClearPurchaseList() {
                      MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
     return;
   // The file as it is now loses its "KL" lines; every other line stays in its order. Once
-  // that is on the disk, no start writes the lines of the date's purchases again.
+  // that is on the disk, no start writes again the lines of the purchases that the list
+  // held whole; one whose lines a start still owes keeps them owed.
   if (!dayStore().RewriteDayFile(DropLinesStartingWith(QStringLiteral("KL")), false)) {
     messages::show(QStringLiteral("保存できませんでした。"));
     return;
   }
-  if (dayStore().FlushDayFile(dayStore().dateKey())) MarkClearedPurchasesKept(dayStore().dateKey());
+  if (dayStore().FlushDayFile(dayStore().dateKey()))
+    MarkClearedPurchasesKept(dayStore().dateKey(), dayStore().purchases());
   dayStore().purchases().clear();
   for (auto& row : Display.KList) row.fill(QString());
   Display.KList.resize(Display.KList.size() + 35);

@@ -18,7 +18,8 @@ struct RaceHeaderTexts {
 
 // Rewrites the header lines from the "RA" fields of the race (fields [0] to [40]) of the
 // date (yyyymmdd) and the race number as the race list shows it; extends the weather line
-// by the race's weather and going codes (the line is emptied only when a date is chosen).
+// by the race's weather and going codes (the line is emptied at each choice of a race, so
+// it holds the codes of that race's lines alone; codes "0" add nothing).
 void WriteRaceHeader(const std::array<QString, 41>& fields, const QString& raceLine,
                      const QString& dateKey, const QString& raceNumber,
                      RaceHeaderTexts& header);

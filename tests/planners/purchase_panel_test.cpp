@@ -24,6 +24,7 @@
 #include "planners/planner_fixture.h"
 #include "planners/purchase_orders.h"
 #include "planners/purchase_settlement.h"
+#include "platform/codec.h"
 #include "platform/disk_sync.h"
 #include "platform/line_file.h"
 #include "racedata/day_store.h"
@@ -159,6 +160,22 @@ class PurchasePanel : public StandinFixture {
     }
   }
   PurchaseList& list() { return runTables().dayStore.purchases(); }
+  QString dayFile() const { return home.file("Data/20260510.data"); }
+  // Lines of the day before any purchase, more bytes than the journal will hold, so that a
+  // file-size limit can fill the day file while the journal still takes its lines.
+  void fillDayBeforePurchases() {
+    writeCp932Lines(dayFile(), QStringList(20, QString("RA,%1,").arg(QString(40, 'x'))));
+    runTables().dayStore.load("20260510");
+  }
+  // A purchase of the rows made in the automatic run, which leaves its lines to the list
+  // until the user saves it (its process then ends before they are saved).
+  void buyInTheAutomaticRun(const QList<QStringList>& rows) {
+    ShowLines(quinella, rows);
+    runState().autoRunFlag = true;
+    messages.answer(MsgAnswer::Yes);
+    quinella.ImageClick(0);
+    runState().autoRunFlag = false;
+  }
   QStringList klLines() {
     QStringList out;
     for (const QString& l : todaysLines())
@@ -699,15 +716,13 @@ TEST_F(PurchasePanel, AListTheUserClearedStaysEmptyAtEveryStart) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QFile::remove(journal::path());
-    // Lines of the day before the purchase, more bytes than the journal will hold.
-    writeCp932Lines(home.file("Data/20260510.data"), QStringList(20, QString("RA,%1,").arg(QString(40, 'x'))));
-    runTables().dayStore.load("20260510");
+    fillDayBeforePurchases();
     quinella.Setup();
     ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
     runState().autoRunFlag = c.automatic;
     {
       std::optional<FileSizeLimit> full;
-      if (c.saveFails) full.emplace(QFileInfo(home.file("Data/20260510.data")).size());
+      if (c.saveFails) full.emplace(QFileInfo(dayFile()).size());
       messages.answer(MsgAnswer::Yes);
       quinella.ImageClick(0);
     }
@@ -728,6 +743,116 @@ TEST_F(PurchasePanel, AListTheUserClearedStaysEmptyAtEveryStart) {
     EXPECT_EQ(list().count(), 0);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     EXPECT_TRUE(journal::readAll().value(0).linesKept);
+  }
+}
+
+// A start that could write only a part of a purchase's lines (the disk filled after the
+// first) leaves the purchase owed: 保存 of a list holding that part marks nothing, and the
+// next start writes the missing line alone.
+TEST_F(PurchasePanel, APurchaseSavedWithALineMissingStaysOwedUntilEveryLineIsWritten) {
+  fillDayBeforePurchases();
+  quinella.Setup();
+  standin.setNextReceipt(37);
+  buyInTheAutomaticRun({{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
+  const JournalRecord record = journal::readAll().value(0);
+  const QString receipt = "37#" + record.id;
+  const QString first = "KL,馬,03-07,1000,,%1,東京11R,", second = "KL,馬,05-06,700,,%1,東京11R,";
+  messages.clear();
+  {
+    const FileSizeLimit full(QFileInfo(dayFile()).size() + toCp932(QString(first).arg(receipt)).size() + 2);
+    EXPECT_EQ(StartAgain(quinella, "20260510"), "1000");
+  }
+  EXPECT_EQ(klLines(), QStringList{QString(first).arg(receipt)});
+  EXPECT_EQ(messages.texts(), QStringList{UnwrittenPurchaseMessage(record)});
+  // The user, with the day open, saves the list that holds the one line.
+  quinella.ImageClick(2);
+  EXPECT_EQ(messages.texts().last(), "保存しました。");
+  EXPECT_FALSE(journal::readAll().value(0).linesKept);
+
+  messages.clear();
+  for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "1700") << start;
+  EXPECT_EQ(klLines(), (QStringList{first, second}).replaceInStrings("%1", receipt));
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+  EXPECT_TRUE(journal::readAll().value(0).linesKept);
+}
+
+// 全消去 clears what the list held: a purchase whose lines the start could not write yet
+// (the disk full) was never in it, and the next start still writes them.
+TEST_F(PurchasePanel, ClearingTheListLeavesAPurchaseTheStartOwesOwed) {
+  fillDayBeforePurchases();
+  quinella.Setup();
+  ShowLines(quinella, {{"馬", "01-02", "500"}});
+  messages.answer(MsgAnswer::Yes);
+  quinella.ImageClick(0);  // bought and saved
+  buyInTheAutomaticRun({{"馬", "03-07", "1000"}});
+  const JournalRecord owed = journal::readAll().value(1);
+  messages.clear();
+  {
+    const FileSizeLimit full(QFileInfo(dayFile()).size());
+    EXPECT_EQ(StartAgain(quinella, "20260510"), "500");  // the day opened: the list shows the 500
+  }
+  EXPECT_EQ(messages.texts(), QStringList{UnwrittenPurchaseMessage(owed)});
+  messages.answer(MsgAnswer::Yes);
+  quinella.ImageClick(3);
+  EXPECT_TRUE(klLines().isEmpty());
+  EXPECT_FALSE(journal::readAll().value(1).linesKept);
+
+  messages.clear();
+  for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "1000") << start;
+  EXPECT_EQ(klLines(), QStringList{"KL,馬,03-07,1000,,2#" + owed.id + ",東京11R,"});
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+}
+
+// A line that an earlier version wrote with the bare receipt number is a purchase's own
+// only where it can be no other's: for a purchase that the earlier version recorded, of
+// the same race, kind, combination and stake as one of its tickets, and for one ticket of
+// one purchase only. A purchase recorded now owns only the lines with its id.
+TEST_F(PurchasePanel, ALineWithoutAnIdIsOnlyThePurchaseOfAnEarlierVersionItCanBe) {
+  const struct {
+    const char* name;
+    bool earlierRecords;  // the purchases recorded by an earlier version (else bought now)
+    int purchases;        // each 03-07, 1,000 yen, receipt 7
+    const char* bareLine;
+    const char* total;
+    int lines;
+  } cases[] = {
+      {"bought now, beside a line of another stake", false, 1, "KL,馬,03-07,300,,7,東京11R,", "1300", 2},
+      {"bought now, beside a line of its own rows", false, 1, "KL,馬,03-07,1000,,7,東京11R,", "2000", 2},
+      {"recorded before, with its own line", true, 1, "KL,馬,03-07,1000,,7,東京11R,", "1000", 1},
+      {"recorded before, beside a line of another stake", true, 1, "KL,馬,03-07,300,,7,東京11R,", "1300", 2},
+      {"recorded before, beside a line of another kind", true, 1, "KL,枠,03-07,1000,,7,東京11R,", "2000", 2},
+      {"recorded before, beside a line of another receipt", true, 1, "KL,馬,03-07,1000,,8,東京11R,", "2000", 2},
+      {"two recorded before, with one line", true, 2, "KL,馬,03-07,1000,,7,東京11R,", "2000", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(journal::path());
+    writeCp932Lines(dayFile(), {c.bareLine});
+    runTables().dayStore.load("20260510");
+    quinella.Setup();
+    for (int n = 0; n < c.purchases; ++n) {
+      if (!c.earlierRecords) {
+        standin.setNextReceipt(7);
+        buyInTheAutomaticRun({{"馬", "03-07", "1000"}});
+        continue;
+      }
+      TicketOrderList o;
+      FillTicketOrders(o, {{"馬", "03-07", "1000"}}, "4", chosen);
+      o.OrderDateKey = chosen.DateKey;
+      o.OrderLabel = PurchaseRaceLabel(chosen);
+      o.BuyerName = "RP4200";
+      JournalRecord record = journal::recordOf(o);
+      record.id = QString("20260510093000000-1-%1").arg(n + 1);  // as an earlier version wrote it
+      ASSERT_FALSE(record.linesCarryId());
+      ASSERT_TRUE(journal::writeSent(record));
+      ASSERT_TRUE(journal::writeOutcome(record.id, JournalOutcome::Bought, 7));
+    }
+    messages.clear();
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), c.total) << start;
+    EXPECT_EQ(klLines().size(), c.lines);
+    EXPECT_EQ(klLines().value(0), c.bareLine);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    for (const JournalRecord& r : journal::readAll()) EXPECT_TRUE(r.linesKept);
   }
 }
 

@@ -3,18 +3,22 @@
 // replaced by steps that record what the driver asked of them.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "analysis/snapshots/snapshot_services.h"
 #include "analysis/snapshots/work_tables.h"
+#include "kit/gui/form_registry.h"
 #include "planners/planner_services.h"
 #include "platform/app_paths.h"
 #include "racedata/race_titles.h"
 #include "shell/gui/main_window_handlers.h"
+#include "shell/gui/main_window_procedures.h"
 #include "shell/gui/race_analysis_driver.h"
 #include "shell/race_analysis_steps.h"
 #include "race_day_fixture.h"
+#include "support/qt_printers.h"
 #include "views/view_services.h"
 
 using namespace bv;
@@ -299,5 +303,83 @@ TEST_F(RaceSelection, AnotherDateVenueCalendarOrRaceShowsNothingOfTheLastRace) {
     EXPECT_TRUE(main.L_PTN(5)->isHidden());
     for (int k = 0; k <= 3; ++k) EXPECT_TRUE(main.L_Time(k)->text().isEmpty()) << k;
     EXPECT_EQ(visibleButtons(main), c.buttons);
+  }
+}
+
+namespace {
+
+// The race line with the weather, turf and dirt codes given.
+QString withWeatherCodes(const QString& raceLine, const QString& weather, const QString& turf, const QString& dirt) {
+  QStringList f = raceLine.split(QLatin1Char(','));
+  f[33] = weather;
+  f[34] = turf;
+  f[35] = dirt;
+  return f.join(QLatin1Char(','));
+}
+
+// Race 11 of venue 05 reports 曇, turf 良 and dirt 重; race 3 of venue 05 and race 1 of
+// venue 08 (meeting 2, day 8) report no weather (codes "0"); the day's last "WE" line
+// gives venue 05 晴, 稍重, 良 and venue 08 雨, 良, 良.
+QStringList weatherDay() {
+  const QString race3 = raceKey(3);
+  QStringList venue08 = withWeatherCodes(raceLine(1, QStringLiteral("16:10:00")), "0", "0", "0").split(QLatin1Char(','));
+  venue08[1] = QStringLiteral("08");
+  venue08[3] = QStringLiteral("2");
+  venue08[4] = QStringLiteral("8");
+  QStringList lines = dayLines({withWeatherCodes(raceLine(3, QStringLiteral("16:05:00")), "0", "0", "0"),
+                                QStringLiteral("O1,%1,entry3,").arg(race3), QStringLiteral("O2,%1,quinella3,").arg(race3),
+                                venue08.join(QLatin1Char(',')), QStringLiteral("O1,2024052608020801,entry1,"),
+                                QStringLiteral("O2,2024052608020801,quinella1,"),
+                                QStringLiteral("WE,5121,8311,202405261100,")});
+  for (QString& line : lines)
+    if (line.startsWith(QStringLiteral("RA,05,11,"))) line = withWeatherCodes(line, "2", "1", "3");
+  return lines;
+}
+
+}  // namespace
+
+// The weather line is the chosen race's own: a race whose race line gives no weather shows,
+// after a race with weather at its venue or at another, what it shows when chosen first
+// (the venue's weather, which the race card writes), and its bet list's "DD" line records
+// that weather, never the race's before it.
+TEST_F(RaceSelection, ARaceShowsItsOwnWeatherWhicheverRaceWasChosenBefore) {
+  const struct {
+    const char* name;
+    int venueRow;
+    const char* race;
+    const char* ddKey;
+    const char* weather;
+  } cases[] = {
+      {"the same venue", 0, "3R", "DD,202405260503,", "天気：晴　芝：稍重　ダート：良"},
+      {"another venue", 1, "1R", "DD,202405260801,", "天気：雨　芝：良　ダート：良"},
+  };
+  // The race chosen, its weather line as the window and the header show it, and the "DD"
+  // line its bet list writes.
+  const auto choose = [this](RP1010& main, int venueRow, const QString& race, const QString& ddKey) {
+    if (main.List2->currentRow() != venueRow) main.List2->setCurrentRow(venueRow);
+    chooseRace(main, race);
+    K_Click();
+    const QWidget* card = forms::loaded(QStringLiteral("RP1011"));
+    const auto* label = card ? card->findChild<QLabel*>(QStringLiteral("TenkiB1")) : nullptr;
+    EXPECT_TRUE(label && label->text() == runTables().raceHeader.weather);
+    return std::pair{runTables().raceHeader.weather, linesStartingWith(ddKey)};
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RP1010& first = openVenue(weatherDay());
+    const auto alone = choose(first, c.venueRow, c.race, c.ddKey);
+    EXPECT_EQ(alone.first, QString::fromUtf8(c.weather));
+    ASSERT_EQ(alone.second.size(), 1);
+
+    RP1010& main = openVenue(weatherDay());
+    const auto before = choose(main, 0, QStringLiteral("11R"), QStringLiteral("DD,202405260511,"));
+    EXPECT_EQ(before.first, QStringLiteral("天気：曇　芝：良　ﾀﾞｰﾄ：重"));
+    ASSERT_EQ(before.second.size(), 1);
+    EXPECT_TRUE(before.second[0].contains(QStringLiteral(",曇,良　ﾀﾞｰﾄ：重,")));
+    const auto after = choose(main, c.venueRow, c.race, c.ddKey);
+    EXPECT_EQ(after.first, alone.first);
+    EXPECT_EQ(after.second, alone.second);
+    EXPECT_FALSE(after.second.join(QString()).contains(QStringLiteral("曇")));
+    EXPECT_TRUE(messages.shown().isEmpty());
   }
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 
 #include "betting/betting_services.h"
 #include "views/bet_list.h"
@@ -130,6 +131,13 @@ void ClearRaceLabels(RP1010& main) {
   for (QLabel* time : main.L_Time.controls()) time->clear();
 }
 
+void ClearWeatherLine() {
+  runTables().raceHeader.weather.clear();
+  if (QWidget* card = forms::loaded(QStringLiteral("RP1011"))) {
+    if (auto* weather = card->findChild<QLabel*>(QStringLiteral("TenkiB1"))) weather->clear();
+  }
+}
+
 void ForgetChosenRace(RP1010& main) {
   HideAnalysisButtons(main);
   HideAnalysisWindows();
@@ -137,6 +145,7 @@ void ForgetChosenRace(RP1010& main) {
   ClearResultPanel(main);
   ClearStatusLine(main);
   ClearRaceLabels(main);
+  ClearWeatherLine();
   ForgetRaceAnalysis();
 }
 

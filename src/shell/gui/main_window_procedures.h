@@ -35,9 +35,11 @@ void ClearStatusLine(RP1010& main);
 // The adjusted pattern label emptied and hidden, the capture times emptied: nothing of a
 // race shown before reads as the race chosen now.
 void ClearRaceLabels(RP1010& main);
-// Another date, venue or calendar: the analysis windows and buttons put away, the pressed
-// pictures released, the results panel, the status line and the race's labels emptied, and
-// no race counts as analysed.
+// The race card's weather line emptied: it belongs to one race and is written anew for each.
+void ClearWeatherLine();
+// Another date, venue, calendar or race: the analysis windows and buttons put away, the
+// pressed pictures released, the results panel, the status line, the race's labels and its
+// weather line emptied, and no race counts as analysed.
 void ForgetChosenRace(RP1010& main);
 // Shows the texts of the core result panel (racedata/result_panel.h) in the labels.
 void ShowResultPanel(RP1010& main);

@@ -133,7 +133,9 @@ void List3_Click(RP1010& main) {
   if (!entry || venueRow < 0 || venueRow >= ScheduleEntry::kVenueBlocks || !item) return;
   BusyScope busy;
   setListsEnabled(main, false, false, false);
-  // Nothing of the race chosen before stays in view: its buttons, windows and labels.
+  // Nothing of the race chosen before stays in view: its buttons, windows and labels, and
+  // its weather line, which this race's own race line writes (or the race card from the
+  // venue's weather, where the race line gives none).
   ForgetChosenRace(main);
   forms::unload(QStringLiteral("RP3300"));
   TrioPendingRow() = 2;

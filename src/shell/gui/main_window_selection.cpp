@@ -46,12 +46,7 @@ class MainWindowHooks : public DayLoadHooks {
     return w && w->isVisible();
   }
   void clearAnalysisState() override { ForgetChosenRace(main_); }
-  void clearWeatherCaption() override {
-    runTables().raceHeader.weather.clear();
-    if (QWidget* card = forms::loaded(QStringLiteral("RP1011"))) {
-      if (auto* weather = card->findChild<QLabel*>(QStringLiteral("TenkiB1"))) weather->clear();
-    }
-  }
+  void clearWeatherCaption() override { ClearWeatherLine(); }
   void showProgress(int step, const QString& first, const QString& second) override {
     ShowProgress(step, first, second, -1, -1);
   }
