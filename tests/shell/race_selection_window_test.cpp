@@ -355,7 +355,7 @@ TEST_F(RaceSelection, ARaceShowsItsOwnWeatherWhicheverRaceWasChosenBefore) {
   };
   // The race chosen, its weather line as the window and the header show it, and the "DD"
   // line its bet list writes.
-  const auto choose = [this](RP1010& main, int venueRow, const QString& race, const QString& ddKey) {
+  const auto choose = [](RP1010& main, int venueRow, const QString& race, const QString& ddKey) {
     if (main.List2->currentRow() != venueRow) main.List2->setCurrentRow(venueRow);
     chooseRace(main, race);
     K_Click();
