@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
-#include <functional>
 #include <optional>
 
 #include "betting/owned_purchase_lines.h"
@@ -173,31 +172,28 @@ bool needsLines(const JournalRecord& r) {
 }
 bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r); }
 
-// Marks KEPT the planner purchases of the date that a start would still write lines for
-// and that `which` names, when the list holds a line of each of their tickets; a purchase
-// with a line missing stays owed, and a purchase under way (in this process or another) is
-// left to its buyer.
-void markKept(const QString& dateKey, const PurchaseList& list,
-              const std::function<bool(const JournalRecord&)>& which) {
+// Marks KEPT the planner purchases of the date that a start would still write lines for,
+// when the list holds a line of each of their tickets; a purchase with a line missing stays
+// owed, one found without an outcome too unless `openToo`, and a purchase under way (in
+// this process or another) is left to its buyer.
+void markKept(const QString& dateKey, const PurchaseList& list, bool openToo) {
   const std::optional<QList<JournalRecord>> records = journal::read();
   if (!records) return;  // said at the start and by every purchase
   journal::IdleRecords idle;
   OwnedPurchaseLines lines(list.entries);
   for (const JournalRecord& r : *records) {
-    if (r.dateKey != dateKey || !needsLines(r) || !which(r) || !idle.take(r.id)) continue;
+    if (r.dateKey != dateKey || !needsLines(r) || (needsOutcome(r) && !openToo) || !idle.take(r.id)) continue;
     if (lines.takeAll(r, r.outcome == JournalOutcome::Bought ? r.receipt : 0)) journal::writeLinesKept(r.id);
   }
 }
 
 }  // namespace
 
-void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list) {
-  markKept(dateKey, list, [](const JournalRecord&) { return true; });
-}
+void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list) { markKept(dateKey, list, true); }
 
 void MarkClearedPurchasesKept(const QString& dateKey, const PurchaseList& cleared) {
   // A purchase found without an outcome is still to be reported, and listed, by a start.
-  markKept(dateKey, cleared, [](const JournalRecord& r) { return !needsOutcome(r); });
+  markKept(dateKey, cleared, false);
 }
 
 QList<JournalRecord> ReportUnfinishedPurchases() {

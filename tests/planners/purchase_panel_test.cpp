@@ -167,6 +167,17 @@ class PurchasePanel : public StandinFixture {
     writeCp932Lines(dayFile(), QStringList(20, QString("RA,%1,").arg(QString(40, 'x'))));
     runTables().dayStore.load("20260510");
   }
+  // The journal record of the quinella planner's purchase of the rows in the chosen race,
+  // as its buyer records it before the confirmation is sent.
+  JournalRecord quinellaRecord(const std::vector<ShownAccountRow>& rows) const {
+    TicketOrderList o;
+    FillTicketOrders(o, rows, "4", chosen);
+    o.OrderDateKey = chosen.DateKey;
+    o.OrderLabel = PurchaseRaceLabel(chosen);
+    o.Buyer = PurchaseBuyer::Planner;
+    o.BuyerName = "RP4200";
+    return journal::recordOf(o);
+  }
   // A purchase of the rows made in the automatic run, which leaves its lines to the list
   // until the user saves it (its process then ends before they are saved).
   void buyInTheAutomaticRun(const QList<QStringList>& rows) {
@@ -368,13 +379,7 @@ TEST_F(PurchasePanel, TheDepositDialogOpenHoldsAPurchaseAndSaysSo) {
 }
 
 TEST_F(PurchasePanel, APlannerPurchaseLeftUnderWayCountsAtTheNextStart) {
-  TicketOrderList o;
-  FillTicketOrders(o, {{"馬", "03-07", "1000"}, {"馬", "05-06", "500"}}, "4", chosen);
-  o.OrderDateKey = chosen.DateKey;
-  o.OrderLabel = PurchaseRaceLabel(chosen);
-  o.Buyer = PurchaseBuyer::Planner;
-  o.BuyerName = "RP4200";
-  const JournalRecord record = journal::recordOf(o);
+  const JournalRecord record = quinellaRecord({{"馬", "03-07", "1000"}, {"馬", "05-06", "500"}});
   ASSERT_TRUE(journal::writeSent(record));  // the process ended here
   ReportUnfinishedPurchases();
   ASSERT_EQ(messages.texts().size(), 1);
@@ -444,12 +449,7 @@ TEST_F(PurchasePanel, UnconfirmedPurchasesOfTheSameRowsEachCountAfterAReload) {
   ASSERT_EQ(standin.votes().size(), 4u);  // the service took both
   EXPECT_EQ(quinella.Display.L_AT_Tousi, "3400");
   // A third purchase of the same rows whose process ended before the answer.
-  TicketOrderList o;
-  FillTicketOrders(o, {{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}}, "4", chosen);
-  o.OrderDateKey = chosen.DateKey;
-  o.OrderLabel = PurchaseRaceLabel(chosen);
-  o.BuyerName = "RP4200";
-  ASSERT_TRUE(journal::writeSent(journal::recordOf(o)));
+  ASSERT_TRUE(journal::writeSent(quinellaRecord({{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}})));
   // A line an earlier version wrote.
   ASSERT_TRUE(linefile::appendLine(home.file("Data/20260510.data"), "KL,単,07,300,,未確認,東京11R,"));
   ReportUnfinishedPurchases();
@@ -836,12 +836,7 @@ TEST_F(PurchasePanel, ALineWithoutAnIdIsOnlyThePurchaseOfAnEarlierVersionItCanBe
         buyInTheAutomaticRun({{"馬", "03-07", "1000"}});
         continue;
       }
-      TicketOrderList o;
-      FillTicketOrders(o, {{"馬", "03-07", "1000"}}, "4", chosen);
-      o.OrderDateKey = chosen.DateKey;
-      o.OrderLabel = PurchaseRaceLabel(chosen);
-      o.BuyerName = "RP4200";
-      JournalRecord record = journal::recordOf(o);
+      JournalRecord record = quinellaRecord({{"馬", "03-07", "1000"}});
       record.id = QString("20260510093000000-1-%1").arg(n + 1);  // as an earlier version wrote it
       ASSERT_FALSE(record.linesCarryId());
       ASSERT_TRUE(journal::writeSent(record));
