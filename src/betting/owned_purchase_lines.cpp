@@ -40,9 +40,9 @@ bool OwnedPurchaseLines::take(const JournalRecord& record, int receipt, const Jo
   });
 }
 
-bool OwnedPurchaseLines::takeAll(const JournalRecord& record, int receipt) {
-  return std::all_of(record.tickets.begin(), record.tickets.end(),
-                     [&](const JournalTicket& t) { return take(record, receipt, t); });
+qsizetype OwnedPurchaseLines::takeEach(const JournalRecord& record, int receipt) {
+  return std::count_if(record.tickets.begin(), record.tickets.end(),
+                       [&](const JournalTicket& t) { return take(record, receipt, t); });
 }
 
 }  // namespace bv

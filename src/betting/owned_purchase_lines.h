@@ -25,8 +25,8 @@ class OwnedPurchaseLines {
   // number the record was confirmed with, 0 for one not confirmed); false when there is
   // none.
   bool take(const JournalRecord& record, int receipt, const JournalTicket& ticket);
-  // Takes a line for each of the record's tickets; false when one of them has none.
-  bool takeAll(const JournalRecord& record, int receipt);
+  // Takes a line for each of the record's tickets that has one; returns how many did.
+  qsizetype takeEach(const JournalRecord& record, int receipt);
 
  private:
   // Takes the first line not taken yet that the test owns.

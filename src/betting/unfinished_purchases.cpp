@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "betting/owned_purchase_lines.h"
@@ -57,10 +59,12 @@ class PlannerLinesFound {
   QHash<QString, OwnedPurchaseLines> found_;
 };
 
-// The planner's purchase into its date's list: the line of each of its tickets that the
-// file does not hold yet, with the receipt field given (a confirmed one's number or the
-// unconfirmed mark, each with the record's id), then the file flushed to the disk. False
-// when the file could not be read, written or flushed.
+// The planner's purchase into its date's list: a line for each of its tickets that has
+// none of its own in the file yet, with the receipt field given (a confirmed one's number
+// or the unconfirmed mark, each with the record's id), then the file flushed to the disk.
+// A purchase's lines are counted by ticket, not by text: two equal tickets (the same row
+// twice) are two lines, so a line equal to one already in the file is written all the
+// same. False when the file could not be read, written or flushed.
 bool keepPlannerPurchase(const JournalRecord& record, int receipt, const QString& receiptField,
                          PlannerLinesFound& found) {
   DayStore& store = runTables().dayStore;
@@ -70,9 +74,8 @@ bool keepPlannerPurchase(const JournalRecord& record, int receipt, const QString
     if (held->take(record, receipt, t)) continue;
     const PurchaseEntry entry{PlannerKindOf(t.betType), t.combination, QString::number(t.amount), QString(),
                               receiptField, record.label, QString()};
-    const DayAppend append = store.AppendDayLine(record.dateKey, entry.toLine(), false);
-    if (append == DayAppend::Failed) return false;
-    if (append == DayAppend::Written && store.dateKey() == record.dateKey) store.purchases().entries.append(entry);
+    if (!store.RecordDayLine(record.dateKey, entry.toLine())) return false;
+    if (store.dateKey() == record.dateKey) store.purchases().entries.append(entry);
   }
   return store.FlushDayFile(record.dateKey);
 }
@@ -172,28 +175,77 @@ bool needsLines(const JournalRecord& r) {
 }
 bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r); }
 
-// Marks KEPT the planner purchases of the date that a start would still write lines for,
-// when the list holds a line of each of their tickets; a purchase with a line missing stays
-// owed, one found without an outcome too unless `openToo`, and a purchase under way (in
-// this process or another) is left to its buyer.
-void markKept(const QString& dateKey, const PurchaseList& list, bool openToo) {
+// How much of a purchase's lines a list holds.
+enum class ListHolds { Whole, Part };
+
+// Passes to `held` each planner purchase of the date that a start would still write lines
+// for and that the list holds a line of, with whether it holds a line of each ticket; one
+// found without an outcome is left out unless `openToo`, and a purchase under way (in this
+// process or another) is left to its buyer. False when the journal cannot be read.
+bool forEachHeld(const QString& dateKey, const PurchaseList& list, bool openToo,
+                 const std::function<void(const JournalRecord&, ListHolds)>& held) {
   const std::optional<QList<JournalRecord>> records = journal::read();
-  if (!records) return;  // said at the start and by every purchase
+  if (!records) return false;
   journal::IdleRecords idle;
   OwnedPurchaseLines lines(list.entries);
   for (const JournalRecord& r : *records) {
     if (r.dateKey != dateKey || !needsLines(r) || (needsOutcome(r) && !openToo) || !idle.take(r.id)) continue;
-    if (lines.takeAll(r, r.outcome == JournalOutcome::Bought ? r.receipt : 0)) journal::writeLinesKept(r.id);
+    const qsizetype taken = lines.takeEach(r, r.outcome == JournalOutcome::Bought ? r.receipt : 0);
+    if (taken > 0) held(r, taken == r.tickets.size() ? ListHolds::Whole : ListHolds::Part);
   }
+  return true;
+}
+
+// "<date> <race>、<date> <race>の購入は、<why>、次回の起動時に購入リスト（<file>）に<how>書き込まれます。"
+QString writtenAgainText(const QList<JournalRecord>& records, const QString& why, const QString& how) {
+  QStringList races;
+  for (const JournalRecord& r : records) races << journal::raceText(r);
+  races.removeDuplicates();
+  return races.join(QStringLiteral("、")) + QStringLiteral("の購入は、") + why +
+         QStringLiteral("、次回の起動時に購入リスト（") +
+         QFileInfo(paths::dayFilePath(records.first().dateKey)).fileName() + QStringLiteral("）に") + how +
+         QStringLiteral("書き込まれます。");
 }
 
 }  // namespace
 
-void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list) { markKept(dateKey, list, true); }
+void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list) {
+  // A mark that cannot be written (or a journal that cannot be read, said at the start and
+  // by every purchase) loses nothing: the lines are in the file, where the next start finds
+  // them.
+  forEachHeld(dateKey, list, true, [](const JournalRecord& r, ListHolds holds) {
+    if (holds == ListHolds::Whole) journal::writeLinesKept(r.id);
+  });
+}
 
-void MarkClearedPurchasesKept(const QString& dateKey, const PurchaseList& cleared) {
+UnrecordedClear MarkClearedPurchasesKept(const QString& dateKey, const PurchaseList& cleared, bool clearOnDisk) {
+  UnrecordedClear unrecorded;
   // A purchase found without an outcome is still to be reported, and listed, by a start.
-  markKept(dateKey, cleared, false);
+  const bool read = forEachHeld(dateKey, cleared, false, [&](const JournalRecord& r, ListHolds holds) {
+    if (holds == ListHolds::Part)
+      unrecorded.partlyHeld << r;
+    else if (!clearOnDisk || !journal::writeLinesKept(r.id))
+      unrecorded.unmarked << r;
+  });
+  unrecorded.journalUnread =
+      !read && std::any_of(cleared.entries.cbegin(), cleared.entries.cend(),
+                           [](const PurchaseEntry& e) { return e.receipt != kRecordedReceipt; });
+  return unrecorded;
+}
+
+QString UnrecordedClearMessage(const QString& dateKey, const UnrecordedClear& clear) {
+  if (clear.journalUnread)
+    return QStringLiteral("購入記録（purchase-journal.txt）を読み込めないため、全消去を記録できませんでした。"
+                          "消去した購入は、購入記録を読み込めるようになった後の起動時に購入リスト（") +
+           QFileInfo(paths::dayFilePath(dateKey)).fileName() + QStringLiteral("）にもう一度書き込まれることがあります。");
+  QStringList texts;
+  if (!clear.unmarked.isEmpty())
+    texts << writtenAgainText(clear.unmarked, QStringLiteral("全消去を購入記録（purchase-journal.txt）に記録できなかったため"),
+                              QStringLiteral("もう一度"));
+  if (!clear.partlyHeld.isEmpty())
+    texts << writtenAgainText(clear.partlyHeld, QStringLiteral("買い目の一部がまだ購入リストになかったため"),
+                              QStringLiteral("すべての買い目がもう一度"));
+  return texts.join(QStringLiteral("\r\n"));
 }
 
 QList<JournalRecord> ReportUnfinishedPurchases() {

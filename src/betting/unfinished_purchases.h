@@ -30,12 +30,24 @@ QList<JournalRecord> ReportUnfinishedPurchases();
 // writes them again, not even after the list is cleared. A purchase with a line missing
 // stays owed: the next start writes the lines missing, each once.
 void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list);
+// What of a clear of the planners' purchase list the journal does not hold: the purchases
+// whose lines a start will write again, though the user cleared them (or a part of them).
+struct UnrecordedClear {
+  bool journalUnread = false;         // the journal could not be read: nothing was marked
+  QList<JournalRecord> unmarked;      // held whole by the list cleared, their mark not written
+  QList<JournalRecord> partlyHeld;    // held in part (a start still owes the rest): owed whole
+};
 // The user cleared the planners' purchase list of a date (the list as it was before): the
 // purchases that it held a line of each ticket of are marked kept, so that no start writes
-// their lines again. A purchase that the list did not hold whole (the start still owes
-// its lines) stays owed, and one found without an outcome is still reported and listed by
-// the start.
-void MarkClearedPurchasesKept(const QString& dateKey, const PurchaseList& cleared);
+// their lines again; `clearOnDisk`: the day file without the lines is flushed to the disk,
+// else nothing is marked (the journal never vouches for a clear the disk may not hold). A
+// purchase that the list did not hold whole (the start still owes its lines) stays owed,
+// and one found without an outcome is still reported and listed by the start. Returns what
+// was not marked of what the list held (a journal that cannot be read counts only where the
+// list held a purchase's line), for the user to be told.
+UnrecordedClear MarkClearedPurchasesKept(const QString& dateKey, const PurchaseList& cleared, bool clearOnDisk);
+// The message for a clear that the journal does not hold whole; empty when it does.
+QString UnrecordedClearMessage(const QString& dateKey, const UnrecordedClear& clear);
 
 // A journal that exists but cannot be read is said once instead (no purchase is sent
 // while it stays so).

@@ -156,7 +156,7 @@ void PlannerModel::RecordAccountRows() {
   const PurchaseRace race = ReadPurchaseRace(*sources_);
   // Without a chosen race the rows have no race to be recorded for.
   if (race.Selected)
-    addEntries(ShownAccountRows(Display), QStringLiteral("確定処理"), PurchaseRaceLabel(race));
+    addEntries(ShownAccountRows(Display), kRecordedReceipt, PurchaseRaceLabel(race));
   settle();
   RefreshPurchaseListGrid();
   notifyDisplay();
@@ -175,13 +175,15 @@ void PlannerModel::ClearPurchaseList() {
     return;
   // The file as it is now loses its "KL" lines; every other line stays in its order. Once
   // that is on the disk, no start writes again the lines of the purchases that the list
-  // held whole; one whose lines a start still owes keeps them owed.
+  // held whole; one whose lines a start still owes keeps them owed. A purchase whose clear
+  // the journal cannot take is written again by the next start, and the user is told so.
+  const QString dateKey = dayStore().dateKey();
   if (!dayStore().RewriteDayFile(DropLinesStartingWith(QStringLiteral("KL")), false)) {
     messages::show(QStringLiteral("保存できませんでした。"));
     return;
   }
-  if (dayStore().FlushDayFile(dayStore().dateKey()))
-    MarkClearedPurchasesKept(dayStore().dateKey(), dayStore().purchases());
+  const UnrecordedClear unrecorded =
+      MarkClearedPurchasesKept(dateKey, dayStore().purchases(), dayStore().FlushDayFile(dateKey));
   dayStore().purchases().clear();
   for (auto& row : Display.KList) row.fill(QString());
   Display.KList.resize(Display.KList.size() + 35);
@@ -190,6 +192,10 @@ void PlannerModel::ClearPurchaseList() {
   Display.L_AT_Balance = QStringLiteral("0");
   Display.L_AT_KRitu = QStringLiteral("000.0");
   Display.L_AT_Harai = QStringLiteral("0");
+  if (const QString told = UnrecordedClearMessage(dateKey, unrecorded); !told.isEmpty()) {
+    notifyDisplay();  // the list shows cleared behind the message
+    messages::show(told, MsgButtons::Ok, MsgIcon::Exclamation);
+  }
 }
 
 void PlannerModel::StakeFromBalance() {

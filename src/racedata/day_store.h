@@ -87,7 +87,8 @@ class DayStore {
   // (the writing converters, the purchase log, the bet list's failure line).
   bool WriteDayLine(const QString& dateKey, const QString& line, bool pause);
   // Writes the line without a duplicate test and holds it when the file is the loaded
-  // date's (the deposits).
+  // date's (the deposits; the start's lines of a purchase, each ticket's its own even where
+  // two tickets read alike).
   bool RecordDayLine(const QString& dateKey, const QString& line);
 
   // Rewrites the loaded date's file with the change applied to its current lines (empty

@@ -19,6 +19,8 @@ namespace bv {
 // The receipt of a purchase that may have been made: its answer was lost, or its process
 // ended before the answer came.
 inline const QString kUnconfirmedReceipt = QStringLiteral("未確認");
+// The receipt of rows recorded without a purchase.
+inline const QString kRecordedReceipt = QStringLiteral("確定処理");
 
 // The receipt field of an unconfirmed purchase: kUnconfirmedReceipt, "#" and the
 // purchase's id (kUnconfirmedReceipt alone without one).
@@ -39,8 +41,8 @@ struct PurchaseEntry {
   QString combination;
   QString stake;        // yen
   QString payout;       // filled by the planners' settlement
-  QString receipt;      // ConfirmedReceiptOf or UnconfirmedReceiptOf the purchase, "確定処理"
-                        // for bets recorded without a purchase
+  QString receipt;      // ConfirmedReceiptOf or UnconfirmedReceiptOf the purchase,
+                        // kRecordedReceipt for bets recorded without a purchase
   QString raceLabel;    // 東京11R
   QString extra;        // not stored in the day file
 

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 
+#include <QDir>
 #include <QFileInfo>
 
 
@@ -801,6 +803,125 @@ TEST_F(PurchasePanel, ClearingTheListLeavesAPurchaseTheStartOwesOwed) {
   for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "1000") << start;
   EXPECT_EQ(klLines(), QStringList{"KL,馬,03-07,1000,,2#" + owed.id + ",東京11R,"});
   EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+}
+
+// A purchase of the same row twice is two tickets, bought twice, and two lines: whether
+// the planner saves them or the start writes them (made in the automatic run), every start
+// lists both, and the start writes a line equal to one already in the file for the second.
+TEST_F(PurchasePanel, APurchaseOfTheSameRowTwiceKeepsALineForEachTicket) {
+  for (const bool automatic : {false, true}) {
+    SCOPED_TRACE(automatic ? "made in the automatic run" : "saved by the planner");
+    QFile::remove(journal::path());
+    QFile::remove(dayFile());
+    runTables().dayStore.load("20260510");
+    quinella.Setup();
+    const qsizetype votes = standin.votes().size();
+    standin.setNextReceipt(37);
+    ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "03-07", "1000"}});
+    runState().autoRunFlag = automatic;
+    messages.answer(MsgAnswer::Yes);
+    quinella.ImageClick(0);
+    runState().autoRunFlag = false;
+    EXPECT_EQ(standin.votes().size() - votes, 2);
+    const JournalRecord record = journal::readAll().value(0);
+    ASSERT_EQ(record.tickets.size(), 2);
+    EXPECT_EQ(record.stake, 2000);
+    EXPECT_EQ(klLines().size(), automatic ? 0 : 2);
+
+    messages.clear();
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "2000") << start;
+    const QString line = "KL,馬,03-07,1000,,37#" + record.id + ",東京11R,";
+    EXPECT_EQ(klLines(), (QStringList{line, line}));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(journal::readAll().value(0).linesKept);
+  }
+}
+
+namespace {
+
+// A flush to the disk that fails.
+int failFlush(int) {
+  errno = EIO;
+  return -1;
+}
+
+}  // namespace
+
+// 全消去 of a purchase whose clear the journal does not come to hold (its mark cannot be
+// written, the day file cleared cannot be flushed, the journal cannot be read, or the list
+// held only the line a start could write so far): the list is cleared and the user is told
+// that the next start writes the purchase again, which it then does, each ticket once.
+TEST_F(PurchasePanel, AClearTheJournalCannotHoldIsSaidAndTheNextStartListsThePurchaseOnce) {
+  enum class Fault { JournalFull, FlushFails, JournalUnreadable, ListHeldAPart };
+  const QString writtenAgain =
+      "2026/05/10 東京11Rの購入は、全消去を購入記録（purchase-journal.txt）に記録できなかったため、"
+      "次回の起動時に購入リスト（20260510.data）にもう一度書き込まれます。";
+  const struct {
+    const char* name;
+    Fault fault;
+    QString told;
+  } cases[] = {
+      {"the journal cannot take the mark", Fault::JournalFull, writtenAgain},
+      {"the day file cannot be flushed", Fault::FlushFails, writtenAgain},
+      {"the journal cannot be read", Fault::JournalUnreadable,
+       "購入記録（purchase-journal.txt）を読み込めないため、全消去を記録できませんでした。消去した購入は、"
+       "購入記録を読み込めるようになった後の起動時に購入リスト（20260510.data）にもう一度書き込まれることがあります。"},
+      {"the list held one line of two", Fault::ListHeldAPart,
+       "2026/05/10 東京11Rの購入は、買い目の一部がまだ購入リストになかったため、"
+       "次回の起動時に購入リスト（20260510.data）にすべての買い目がもう一度書き込まれます。"},
+  };
+  const QString first = "KL,馬,03-07,1000,,%1,東京11R,", second = "KL,馬,05-06,700,,%1,東京11R,";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(journal::path());
+    writeCp932Lines(dayFile(), {"RA,1,"});  // with the purchase log, fewer bytes than the journal
+    runTables().dayStore.load("20260510");
+    quinella.Setup();
+    standin.setNextReceipt(37);
+    buyInTheAutomaticRun({{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
+    const QString receipt = "37#" + journal::readAll().value(0).id;
+    if (c.fault == Fault::ListHeldAPart) {  // the disk filled after the start's first line
+      const FileSizeLimit full(QFileInfo(dayFile()).size() + toCp932(QString(first).arg(receipt)).size() + 2);
+      EXPECT_EQ(StartAgain(quinella, "20260510"), "1000");
+    }
+    ASSERT_EQ(list().count(), c.fault == Fault::ListHeldAPart ? 1 : 2);
+
+    messages.clear();
+    messages.answer(MsgAnswer::Yes);
+    {
+      // Room for the day file's rewrite, none for a line more of the journal.
+      const qint64 room = QFileInfo(dayFile()).size() + 8;
+      std::optional<FileSizeLimit> journalFull;
+      if (c.fault == Fault::JournalFull) {
+        ASSERT_GT(QFileInfo(journal::path()).size(), room);
+        journalFull.emplace(room);
+      }
+      if (c.fault == Fault::FlushFails) disk::setSyncCall(failFlush);
+      if (c.fault == Fault::JournalUnreadable) {
+        ASSERT_TRUE(QFile::rename(journal::path(), journal::path() + ".away"));
+        ASSERT_TRUE(QDir().mkpath(journal::path()));
+      }
+      quinella.ImageClick(3);
+      disk::setSyncCall(nullptr);
+    }
+    if (c.fault == Fault::JournalUnreadable) {
+      ASSERT_TRUE(QDir(journal::path()).removeRecursively());
+      ASSERT_TRUE(QFile::rename(journal::path() + ".away", journal::path()));
+    }
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_EQ(messages.texts()[1], c.told);
+    EXPECT_TRUE(klLines().isEmpty());
+    EXPECT_EQ(readCp932Lines(dayFile()).value(0), "RA,1,");  // the day's other lines stay
+    EXPECT_EQ(list().count(), 0);
+    EXPECT_EQ(quinella.Display.L_AT_Tousi, "0");
+    EXPECT_FALSE(journal::readAll().value(0).linesKept);
+
+    messages.clear();
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "1700") << start;
+    EXPECT_EQ(klLines(), (QStringList{first, second}).replaceInStrings("%1", receipt));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(journal::readAll().value(0).linesKept);
+  }
 }
 
 // A line that an earlier version wrote with the bare receipt number is a purchase's own
