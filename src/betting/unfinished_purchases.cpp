@@ -179,17 +179,17 @@ bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r)
 enum class ListHolds { Whole, Part };
 
 // Passes to `held` each planner purchase of the date that a start would still write lines
-// for and that the list holds a line of, with whether it holds a line of each ticket; one
-// found without an outcome is left out unless `openToo`, and a purchase under way (in this
-// process or another) is left to its buyer. False when the journal cannot be read.
-bool forEachHeld(const QString& dateKey, const PurchaseList& list, bool openToo,
+// for and that the list holds a line of, with whether it holds a line of each ticket; a
+// purchase under way (in this process or another) is left to its buyer. False when the
+// journal cannot be read.
+bool forEachHeld(const QString& dateKey, const PurchaseList& list,
                  const std::function<void(const JournalRecord&, ListHolds)>& held) {
   const std::optional<QList<JournalRecord>> records = journal::read();
   if (!records) return false;
   journal::IdleRecords idle;
   OwnedPurchaseLines lines(list.entries);
   for (const JournalRecord& r : *records) {
-    if (r.dateKey != dateKey || !needsLines(r) || (needsOutcome(r) && !openToo) || !idle.take(r.id)) continue;
+    if (r.dateKey != dateKey || !needsLines(r) || !idle.take(r.id)) continue;
     const qsizetype taken = lines.takeEach(r, r.outcome == JournalOutcome::Bought ? r.receipt : 0);
     if (taken > 0) held(r, taken == r.tickets.size() ? ListHolds::Whole : ListHolds::Part);
   }
@@ -213,18 +213,19 @@ void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list) {
   // A mark that cannot be written (or a journal that cannot be read, said at the start and
   // by every purchase) loses nothing: the lines are in the file, where the next start finds
   // them.
-  forEachHeld(dateKey, list, true, [](const JournalRecord& r, ListHolds holds) {
+  forEachHeld(dateKey, list, [](const JournalRecord& r, ListHolds holds) {
     if (holds == ListHolds::Whole) journal::writeLinesKept(r.id);
   });
 }
 
 UnrecordedClear MarkClearedPurchasesKept(const QString& dateKey, const PurchaseList& cleared, bool clearOnDisk) {
   UnrecordedClear unrecorded;
-  // A purchase found without an outcome is still to be reported, and listed, by a start.
-  const bool read = forEachHeld(dateKey, cleared, false, [&](const JournalRecord& r, ListHolds holds) {
+  // A purchase without an outcome (this process could not write it) is not marked: the
+  // start is still to look it up, report it where it finds no confirmation, and list it.
+  const bool read = forEachHeld(dateKey, cleared, [&](const JournalRecord& r, ListHolds holds) {
     if (holds == ListHolds::Part)
       unrecorded.partlyHeld << r;
-    else if (!clearOnDisk || !journal::writeLinesKept(r.id))
+    else if (needsOutcome(r) || !clearOnDisk || !journal::writeLinesKept(r.id))
       unrecorded.unmarked << r;
   });
   unrecorded.journalUnread =

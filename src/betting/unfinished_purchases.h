@@ -34,7 +34,8 @@ void MarkSavedPurchasesKept(const QString& dateKey, const PurchaseList& list);
 // whose lines a start will write again, though the user cleared them (or a part of them).
 struct UnrecordedClear {
   bool journalUnread = false;         // the journal could not be read: nothing was marked
-  QList<JournalRecord> unmarked;      // held whole by the list cleared, their mark not written
+  QList<JournalRecord> unmarked;      // held whole by the list cleared, not marked (the mark
+                                      // could not be written, or the record has no outcome)
   QList<JournalRecord> partlyHeld;    // held in part (a start still owes the rest): owed whole
 };
 // The user cleared the planners' purchase list of a date (the list as it was before): the
@@ -42,7 +43,7 @@ struct UnrecordedClear {
 // their lines again; `clearOnDisk`: the day file without the lines is flushed to the disk,
 // else nothing is marked (the journal never vouches for a clear the disk may not hold). A
 // purchase that the list did not hold whole (the start still owes its lines) stays owed,
-// and one found without an outcome is still reported and listed by the start. Returns what
+// and one without an outcome is still looked up, reported and listed by the start. Returns what
 // was not marked of what the list held (a journal that cannot be read counts only where the
 // list held a purchase's line), for the user to be told.
 UnrecordedClear MarkClearedPurchasesKept(const QString& dateKey, const PurchaseList& cleared, bool clearOnDisk);

@@ -848,11 +848,12 @@ int failFlush(int) {
 }  // namespace
 
 // 全消去 of a purchase whose clear the journal does not come to hold (its mark cannot be
-// written, the day file cleared cannot be flushed, the journal cannot be read, or the list
-// held only the line a start could write so far): the list is cleared and the user is told
-// that the next start writes the purchase again, which it then does, each ticket once.
+// written, the day file cleared cannot be flushed, the journal cannot be read, the record
+// has no outcome, or the list held only the line a start could write so far): the list is
+// cleared and the user is told that the next start writes the purchase again, which it
+// then does, each ticket once.
 TEST_F(PurchasePanel, AClearTheJournalCannotHoldIsSaidAndTheNextStartListsThePurchaseOnce) {
-  enum class Fault { JournalFull, FlushFails, JournalUnreadable, ListHeldAPart };
+  enum class Fault { JournalFull, FlushFails, JournalUnreadable, NoOutcome, ListHeldAPart };
   const QString writtenAgain =
       "2026/05/10 東京11Rの購入は、全消去を購入記録（purchase-journal.txt）に記録できなかったため、"
       "次回の起動時に購入リスト（20260510.data）にもう一度書き込まれます。";
@@ -866,6 +867,7 @@ TEST_F(PurchasePanel, AClearTheJournalCannotHoldIsSaidAndTheNextStartListsThePur
       {"the journal cannot be read", Fault::JournalUnreadable,
        "購入記録（purchase-journal.txt）を読み込めないため、全消去を記録できませんでした。消去した購入は、"
        "購入記録を読み込めるようになった後の起動時に購入リスト（20260510.data）にもう一度書き込まれることがあります。"},
+      {"the purchase's outcome was not written", Fault::NoOutcome, writtenAgain},
       {"the list held one line of two", Fault::ListHeldAPart,
        "2026/05/10 東京11Rの購入は、買い目の一部がまだ購入リストになかったため、"
        "次回の起動時に購入リスト（20260510.data）にすべての買い目がもう一度書き込まれます。"},
@@ -878,8 +880,14 @@ TEST_F(PurchasePanel, AClearTheJournalCannotHoldIsSaidAndTheNextStartListsThePur
     runTables().dayStore.load("20260510");
     quinella.Setup();
     standin.setNextReceipt(37);
-    buyInTheAutomaticRun({{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
+    {
+      std::optional<JournalOutcomeUnwritable> unwritable;
+      if (c.fault == Fault::NoOutcome) unwritable.emplace();
+      buyInTheAutomaticRun({{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
+    }
     const QString receipt = "37#" + journal::readAll().value(0).id;
+    EXPECT_EQ(journal::readAll().value(0).outcome,
+              c.fault == Fault::NoOutcome ? JournalOutcome::Open : JournalOutcome::Bought);
     if (c.fault == Fault::ListHeldAPart) {  // the disk filled after the start's first line
       const FileSizeLimit full(QFileInfo(dayFile()).size() + toCp932(QString(first).arg(receipt)).size() + 2);
       EXPECT_EQ(StartAgain(quinella, "20260510"), "1000");
