@@ -195,6 +195,15 @@ class PurchasePanel : public StandinFixture {
       if (l.startsWith("KL")) out << l;
     return out;
   }
+  // Two starts that each list the total, silently; the day file then holds the purchase
+  // lines given, and the journal's first purchase is kept.
+  void expectEachStartLists(const QString& total, const QStringList& lines) {
+    messages.clear();
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), total) << start;
+    EXPECT_EQ(klLines(), lines);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(journal::readAll().value(0).linesKept);
+  }
 
   PlannerRace race;
   PurchaseRace chosen{true, "20260510", "05", "東京", "11R"};
@@ -771,11 +780,7 @@ TEST_F(PurchasePanel, APurchaseSavedWithALineMissingStaysOwedUntilEveryLineIsWri
   EXPECT_EQ(messages.texts().last(), "保存しました。");
   EXPECT_FALSE(journal::readAll().value(0).linesKept);
 
-  messages.clear();
-  for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "1700") << start;
-  EXPECT_EQ(klLines(), (QStringList{first, second}).replaceInStrings("%1", receipt));
-  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-  EXPECT_TRUE(journal::readAll().value(0).linesKept);
+  expectEachStartLists("1700", (QStringList{first, second}).replaceInStrings("%1", receipt));
 }
 
 // 全消去 clears what the list held: a purchase whose lines the start could not write yet
@@ -828,12 +833,8 @@ TEST_F(PurchasePanel, APurchaseOfTheSameRowTwiceKeepsALineForEachTicket) {
     EXPECT_EQ(record.stake, 2000);
     EXPECT_EQ(klLines().size(), automatic ? 0 : 2);
 
-    messages.clear();
-    for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "2000") << start;
     const QString line = "KL,馬,03-07,1000,,37#" + record.id + ",東京11R,";
-    EXPECT_EQ(klLines(), (QStringList{line, line}));
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-    EXPECT_TRUE(journal::readAll().value(0).linesKept);
+    expectEachStartLists("2000", {line, line});
   }
 }
 
@@ -924,11 +925,7 @@ TEST_F(PurchasePanel, AClearTheJournalCannotHoldIsSaidAndTheNextStartListsThePur
     EXPECT_EQ(quinella.Display.L_AT_Tousi, "0");
     EXPECT_FALSE(journal::readAll().value(0).linesKept);
 
-    messages.clear();
-    for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "1700") << start;
-    EXPECT_EQ(klLines(), (QStringList{first, second}).replaceInStrings("%1", receipt));
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-    EXPECT_TRUE(journal::readAll().value(0).linesKept);
+    expectEachStartLists("1700", (QStringList{first, second}).replaceInStrings("%1", receipt));
   }
 }
 
