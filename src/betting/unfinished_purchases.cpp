@@ -148,6 +148,15 @@ class UnclaimedConfirmations {
 
 }  // namespace
 
+namespace {
+
+// "購入リスト（<yyyymmdd>.data）": the date's purchase list as the messages name it.
+QString purchaseListName(const QString& dateKey) {
+  return QStringLiteral("購入リスト（") + QFileInfo(paths::dayFilePath(dateKey)).fileName() + QStringLiteral("）");
+}
+
+}  // namespace
+
 QString UnfinishedPurchaseMessage(const JournalRecord& record) {
   return journal::raceText(record) +
          QStringLiteral("の購入は、結果を受け取る前にプログラムが終了しました。\r\n") + kMayHaveBoughtText;
@@ -158,9 +167,8 @@ QString UnreadableJournalMessage() {
 }
 
 QString UnwrittenPurchaseMessage(const JournalRecord& record) {
-  return journal::raceText(record) + QStringLiteral("の購入を購入リスト（") +
-         QFileInfo(paths::dayFilePath(record.dateKey)).fileName() +
-         QStringLiteral("）に書き込めませんでした。次回の起動時にもう一度書き込みます。");
+  return journal::raceText(record) + QStringLiteral("の購入を") + purchaseListName(record.dateKey) +
+         QStringLiteral("に書き込めませんでした。次回の起動時にもう一度書き込みます。");
 }
 
 namespace {
@@ -197,14 +205,13 @@ bool forEachHeld(const QString& dateKey, const PurchaseList& list,
 }
 
 // "<date> <race>、<date> <race>の購入は、<why>、次回の起動時に購入リスト（<file>）に<how>書き込まれます。"
-QString writtenAgainText(const QList<JournalRecord>& records, const QString& why, const QString& how) {
+QString writtenAgainText(const QString& dateKey, const QList<JournalRecord>& records, const QString& why,
+                         const QString& how) {
   QStringList races;
   for (const JournalRecord& r : records) races << journal::raceText(r);
   races.removeDuplicates();
-  return races.join(QStringLiteral("、")) + QStringLiteral("の購入は、") + why +
-         QStringLiteral("、次回の起動時に購入リスト（") +
-         QFileInfo(paths::dayFilePath(records.first().dateKey)).fileName() + QStringLiteral("）に") + how +
-         QStringLiteral("書き込まれます。");
+  return races.join(QStringLiteral("、")) + QStringLiteral("の購入は、") + why + QStringLiteral("、次回の起動時に") +
+         purchaseListName(dateKey) + QStringLiteral("に") + how + QStringLiteral("書き込まれます。");
 }
 
 }  // namespace
@@ -237,14 +244,14 @@ UnrecordedClear MarkClearedPurchasesKept(const QString& dateKey, const PurchaseL
 QString UnrecordedClearMessage(const QString& dateKey, const UnrecordedClear& clear) {
   if (clear.journalUnread)
     return QStringLiteral("購入記録（purchase-journal.txt）を読み込めないため、全消去を記録できませんでした。"
-                          "消去した購入は、購入記録を読み込めるようになった後の起動時に購入リスト（") +
-           QFileInfo(paths::dayFilePath(dateKey)).fileName() + QStringLiteral("）にもう一度書き込まれることがあります。");
+                          "消去した購入は、購入記録を読み込めるようになった後の起動時に") +
+           purchaseListName(dateKey) + QStringLiteral("にもう一度書き込まれることがあります。");
   QStringList texts;
   if (!clear.unmarked.isEmpty())
-    texts << writtenAgainText(clear.unmarked, QStringLiteral("全消去を購入記録（purchase-journal.txt）に記録できなかったため"),
+    texts << writtenAgainText(dateKey, clear.unmarked, QStringLiteral("全消去を購入記録（purchase-journal.txt）に記録できなかったため"),
                               QStringLiteral("もう一度"));
   if (!clear.partlyHeld.isEmpty())
-    texts << writtenAgainText(clear.partlyHeld, QStringLiteral("買い目の一部がまだ購入リストになかったため"),
+    texts << writtenAgainText(dateKey, clear.partlyHeld, QStringLiteral("買い目の一部がまだ購入リストになかったため"),
                               QStringLiteral("すべての買い目がもう一度"));
   return texts.join(QStringLiteral("\r\n"));
 }
