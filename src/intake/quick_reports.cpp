@@ -4,7 +4,6 @@
 #include "intake/download_target.h"
 #include "platform/pauser.h"
 #include "racedata/race_lines.h"
-#include "racedata/selected_race.h"
 #include "run/progress_display.h"
 #include "run/run_tables.h"
 
@@ -14,6 +13,10 @@ namespace {
 
 constexpr int kFieldCount = 41;
 constexpr int kWeatherField = 33;
+
+// A weather table entry that holds an announcement: "0" is the service's code for a kind
+// not set, and an entry no weather record filled is empty.
+bool Announced(const QString& code) { return !code.isEmpty() && code != QLatin1String("0"); }
 
 void ShowFetching(int step) {
   ShowProgress(step, QString(), QStringLiteral("JRA-VANよりデータを取得中です。"), -1, -1);
@@ -50,10 +53,9 @@ void UpdateRaceLine(const QuickReportRace& race, DayStore& store, const WeatherT
                                         weather.code(v, WeatherTable::TurfGoing),
                                         weather.code(v, WeatherTable::DirtGoing)};
   const QString venue = TwoDigits(v);
-  auto& selected = selectedRace().SelectedRaceFields;
   const QStringList held = store.lines();
   for (const QString& line : held) {
-    const QString rebuilt = RebuildRaceLineWeather(line, venue, race.raceNumber, codes, selected);
+    const QString rebuilt = RebuildRaceLineWeather(line, venue, race.raceNumber, codes);
     if (rebuilt.isEmpty()) continue;
     store.RewriteDayFile(
         [&line, &rebuilt](QStringList lines) {
@@ -69,8 +71,7 @@ void UpdateRaceLine(const QuickReportRace& race, DayStore& store, const WeatherT
 }  // namespace
 
 QString RebuildRaceLineWeather(const QString& line, const QString& venue, const QString& raceNumber,
-                               const std::array<QString, 3>& codes,
-                               std::array<QString, 41>& selectedFields) {
+                               const std::array<QString, 3>& codes) {
   if (!line.startsWith(QLatin1String("RA"))) return QString();
   std::array<QString, kFieldCount> fields;
   SplitRaceFields(line, fields);
@@ -79,13 +80,7 @@ QString RebuildRaceLineWeather(const QString& line, const QString& venue, const 
   bool changed = false;
   for (int k = 0; k < 3; ++k) {
     const QString& old = fields[kWeatherField + k];
-    if (old != QLatin1String("0")) {
-      fresh[k] = codes[k].isEmpty() ? old : codes[k];
-      selectedFields[kWeatherField + k] = old;
-    } else {
-      const QString& before = selectedFields[kWeatherField + k];
-      fresh[k] = before.isEmpty() ? old : before;
-    }
+    fresh[k] = Announced(codes[k]) ? codes[k] : old;
     changed = changed || fresh[k] != old;
   }
   if (!changed) return QString();

@@ -20,18 +20,18 @@ struct QuickReportRace {
 
 // Reads "0B11" and "0B14" of the race's date; after a good weather read the race's "RA"
 // line gets the venue's weather, turf going and dirt going (RebuildRaceLineWeather) in the
-// day file, through the day store's locked rewrite, and in DayLines. A failed open is told
+// day file, through the day store's locked rewrite, and in DayLines, so that the race keeps
+// them when it is chosen again (the caller chooses it again at once). A failed open is told
 // as "読み込みに失敗しました。" with the error text (not in the automatic run).
 void ReadQuickReports(const QuickReportRace& race);
 
-// The race line with fields [33] to [35] set from the venue's codes (weather, turf going,
-// dirt going) and four empty fields added after [36]; empty when the line is not the
-// race's "RA" line (venue code as two digits, race number as given) or none of the three
-// codes changes. For each field: an old field other than "0" takes the venue's code (when
-// a weather record gave one) and hands the old code to selectedFields; an old "0" takes
-// selectedFields' code.
+// The race line with fields [33] to [35] (weather, turf going, dirt going) set to the
+// venue's announced codes and four empty fields added after [36]; empty when the line is
+// not the race's "RA" line (venue code as two digits, race number as given) or none of the
+// three codes changes. An announced code replaces whatever the line held, a "0" (nothing
+// announced yet when the line was written) included; a kind that no weather record
+// announced (an empty code, or the service's "0" for a code not set) keeps the old code.
 QString RebuildRaceLineWeather(const QString& line, const QString& venue, const QString& raceNumber,
-                               const std::array<QString, 3>& codes,
-                               std::array<QString, 41>& selectedFields);
+                               const std::array<QString, 3>& codes);
 
 }  // namespace bv

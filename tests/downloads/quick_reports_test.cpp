@@ -2,7 +2,6 @@
 // the chosen race's race line.
 #include "download_fixture.h"
 #include "intake/quick_reports.h"
-#include "racedata/selected_race.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -26,10 +25,6 @@ QString raceLine(const QString& number, const QString& weather, const QString& t
 
 class QuickReports : public DownloadTest {
  protected:
-  void SetUp() override {
-    DownloadTest::SetUp();
-    selectedRace() = SelectedRace{};
-  }
   void weatherRecords(const QList<QByteArray>& records) {
     realtime(QStringLiteral("0B14"), kDate, records);
   }
@@ -67,7 +62,6 @@ TEST_F(QuickReports, TheRacesLineTakesTheVenuesLastAnnouncedCodes) {
   EXPECT_EQ(dayFile(), (QStringList{race1, QStringLiteral("KL,own,"), rebuilt}));
   EXPECT_EQ(days().lines(), dayFile());
   EXPECT_EQ(runTables().weather.code(8, WeatherTable::DirtGoing), QStringLiteral("3"));
-  EXPECT_EQ(selectedRace().SelectedRaceFields[33], QStringLiteral("1"));  // the old code
   EXPECT_TRUE(messages.shown().isEmpty());
   EXPECT_TRUE(closedAfterEveryOpen());
 }
@@ -101,36 +95,44 @@ TEST_F(QuickReports, AFailedWeightOpenIsToldAndTheWeatherIsStillRead) {
 }
 
 TEST_F(QuickReports, RaceLineRebuildCases) {
-  const QString line = raceLine(QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("0"),
-                                QStringLiteral("2"));
+  // A line written before the weather was announced holds 0 for each kind.
+  const QString fresh = raceLine(QStringLiteral("11"), QStringLiteral("0"), QStringLiteral("0"),
+                                 QStringLiteral("0"));
+  const QString known = raceLine(QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("0"),
+                                 QStringLiteral("2"));
+  using Codes = std::array<QString, 3>;
+  const Codes announced = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")};
   struct Case {
     const char* what;
-    QString venue, race;
-    std::array<QString, 3> codes;
-    QString selected34;
-    bool rebuilt;
-    QString field34;
+    QString line, venue, race;
+    Codes codes;
+    Codes expected;  // fields [33] to [35] of the rebuilt line; all empty: not rebuilt
   };
-  const std::array<QString, 3> same = {QStringLiteral("1"), QString(), QStringLiteral("2")};
   const QList<Case> cases = {
-      {"race 1 does not match race 11", QStringLiteral("05"), QStringLiteral("1"),
-       {QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("3")}, QString(), false, {}},
-      {"other venue", QStringLiteral("08"), QStringLiteral("11"),
-       {QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("3")}, QString(), false, {}},
-      {"no change", QStringLiteral("05"), QStringLiteral("11"), same, QString(), false, {}},
-      {"an old 0 takes the selected race's code", QStringLiteral("05"), QStringLiteral("11"), same,
-       QStringLiteral("4"), true, QStringLiteral("4")},
-      {"no weather record: the old codes stay", QStringLiteral("05"), QStringLiteral("11"),
-       {QString(), QString(), QString()}, QString(), false, {}},
+      {"race 1 does not match race 11", fresh, QStringLiteral("05"), QStringLiteral("1"), announced, {}},
+      {"other venue", fresh, QStringLiteral("08"), QStringLiteral("11"), announced, {}},
+      {"a line written before the announcement takes each announced code", fresh,
+       QStringLiteral("05"), QStringLiteral("11"), announced, announced},
+      {"a known code takes the newer announcement", known, QStringLiteral("05"), QStringLiteral("11"),
+       {QStringLiteral("3"), QString(), QStringLiteral("2")},
+       {QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("2")}},
+      {"a kind announced as not set keeps the line's code", known, QStringLiteral("05"),
+       QStringLiteral("11"), {QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("0")},
+       {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2")}},
+      {"the announced codes already held: no change", known, QStringLiteral("05"),
+       QStringLiteral("11"), {QStringLiteral("1"), QString(), QStringLiteral("2")}, {}},
+      {"no weather record: the old codes stay", fresh, QStringLiteral("05"), QStringLiteral("11"),
+       {QString(), QString(), QString()}, {}},
   };
   for (const Case& c : cases) {
-    std::array<QString, 41> selected;
-    selected[34] = c.selected34;
-    const QString out = RebuildRaceLineWeather(line, c.venue, c.race, c.codes, selected);
-    EXPECT_EQ(!out.isEmpty(), c.rebuilt) << c.what;
-    if (c.rebuilt) {
-      EXPECT_EQ(out.split(QLatin1Char(','))[34], c.field34) << c.what;
+    const QString out = RebuildRaceLineWeather(c.line, c.venue, c.race, c.codes);
+    if (c.expected[0].isEmpty()) {
+      EXPECT_TRUE(out.isEmpty()) << c.what;
+      continue;
     }
+    QStringList want = c.line.split(QLatin1Char(','));
+    for (int k = 0; k < 3; ++k) want[33 + k] = c.expected[static_cast<size_t>(k)];
+    EXPECT_EQ(out, want.join(QLatin1Char(',')) + QStringLiteral(",,,")) << c.what;
   }
 }
 

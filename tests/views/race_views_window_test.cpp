@@ -8,6 +8,9 @@
 
 #include "../shell/shell_window_fixture.h"
 #include "analysis/snapshots/snapshot_services.h"
+#include "intake/record_samples.h"
+#include "platform/link_store.h"
+#include "platform/link_store_layout.h"
 #include "planners/planner_model.h"
 #include "planners/planner_services.h"
 #include "shell/race_analysis_steps.h"
@@ -184,6 +187,60 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
   TenkiB2_Click(*card);
   EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("速報情報を読み込みますか？\r\n")});
   EXPECT_EQ(card->TenkiB1->text(), QStringLiteral("天気：曇"));
+}
+
+// 速報 on a race whose race line was written before the weather was announced: the race
+// keeps the announced weather and going in its line, and shows them whenever it is chosen.
+TEST_F(ViewsWindowTest, TheWeatherThatQuickReportsReadIsKeptInTheRaceLine) {
+  const QString dayPath = home.file(QStringLiteral("Data/20240526.data"));
+  QStringList lines = dayLines();
+  lines[0].replace(QStringLiteral(",1,2,3,,"), QStringLiteral(",0,0,0,,"));
+  test::writeCp932Lines(dayPath, lines);
+  const QString linkFolder = home.file(QStringLiteral("link"));
+  test::WeatherFields announcement;
+  announcement.head.date = QStringLiteral("20240526");
+  announcement.head.venue = QStringLiteral("05");
+  announcement.now = QStringLiteral("211");  // 曇, 良, 良
+  ASSERT_TRUE(linkstore::writeRealtimeFile(linkFolder, QStringLiteral("0B11"), QStringLiteral("20240526"),
+                                           {test::HorseWeightRecord({})}));
+  ASSERT_TRUE(linkstore::writeRealtimeFile(linkFolder, QStringLiteral("0B14"), QStringLiteral("20240526"),
+                                           {test::WeatherRecord(announcement)}));
+  link::setCurrent(std::make_unique<LinkStore>(linkFolder));
+  struct LinkReset {
+    ~LinkReset() { link::setCurrent(nullptr); }
+  } linkReset;
+
+  RP1010& main = chooseRace();
+  auto* card = qobject_cast<RP1011*>(forms::loaded(QStringLiteral("RP1011")));
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->TenkiB1->text().isEmpty());
+  messages.answer(MsgAnswer::Yes);
+  TenkiB2_Click(*card);
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("速報情報を読み込みますか？\r\n")});
+  messages.clear();
+
+  const auto weatherFields = [](const QString& line) { return line.split(QLatin1Char(',')).mid(33, 3); };
+  const QStringList announced = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")};
+  const QStringList file = test::readCp932Lines(dayPath);
+  ASSERT_EQ(file.size(), lines.size());
+  EXPECT_EQ(weatherFields(file[0]), announced);
+  EXPECT_EQ(file.mid(1), lines.mid(1));  // no other line is touched
+  EXPECT_EQ(runTables().dayStore.lines(), file);
+  const QString shown = QStringLiteral("天気：曇　芝：良　ﾀﾞｰﾄ：良");
+  EXPECT_EQ(card->TenkiB1->text(), shown);
+  EXPECT_EQ(runTables().raceHeader.weather, shown);  // the bet list's weather line too
+
+  // Another date, which empties the weather table, then the race again.
+  for (const QString& date : {QStringLiteral("2024年05月25日"), QStringLiteral("2024年05月26日")}) {
+    messages.answer(MsgAnswer::No);
+    for (int i = 0; i < main.List1->count(); ++i)
+      if (main.List1->item(i)->text() == date) main.List1->setCurrentRow(i);
+  }
+  main.List2->setCurrentRow(0);
+  for (int i = 0; i < main.List3->count(); ++i)
+    if (main.List3->item(i)->text() == QStringLiteral("11R")) main.List3->setCurrentRow(i);
+  EXPECT_EQ(selectedRace().SelectedRaceFields[33], QStringLiteral("2"));
+  EXPECT_EQ(card->TenkiB1->text(), shown);
 }
 
 TEST_F(ViewsWindowTest, OddsDisplayFollowsTheChosenTimes) {
