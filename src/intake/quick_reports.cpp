@@ -46,6 +46,19 @@ bool ReadReports(RacingLink& link, DownloadTarget& target, const QString& dataId
   return true;
 }
 
+// True for the race's "RA" line: its head names the venue (two digits) and the race number.
+bool IsRaceLineOf(const QString& line, const QString& venue, const QString& raceNumber) {
+  return line.startsWith(QStringLiteral("RA,%1,%2,").arg(venue, raceNumber));
+}
+
+// The index of the race's last "RA" line, or -1: a later line of a race stands for it
+// wherever the race is read (its choice, the results sheet, the automatic run's set-up).
+qsizetype LastRaceLine(const QStringList& lines, const QString& venue, const QString& raceNumber) {
+  for (qsizetype i = lines.size() - 1; i >= 0; --i)
+    if (IsRaceLineOf(lines[i], venue, raceNumber)) return i;
+  return -1;
+}
+
 void UpdateRaceLine(const QuickReportRace& race, DayStore& store, const WeatherTable& weather) {
   if (store.dateKey() != race.dateKey) return;
   const int v = race.venueCode.toInt();
@@ -54,28 +67,26 @@ void UpdateRaceLine(const QuickReportRace& race, DayStore& store, const WeatherT
                                         weather.code(v, WeatherTable::DirtGoing)};
   const QString venue = TwoDigits(v);
   const QStringList held = store.lines();
-  for (const QString& line : held) {
-    const QString rebuilt = RebuildRaceLineWeather(line, venue, race.raceNumber, codes);
-    if (rebuilt.isEmpty()) continue;
-    store.RewriteDayFile(
-        [&line, &rebuilt](QStringList lines) {
-          const qsizetype i = lines.indexOf(line);
-          if (i >= 0) lines[i] = rebuilt;
-          return lines;
-        },
-        false);
-    return;
-  }
+  const qsizetype i = LastRaceLine(held, venue, race.raceNumber);
+  if (i < 0) return;
+  const QString rebuilt = RebuildRaceLineWeather(held[i], venue, race.raceNumber, codes);
+  if (rebuilt.isEmpty()) return;
+  store.RewriteDayFile(
+      [&line = held[i], &rebuilt](QStringList lines) {
+        const qsizetype at = lines.lastIndexOf(line);
+        if (at >= 0) lines[at] = rebuilt;
+        return lines;
+      },
+      false);
 }
 
 }  // namespace
 
 QString RebuildRaceLineWeather(const QString& line, const QString& venue, const QString& raceNumber,
                                const std::array<QString, 3>& codes) {
-  if (!line.startsWith(QLatin1String("RA"))) return QString();
+  if (!IsRaceLineOf(line, venue, raceNumber)) return QString();
   std::array<QString, kFieldCount> fields;
   SplitRaceFields(line, fields);
-  if (fields[1] != venue || fields[2] != raceNumber) return QString();
   std::array<QString, 3> fresh;
   bool changed = false;
   for (int k = 0; k < 3; ++k) {

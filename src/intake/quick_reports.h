@@ -18,11 +18,12 @@ struct QuickReportRace {
   QString raceNumber;
 };
 
-// Reads "0B11" and "0B14" of the race's date; after a good weather read the race's "RA"
-// line gets the venue's weather, turf going and dirt going (RebuildRaceLineWeather) in the
-// day file, through the day store's locked rewrite, and in DayLines, so that the race keeps
-// them when it is chosen again (the caller chooses it again at once). A failed open is told
-// as "読み込みに失敗しました。" with the error text (not in the automatic run).
+// Reads "0B11" and "0B14" of the race's date; after a good weather read the race's last
+// "RA" line (the one that stands for the race wherever it is read) gets the venue's
+// weather, turf going and dirt going (RebuildRaceLineWeather) in the day file, through the
+// day store's locked rewrite, and in DayLines, so that the race keeps them when it is
+// chosen again (the caller chooses it again at once). A failed open is told as
+// "読み込みに失敗しました。" with the error text (not in the automatic run).
 void ReadQuickReports(const QuickReportRace& race);
 
 // The race line with fields [33] to [35] (weather, turf going, dirt going) set to the

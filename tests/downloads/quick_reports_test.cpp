@@ -46,7 +46,10 @@ TEST_F(QuickReports, TheRacesLineTakesTheVenuesLastAnnouncedCodes) {
                                  QStringLiteral("2"));
   ASSERT_TRUE(race11.startsWith(QStringLiteral("RA,05,11,")));
   ASSERT_EQ(race11.count(QLatin1Char(',')), 37);
-  writeDayFile({race1, QStringLiteral("KL,own,"), race11});
+  // The race's line from before the announcement, which its later line overrides.
+  const QString early11 = raceLine(QStringLiteral("11"), QStringLiteral("0"), QStringLiteral("0"),
+                                   QStringLiteral("0"));
+  writeDayFile({early11, race1, QStringLiteral("KL,own,"), race11});
   days().load(kDate);
   realtime(QStringLiteral("0B11"), kDate, {HorseWeightRecord({})});
   weatherRecords({weather(QStringLiteral("05"), QStringLiteral("211")),
@@ -59,7 +62,7 @@ TEST_F(QuickReports, TheRacesLineTakesTheVenuesLastAnnouncedCodes) {
   f[34] = QStringLiteral("3");
   f[35] = QStringLiteral("4");
   const QString rebuilt = f.join(QLatin1Char(',')) + QStringLiteral(",,,");
-  EXPECT_EQ(dayFile(), (QStringList{race1, QStringLiteral("KL,own,"), rebuilt}));
+  EXPECT_EQ(dayFile(), (QStringList{early11, race1, QStringLiteral("KL,own,"), rebuilt}));
   EXPECT_EQ(days().lines(), dayFile());
   EXPECT_EQ(runTables().weather.code(8, WeatherTable::DirtGoing), QStringLiteral("3"));
   EXPECT_TRUE(messages.shown().isEmpty());
@@ -69,17 +72,22 @@ TEST_F(QuickReports, TheRacesLineTakesTheVenuesLastAnnouncedCodes) {
 TEST_F(QuickReports, AChangedGoingAloneRewritesTheLineAndNoChangeWritesNothing) {
   const QString line = raceLine(QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("1"),
                                 QStringLiteral("2"));
-  writeDayFile({line});
+  const QString early = raceLine(QStringLiteral("11"), QStringLiteral("0"), QStringLiteral("0"),
+                                 QStringLiteral("0"));
+  writeDayFile({early, line});
   days().load(kDate);
   weatherRecords({weather(QStringLiteral("05"), QStringLiteral("112"))});
   read();
-  EXPECT_EQ(dayFile(), QStringList{line});  // nothing changed, nothing written
+  // The race's standing line holds the announcement already: nothing written, not even
+  // to the earlier line that it overrides.
+  EXPECT_EQ(dayFile(), (QStringList{early, line}));
 
   weatherRecords({weather(QStringLiteral("05"), QStringLiteral("132"))});
   read();
-  ASSERT_EQ(dayFile().size(), 1);
-  EXPECT_EQ(dayFile()[0].split(QLatin1Char(','))[34], QStringLiteral("3"));
-  EXPECT_EQ(dayFile()[0].split(QLatin1Char(','))[33], QStringLiteral("1"));
+  ASSERT_EQ(dayFile().size(), 2);
+  EXPECT_EQ(dayFile()[0], early);
+  EXPECT_EQ(dayFile()[1].split(QLatin1Char(',')).mid(33, 3),
+            (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2")}));
 }
 
 TEST_F(QuickReports, AFailedWeightOpenIsToldAndTheWeatherIsStillRead) {
