@@ -36,19 +36,6 @@ inline std::optional<TextPlace> ResultLabelText(const QRect& cell, const ResultL
   return TextPlace{ResultLabelRoom(cell), l.Caption, f, ColourOf(l.ForeColor), align};
 }
 
-// The label in its cell: its back colour unless white, then its caption (bold when the
-// label is) in its fore colour, unless empty or hidden.
-inline void PaintResultLabel(QPainter& g, const QRect& cell, const ResultLabel& l,
-                             Qt::Alignment align, const QFont& font) {
-  if (l.BackColor != colour::kWhite) g.fillRect(cell.adjusted(1, 1, 0, 0), ColourOf(l.BackColor));
-  if (l.Caption.isEmpty() || !l.Visible) return;
-  QFont f = font;
-  f.setBold(l.Bold);
-  g.setFont(f);
-  g.setPen(ColourOf(l.ForeColor));
-  g.drawText(cell.adjusted(2, 0, -3, 0), align | Qt::AlignVCenter, l.Caption);
-}
-
 // Rows designed rowTwips high, at least the font's line height and two pixels.
 struct FontScaledRows {
   int rowTwips;
