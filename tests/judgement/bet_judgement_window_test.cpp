@@ -248,7 +248,7 @@ TEST_F(JudgementWindow, WidenedColumnsKeepTheirButtonsMemoCellsAndHeadingsTogeth
   RP1600 window;
   window.show();
   const QList<TextPlace> texts = window.paintedTexts();
-  auto centreOf = [&](const QString& heading) {
+  auto columnOf = [&](const QString& heading) {
     const TextPlace* t = test::PlaceOf(texts, heading);
     return t ? t->room.adjusted(-2, 0, 3, 0) : QRect();
   };
@@ -262,7 +262,7 @@ TEST_F(JudgementWindow, WidenedColumnsKeepTheirButtonsMemoCellsAndHeadingsTogeth
                         {12, "NOH", 0.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heading);
-    const QRect column = centreOf(QString::fromUtf8(c.heading));
+    const QRect column = columnOf(QString::fromUtf8(c.heading));
     ASSERT_FALSE(column.isNull());
     for (int g = 1; g <= kSortGroups; ++g) {
       QRadioButton* button = window.sortGroup(g)(c.key);
@@ -270,7 +270,7 @@ TEST_F(JudgementWindow, WidenedColumnsKeepTheirButtonsMemoCellsAndHeadingsTogeth
       EXPECT_NEAR(centre, column.left() + c.at * column.width(), 2.0) << g;
     }
   }
-  const QRect memo = centreOf(QStringLiteral("ﾒﾓ"));
+  const QRect memo = columnOf(QStringLiteral("ﾒﾓ"));
   EXPECT_EQ(window.memoCell(0).left(), memo.left());
   EXPECT_EQ(window.memoCell(0).width(), memo.width());
   EXPECT_LE(window.memoCell(0).right() + 1, window.width());
