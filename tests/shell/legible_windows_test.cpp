@@ -36,7 +36,9 @@
 #include "autorun/gui/setup_window.h"
 #include "analysis/judgement/bracket_graph.h"
 #include "analysis/judgement/comprehensive_window.h"
+#include "analysis/judgement/gui/bet_judgement_window.h"
 #include "analysis/judgement/gui/comprehensive_analysis_window.h"
+#include "analysis/patterns/gui/bracket_database_window.h"
 #include "autorun/gui/runner_window.h"
 #include "betting/purchase_window.h"
 #include "kit/gui/grid_cell_delegate.h"
@@ -52,6 +54,7 @@
 #include "shell/gui/main_window_handlers.h"
 #include "views/gui/screen_print_dialog.h"
 #include "kit/gui/twips.h"
+#include "support/painted_texts.h"
 #include "support/while_dialog_open.h"
 
 using namespace bv;
@@ -271,9 +274,16 @@ QStringList cutPaintedGridTexts(QWidget* window) {
   return faults;
 }
 
-// The texts that the comprehensive analysis paints in its table and that their cells cut.
+// The texts that the comprehensive analysis paints in its table and that their cells cut;
+// the texts that the bet-judgement list and the bracket-quinella database paint and do not
+// show whole and legible.
 QStringList cutPaintedCells(QWidget* window) {
   QStringList faults;
+  QList<TextPlace> texts;
+  if (const auto* list = qobject_cast<RP1600*>(window)) texts = list->paintedTexts();
+  if (const auto* database = qobject_cast<RP1200*>(window)) texts = database->paintedTexts();
+  for (const QString& fault : test::NotShownWhole(texts))
+    faults << QStringLiteral("not whole: %1 %2").arg(window->objectName(), fault);
   const auto* painted = qobject_cast<RP1700*>(window);
   if (!painted) return faults;
   for (const RP1700::TableCell& cell : painted->tableCells() + painted->graphCells()) {

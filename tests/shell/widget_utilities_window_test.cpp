@@ -387,6 +387,63 @@ TEST(WholeText, ALabelShowsItsSentenceWholeOrItsHeadWithTheWholeInItsTooltip) {
   EXPECT_TRUE(label.toolTip().isEmpty());
 }
 
+// A text of several lines (a painted heading) takes the largest size in which every line
+// fits; where one line fits not even at the legible size, that line stands in by "#" marks
+// or its head, the others are kept, and the text is not whole.
+TEST(WholeText, ATextOfSeveralLinesIsShownWholeOnlyWhereEveryLineFits) {
+  QFont font;
+  font.setPixelSize(12);
+  QFont ten = font;
+  ten.setPixelSize(10);
+  const int room = QFontMetrics(ten).horizontalAdvance(QStringLiteral("12345.6"));
+  struct Case {
+    QString text;
+    int pixels;         // of the font shown
+    QString shown;      // empty: the text itself
+  };
+  const Case cases[] = {
+      {QStringLiteral("参考\n1.5"), 12, {}},
+      {QStringLiteral("12345.6\n1"), 10, {}},
+      {QStringLiteral("1\n12345.6"), 10, {}},
+      {QStringLiteral("1234567890123.4\n1"), kLegiblePixelSize, QStringLiteral("#\n1")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    const ShownText shown = TextShownWhole(font, c.text, room);
+    EXPECT_LE(QFontInfo(shown.font).pixelSize(), c.pixels);
+    EXPECT_GE(QFontInfo(shown.font).pixelSize(), c.shown.isEmpty() ? c.pixels : kLegiblePixelSize);
+    EXPECT_EQ(shown.whole, c.shown.isEmpty());
+    if (c.shown.isEmpty()) {
+      EXPECT_EQ(shown.text, c.text);
+    } else {
+      const QStringList lines = shown.text.split(QLatin1Char('\n'));
+      ASSERT_EQ(lines.size(), 2);
+      EXPECT_EQ(lines[0], QString(lines[0].size(), QLatin1Char('#')));
+      EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(lines[0]), room);
+      EXPECT_EQ(lines[1], QStringLiteral("1"));
+    }
+  }
+}
+
+// Places widened for their widest texts take what they want while the room lasts, those
+// that want the least more first; the first that the room cannot widen wholly takes what is
+// left, and none becomes narrower than designed.
+TEST(WholeText, WidenedPlacesShareTheRoomTheLeastWantingFirst) {
+  struct Case {
+    std::vector<int> designed, wanted;
+    int room;
+    std::vector<int> widths;
+  };
+  const Case cases[] = {
+      {{40, 40, 40}, {50, 40, 45}, 100, {50, 40, 45}},
+      {{40, 40, 40, 40}, {43, 60, 43, 48}, 10, {43, 40, 43, 44}},
+      {{40, 40}, {48, 48}, 10, {48, 42}},
+      {{40, 40}, {30, 50}, 0, {40, 40}},
+      {{40}, {50}, -5, {40}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WidthsWithin(c.designed, c.wanted, c.room), c.widths) << c.room;
+}
+
 // A window docked under the main window keeps its place while it fits the screen, rises by
 // what it would run off (the results sheet under a framed main window on a screen 1000
 // pixels high), and never above the screen's top.

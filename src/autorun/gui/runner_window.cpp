@@ -32,7 +32,7 @@ constexpr int kDesignedGridWidth = kTitleColumnWidth + 12 * kRaceColumnWidth + 4
 // a window manager's frame (up to 4 pixels at each side); a text wider still takes a
 // smaller font (the grid's cell delegate).
 constexpr char kWidestRaceText[] = "17-18:9999.9:9999900";
-constexpr int kWidestWindow = twipsOf(1600 - 2 * 4);
+constexpr int kWidestWindow = twipsOf(kWidestWindowPixels);
 // The window's width beside its grid: the margins, the course note and the money boxes.
 constexpr int kBesideGrid = 60 + 120 + 2 * 2220 + 60 + 60 + 120;
 // The widest race column (pixels) with which the twelve races, the row titles and the

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 
@@ -70,6 +71,41 @@ QFont LegibleFont(const QFont& font) {
   return legible;
 }
 
+ShownText TextShownWhole(const QFont& font, const QString& text, int width) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  // A line that fits at a size fits at every smaller one: each line is fitted from the size
+  // the lines above it took.
+  QFont smallest = font;
+  for (const QString& line : lines) {
+    const std::optional<QFont> fitting = FontShowingWhole(smallest, line, width);
+    if (!fitting) {
+      const QFont legible = LegibleFont(font);
+      QStringList shown;
+      for (const QString& l : lines)
+        shown << (widthOf(legible, l) <= width ? l : StandInText(legible, l, width));
+      return {legible, shown.join(QLatin1Char('\n')), false};
+    }
+    smallest = *fitting;
+  }
+  return {smallest, text, true};
+}
+
+std::vector<int> WidthsWithin(const std::vector<int>& designed, const std::vector<int>& wanted, int room) {
+  std::vector<int> widths = designed;
+  std::vector<size_t> order;
+  for (size_t i = 0; i < std::min(designed.size(), wanted.size()); ++i)
+    if (wanted[i] > designed[i]) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return wanted[a] - designed[a] < wanted[b] - designed[b]; });
+  int left = std::max(0, room);
+  for (size_t i : order) {
+    const int more = std::min(wanted[i] - designed[i], left);
+    widths[i] += more;
+    left -= more;
+  }
+  return widths;
+}
+
 int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth) {
   if (widest.isEmpty()) return designWidth;  // a place that holds nothing needs no room
   const QFont legible = LegibleFont(font);
@@ -105,16 +141,14 @@ void ShowWholeText(QLabel* label, const QString& text) {
   if (shownText.isValid() && shownText.toString() == text && label->property(kShownRoom).toInt() == room &&
       label->property(kShownAs).toString() == label->text())
     return;
-  const std::optional<QFont> fitting = FontShowingWhole(ownFont, text, room);
-  const QFont font = fitting ? *fitting : LegibleFont(ownFont);
-  if (label->font() != font) label->setFont(font);
-  const QString shown = fitting ? text : StandInText(font, text, room);
-  if (label->text() != shown) label->setText(shown);
+  const ShownText shown = TextShownWhole(ownFont, text, room);
+  if (label->font() != shown.font) label->setFont(shown.font);
+  if (label->text() != shown.text) label->setText(shown.text);
   label->setProperty(kShownText, text);
   label->setProperty(kShownRoom, room);
-  label->setProperty(kShownAs, shown);
+  label->setProperty(kShownAs, shown.text);
   const bool inTip = label->property(kWholeInTip).toBool();
-  if (!fitting) {
+  if (!shown.whole) {
     label->setToolTip(text);
     label->setProperty(kWholeInTip, true);
   } else if (inTip) {

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QLabel;
 
@@ -26,6 +27,28 @@ std::optional<QFont> FontShowingWhole(const QFont& font, const QString& text, in
 
 // `font` at the legible size, or `font` itself when it is that small already.
 QFont LegibleFont(const QFont& font);
+
+// What a place `width` pixels wide shows of a text, its lines one under another: the text in
+// the largest font from `font` down to the legible size in which every line fits; else, at
+// the legible size, each line too wide by its stand-in (StandInText), and `whole` false: the
+// place's tooltip then holds the text.
+struct ShownText {
+  QFont font;
+  QString text;
+  bool whole = true;
+};
+ShownText TextShownWhole(const QFont& font, const QString& text, int width);
+
+// The widest window (pixels) that, framed by a window manager (up to 4 pixels at each side),
+// still fits a screen 1600 pixels wide: as far as places are widened.
+inline constexpr int kWidestWindowPixels = 1600 - 2 * 4;
+
+// The widths of places side by side, each widened from its designed width to the width it
+// wants (WidthShowingWhole) as far as the places together grow by `room` pixels at most: the
+// places that want the least more first, so that as many as the room allows show their
+// widest text whole; the first that the room cannot widen wholly takes what is left of it.
+// A place never becomes narrower than designed.
+std::vector<int> WidthsWithin(const std::vector<int>& designed, const std::vector<int>& wanted, int room);
 
 // The width of a place (pixels) that shows `widest` whole at the legible size, with `margins`
 // pixels beside the text; never less than the place's designed width, which a place that

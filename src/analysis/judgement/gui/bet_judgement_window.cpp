@@ -1,6 +1,7 @@
 #include "analysis/judgement/gui/bet_judgement_window.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,7 @@
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 
 namespace bv {
 
@@ -31,59 +33,77 @@ constexpr int kSortTop = 60;
 constexpr int kSortRowHeight = 240;
 constexpr int kHeadingTop = kSortTop + kSortGroups * kSortRowHeight + 60;
 
-// One column: its heading lines, width, the label array it shows, how its text stands,
-// and the sort keys whose buttons stand above it (-1 none; the guide-rank column carries
-// two, each above its half).
+// One column: its heading lines, width as designed, the widest caption its labels can hold,
+// the label array it shows, how its text stands, and the sort keys whose buttons stand above
+// it (-1 none; the guide-rank column carries two, each above its half).
 struct Column {
   const char* line1;
   const char* line2;
   int width;
+  const char* widest;
   JudgementColumn BetJudgementList::*labels;
   Qt::Alignment align;
   int key1;
   int key2;
 };
 
+// The widest captions come from what the fill writes and what bounds its fields: the Thru
+// odds of WKQ_KaimeBunseki3 are the least of the captures' bracket-quinella odds, which the
+// day file holds in four digits of tenths (999.9 at most), or the Thru's start value 30000
+// kept by a pair that no capture prices; the pattern tables, as the reference tool builds
+// them, hold appearance percentages of 0 to 100, standard odds from 1.0 up to the median of
+// winning odds paid in nine digits for 100 yen (10000000.0 rounded), indices of appearance
+// percentage times standard odds and payback percentages, each up to 100 times that.
 using L = BetJudgementList;
 constexpr Qt::Alignment kRight = Qt::AlignRight;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
 constexpr Column kColumns[] = {
-    {"No", "", 360, &L::L_PNO, kRight, -1, -1},
-    {"枠連", "人気", 540, &L::L_PWNinki, kRight, 0, -1},
-    {"枠連", "", 480, &L::L_PWakuren, kCentre, -1, -1},
-    {"人気", "組合せ", 660, &L::L_PWNKumi, kCentre, -1, -1},
-    {"ガイド", "順位", 660, &L::L_PJunKumi, kCentre, 1, 2},
-    {"印", "1", 360, &L::L_Mark1, kCentre, 3, -1},
-    {"印", "2", 360, &L::L_Mark2, kCentre, 4, -1},
-    {"消去", "", 420, &L::L_Kesi, kCentre, 5, -1},
-    {"ｵｯｽﾞ", "", 600, &L::L_POdds, kRight, 6, -1},
-    {"出現%", "", 570, &L::L_PSRitu, kRight, 7, -1},
-    {"累計%", "", 570, &L::L_PRuiKei, kRight, -1, -1},
-    {"基準", "ｵｯｽﾞ", 600, &L::L_PKOdds, kRight, -1, -1},
-    {"ｶｲﾘ%", "", 600, &L::L_PKairi, kRight, 8, -1},
-    {"参考", "ｶｲﾘ%", 600, &L::L_PSKairi, kRight, 9, -1},
-    {"判定", "指数", 600, &L::L_PHSisu, kRight, -1, -1},
-    {"回収%", "", 600, &L::L_PKRitu, kRight, -1, -1},
-    {"指数", "II", 660, &L::L_PHSisu2, kRight, 10, -1},
-    {"ZONE", "", 540, &L::L_Zone, kCentre, 11, -1},
-    {"NOH", "", 480, &L::L_NOH, kCentre, 12, -1},
-    {"的中", "", 420, &L::L_Tekicyu, kCentre, -1, -1},
-    {"指定", "", 420, &L::L_GuideSitei, kCentre, -1, -1},
-    {"ﾒﾓ", "", 420, &L::L_Memo, kCentre, -1, -1},
+    // Positions 1 to 36.
+    {"No", "", 360, "36", &L::L_PNO, kRight, -1, -1},
+    // The pair's popularity rank among the 36 pairs.
+    {"枠連", "人気", 540, "36番", &L::L_PWNinki, kRight, 0, -1},
+    // Brackets 1 to 8 (bold when marked: narrower than the column all the same).
+    {"枠連", "", 480, "8-8", &L::L_PWakuren, kCentre, -1, -1},
+    // One character of each bracket's popularity.
+    {"人気", "組合せ", 660, "(8-8)", &L::L_PWNKumi, kCentre, -1, -1},
+    // Guide ranks 1 to 9.
+    {"ガイド", "順位", 660, "(9-9)", &L::L_PJunKumi, kCentre, 1, 2},
+    {"印", "1", 360, "●", &L::L_Mark1, kCentre, 3, -1},
+    {"印", "2", 360, "●", &L::L_Mark2, kCentre, 4, -1},
+    {"消去", "", 420, "XX", &L::L_Kesi, kCentre, 5, -1},
+    // The Thru's start value.
+    {"ｵｯｽﾞ", "", 600, "30000.0", &L::L_POdds, kRight, 6, -1},
+    {"出現%", "", 570, "100.0", &L::L_PSRitu, kRight, 7, -1},
+    // 36 rows of at most 100.0 each.
+    {"累計%", "", 570, "3600.0", &L::L_PRuiKei, kRight, -1, -1},
+    // The larger standard odds of the two tables.
+    {"基準", "ｵｯｽﾞ", 600, "10000000.0", &L::L_PKOdds, kRight, -1, -1},
+    // Odds of 30000.0 against standard odds of 1.0 times the least band coefficient, 0.5
+    // (the least divergence, -100.0, is narrower).
+    {"ｶｲﾘ%", "", 600, "5999900.0", &L::L_PKairi, kRight, 8, -1},
+    {"参考", "ｶｲﾘ%", 600, "5999900.0", &L::L_PSKairi, kRight, 9, -1},
+    // An index of 100.0 percent times standard odds of 10000000.0.
+    {"判定", "指数", 600, "1000000000.0", &L::L_PHSisu, kRight, -1, -1},
+    // A payback of 100 times standard odds of 10000000.0.
+    {"回収%", "", 600, "1000000000.0", &L::L_PKRitu, kRight, -1, -1},
+    // Index times (1 + 2.75 % of the appearance percentage), up to 3.75e9, in seven
+    // significant digits: the exponent form.
+    {"指数", "II", 660, "3.749999e+09", &L::L_PHSisu2, kRight, 10, -1},
+    // Zones 1 to 5, 9 without a row.
+    {"ZONE", "", 540, "9", &L::L_Zone, kCentre, 11, -1},
+    // Appearance orders 1 to 36 (99, no row, shows nothing).
+    {"NOH", "", 480, "36", &L::L_NOH, kCentre, 12, -1},
+    {"的中", "", 420, "●", &L::L_Tekicyu, kCentre, -1, -1},
+    {"指定", "", 420, "●", &L::L_GuideSitei, kCentre, -1, -1},
+    {"ﾒﾓ", "", 420, "■", &L::L_Memo, kCentre, -1, -1},
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 constexpr int kMemoColumn = kColumnCount - 1;
 
-constexpr int columnLeft(int c) {
-  int x = kLeft;
-  for (int i = 0; i < c; ++i) x += kColumns[i].width;
-  return x;
-}
-constexpr int kTableWidth = columnLeft(kColumnCount) - kLeft;
-constexpr int kDesignWidth = kTableWidth + 2 * kLeft;
 constexpr FontScaledRows kRows{layout::kRowHeight};
 
-// The centre of sort key k's button, in twips from the table's left.
+QString headingOf(const Column& col) { return HeadingText(col.line1, col.line2); }
+
 // The heading of the column that sort key k orders by; the guide rank's two keys name
 // their half of it.
 QString keyHeading(int k) {
@@ -93,16 +113,6 @@ QString keyHeading(int k) {
     if (col.key2 == k) return heading + QStringLiteral("（右）");
   }
   return QString();
-}
-
-int keyCentre(int k) {
-  for (int c = 0; c < kColumnCount; ++c) {
-    const Column& col = kColumns[c];
-    const int left = columnLeft(c) - kLeft;
-    if (col.key1 == k) return left + (col.key2 < 0 ? col.width / 2 : col.width / 4);
-    if (col.key2 == k) return left + 3 * col.width / 4;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -175,18 +185,39 @@ int RP1600::rowTopPx(int row) const {
 }
 
 QSize RP1600::sizeHint() const {
-  return QSize(pxs(kDesignWidth), rowTopPx(kJudgementRows) + pxs(60));
+  return QSize(2 * pxs(kLeft) + tableWidth(), rowTopPx(kJudgementRows) + pxs(60));
+}
+
+int RP1600::tableWidth() const { return columnLeft_.back() + columnWidth_.back() - pxs(kLeft); }
+
+void RP1600::layOutColumns() {
+  std::vector<PaintedColumn> columns;
+  for (const Column& col : kColumns)
+    columns.push_back({col.width, headingOf(col), QString::fromUtf8(col.widest)});
+  columnWidth_ = ColumnWidthsShowingWhole(*this, kRows, columns, kWidestWindowPixels - 2 * pxs(kLeft));
+  columnLeft_.assign(columnWidth_.size(), pxs(kLeft));
+  for (size_t c = 1; c < columnWidth_.size(); ++c) columnLeft_[c] = columnLeft_[c - 1] + columnWidth_[c - 1];
+}
+
+int RP1600::keyCentre(int k) const {
+  for (int c = 0; c < kColumnCount; ++c) {
+    const Column& col = kColumns[c];
+    const int left = columnLeft_[c] - pxs(kLeft), width = columnWidth_[c];
+    if (col.key1 == k) return left + (col.key2 < 0 ? width / 2 : width / 4);
+    if (col.key2 == k) return left + 3 * width / 4;
+  }
+  return 0;
 }
 
 void RP1600::fitToFont() {
+  layOutColumns();
   const int button = std::max(pxs(kSortRowHeight), 16);
   for (int g = 0; g < kSortGroups; ++g) {
     QWidget* panel = Picture2(g);
-    panel->setGeometry(pxs(kLeft), pxs(kSortTop + g * kSortRowHeight), pxs(kTableWidth),
-                       pxs(kSortRowHeight));
+    panel->setGeometry(pxs(kLeft), pxs(kSortTop + g * kSortRowHeight), tableWidth(), pxs(kSortRowHeight));
     for (int k = 0; k < kSortKeys; ++k) {
       QRadioButton* option = sortGroup(g + 1)(k);
-      option->setGeometry(pxs(keyCentre(k)) - button / 2, 0, button, pxs(kSortRowHeight));
+      option->setGeometry(keyCentre(k) - button / 2, 0, button, pxs(kSortRowHeight));
     }
   }
   resize(sizeHint());
@@ -203,16 +234,33 @@ void RP1600::syncButtons() {
   }
 }
 
-QRect RP1600::memoCell(int row) const {
-  return QRect(pxs(columnLeft(kMemoColumn)), rowTopPx(row), pxs(kColumns[kMemoColumn].width),
-               rowHeightPx());
+QRect RP1600::cell(int column, int row) const {
+  return QRect(columnLeft_[column], rowTopPx(row), columnWidth_[column], rowHeightPx());
+}
+
+QRect RP1600::memoCell(int row) const { return cell(kMemoColumn, row); }
+
+QList<TextPlace> RP1600::paintedTexts() const {
+  const BetJudgementList& list = betJudgementList();
+  const int headTop = pxs(kHeadingTop);
+  const int headBottom = rowTopPx(0);
+  QList<TextPlace> texts;
+  for (int c = 0; c < kColumnCount; ++c) {
+    const Column& col = kColumns[c];
+    const QRect heading(columnLeft_[c], headTop, columnWidth_[c], headBottom - headTop);
+    texts.append({ResultLabelRoom(heading), headingOf(col), font(), Qt::white, kCentre});
+    const JudgementColumn& labels = list.*(col.labels);
+    for (int r = 0; r < kJudgementRows; ++r)
+      if (const auto text = ResultLabelText(cell(c, r), labels[r], col.align, font())) texts.append(*text);
+  }
+  return texts;
 }
 
 void RP1600::paintEvent(QPaintEvent*) {
   const BetJudgementList& list = betJudgementList();
   QPainter g(this);
   const int rowH = rowHeightPx();
-  const int left = pxs(kLeft), width = pxs(kTableWidth);
+  const int left = pxs(kLeft), width = tableWidth();
   const int headTop = pxs(kHeadingTop);
   const int headBottom = rowTopPx(0);
   const int bottom = rowTopPx(kJudgementRows);
@@ -232,19 +280,12 @@ void RP1600::paintEvent(QPaintEvent*) {
   for (int r = 0; r <= kJudgementRows; ++r) g.drawLine(left, rowTopPx(r), left + width, rowTopPx(r));
 
   for (int c = 0; c < kColumnCount; ++c) {
-    const Column& col = kColumns[c];
-    const int x = pxs(columnLeft(c)), w = pxs(col.width);
-    g.setPen(Qt::white);
-    g.setFont(font());
-    const QString heading = *col.line2 ? QString::fromUtf8(col.line1) + "\n" + QString::fromUtf8(col.line2)
-                                       : QString::fromUtf8(col.line1);
-    g.drawText(QRect(x, headTop, w, headBottom - headTop), Qt::AlignCenter, heading);
     g.setPen(kGrid);
-    g.drawLine(x, headBottom, x, bottom);
-    const JudgementColumn& labels = list.*(col.labels);
-    for (int r = 0; r < kJudgementRows; ++r)
-      PaintResultLabel(g, QRect(x, rowTopPx(r), w, rowH), labels[r], col.align, font());
+    g.drawLine(columnLeft_[c], headBottom, columnLeft_[c], bottom);
+    const JudgementColumn& labels = list.*(kColumns[c].labels);
+    for (int r = 0; r < kJudgementRows; ++r) PaintResultLabelBack(g, cell(c, r), labels[r]);
   }
+  for (const TextPlace& text : paintedTexts()) PaintTextPlace(g, text);
 
   // L_KBN above the first row of class 1.
   if (list.L_KBN.Visible) {
@@ -282,6 +323,10 @@ void RP1600::showEvent(QShowEvent* event) {
 
 bool RP1600::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) activate();
+  if (event->type() == QEvent::ToolTip) {
+    ShowTextPlaceTip(this, *static_cast<QHelpEvent*>(event), paintedTexts());
+    return true;
+  }
   return QWidget::event(event);
 }
 

@@ -1,6 +1,7 @@
 #include "analysis/patterns/gui/bracket_database_window.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include "kit/gui/form_registry.h"
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 
 namespace bv {
 
@@ -31,37 +33,85 @@ constexpr int kMemoTop = 60;     // the check column's heading, beside the order
 constexpr int kGapBetween = 60;
 constexpr int kStripHeight = 90;  // the header strip's height, above the headings
 
-// One column of a panel: heading lines and width.
+// One column of a panel: heading lines, width as designed and the widest caption it can hold.
 struct Column {
   const char* line1;
   const char* line2;
   int width;
+  const char* widest;
 };
 
 // The P and B panels' columns: ZONE, MO, NO, pair, popularity, combination, odds,
 // appearance %, cumulative %, standard odds, divergence, reference divergence, index, the
-// "*" column and payback %.
+// "*" column and payback %. The widest captions come from what the fill writes and what
+// bounds its fields: a capture's bracket-quinella odds are four digits of tenths in the day
+// file (999.9 at most), the Thru's the least of them or its start value 30000 kept by a pair
+// that no capture prices; the pattern tables, as the reference tool builds them, hold orders
+// and popularities of 1 to 36, appearance percentages of 0 to 100, standard odds from 1.0 up
+// to the median of winning odds paid in nine digits for 100 yen (10000000.0 rounded),
+// indices of appearance percentage times standard odds and payback percentages, each up to
+// 100 times that.
 constexpr Column kPanelColumns[] = {
-    {"ZONE", "", 780},  {"MO", "", 330},       {"NO", "", 330},      {"枠連", "", 450},
-    {"枠連", "人気", 480}, {"枠番", "組合せ", 600}, {"ｵｯｽﾞ", "", 570},   {"出現%", "", 540},
-    {"累計%", "", 540},  {"基準", "ｵｯｽﾞ", 570},  {"ｶｲﾘ%", "", 570},   {"参考", "ｶｲﾘ%", 570},
-    {"判定", "指数", 570}, {"", "", 210},        {"回収%", "", 570}};
-constexpr int kPanelColumnCount = 15;
+    // The zone labels, 70% to 100% (98% stands at the column's other end).
+    {"ZONE", "", 780, "100%"},
+    {"MO", "", 330, "36"},
+    {"NO", "", 330, "36"},
+    // Brackets 1 to 8 (bold when marked: narrower than the column all the same).
+    {"枠連", "", 450, "8-8"},
+    {"枠連", "人気", 480, "36番"},
+    // One character of each bracket's popularity.
+    {"枠番", "組合せ", 600, "(8-8)"},
+    // The Thru's start value.
+    {"ｵｯｽﾞ", "", 570, "30000.0"},
+    {"出現%", "", 540, "100.0"},
+    // "100" from 100 on.
+    {"累計%", "", 540, "99.9"},
+    // Standard odds times a band coefficient of 1 at the most.
+    {"基準", "ｵｯｽﾞ", 570, "10000000.0"},
+    // Odds of 30000.0 against standard odds of 1.0 times the least band coefficient, 0.5
+    // (the least divergence, -100.0, is narrower).
+    {"ｶｲﾘ%", "", 570, "5999900.0"},
+    {"参考", "ｶｲﾘ%", 570, "5999900.0"},
+    // An index of 100.0 percent times standard odds of 10000000.0.
+    {"判定", "指数", 570, "1000000000.0"},
+    {"", "", 210, "*"},
+    // A payback of 100 times standard odds of 10000000.0.
+    {"回収%", "", 570, "1000000000.0"}};
+constexpr int kPanelColumnCount = static_cast<int>(std::size(kPanelColumns));
+// The GAP panel's differences of two orders or popularities of 1 to 36, less 1: -36 to 34.
+const char* const kGapHeadings[] = {"P", "B", "MO", "NO"};
+constexpr int kGapColumnCount = static_cast<int>(std::size(kGapHeadings));
 constexpr int kGapColumnWidth = 390;
+constexpr char kGapWidest[] = "-36";
 constexpr int kMemoWidth = 390;
+// The check column's heading, one character a line.
+constexpr char kMemoHeading[] = "チ\nェ\nッ\nク";
 
-constexpr int panelWidth() {
-  int w = 0;
-  for (const Column& c : kPanelColumns) w += c.width;
-  return w;
-}
-// Left edges of the check column, the P panel, the GAP panel and the B panel.
+// The window's columns from the left, as laid out: the check column, the P panel's, the GAP
+// panel's and the B panel's.
+constexpr int kMemoColumn = 0;
+constexpr int kPFirst = 1;
+constexpr int kGapFirst = kPFirst + kPanelColumnCount;
+constexpr int kBFirst = kGapFirst + kGapColumnCount;
+
 constexpr int kMemoLeft = 60;
-constexpr int kPLeft = kMemoLeft + kMemoWidth + kGapBetween;
-constexpr int kGapLeft = kPLeft + panelWidth() + kGapBetween;
-constexpr int kBLeft = kGapLeft + 4 * kGapColumnWidth + kGapBetween;
-constexpr int kDesignWidth = kBLeft + panelWidth() + 60;
+constexpr int kRightMargin = 60;
 constexpr FontScaledRows kRows{layout::kRowHeight};
+
+QString headingOf(const Column& c) { return HeadingText(c.line1, c.line2); }
+
+// The columns as designed, from the left.
+std::vector<PaintedColumn> designedColumns() {
+  std::vector<PaintedColumn> columns{{kMemoWidth, QString::fromUtf8(kMemoHeading), QStringLiteral("■")}};
+  auto panel = [&columns] {
+    for (const Column& c : kPanelColumns) columns.push_back({c.width, headingOf(c), QString::fromUtf8(c.widest)});
+  };
+  panel();
+  for (const char* heading : kGapHeadings)
+    columns.push_back({kGapColumnWidth, QString::fromLatin1(heading), QString::fromLatin1(kGapWidest)});
+  panel();
+  return columns;
+}
 
 // The labels of a panel row by column (nullptr: the ZONE column).
 std::array<const ResultLabel*, kPanelColumnCount> rowLabels(const BracketQuinellaDatabase& db,
@@ -72,6 +122,9 @@ std::array<const ResultLabel*, kPanelColumnCount> rowLabels(const BracketQuinell
           &p.WNKumi[r], &p.Odds[r],  &p.SRitu[r],  &p.RuiKei[r],  &p.KOdds[r],
           &p.Kairi[r],  &p.SKairi[r], &p.HSisu[r], &star[r],      &p.KRitu[r]};
 }
+
+// How a panel column's captions stand: the pair, the combination and the "*" in the middle.
+Qt::Alignment panelAlignment(int c) { return c == 3 || c == 5 || c == 13 ? Qt::AlignHCenter : Qt::AlignRight; }
 
 }  // namespace
 
@@ -130,11 +183,26 @@ int RP1200::rowTopPx(int row) const {
 }
 
 QSize RP1200::sizeHint() const {
-  return QSize(pxs(kDesignWidth), rowTopPx(kDatabaseRows) + pxs(60));
+  return QSize(columnLeft_.back() + columnWidth_.back() + pxs(kRightMargin), rowTopPx(kDatabaseRows) + pxs(60));
+}
+
+void RP1200::layOutColumns() {
+  const int besideColumns = pxs(kMemoLeft) + 3 * pxs(kGapBetween) + pxs(kRightMargin);
+  columnWidth_ = ColumnWidthsShowingWhole(*this, kRows, designedColumns(), kWidestWindowPixels - besideColumns);
+  columnLeft_.assign(columnWidth_.size(), pxs(kMemoLeft));
+  for (size_t c = 1; c < columnWidth_.size(); ++c) {
+    const bool panelStarts = c == kPFirst || c == kGapFirst || c == kBFirst;
+    columnLeft_[c] = columnLeft_[c - 1] + columnWidth_[c - 1] + (panelStarts ? pxs(kGapBetween) : 0);
+  }
+}
+
+int RP1200::spanWidth(int first, int count) const {
+  return columnLeft_[first + count - 1] + columnWidth_[first + count - 1] - columnLeft_[first];
 }
 
 void RP1200::fitToFont() {
-  Frame2->setGeometry(pxs(kPLeft), pxs(60), pxs(3600), pxs(kPanelsTop - 120));
+  layOutColumns();
+  Frame2->setGeometry(columnLeft_[kPFirst], pxs(60), pxs(3600), pxs(kPanelsTop - 120));
   resize(sizeHint());
 }
 
@@ -147,8 +215,79 @@ void RP1200::syncOrder() {
   }
 }
 
-QRect RP1200::memoCell(int row) const {
-  return QRect(pxs(kMemoLeft), rowTopPx(row), pxs(kMemoWidth), rowHeightPx());
+QRect RP1200::cell(int column, int row) const {
+  return QRect(columnLeft_[column], rowTopPx(row), columnWidth_[column], rowHeightPx());
+}
+
+QRect RP1200::memoCell(int row) const { return cell(kMemoColumn, row); }
+
+void RP1200::forEachCell(const std::function<void(const QRect&, const ResultLabel&, Qt::Alignment)>& f) const {
+  const BracketQuinellaDatabase& db = bracketQuinellaDatabase();
+  const DatabaseColumn* gaps[] = {&db.L_GapP, &db.L_GapB, &db.L_GapMo, &db.L_GapNo};
+  for (int r = 0; r < kDatabaseRows; ++r) {
+    f(cell(kMemoColumn, r), db.L_Memo[r], Qt::AlignHCenter);
+    for (bool isP : {true, false}) {
+      const auto labels = rowLabels(db, isP, r);
+      for (int c = 0; c < kPanelColumnCount; ++c)
+        if (labels[c]) f(cell((isP ? kPFirst : kBFirst) + c, r), *labels[c], panelAlignment(c));
+    }
+    for (int c = 0; c < kGapColumnCount; ++c) f(cell(kGapFirst + c, r), (*gaps[c])[r], Qt::AlignRight);
+  }
+}
+
+QList<TextPlace> RP1200::paintedTexts() const {
+  const BracketQuinellaDatabase& db = bracketQuinellaDatabase();
+  const int top = pxs(kPanelsTop);
+  const int headTop = top + pxs(kStripHeight);
+  const int headBottom = rowTopPx(0);
+  const int rowH = rowHeightPx();
+  QList<TextPlace> texts;
+  auto add = [&texts](const QRect& place, const QString& text, const QFont& font, QColor pen,
+                      Qt::Alignment align = Qt::AlignHCenter) {
+    texts.append({ResultLabelRoom(place), text, font, pen, align});
+  };
+
+  // The check column's heading, "チ" "ェ" "ッ" "ク" one character a line, rising beside the
+  // order choice to hold them. Activation turns "チ" white; "ェ", "ッ" and "ク" keep their
+  // design colour, as the GAP panel's "B" and the B panel's headings do.
+  const QStringList memoHeading = QString::fromUtf8(kMemoHeading).split(QLatin1Char('\n'));
+  const int memoTop = pxs(kMemoTop);
+  const int lineH = (headBottom - memoTop) / static_cast<int>(memoHeading.size());
+  for (int i = 0; i < memoHeading.size(); ++i)
+    add(QRect(columnLeft_[kMemoColumn], memoTop + i * lineH, columnWidth_[kMemoColumn], lineH), memoHeading[i],
+        font(), i == 0 ? Qt::white : Qt::black);
+
+  // The panels' headings, and their zone labels in the ZONE column: 70 % to 100 % at its left,
+  // 98 % at its right.
+  QFont bold = font();
+  bold.setBold(true);
+  for (bool isP : {true, false}) {
+    const int first = isP ? kPFirst : kBFirst;
+    for (int c = 0; c < kPanelColumnCount; ++c)
+      add(QRect(columnLeft_[first + c], headTop, columnWidth_[first + c], headBottom - headTop),
+          headingOf(kPanelColumns[c]), font(), isP ? Qt::white : Qt::black);
+    const DatabasePanel& p = isP ? db.P : db.B;
+    auto zone = [&](const ZoneMark& m, QColor pen, Qt::Alignment align) {
+      if (m.Visible && !m.Caption.isEmpty())
+        texts.append({QRect(columnLeft_[first] + 2, rowTopPx(m.Row), columnWidth_[first] - 4, rowH), m.Caption, bold,
+                      pen, align});
+    };
+    for (const ZoneMark& m : p.Zone) zone(m, Qt::darkRed, Qt::AlignLeft);
+    zone(p.ZoneKijun, Qt::red, Qt::AlignRight);
+  }
+
+  // The GAP panel's headings: "GAP" over its four columns, "B" in its design colour.
+  add(QRect(columnLeft_[kGapFirst], headTop, spanWidth(kGapFirst, kGapColumnCount), (headBottom - headTop) / 2),
+      QStringLiteral("GAP"), font(), Qt::white);
+  for (int c = 0; c < kGapColumnCount; ++c)
+    add(QRect(columnLeft_[kGapFirst + c], headTop + (headBottom - headTop) / 2, columnWidth_[kGapFirst + c],
+              (headBottom - headTop) / 2),
+        QString::fromLatin1(kGapHeadings[c]), font(), c == 1 ? Qt::black : Qt::white);
+
+  forEachCell([&](const QRect& place, const ResultLabel& l, Qt::Alignment align) {
+    if (const auto text = ResultLabelText(place, l, align, font())) texts.append(*text);
+  });
+  return texts;
 }
 
 void RP1200::paintEvent(QPaintEvent*) {
@@ -159,112 +298,66 @@ void RP1200::paintEvent(QPaintEvent*) {
   const int headTop = top + pxs(kStripHeight);
   const int headBottom = rowTopPx(0);
   const int bottom = rowTopPx(kDatabaseRows);
-  QFont bold = font();
-  bold.setBold(true);
 
-  auto cell = [&](int left, int width, int r, const ResultLabel& l, Qt::Alignment align) {
-    PaintResultLabel(g, QRect(left, rowTopPx(r), width, rowH), l, align, font());
-  };
-  auto headings = [&](int left, int width, const char* line1, const char* line2, QColor pen) {
-    g.setPen(pen);
-    g.setFont(font());
-    const QRect rect(left, headTop, width, headBottom - headTop);
-    const QString text = *line2 ? QString::fromUtf8(line1) + "\n" + QString::fromUtf8(line2)
-                                : QString::fromUtf8(line1);
-    g.drawText(rect, Qt::AlignCenter, text);
-  };
   auto gridRows = [&](int left, int width) {
     g.setPen(kGrid);
     for (int r = 0; r <= kDatabaseRows; ++r) g.drawLine(left, rowTopPx(r), left + width, rowTopPx(r));
   };
+  auto hitMarkers = [&](const std::array<HitMarker, 2>& markers, int left, int width) {
+    for (const HitMarker& m : markers)
+      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), ColourOf(m.BackColor));
+  };
 
-  // Check column (Picture4). Its heading, "チ" "ェ" "ッ" "ク" one character a line, needs
-  // four lines: the column rises beside the order choice to hold them.
+  // Check column (Picture4), its heading strip rising beside the order choice.
   {
-    const int left = pxs(kMemoLeft), width = pxs(kMemoWidth);
+    const int left = columnLeft_[kMemoColumn], width = columnWidth_[kMemoColumn];
     const int memoTop = pxs(kMemoTop);
     g.fillRect(QRect(left, memoTop, width, bottom - memoTop), kPanelBack);
     g.fillRect(QRect(left, memoTop, width, headBottom - memoTop), kHeadingStrip);
-    g.setFont(font());
-    const QString heading = QStringLiteral("チェック");
-    const int lineH = (headBottom - memoTop) / heading.size();
-    // Activation turns "チ" white; "ェ", "ッ" and "ク" keep their design colour, as the GAP
-    // panel's "B" and the B panel's headings do.
-    for (int i = 0; i < heading.size(); ++i) {
-      g.setPen(i == 0 ? Qt::white : Qt::black);
-      g.drawText(QRect(left, memoTop + i * lineH, width, lineH), Qt::AlignCenter, heading.mid(i, 1));
-    }
     gridRows(left, width);
-    for (int r = 0; r < kDatabaseRows; ++r) cell(left, width, r, db.L_Memo[r], Qt::AlignHCenter);
   }
 
-  // The P and B panels (Picture1, Picture2).
+  // The P and B panels (Picture1, Picture2), hit markers behind the rows.
   for (bool isP : {true, false}) {
     const DatabasePanel& p = isP ? db.P : db.B;
-    const int left = pxs(isP ? kPLeft : kBLeft), width = pxs(panelWidth());
+    const int first = isP ? kPFirst : kBFirst;
+    const int left = columnLeft_[first], width = spanWidth(first, kPanelColumnCount);
     g.fillRect(QRect(left, top, width, bottom - top), isP ? kPanelBack : kBPanelBack);
     g.fillRect(QRect(left, top, width, pxs(kStripHeight)), ColourOf(p.HeaderColor));
     if (isP) g.fillRect(QRect(left, headTop, width, headBottom - headTop), kHeadingStrip);
     gridRows(left, width);
-    // Hit markers behind the rows.
-    for (const HitMarker& m : isP ? db.Ln_PTekicyu1 : db.Ln_PTekicyu3)
-      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), ColourOf(m.BackColor));
-    int x = left;
-    for (int c = 0; c < kPanelColumnCount; ++c) {
-      const int w = pxs(kPanelColumns[c].width);
-      headings(x, w, kPanelColumns[c].line1, kPanelColumns[c].line2, isP ? Qt::white : Qt::black);
-      g.setPen(kGrid);
-      g.drawLine(x, headBottom, x, bottom);
-      for (int r = 0; r < kDatabaseRows; ++r) {
-        const ResultLabel* l = rowLabels(db, isP, r)[c];
-        if (!l) continue;
-        const bool textual = c == 3 || c == 5 || c == 13;
-        cell(x, w, r, *l, textual ? Qt::AlignHCenter : Qt::AlignRight);
-      }
-      x += w;
-    }
-    // Zone labels in the ZONE column and their lines across the panel.
-    const int zoneWidth = pxs(kPanelColumns[0].width);
-    // Zone labels at the left of the column, the 98 % label at its right.
-    auto drawMark = [&](const ZoneMark& m, QColor line, Qt::Alignment align) {
-      const int y = rowTopPx(m.Row);
-      if (m.Visible) {
-        g.setPen(line == Qt::red ? QColor(Qt::red) : QColor(Qt::darkRed));
-        g.setFont(bold);
-        g.drawText(QRect(left + 2, y, zoneWidth - 4, rowH), align | Qt::AlignVCenter, m.Caption);
-      }
-      if (m.LineVisible) {
-        const int lineY = y + (m.LineY - m.Top) * rowH / layout::kRowHeight;
-        g.setPen(QPen(line, 2));
-        g.drawLine(left, lineY, left + width, lineY);
-      }
-    };
-    for (const ZoneMark& m : p.Zone) drawMark(m, QColor(0, 0, 255), Qt::AlignLeft);
-    drawMark(p.ZoneKijun, QColor(Qt::red), Qt::AlignRight);
+    hitMarkers(isP ? db.Ln_PTekicyu1 : db.Ln_PTekicyu3, left, width);
+    g.setPen(kGrid);
+    for (int c = 0; c < kPanelColumnCount; ++c)
+      g.drawLine(columnLeft_[first + c], headBottom, columnLeft_[first + c], bottom);
   }
 
   // GAP panel (Picture3).
   {
-    const int left = pxs(kGapLeft), width = pxs(4 * kGapColumnWidth);
+    const int left = columnLeft_[kGapFirst], width = spanWidth(kGapFirst, kGapColumnCount);
     g.fillRect(QRect(left, top, width, bottom - top), kPanelBack);
     g.fillRect(QRect(left, top, width, pxs(kStripHeight)), ColourOf(db.L_GColor));
     g.fillRect(QRect(left, headTop, width, headBottom - headTop), kHeadingStrip);
     gridRows(left, width);
-    for (const HitMarker& m : db.Ln_PTekicyu2)
-      if (m.Visible) g.fillRect(QRect(left, rowTopPx(m.Row), width, rowH), ColourOf(m.BackColor));
-    const char* const heads[] = {"P", "B", "MO", "NO"};
-    const DatabaseColumn* cols[] = {&db.L_GapP, &db.L_GapB, &db.L_GapMo, &db.L_GapNo};
-    const int w = pxs(kGapColumnWidth);
-    g.setPen(Qt::white);
-    g.drawText(QRect(left, headTop, width, (headBottom - headTop) / 2), Qt::AlignCenter,
-               QStringLiteral("GAP"));
-    for (int c = 0; c < 4; ++c) {
-      const int x = left + c * w;
-      g.setPen(c == 1 ? Qt::black : Qt::white);
-      g.drawText(QRect(x, headTop + (headBottom - headTop) / 2, w, (headBottom - headTop) / 2),
-                 Qt::AlignCenter, QString::fromLatin1(heads[c]));
-      for (int r = 0; r < kDatabaseRows; ++r) cell(x, w, r, (*cols[c])[r], Qt::AlignRight);
-    }
+    hitMarkers(db.Ln_PTekicyu2, left, width);
+  }
+
+  forEachCell([&g](const QRect& place, const ResultLabel& l, Qt::Alignment) { PaintResultLabelBack(g, place, l); });
+  for (const TextPlace& text : paintedTexts()) PaintTextPlace(g, text);
+
+  // The zone lines across the panels.
+  for (bool isP : {true, false}) {
+    const DatabasePanel& p = isP ? db.P : db.B;
+    const int first = isP ? kPFirst : kBFirst;
+    const int left = columnLeft_[first], width = spanWidth(first, kPanelColumnCount);
+    auto line = [&](const ZoneMark& m, QColor colour) {
+      if (!m.LineVisible) return;
+      const int lineY = rowTopPx(m.Row) + (m.LineY - m.Top) * rowH / layout::kRowHeight;
+      g.setPen(QPen(colour, 2));
+      g.drawLine(left, lineY, left + width, lineY);
+    };
+    for (const ZoneMark& m : p.Zone) line(m, QColor(0, 0, 255));
+    line(p.ZoneKijun, Qt::red);
   }
 }
 
@@ -288,6 +381,10 @@ bool RP1200::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     ActivateBracketQuinellaDatabase(bracketQuinellaDatabase());
     update();
+  }
+  if (event->type() == QEvent::ToolTip) {
+    ShowTextPlaceTip(this, *static_cast<QHelpEvent*>(event), paintedTexts());
+    return true;
   }
   return QWidget::event(event);
 }
