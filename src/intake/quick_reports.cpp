@@ -46,16 +46,12 @@ bool ReadReports(RacingLink& link, DownloadTarget& target, const QString& dataId
   return true;
 }
 
-// True for the race's "RA" line: its head names the venue (two digits) and the race number.
-bool IsRaceLineOf(const QString& line, const QString& venue, const QString& raceNumber) {
-  return line.startsWith(QStringLiteral("RA,%1,%2,").arg(venue, raceNumber));
-}
-
-// The index of the race's last "RA" line, or -1: a later line of a race stands for it
-// wherever the race is read (its choice, the results sheet, the automatic run's set-up).
-qsizetype LastRaceLine(const QStringList& lines, const QString& venue, const QString& raceNumber) {
+// The index of the race's last "RA" line (its head the race line key), or -1: a later line
+// of a race stands for it wherever the race is read (its choice, the results sheet, the
+// automatic run's set-up).
+qsizetype LastRaceLine(const QStringList& lines, const QString& raceLineKey) {
   for (qsizetype i = lines.size() - 1; i >= 0; --i)
-    if (IsRaceLineOf(lines[i], venue, raceNumber)) return i;
+    if (LineHead(lines[i]) == raceLineKey) return i;
   return -1;
 }
 
@@ -67,7 +63,7 @@ void UpdateRaceLine(const QuickReportRace& race, DayStore& store, const WeatherT
                                         weather.code(v, WeatherTable::DirtGoing)};
   const QString venue = TwoDigits(v);
   const QStringList held = store.lines();
-  const qsizetype i = LastRaceLine(held, venue, race.raceNumber);
+  const qsizetype i = LastRaceLine(held, RaceLineKey(venue, race.raceNumber));
   if (i < 0) return;
   const QString rebuilt = RebuildRaceLineWeather(held[i], venue, race.raceNumber, codes);
   if (rebuilt.isEmpty()) return;
@@ -84,7 +80,7 @@ void UpdateRaceLine(const QuickReportRace& race, DayStore& store, const WeatherT
 
 QString RebuildRaceLineWeather(const QString& line, const QString& venue, const QString& raceNumber,
                                const std::array<QString, 3>& codes) {
-  if (!IsRaceLineOf(line, venue, raceNumber)) return QString();
+  if (LineHead(line) != RaceLineKey(venue, raceNumber)) return QString();
   std::array<QString, kFieldCount> fields;
   SplitRaceFields(line, fields);
   std::array<QString, 3> fresh;

@@ -16,13 +16,17 @@ QString CourseLineHead(const QString& tag, const QString& venueCode, const QStri
   return tag + QLatin1Char(',') + TwoDigits(venueCode) + TwoDigits(raceNumber) + QLatin1Char(',');
 }
 
+QString RaceLineKey(const QString& venueCode, const QString& raceNumber) {
+  return QStringLiteral("RA,") + TwoDigits(venueCode) + QLatin1Char(',') + raceNumber;
+}
+
 RaceKeys MakeRaceKeys(const QString& dateKey, const ScheduleVenue& venue,
                       const QString& raceNumber) {
   const QString venueCode = TwoDigits(venue.venueCode);
   const QString race = TwoDigits(raceNumber);
   RaceKeys k;
   k.raceKey = VenueDayKey(dateKey, venue) + race;
-  k.raceLineKey = QStringLiteral("RA,") + venueCode + QLatin1Char(',') + raceNumber;
+  k.raceLineKey = RaceLineKey(venue.venueCode, raceNumber);
   k.runnerKey = QStringLiteral("SE,") + venueCode + raceNumber;
   k.courseKey = QStringLiteral("KT,") + venueCode + race;
   return k;

@@ -23,6 +23,10 @@ QString TwoDigits(int n);
 // then the venue code and the race number in two digits ("KT,0511,").
 QString CourseLineHead(const QString& tag, const QString& venueCode, const QString& raceNumber);
 
+// The key of a race's "RA" line, its head: "RA," + the venue code in two digits + "," + the
+// race number as the race list shows it ("RA,05,1").
+QString RaceLineKey(const QString& venueCode, const QString& raceNumber);
+
 // The keys of one race of a date and venue block; the race number as the race list shows
 // it (1 to 12, no leading zero).
 struct RaceKeys {
