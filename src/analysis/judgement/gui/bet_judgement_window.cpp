@@ -188,21 +188,19 @@ QSize RP1600::sizeHint() const {
   return QSize(2 * pxs(kLeft) + tableWidth(), rowTopPx(kJudgementRows) + pxs(60));
 }
 
-int RP1600::tableWidth() const { return columnLeft_.back() + columnWidth_.back() - pxs(kLeft); }
+int RP1600::tableWidth() const { return columns_.span(0, kColumnCount); }
 
 void RP1600::layOutColumns() {
   std::vector<PaintedColumn> columns;
   for (const Column& col : kColumns)
     columns.push_back({col.width, headingOf(col), QString::fromUtf8(col.widest)});
-  columnWidth_ = ColumnWidthsShowingWhole(*this, kRows, columns, kWidestWindowPixels - 2 * pxs(kLeft));
-  columnLeft_.assign(columnWidth_.size(), pxs(kLeft));
-  for (size_t c = 1; c < columnWidth_.size(); ++c) columnLeft_[c] = columnLeft_[c - 1] + columnWidth_[c - 1];
+  columns_ = LayOutPaintedColumns(*this, kRows, columns, {pxs(kLeft)}, pxs(kLeft));
 }
 
 int RP1600::keyCentre(int k) const {
   for (int c = 0; c < kColumnCount; ++c) {
     const Column& col = kColumns[c];
-    const int left = columnLeft_[c] - pxs(kLeft), width = columnWidth_[c];
+    const int left = columns_.left[c] - pxs(kLeft), width = columns_.width[c];
     if (col.key1 == k) return left + (col.key2 < 0 ? width / 2 : width / 4);
     if (col.key2 == k) return left + 3 * width / 4;
   }
@@ -235,7 +233,7 @@ void RP1600::syncButtons() {
 }
 
 QRect RP1600::cell(int column, int row) const {
-  return QRect(columnLeft_[column], rowTopPx(row), columnWidth_[column], rowHeightPx());
+  return columns_.place(column, rowTopPx(row), rowHeightPx());
 }
 
 QRect RP1600::memoCell(int row) const { return cell(kMemoColumn, row); }
@@ -247,7 +245,7 @@ QList<TextPlace> RP1600::paintedTexts() const {
   QList<TextPlace> texts;
   for (int c = 0; c < kColumnCount; ++c) {
     const Column& col = kColumns[c];
-    const QRect heading(columnLeft_[c], headTop, columnWidth_[c], headBottom - headTop);
+    const QRect heading = columns_.place(c, headTop, headBottom - headTop);
     texts.append({ResultLabelRoom(heading), headingOf(col), font(), Qt::white, kCentre});
     const JudgementColumn& labels = list.*(col.labels);
     for (int r = 0; r < kJudgementRows; ++r)
@@ -281,7 +279,7 @@ void RP1600::paintEvent(QPaintEvent*) {
 
   for (int c = 0; c < kColumnCount; ++c) {
     g.setPen(kGrid);
-    g.drawLine(columnLeft_[c], headBottom, columnLeft_[c], bottom);
+    g.drawLine(columns_.left[c], headBottom, columns_.left[c], bottom);
     const JudgementColumn& labels = list.*(kColumns[c].labels);
     for (int r = 0; r < kJudgementRows; ++r) PaintResultLabelBack(g, cell(c, r), labels[r]);
   }

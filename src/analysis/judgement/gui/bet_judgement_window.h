@@ -12,8 +12,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "analysis/snapshots/gui/result_label_painting.h"
 #include "kit/gui/control_array.h"
-#include "kit/gui/painted_text.h"
 
 namespace bv {
 
@@ -54,8 +54,8 @@ class RP1600 : public QWidget {
   void fitToFont();
   void activate();
 
-  // The columns' lefts and widths in window pixels, laid out for the window's font.
-  std::vector<int> columnLeft_, columnWidth_;
+  // The columns as laid out for the window's font.
+  PaintedColumns columns_;
 };
 
 // Registers RP1600 with the form registry and makes CheckMemo the planners' memo.

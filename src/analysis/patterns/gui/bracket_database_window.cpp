@@ -183,26 +183,19 @@ int RP1200::rowTopPx(int row) const {
 }
 
 QSize RP1200::sizeHint() const {
-  return QSize(columnLeft_.back() + columnWidth_.back() + pxs(kRightMargin), rowTopPx(kDatabaseRows) + pxs(60));
+  return QSize(columns_.right(kBFirst + kPanelColumnCount - 1) + pxs(kRightMargin), rowTopPx(kDatabaseRows) + pxs(60));
 }
 
 void RP1200::layOutColumns() {
-  const int besideColumns = pxs(kMemoLeft) + 3 * pxs(kGapBetween) + pxs(kRightMargin);
-  columnWidth_ = ColumnWidthsShowingWhole(*this, kRows, designedColumns(), kWidestWindowPixels - besideColumns);
-  columnLeft_.assign(columnWidth_.size(), pxs(kMemoLeft));
-  for (size_t c = 1; c < columnWidth_.size(); ++c) {
-    const bool panelStarts = c == kPFirst || c == kGapFirst || c == kBFirst;
-    columnLeft_[c] = columnLeft_[c - 1] + columnWidth_[c - 1] + (panelStarts ? pxs(kGapBetween) : 0);
-  }
-}
-
-int RP1200::spanWidth(int first, int count) const {
-  return columnLeft_[first + count - 1] + columnWidth_[first + count - 1] - columnLeft_[first];
+  std::vector<int> gapBefore(kBFirst + 1, 0);
+  gapBefore[kMemoColumn] = pxs(kMemoLeft);
+  gapBefore[kPFirst] = gapBefore[kGapFirst] = gapBefore[kBFirst] = pxs(kGapBetween);
+  columns_ = LayOutPaintedColumns(*this, kRows, designedColumns(), gapBefore, pxs(kRightMargin));
 }
 
 void RP1200::fitToFont() {
   layOutColumns();
-  Frame2->setGeometry(columnLeft_[kPFirst], pxs(60), pxs(3600), pxs(kPanelsTop - 120));
+  Frame2->setGeometry(columns_.left[kPFirst], pxs(60), pxs(3600), pxs(kPanelsTop - 120));
   resize(sizeHint());
 }
 
@@ -216,7 +209,7 @@ void RP1200::syncOrder() {
 }
 
 QRect RP1200::cell(int column, int row) const {
-  return QRect(columnLeft_[column], rowTopPx(row), columnWidth_[column], rowHeightPx());
+  return columns_.place(column, rowTopPx(row), rowHeightPx());
 }
 
 QRect RP1200::memoCell(int row) const { return cell(kMemoColumn, row); }
@@ -254,7 +247,7 @@ QList<TextPlace> RP1200::paintedTexts() const {
   const int memoTop = pxs(kMemoTop);
   const int lineH = (headBottom - memoTop) / static_cast<int>(memoHeading.size());
   for (int i = 0; i < memoHeading.size(); ++i)
-    add(QRect(columnLeft_[kMemoColumn], memoTop + i * lineH, columnWidth_[kMemoColumn], lineH), memoHeading[i],
+    add(columns_.place(kMemoColumn, memoTop + i * lineH, lineH), memoHeading[i],
         font(), i == 0 ? Qt::white : Qt::black);
 
   // The panels' headings, and their zone labels in the ZONE column: 70 % to 100 % at its left,
@@ -264,12 +257,12 @@ QList<TextPlace> RP1200::paintedTexts() const {
   for (bool isP : {true, false}) {
     const int first = isP ? kPFirst : kBFirst;
     for (int c = 0; c < kPanelColumnCount; ++c)
-      add(QRect(columnLeft_[first + c], headTop, columnWidth_[first + c], headBottom - headTop),
+      add(columns_.place(first + c, headTop, headBottom - headTop),
           headingOf(kPanelColumns[c]), font(), isP ? Qt::white : Qt::black);
     const DatabasePanel& p = isP ? db.P : db.B;
     auto zone = [&](const ZoneMark& m, QColor pen, Qt::Alignment align) {
       if (m.Visible && !m.Caption.isEmpty())
-        texts.append({QRect(columnLeft_[first] + 2, rowTopPx(m.Row), columnWidth_[first] - 4, rowH), m.Caption, bold,
+        texts.append({QRect(columns_.left[first] + 2, rowTopPx(m.Row), columns_.width[first] - 4, rowH), m.Caption, bold,
                       pen, align});
     };
     for (const ZoneMark& m : p.Zone) zone(m, Qt::darkRed, Qt::AlignLeft);
@@ -277,11 +270,10 @@ QList<TextPlace> RP1200::paintedTexts() const {
   }
 
   // The GAP panel's headings: "GAP" over its four columns, "B" in its design colour.
-  add(QRect(columnLeft_[kGapFirst], headTop, spanWidth(kGapFirst, kGapColumnCount), (headBottom - headTop) / 2),
+  add(QRect(columns_.left[kGapFirst], headTop, columns_.span(kGapFirst, kGapColumnCount), (headBottom - headTop) / 2),
       QStringLiteral("GAP"), font(), Qt::white);
   for (int c = 0; c < kGapColumnCount; ++c)
-    add(QRect(columnLeft_[kGapFirst + c], headTop + (headBottom - headTop) / 2, columnWidth_[kGapFirst + c],
-              (headBottom - headTop) / 2),
+    add(columns_.place(kGapFirst + c, headTop + (headBottom - headTop) / 2, (headBottom - headTop) / 2),
         QString::fromLatin1(kGapHeadings[c]), font(), c == 1 ? Qt::black : Qt::white);
 
   forEachCell([&](const QRect& place, const ResultLabel& l, Qt::Alignment align) {
@@ -310,7 +302,7 @@ void RP1200::paintEvent(QPaintEvent*) {
 
   // Check column (Picture4), its heading strip rising beside the order choice.
   {
-    const int left = columnLeft_[kMemoColumn], width = columnWidth_[kMemoColumn];
+    const int left = columns_.left[kMemoColumn], width = columns_.width[kMemoColumn];
     const int memoTop = pxs(kMemoTop);
     g.fillRect(QRect(left, memoTop, width, bottom - memoTop), kPanelBack);
     g.fillRect(QRect(left, memoTop, width, headBottom - memoTop), kHeadingStrip);
@@ -321,7 +313,7 @@ void RP1200::paintEvent(QPaintEvent*) {
   for (bool isP : {true, false}) {
     const DatabasePanel& p = isP ? db.P : db.B;
     const int first = isP ? kPFirst : kBFirst;
-    const int left = columnLeft_[first], width = spanWidth(first, kPanelColumnCount);
+    const int left = columns_.left[first], width = columns_.span(first, kPanelColumnCount);
     g.fillRect(QRect(left, top, width, bottom - top), isP ? kPanelBack : kBPanelBack);
     g.fillRect(QRect(left, top, width, pxs(kStripHeight)), ColourOf(p.HeaderColor));
     if (isP) g.fillRect(QRect(left, headTop, width, headBottom - headTop), kHeadingStrip);
@@ -329,12 +321,12 @@ void RP1200::paintEvent(QPaintEvent*) {
     hitMarkers(isP ? db.Ln_PTekicyu1 : db.Ln_PTekicyu3, left, width);
     g.setPen(kGrid);
     for (int c = 0; c < kPanelColumnCount; ++c)
-      g.drawLine(columnLeft_[first + c], headBottom, columnLeft_[first + c], bottom);
+      g.drawLine(columns_.left[first + c], headBottom, columns_.left[first + c], bottom);
   }
 
   // GAP panel (Picture3).
   {
-    const int left = columnLeft_[kGapFirst], width = spanWidth(kGapFirst, kGapColumnCount);
+    const int left = columns_.left[kGapFirst], width = columns_.span(kGapFirst, kGapColumnCount);
     g.fillRect(QRect(left, top, width, bottom - top), kPanelBack);
     g.fillRect(QRect(left, top, width, pxs(kStripHeight)), ColourOf(db.L_GColor));
     g.fillRect(QRect(left, headTop, width, headBottom - headTop), kHeadingStrip);
@@ -349,7 +341,7 @@ void RP1200::paintEvent(QPaintEvent*) {
   for (bool isP : {true, false}) {
     const DatabasePanel& p = isP ? db.P : db.B;
     const int first = isP ? kPFirst : kBFirst;
-    const int left = columnLeft_[first], width = spanWidth(first, kPanelColumnCount);
+    const int left = columns_.left[first], width = columns_.span(first, kPanelColumnCount);
     auto line = [&](const ZoneMark& m, QColor colour) {
       if (!m.LineVisible) return;
       const int lineY = rowTopPx(m.Row) + (m.LineY - m.Top) * rowH / layout::kRowHeight;

@@ -13,9 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/snapshots/result_labels.h"
+#include "analysis/snapshots/gui/result_label_painting.h"
 #include "kit/gui/control_array.h"
-#include "kit/gui/painted_text.h"
 
 namespace bv {
 
@@ -47,16 +46,15 @@ class RP1200 : public QWidget {
   int rowTopPx(int row) const;    // top of a row inside the panels
   int rowHeightPx() const;
   QRect cell(int column, int row) const;
-  int spanWidth(int first, int count) const;  // of columns side by side
   // Calls f with each label of the rows in its cell, and how its caption stands.
   void forEachCell(const std::function<void(const QRect&, const ResultLabel&, Qt::Alignment)>& f) const;
   void layOutColumns();
   void syncOrder();
   void fitToFont();
 
-  // The columns' lefts and widths in window pixels, laid out for the window's font: the check
-  // column, the P panel's, the GAP panel's and the B panel's.
-  std::vector<int> columnLeft_, columnWidth_;
+  // The columns as laid out for the window's font: the check column, the P panel's, the GAP
+  // panel's and the B panel's.
+  PaintedColumns columns_;
 };
 
 }  // namespace bv

@@ -61,11 +61,24 @@ struct PaintedColumn {
   QString widest;
 };
 
-// The columns' widths in pixels at the window's font: each as designed, scaled as the rows
-// are, or as wide as its widest caption and its heading need at the legible size (with the
-// margins of ResultLabelRoom), as far as the columns together stay within `widest` pixels
-// (WidthsWithin).
-std::vector<int> ColumnWidthsShowingWhole(const QWidget& w, const FontScaledRows& rows,
-                                          const std::vector<PaintedColumn>& columns, int widest);
+// The columns of a painted table as laid out for the window's font: each column's left and
+// width in window pixels.
+struct PaintedColumns {
+  std::vector<int> left, width;
+  int right(int c) const { return left[c] + width[c]; }
+  // The width of `count` columns side by side from `first`, the gaps between them included.
+  int span(int first, int count) const { return right(first + count - 1) - left[first]; }
+  // Column c's place from `top`, `height` pixels high.
+  QRect place(int c, int top, int height) const { return QRect(left[c], top, width[c], height); }
+};
+
+// Lays the columns out from the window's left: each as designed, scaled as the rows are, or
+// as wide as its widest caption and its heading need at the legible size (with the margins
+// of ResultLabelRoom), as far as the window stays kWidestWindowPixels wide (WidthsWithin).
+// `gapBefore[c]` pixels stand left of column c (the first column's from the window's left
+// edge; columns beyond the list have none), `after` pixels right of the last.
+PaintedColumns LayOutPaintedColumns(const QWidget& w, const FontScaledRows& rows,
+                                    const std::vector<PaintedColumn>& columns,
+                                    const std::vector<int>& gapBefore, int after);
 
 }  // namespace bv
