@@ -46,6 +46,7 @@
 #include "planners/course_tables.h"
 #include "planners/gui/planner_window.h"
 #include "views/gui/bet_list_window.h"
+#include "views/gui/race_card_window.h"
 #include "views/gui/results_sheet_window.h"
 #include "views/gui/trio_window.h"
 #include "views/gui/view_grid.h"
@@ -396,8 +397,8 @@ QStringList faultsOf(QWidget* window) {
 class LegibleWindows : public RaceSelection {
  protected:
   // Date row 0, venue 0 and race 11 chosen, as a user leaves the main window.
-  RP1010& withRace() {
-    RP1010& main = openVenue(dayLines());
+  RP1010& withRace(const QStringList& lines = dayLines()) {
+    RP1010& main = openVenue(lines);
     ShowMainWindow(main);
     main.List1->setCurrentRow(0);
     main.List2->setCurrentRow(0);
@@ -571,6 +572,9 @@ QStringList illegibleLabels(QWidget* window) {
 QStringList wholeTextFaults(QWidget* window) {
   return faultsOf(window) + cutPaintedGridTexts(window) + illegibleLabels(window);
 }
+
+// A race name as the service sends it: padded with full-width blanks to its 30 characters.
+QString serviceName(const QString& name) { return name + QString(30 - name.size(), QChar(0x3000)); }
 
 // The widest texts of a planner: odds and expected odds of 9999.9 (and the bracket
 // quinella's 164.1 and 135.4, cut before), stakes of 9,999,900, return percentages of
@@ -767,6 +771,62 @@ TEST_F(LegibleWindows, EveryNumberLabelAndHeadingShowsWholeAtItsWidest) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     if (qEnvironmentVariableIsSet("BV_SHOT_DIR"))
       window->grab().save(qEnvironmentVariable("BV_SHOT_DIR") + QLatin1Char('/') + QLatin1String(w.window) + QStringLiteral(".png"));
+  }
+}
+
+// The race card's header for races as the service sends them: names padded with full-width
+// blanks to their 30 characters (a G3 as the demo's 中山11R, a special race as its 中京11R),
+// a name of 30 characters that needs no padding under a three-digit edition, and the longest
+// conditions the codes can give. Each header label shows its line whole, as written, in the
+// window's own font; the weather line, the 速報 button and the grid stand as designed.
+TEST_F(LegibleWindows, TheRaceCardShowsItsWholeHeaderForRacesAsTheServiceSendsThem) {
+  const QString blanks8(8, QLatin1Char(' '));
+  const struct {
+    const char* what;
+    QString name;  // as the service sends it
+    const char* edition;
+    const char* grade;
+    const char* type;
+    const char* symbols;
+    const char* condition;
+    QString nameLine;  // Label1(1)
+  } cases[] = {
+      {"G3, padded", serviceName(QStringLiteral("中山ステークス")), "40", "C", "13", "A00", "999",
+       QStringLiteral("第40回 ") + serviceName(QStringLiteral("中山ステークス")) + blanks8 + QStringLiteral("G3")},
+      {"special race, padded, no edition", serviceName(QStringLiteral("豊明ステークス")), "0", "E", "13", "A00", "16",
+       serviceName(QStringLiteral("豊明ステークス")) + blanks8 + QStringLiteral("特別競走")},
+      {"30 characters, three-digit edition", QString(30, QChar(0x99AC)), "999", "E", "11", "N14", "701",
+       QStringLiteral("第999回 ") + QString(30, QChar(0x99AC)) + blanks8 + QStringLiteral("特別競走")},
+      {"the longest conditions", serviceName(QStringLiteral("中山大障害")), "146", "A", "18", "L02", "998",
+       QStringLiteral("第146回 ") + serviceName(QStringLiteral("中山大障害")) + blanks8 + QStringLiteral("G1")},
+  };
+  const QString designed = raceLine(11, QStringLiteral("15:45:00"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList f = designed.split(QLatin1Char(','));
+    f[5] = c.name;
+    f[8] = QString::fromLatin1(c.edition);
+    f[9] = QString::fromLatin1(c.grade);
+    f[10] = QString::fromLatin1(c.type);
+    f[11] = QString::fromLatin1(c.symbols);
+    f[13] = QString::fromLatin1(c.condition);
+    QStringList lines = dayLines();
+    lines[lines.indexOf(designed)] = f.join(QLatin1Char(','));
+    RP1010& main = withRace(lines);
+    Image1_Click(main, 17);
+    QApplication::processEvents();
+    auto* card = qobject_cast<RP1011*>(forms::loaded(QStringLiteral("RP1011")));
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->isVisible());
+    const QStringList faults = faultsOf(card) + illegibleLabels(card);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(card->Label1(1)->text(), c.nameLine);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(card->Label1(i)->font(), card->font()) << i;
+    EXPECT_EQ(card->TenkiB1->geometry(), QRect(px(120), px(690), px(8000), px(300)));
+    EXPECT_EQ(card->TenkiB2->geometry(), QRect(px(8600), px(660), px(1200), px(360)));
+    EXPECT_EQ(card->MSFx->geometry(), QRect(px(120), px(1110), px(9700), px(5200)));
+    if (qEnvironmentVariableIsSet("BV_SHOT_DIR"))
+      card->grab().save(qEnvironmentVariable("BV_SHOT_DIR") + QStringLiteral("/RP1011_%1.png").arg(&c - cases));
   }
 }
 

@@ -1,8 +1,12 @@
 // The race header of the race card window and the weather table of the day's "WE" line.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "racedata/race_lines.h"
 #include "run/race_header.h"
+#include "run/widest_race_header.h"
+#include "support/day_lines.h"
 
 using namespace bv;
 
@@ -100,4 +104,76 @@ TEST(RaceHeader, WeatherTableFromTheDaysLastWeLine) {
   ReloadWeatherTable({QStringLiteral("WE,7333,8")}, w);
   EXPECT_EQ(w.code(7, WeatherTable::Weather), QStringLiteral("3"));
   EXPECT_EQ(w.code(8, WeatherTable::Weather), QString());
+}
+
+namespace {
+
+// Widths as a font gives them, its digits of unequal widths: "0" the widest digit and "7"
+// the widest a number can begin with; half-width characters (half-width katakana among
+// them) half as wide as full-width ones.
+int measured(const QString& text) {
+  int width = 0;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('0')) width += 10;
+    else if (c == QLatin1Char('7')) width += 9;
+    else if (c.isDigit()) width += 7;
+    else if (c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) width += 6;
+    else width += 12;
+  }
+  return width;
+}
+
+// A race name as the service sends it: the name, padded with full-width blanks to its 30
+// characters when `padded`.
+QString serviceName(const QString& name, bool padded) {
+  return padded ? name + QString(30 - name.size(), QChar(0x3000)) : name;
+}
+
+}  // namespace
+
+// No race the service can send gives a header line wider than the widest lines: races drawn
+// over the whole of every field's bytes (codes in and out of the tables, names of up to 30
+// full-width characters, padded or not, numbers in all their places), and the races that
+// reach the widest name line: a three-digit edition, a name of 30 full-width characters and
+// the widest grade.
+TEST(RaceHeader, NoRaceIsWiderThanTheWidestHeaderLines) {
+  const std::array<QString, 3> widest = WidestRaceHeaderLines(measured);
+  std::mt19937 draw(20241214);
+  const auto pick = [&draw](int from, int to) { return std::uniform_int_distribution<int>(from, to)(draw); };
+  const auto character = [&pick] { return QString(QLatin1Char(static_cast<char>(pick('!', '~')))); };
+  const QString kanji = QStringLiteral("中山東京優駿記念ステークス賞特別ＧⅠ杯");
+  const auto check = [&](const QString& line, const QString& date, const QString& race) {
+    SCOPED_TRACE(line.toStdString());
+    std::array<QString, 41> fields;
+    SplitRaceFields(line, fields);
+    RaceHeaderTexts texts;
+    WriteRaceHeader(fields, line, date, race, texts);
+    for (size_t i = 0; i < 3; ++i) EXPECT_LE(measured(texts.lines[i]), measured(widest[i])) << texts.lines[i].toStdString();
+    return texts;
+  };
+  for (int n = 0; n < 20000; ++n) {
+    QStringList f(37);
+    f[0] = QStringLiteral("RA");
+    f[1] = QStringLiteral("%1").arg(pick(0, 99), 2, 10, QLatin1Char('0'));
+    f[2] = QString::number(pick(1, 12));
+    QString name;
+    for (int c = pick(1, 30); c > 0; --c) name += kanji[pick(0, static_cast<int>(kanji.size()) - 1)];
+    f[5] = serviceName(name, pick(0, 1) == 1);
+    f[8] = QString::number(pick(0, 999));
+    f[9] = character();
+    f[10] = QString::number(pick(0, 99));
+    f[11] = character() + character() + character();
+    f[13] = pick(0, 3) == 0 ? QString() : QString::number(pick(0, 999));
+    f[18] = QString::number(pick(0, 9999));
+    f[28] = QStringLiteral("%1:%2:00").arg(pick(0, 23)).arg(pick(0, 59), 2, 10, QLatin1Char('0'));
+    const QString date = QStringLiteral("%1").arg(pick(0, 99999999), 8, 10, QLatin1Char('0'));
+    check(f.join(QLatin1Char(',')) + QLatin1Char(','), date, f[2]);
+  }
+  // The name line reaches its widest with real values.
+  QStringList f = test::RaceLineOfVenue05(11, QStringLiteral("15:40:00")).split(QLatin1Char(','));
+  f[5] = QString(30, QChar(0x99AC));
+  f[8] = QStringLiteral("700");
+  f[9] = QStringLiteral("E");
+  const RaceHeaderTexts reached = check(f.join(QLatin1Char(',')), QStringLiteral("20240526"), QStringLiteral("11"));
+  EXPECT_EQ(measured(reached.lines[1]), measured(widest[1])) << widest[1].toStdString();
 }

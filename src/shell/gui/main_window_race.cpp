@@ -3,7 +3,6 @@
 // into the selected race, writes the race header, fills the race card and the payout
 // panel, and runs the per-race analysis driver when the race line and both odds series
 // are there.
-#include <QLabel>
 
 #include "analysis/judgement/judgement_services.h"
 #include "platform/app_paths.h"
@@ -25,6 +24,7 @@
 #include "run/race_header.h"
 #include "run/run_state.h"
 #include "run/run_tables.h"
+#include "views/gui/race_card_window.h"
 #include "views/view_services.h"
 
 namespace bv {
@@ -59,13 +59,7 @@ void download(int mode, const QString& dateKey, const QString& key) {
 // The race header texts into the race card window's labels. A card not made yet is not
 // made for them: the card takes the header when it is shown.
 void showRaceHeaderOnCard(const RaceHeaderTexts& header) {
-  QWidget* card = forms::loaded(QStringLiteral("RP1011"));
-  if (!card) return;
-  for (int i = 0; i < 3; ++i) {
-    if (auto* l = card->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i)))
-      l->setText(header.lines[static_cast<size_t>(i)]);
-  }
-  if (auto* l = card->findChild<QLabel*>(QStringLiteral("TenkiB1"))) l->setText(header.weather);
+  if (auto* card = qobject_cast<RP1011*>(forms::loaded(QStringLiteral("RP1011")))) card->showHeader(header);
 }
 
 void showPayout(RP1010& main, SelectedRace& race, const QString& line) {
