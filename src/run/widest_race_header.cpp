@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "racedata/code_tables.h"
+#include "racedata/race_lines.h"
 #include "run/race_header.h"
 
 namespace bv {
@@ -76,7 +77,7 @@ std::array<QString, 3> WidestRaceHeaderLines(const TextWidth& widthOf) {
   const WidestDigits digit(widthOf);
   const QStringList chars = characters();
   QStringList venueCodes;
-  for (int v = 0; v <= 99; ++v) venueCodes << QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+  for (int v = 0; v <= 99; ++v) venueCodes << TwoDigits(v);
 
   std::array<QString, 41> f;
   f[5] = QString(30, QChar(0x99AC));  // 馬: every full-width character is one em wide

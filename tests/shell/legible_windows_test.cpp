@@ -573,9 +573,6 @@ QStringList wholeTextFaults(QWidget* window) {
   return faultsOf(window) + cutPaintedGridTexts(window) + illegibleLabels(window);
 }
 
-// A race name as the service sends it: padded with full-width blanks to its 30 characters.
-QString serviceName(const QString& name) { return name + QString(30 - name.size(), QChar(0x3000)); }
-
 // The widest texts of a planner: odds and expected odds of 9999.9 (and the bracket
 // quinella's 164.1 and 135.4, cut before), stakes of 9,999,900, return percentages of
 // 9999.9 and payouts of 100 times the largest stake; totals of the purchase list in nine
@@ -791,14 +788,14 @@ TEST_F(LegibleWindows, TheRaceCardShowsItsWholeHeaderForRacesAsTheServiceSendsTh
     const char* condition;
     QString nameLine;  // Label1(1)
   } cases[] = {
-      {"G3, padded", serviceName(QStringLiteral("中山ステークス")), "40", "C", "13", "A00", "999",
-       QStringLiteral("第40回 ") + serviceName(QStringLiteral("中山ステークス")) + blanks8 + QStringLiteral("G3")},
-      {"special race, padded, no edition", serviceName(QStringLiteral("豊明ステークス")), "0", "E", "13", "A00", "16",
-       serviceName(QStringLiteral("豊明ステークス")) + blanks8 + QStringLiteral("特別競走")},
+      {"G3, padded", PaddedRaceName(QStringLiteral("中山ステークス")), "40", "C", "13", "A00", "999",
+       QStringLiteral("第40回 ") + PaddedRaceName(QStringLiteral("中山ステークス")) + blanks8 + QStringLiteral("G3")},
+      {"special race, padded, no edition", PaddedRaceName(QStringLiteral("豊明ステークス")), "0", "E", "13", "A00", "16",
+       PaddedRaceName(QStringLiteral("豊明ステークス")) + blanks8 + QStringLiteral("特別競走")},
       {"30 characters, three-digit edition", QString(30, QChar(0x99AC)), "999", "E", "11", "N14", "701",
        QStringLiteral("第999回 ") + QString(30, QChar(0x99AC)) + blanks8 + QStringLiteral("特別競走")},
-      {"the longest conditions", serviceName(QStringLiteral("中山大障害")), "146", "A", "18", "L02", "998",
-       QStringLiteral("第146回 ") + serviceName(QStringLiteral("中山大障害")) + blanks8 + QStringLiteral("G1")},
+      {"the longest conditions", PaddedRaceName(QStringLiteral("中山大障害")), "146", "A", "18", "L02", "998",
+       QStringLiteral("第146回 ") + PaddedRaceName(QStringLiteral("中山大障害")) + blanks8 + QStringLiteral("G1")},
   };
   const QString designed = raceLine(11, QStringLiteral("15:45:00"));
   for (const auto& c : cases) {

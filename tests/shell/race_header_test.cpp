@@ -123,12 +123,6 @@ int measured(const QString& text) {
   return width;
 }
 
-// A race name as the service sends it: the name, padded with full-width blanks to its 30
-// characters when `padded`.
-QString serviceName(const QString& name, bool padded) {
-  return padded ? name + QString(30 - name.size(), QChar(0x3000)) : name;
-}
-
 }  // namespace
 
 // No race the service can send gives a header line wider than the widest lines: races drawn
@@ -158,7 +152,7 @@ TEST(RaceHeader, NoRaceIsWiderThanTheWidestHeaderLines) {
     f[2] = QString::number(pick(1, 12));
     QString name;
     for (int c = pick(1, 30); c > 0; --c) name += kanji[pick(0, static_cast<int>(kanji.size()) - 1)];
-    f[5] = serviceName(name, pick(0, 1) == 1);
+    f[5] = pick(0, 1) == 1 ? test::PaddedRaceName(name) : name;
     f[8] = QString::number(pick(0, 999));
     f[9] = character();
     f[10] = QString::number(pick(0, 99));

@@ -24,4 +24,6 @@ QString RaceLineOfVenue05(int race, const QString& postTime) {
   return f.join(QLatin1Char(',')) + QLatin1Char(',');
 }
 
+QString PaddedRaceName(const QString& name) { return name + QString(30 - name.size(), QChar(0x3000)); }
+
 }  // namespace bv::test

@@ -14,6 +14,7 @@
 #include "shell/gui/main_window.h"
 #include "shell/gui/options_window.h"
 #include "shell/gui/shell_forms.h"
+#include "views/gui/race_card_window.h"
 #include "views/gui/screen_print_dialog.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/window_topmost.h"
@@ -133,9 +134,7 @@ void ClearRaceLabels(RP1010& main) {
 
 void ClearWeatherLine() {
   runTables().raceHeader.weather.clear();
-  if (QWidget* card = forms::loaded(QStringLiteral("RP1011"))) {
-    if (auto* weather = card->findChild<QLabel*>(QStringLiteral("TenkiB1"))) weather->clear();
-  }
+  if (auto* card = qobject_cast<RP1011*>(forms::loaded(QStringLiteral("RP1011")))) card->TenkiB1->clear();
 }
 
 void ForgetChosenRace(RP1010& main) {
