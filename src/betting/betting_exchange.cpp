@@ -41,6 +41,10 @@ QString BettingExchange::refusalNote() const {
   return refusal_.isEmpty() ? QString() : QStringLiteral(" (") + refusal_ + QLatin1Char(')');
 }
 
+QString BettingExchange::withRefusal(const QString& message, const QString& lineBreak) const {
+  return refusal_.isEmpty() ? message : message + lineBreak + refusal_;
+}
+
 bool BettingExchange::OpenBettingSession() {
   CloseBettingSession();
   refusal_.clear();

@@ -59,6 +59,9 @@ class BettingExchange {
   const QString& refusal() const { return refusal_; }
   // " (" + refusal + ")", or "" when there was none: the cause added to a log line.
   QString refusalNote() const;
+  // The message of a failure with the refusal, when there was one, on a line of its own
+  // after it (`lineBreak` between them, as the message breaks its own lines).
+  QString withRefusal(const QString& message, const QString& lineBreak) const;
 
   // Values masked in the page copy test.txt besides the hidden fields (the login data).
   void setSecrets(const QStringList& secrets) { secrets_ = secrets; }

@@ -1,6 +1,7 @@
 #include "betting/deposit.h"
 
 #include <QRegularExpression>
+#include <functional>
 
 #include "autorun/autorun_session.h"
 #include "betting/betting_account.h"
@@ -76,15 +77,12 @@ Outcome failed(const char* tag, const QString& message, const char* quietText) {
   return Outcome{QString::fromLatin1(tag), message, QString::fromUtf8(quietText)};
 }
 
-// Runs the steps of one deposit of the amount (plain digits); the outcome to record.
-Outcome deposit(const QString& amount, PurchaseWindow* window) {
-  auto status = [window](const QString& text) {
-    if (window) window->setStatus(text);
-  };
+// Runs the steps of one deposit of the amount (plain digits) on the exchange; the outcome to
+// record.
+Outcome depositSteps(BettingExchange& ex, const QString& amount, const std::function<void(const QString&)>& status) {
   FormInputs in;
   in.account = ReadBettingAccount();
   in.depositAmount = amount;
-  BettingExchange ex(status);
   ex.setSecrets(in.account.values());
   if (!ex.OpenBettingSession())
     return failed("NG0",
@@ -127,6 +125,18 @@ Outcome deposit(const QString& amount, PurchaseWindow* window) {
                  amount + QStringLiteral("円の入金を受け付けました\r"
                                          "入金の処理結果はIPATホームページの入出金履歴で確認してください。"),
                  amount + QStringLiteral("円入金依頼 正常終了")};
+}
+
+// One deposit of the amount (plain digits); a failure's message names the refusal of a
+// service refused before anything was sent to it.
+Outcome deposit(const QString& amount, PurchaseWindow* window) {
+  const auto status = [window](const QString& text) {
+    if (window) window->setStatus(text);
+  };
+  BettingExchange ex(status);
+  Outcome outcome = depositSteps(ex, amount, status);
+  outcome.message = ex.withRefusal(outcome.message, QStringLiteral("\r"));
+  return outcome;
 }
 
 void runDeposit(PurchaseWindow* window, const QString& amountText) {

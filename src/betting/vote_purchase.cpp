@@ -283,7 +283,8 @@ void purchase(journal::LivePurchase& live) {
                       QFileInfo(journal::path()).fileName());
     return;
   }
-  QString message = ConnectErrMessage(code);
+  // The message names the refusal of a service refused before anything was sent to it.
+  QString message = ex.withRefusal(ConnectErrMessage(code), QStringLiteral("\r\n"));
   if (mayHaveBought) message += QStringLiteral("\r\n") + kMayHaveBoughtText;
   if (mayHaveBought) results.Outcome = VoteOutcome::MayHaveBought;
   results.Report = message;

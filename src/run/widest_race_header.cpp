@@ -6,38 +6,11 @@
 #include "racedata/code_tables.h"
 #include "racedata/race_lines.h"
 #include "run/race_header.h"
+#include "run/widest_digits.h"
 
 namespace bv {
 
 namespace {
-
-// Of the digits from `first` to 9, the one the font draws widest (the first of equals).
-QChar widestDigit(const TextWidth& widthOf, char first) {
-  QChar widest = QLatin1Char(first);
-  int widestWidth = widthOf(widest);
-  for (char d = static_cast<char>(first + 1); d <= '9'; ++d) {
-    const int width = widthOf(QString(QLatin1Char(d)));
-    if (width > widestWidth) {
-      widest = QLatin1Char(d);
-      widestWidth = width;
-    }
-  }
-  return widest;
-}
-
-// The widest digits the font draws in the places of a number.
-struct WidestDigits {
-  QChar any;   // any place
-  QChar lead;  // the first place of a number written without leading zeros
-
-  explicit WidestDigits(const TextWidth& widthOf)
-      : any(widestDigit(widthOf, '0')), lead(widestDigit(widthOf, '1')) {}
-
-  // A number of `places` digits written without leading zeros.
-  QString number(int places) const { return QString(lead) + QString(places - 1, any); }
-  // `places` digits as they stand in a date.
-  QString digits(int places) const { return QString(places, any); }
-};
 
 // The numbers from..to written in decimal, as the day file writes a number field.
 QStringList numbers(int from, int to) {

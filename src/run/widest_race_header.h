@@ -4,12 +4,10 @@
 // so that the card lays its header labels out wide enough for every race.
 #include <QString>
 #include <array>
-#include <functional>
+
+#include "run/widest_digits.h"
 
 namespace bv {
-
-// The width of a text (pixels) in the font the header is shown in.
-using TextWidth = std::function<int(const QString&)>;
 
 // The three header lines at their widest, as `widthOf` measures texts: every code field at
 // the code whose name is widest of all the codes its record bytes can carry (grade, race

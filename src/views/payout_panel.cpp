@@ -22,6 +22,14 @@ bool noEntry(const QString& f, Form form) {
 
 QString payoutText(const QString& f) { return vb::Format(vb::Val(f), QStringLiteral("#,##0")); }
 
+QString horseNumberText(const QString& f) {
+  return vb::Format(vb::Val(f), QStringLiteral("0")) + QStringLiteral("番");
+}
+
+// The places of a payout line's payout field and of a horse number in a combination.
+constexpr int kPayoutDigits = 9;
+constexpr int kHorseDigits = 2;
+
 }  // namespace
 
 void ShowPayouts(ResultPanel& panel, const QString& hrLine) {
@@ -31,9 +39,7 @@ void ShowPayouts(ResultPanel& panel, const QString& hrLine) {
     for (int k = 0; k < count; ++k, i += 2) {
       const QString& f = g[i];
       if (noEntry(f, form)) continue;
-      numbers[k] = form == Form::Number
-                       ? vb::Format(vb::Val(f), QStringLiteral("0")) + QStringLiteral("番")
-                       : f;
+      numbers[k] = form == Form::Number ? horseNumberText(f) : f;
       payouts[k] = payoutText(g[i + 1]);
     }
   };
@@ -45,6 +51,18 @@ void ShowPayouts(ResultPanel& panel, const QString& hrLine) {
   take(panel.L_3RenH, panel.L_3RenHH, 2, Form::Triple);
   take(panel.L_3RenT, panel.L_3RenTH, 2, Form::Triple);
   panel.shown = true;
+}
+
+WidestPayoutTexts WidestPayouts(const TextWidth& widthOf) {
+  const WidestDigits digit(widthOf);
+  const QString horse = digit.digits(kHorseDigits);
+  const QString dash = QStringLiteral("-");
+  const QString winning[] = {horseNumberText(digit.number(kHorseDigits)), digit.digits(1) + dash + digit.digits(1),
+                             horse + dash + horse, horse + dash + horse + dash + horse};
+  WidestPayoutTexts widest{winning[0], payoutText(digit.number(kPayoutDigits))};
+  for (const QString& text : winning)
+    if (widthOf(text) > widthOf(widest.winning)) widest.winning = text;
+  return widest;
 }
 
 }  // namespace bv

@@ -150,7 +150,8 @@ TEST_F(PurchaseWindowTest, ARefusedServiceSaysWhyOnTheStatusLineAndInTheLogLine)
     orderOne();
     BetAutos();
     messages::setHandler(&messages);
-    EXPECT_EQ(peek.texts, QStringList{ConnectErrMessage(c.code)});  // the message stays
+    // The message keeps its text and names the refusal on a line of its own.
+    EXPECT_EQ(peek.texts, QStringList{ConnectErrMessage(c.code) + QStringLiteral("\r\n") + c.cause});
     EXPECT_TRUE(peek.status.endsWith(c.cause)) << peek.status.toStdString();
     EXPECT_EQ(todaysLines().last(), QStringLiteral("ERR,ConnectErr :%1 (%2)PAT Err").arg(c.code).arg(c.cause));
     EXPECT_EQ(server.connections, c.connections);  // a refusal is not tried again

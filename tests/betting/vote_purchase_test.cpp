@@ -104,7 +104,7 @@ TEST_F(VotePurchase, NoSessionWithoutHttpsHosts) {
     messages.clear();
     orderOne();
     BetAutos();
-    EXPECT_EQ(messages.texts(), QStringList{ConnectErrMessage(1)});
+    EXPECT_EQ(messages.texts(), QStringList{ConnectErrMessage(1) + "\r\n接続先の設定が https:// ではありません"});
     EXPECT_EQ(todaysLines().last(), "ERR,ConnectErr :1 (接続先の設定が https:// ではありません)PAT Err");
   }
   EXPECT_TRUE(standin.seen().isEmpty());

@@ -1,29 +1,14 @@
 // The windows a new user meets in the first hour, opened as the main window and its menu
-// open them with a race chosen, and the automatic purchase's windows during a run: every
-// caption of a label, an option, a button or a course box fits its control (its font's
-// metrics against its geometry), no two captions of one panel lie on one another and none
-// reaches the edge of a painted panel it stands partly on, every grid shows the rows and
-// columns holding a text or can scroll to them, the progress window of a race's analysis
-// covers none of the runner's grids, and every window fits a 1600 x 1000 screen with a
-// window manager's frame around it.
-#include <QAbstractButton>
+// open them with a race chosen, and the automatic purchase's windows during a run, each
+// looked at as support/legible_windows.h says: every caption fits its control, none lies on
+// another, every grid shows what it holds, the progress window of a race's analysis covers
+// none of the runner's grids, and every window fits a 1600 x 1000 screen with a window
+// manager's frame around it.
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QHash>
-#include <QSet>
 #include <QTableWidget>
 #include <algorithm>
 #include <iterator>
@@ -55,6 +40,7 @@
 #include "shell/gui/main_window_handlers.h"
 #include "views/gui/screen_print_dialog.h"
 #include "kit/gui/twips.h"
+#include "support/legible_windows.h"
 #include "support/painted_texts.h"
 #include "support/while_dialog_open.h"
 
@@ -62,337 +48,6 @@ using namespace bv;
 using namespace bv::test;
 
 namespace {
-
-const QRect kScreen(0, 0, 1600, 1000);
-
-// The frame a window manager puts around every window (openbox's default theme on this
-// screen: 20 pixels above a window, its title bar, 5 below and 1 at each side). The tests run
-// without one: a window docked under another stands higher by the frames of the windows
-// above it, and is itself smaller by its own.
-constexpr int kFrameTop = 20;
-constexpr int kFrameBottom = 5;
-constexpr int kFrameSide = 1;
-constexpr int kFrameHeight = kFrameTop + kFrameBottom;
-
-// The place a window takes on a screen with a window manager: below each shown window that
-// stands wholly above it (the windows docked one under another), framed.
-QRect framedPlace(const QWidget* window) {
-  QRect outer = window->frameGeometry();
-  int above = 0;
-  for (const QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == window || !w->isVisible()) continue;
-    const QRect r = w->frameGeometry();
-    if (r.bottom() < outer.top() && r.left() <= outer.right() && outer.left() <= r.right()) ++above;
-  }
-  outer.translate(0, above * kFrameHeight);
-  return outer.adjusted(0, 0, 2 * kFrameSide, kFrameHeight);
-}
-
-// The text of a control and the room its font needs for it.
-struct Caption {
-  QWidget* control;
-  QString text;
-  QRect room;    // where the text may go, in the control
-  QSize needed;  // the text's advance and ink height
-  Qt::Alignment alignment;
-  // Where the text stands, in the coordinates of the control's parent.
-  QRect ink() const {
-    return QStyle::alignedRect(Qt::LeftToRight, alignment, needed, room)
-        .translated(control->pos());
-  }
-};
-
-QSize textNeeds(const QFont& font, const QString& text) {
-  const QFontMetrics fm(font);
-  int width = 0, height = 0;
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    width = std::max(width, fm.horizontalAdvance(line));
-    // The ink of the line, from the glyphs' outlines: the tall line spacing of the CJK
-    // fonts is no part of it.
-    height += line.isEmpty() ? fm.height() : TextInkHeight(font, line);
-  }
-  return {width, height};
-}
-
-// Shown in the window, and not wholly outside its parent (where nothing of it is seen).
-bool shown(const QWidget* w, const QWidget* window) {
-  const QWidget* parent = w->parentWidget();
-  return w->isVisibleTo(window) && w->width() > 0 && w->height() > 0 &&
-         (!parent || parent->rect().intersects(w->geometry()));
-}
-
-// The captions of labels and option and check buttons with a text, shown in the window.
-QList<Caption> captionsOf(QWidget* window) {
-  QList<Caption> out;
-  for (QLabel* l : window->findChildren<QLabel*>()) {
-    if (!shown(l, window) || l->text().trimmed().isEmpty() || l->wordWrap()) continue;
-    if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
-    const int m = l->margin() + (l->indent() > 0 ? l->indent() : 0);
-    out.append({l, l->text(), l->contentsRect().adjusted(m, 0, -m, 0), textNeeds(l->font(), l->text()),
-                l->alignment()});
-  }
-  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-    if (!shown(b, window) || b->text().trimmed().isEmpty()) continue;
-    if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) continue;
-    // The indicator and its spacing come before the caption.
-    QStyleOptionButton option;
-    option.initFrom(b);
-    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
-    const int indicator =
-        b->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &option, b) +
-        b->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &option, b);
-    out.append({b, b->text(), b->rect().adjusted(indicator, 0, 0, 0), textNeeds(b->font(), b->text()),
-                Qt::AlignLeft | Qt::AlignVCenter});
-  }
-  // A push button keeps the margin around its text that the style's own size gives it.
-  for (QPushButton* b : window->findChildren<QPushButton*>()) {
-    if (!shown(b, window) || b->text().trimmed().isEmpty()) continue;
-    QStyleOptionButton option;
-    option.initFrom(b);
-    const int margin = (b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b) +
-                        2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, b) + 1) / 2;
-    out.append({b, b->text(), b->rect().adjusted(margin, 0, -margin, 0), textNeeds(b->font(), b->text()),
-                Qt::AlignCenter});
-  }
-  // A course or value box shows each of its items whole (and the text it holds), in its
-  // text field less the two pixels a line edit keeps on each side.
-  for (QComboBox* box : window->findChildren<QComboBox*>()) {
-    if (!shown(box, window)) continue;
-    QStringList texts{box->currentText()};
-    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
-    const QFontMetrics fm(box->font());
-    const QString widest = *std::max_element(texts.begin(), texts.end(), [&](const QString& a, const QString& b) {
-      return fm.horizontalAdvance(a) < fm.horizontalAdvance(b);
-    });
-    if (widest.trimmed().isEmpty()) continue;
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.editable = box->isEditable();
-    option.frame = box->hasFrame();
-    const QRect field =
-        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-    out.append({box, widest, field.adjusted(2, 0, -2, 0), textNeeds(box->font(), widest),
-                Qt::AlignLeft | Qt::AlignVCenter});
-  }
-  return out;
-}
-
-// The grids whose last row or column holding a text shows less than half of itself, with no
-// scroll bar to reach it.
-QStringList unreachableCells(QWidget* window) {
-  QStringList faults;
-  for (QTableWidget* g : window->findChildren<QTableWidget*>()) {
-    if (!shown(g, window)) continue;
-    int lastRow = -1, lastColumn = -1;
-    for (int r = 0; r < g->rowCount(); ++r) {
-      for (int c = 0; c < g->columnCount(); ++c) {
-        const QTableWidgetItem* item = g->item(r, c);
-        if (!item || item->text().isEmpty() || g->isRowHidden(r) || g->isColumnHidden(c)) continue;
-        lastRow = std::max(lastRow, r);
-        lastColumn = std::max(lastColumn, c);
-      }
-    }
-    if (lastRow < 0) continue;
-    const QSize seen = g->viewport()->size();
-    if (g->rowViewportPosition(lastRow) + g->rowHeight(lastRow) / 2 > seen.height() &&
-        !g->verticalScrollBar()->isVisibleTo(g))
-      faults << QStringLiteral("%1 shows %2 pixels of its rows down to %3 and cannot scroll")
-                    .arg(g->objectName()).arg(seen.height()).arg(lastRow);
-    if (g->columnViewportPosition(lastColumn) + g->columnWidth(lastColumn) / 2 > seen.width() &&
-        !g->horizontalScrollBar()->isVisibleTo(g))
-      faults << QStringLiteral("%1 shows %2 pixels of its columns up to %3 and cannot scroll")
-                    .arg(g->objectName()).arg(seen.width()).arg(lastColumn);
-  }
-  return faults;
-}
-
-// The texts the grids of a window paint, scrolled over every place they can show, measured
-// against their cells: each is the text its cell holds (no stand-in for it), in a font no
-// smaller than the legible size, and every cell holding a text is painted whole, in the room
-// its cell gives it and inside the grid's view (clear of its scroll bars), at one place at
-// least.
-QStringList cutPaintedGridTexts(QWidget* window) {
-  QStringList faults;
-  for (QTableWidget* g : window->findChildren<QTableWidget*>()) {
-    if (!shown(g, window)) continue;
-    if (!dynamic_cast<GridCellDelegate*>(g->itemDelegate())) {
-      faults << QStringLiteral("%1 does not fit its cells' texts").arg(g->objectName());
-      continue;
-    }
-    QList<GridCellDelegate::PaintedText> painted;
-    QHash<const QTableWidgetItem*, QString> cut;  // the cells not yet seen whole, and how they were seen
-    QSet<const QTableWidgetItem*> whole;
-    GridCellDelegate::recordPaintedTexts(&painted);
-    // Only a scroll bar that the grid shows takes the user further.
-    QScrollBar* across = g->horizontalScrollBar();
-    QScrollBar* down = g->verticalScrollBar();
-    const int acrossEnd = across->isVisibleTo(g) ? across->maximum() : across->minimum();
-    const int downEnd = down->isVisibleTo(g) ? down->maximum() : down->minimum();
-    across->setValue(across->minimum());
-    down->setValue(down->minimum());
-    for (int x = across->minimum();; x = std::min(acrossEnd, x + std::max(1, across->pageStep()))) {
-      across->setValue(x);
-      for (int y = down->minimum();; y = std::min(downEnd, y + std::max(1, down->pageStep()))) {
-        down->setValue(y);
-        painted.clear();
-        g->viewport()->grab();
-        for (const GridCellDelegate::PaintedText& p : painted) {
-          const QTableWidgetItem* item = g->itemAt(p.cell.center());
-          if (!item) continue;
-          const int needed = QFontMetrics(p.font).horizontalAdvance(p.text);
-          const int pixels = QFontInfo(p.font).pixelSize();
-          if (p.text != item->text())
-            faults << QStringLiteral("not whole: %1 cell \"%2\" shows \"%3\"").arg(g->objectName(), item->text(), p.text);
-          if (pixels < kLegiblePixelSize)
-            faults << QStringLiteral("illegible: %1 cell \"%2\" in %3 pixels").arg(g->objectName(), item->text()).arg(pixels);
-          const QRect ink(p.room.left(), p.room.top(), needed, p.room.height());
-          if (needed <= p.room.width() && p.cell.contains(p.room) && g->viewport()->rect().contains(ink))
-            whole.insert(item);
-          else
-            cut.insert(item, QStringLiteral("cut: %1 cell \"%2\": needs %3, has %4 in a view %5 wide, at %6")
-                                 .arg(g->objectName(), p.text).arg(needed).arg(p.room.width())
-                                 .arg(g->viewport()->width()).arg(p.room.left()));
-        }
-        if (y == downEnd) break;
-      }
-      if (x == acrossEnd) break;
-    }
-    GridCellDelegate::recordPaintedTexts(nullptr);
-    across->setValue(across->minimum());
-    down->setValue(down->minimum());
-    for (auto it = cut.constBegin(); it != cut.constEnd(); ++it)
-      if (!whole.contains(it.key())) faults << it.value();
-    for (int r = 0; r < g->rowCount(); ++r) {
-      for (int c = 0; c < g->columnCount(); ++c) {
-        const QTableWidgetItem* item = g->item(r, c);
-        if (!item || item->text().isEmpty() || g->isRowHidden(r) || g->isColumnHidden(c) ||
-            g->rowHeight(r) <= 1 || g->columnWidth(c) <= 1 || whole.contains(item) || cut.contains(item))
-          continue;
-        faults << QStringLiteral("never painted: %1 cell %2,%3 \"%4\"").arg(g->objectName()).arg(r).arg(c).arg(item->text());
-      }
-    }
-  }
-  return faults;
-}
-
-// The texts that the comprehensive analysis paints in its table and that their cells cut;
-// the texts that the bet-judgement list and the bracket-quinella database paint and do not
-// show whole and legible.
-QStringList cutPaintedCells(QWidget* window) {
-  QStringList faults;
-  QList<TextPlace> texts;
-  if (const auto* list = qobject_cast<RP1600*>(window)) texts = list->paintedTexts();
-  if (const auto* database = qobject_cast<RP1200*>(window)) texts = database->paintedTexts();
-  for (const QString& fault : test::NotShownWhole(texts))
-    faults << QStringLiteral("not whole: %1 %2").arg(window->objectName(), fault);
-  const auto* painted = qobject_cast<RP1700*>(window);
-  if (!painted) return faults;
-  for (const RP1700::TableCell& cell : painted->tableCells() + painted->graphCells()) {
-    const int needed = QFontMetrics(cell.font).horizontalAdvance(cell.text);
-    if (needed > cell.textRoom.width() || !cell.rect.contains(cell.textRoom))
-      faults << QStringLiteral("cut: RP1700 cell at %1,%2 \"%3\": needs %4, has %5")
-                    .arg(cell.rect.x()).arg(cell.rect.y()).arg(cell.text).arg(needed).arg(cell.textRoom.width());
-  }
-  return faults;
-}
-
-// The grids of the window that the progress window, when shown, stands on.
-QStringList gridsUnderProgress(QWidget* window) {
-  QStringList faults;
-  const QWidget* progressWindow = forms::loaded(QStringLiteral("RP9000"));
-  if (!progressWindow || progressWindow == window || !progressWindow->isVisible()) return faults;
-  const QRect progress = framedPlace(progressWindow);
-  const QRect place = framedPlace(window);
-  for (QTableWidget* g : window->findChildren<QTableWidget*>()) {
-    if (!shown(g, window)) continue;
-    const QRect grid(place.topLeft() + QPoint(kFrameSide, kFrameTop) + g->mapTo(window, QPoint(0, 0)), g->size());
-    if (grid.intersects(progress))
-      faults << QStringLiteral("the progress window covers %1").arg(g->objectName());
-  }
-  return faults;
-}
-
-QString describe(const Caption& c) {
-  return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
-      .arg(c.control->objectName(), c.text)
-      .arg(c.needed.width()).arg(c.needed.height())
-      .arg(c.room.width()).arg(c.room.height());
-}
-
-// The captions that stand partly on a painted panel (a label without a text, with a back of
-// its own) and on no panel whole, and whose text reaches that panel's edge.
-QStringList captionsAtPanelEdges(const QList<Caption>& captions) {
-  QStringList faults;
-  for (const Caption& c : captions) {
-    const QWidget* parent = c.control->parentWidget();
-    if (!parent) continue;
-    QList<const QLabel*> panels;
-    for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-      if (l != c.control && l->text().isEmpty() && l->isVisibleTo(parent) &&
-          (l->autoFillBackground() || !l->styleSheet().isEmpty()))
-        panels << l;
-    }
-    const QRect place = c.control->geometry();
-    if (std::any_of(panels.begin(), panels.end(), [&](const QLabel* p) { return p->geometry().contains(place); }))
-      continue;
-    const QRect ink = c.ink();
-    for (const QLabel* panel : panels) {
-      if (panel->geometry().intersects(ink) && !panel->geometry().adjusted(1, 1, -1, -1).contains(ink))
-        faults << QStringLiteral("at the edge of %1: %2").arg(panel->objectName(), describe(c));
-    }
-  }
-  return faults;
-}
-
-// The titles of frames whose text a control inside the frame covers.
-QStringList coveredTitles(QWidget* window) {
-  QStringList faults;
-  for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
-    if (!shown(box, window) || box->title().isEmpty()) continue;
-    for (const QWidget* c : ControlsOnFrameTitle(box))
-      faults << QStringLiteral("title \"%1\" of %2 covered by %3")
-                    .arg(box->title(), box->objectName(), c->objectName());
-  }
-  return faults;
-}
-
-// The captions cut by their control, pairs of captions of one panel whose texts overlap
-// (pictures stacked on one place aside: only the topmost is seen), covered frame titles, grids that
-// hide what they hold, a progress window on a grid, and a window larger than the screen or
-// off it, its window manager's frame included.
-QStringList faultsOf(QWidget* window) {
-  QStringList faults = coveredTitles(window) + unreachableCells(window) + gridsUnderProgress(window) +
-                       cutPaintedCells(window);
-  // The runner's grids show their row titles and the run's texts whole.
-  if (window->objectName() == QLatin1String("RP7200")) faults << cutPaintedGridTexts(window);
-  const QList<Caption> captions = captionsOf(window);
-  faults << captionsAtPanelEdges(captions);
-  for (const Caption& c : captions) {
-    if (c.needed.width() > c.room.width() || c.needed.height() > c.room.height())
-      faults << QStringLiteral("cut: ") + describe(c);
-  }
-  for (qsizetype i = 0; i < captions.size(); ++i) {
-    for (qsizetype j = i + 1; j < captions.size(); ++j) {
-      const Caption& a = captions[i];
-      const Caption& b = captions[j];
-      if (a.control->parentWidget() != b.control->parentWidget()) continue;
-      if (a.control->geometry() == b.control->geometry()) continue;
-      if (a.ink().intersects(b.ink()))
-        faults << QStringLiteral("on one another: %1 and %2").arg(describe(a), describe(b));
-    }
-  }
-  const QRect outer = framedPlace(window);
-  // The data management window stands in the middle of the screen, which the test's
-  // screen is not: only its size counts.
-  const bool centred = window->objectName() == QLatin1String("DATA_K");
-  if (outer.width() > kScreen.width() || outer.height() > kScreen.height())
-    faults << QStringLiteral("%1 is %2x%3, larger than the screen")
-                  .arg(window->objectName()).arg(outer.width()).arg(outer.height());
-  else if (!centred && !kScreen.contains(outer))
-    faults << QStringLiteral("%1 at %2,%3 runs off the screen")
-                  .arg(window->objectName()).arg(outer.x()).arg(outer.y());
-  return faults;
-}
 
 class LegibleWindows : public RaceSelection {
  protected:
@@ -553,20 +208,6 @@ TEST_F(LegibleWindows, TheComprehensiveAnalysisShowsItsWidestTextsWhole) {
 }
 
 // ---- Whole texts: every cell, label and heading filled with the widest text it can hold ----
-
-// The labels showing a text in a font below the legible size, or a stand-in for a text too
-// wide for them (its whole text then in their tooltip).
-QStringList illegibleLabels(QWidget* window) {
-  QStringList faults;
-  for (const QLabel* l : window->findChildren<QLabel*>()) {
-    if (!shown(l, window) || l->text().trimmed().isEmpty()) continue;
-    if (QFontInfo(l->font()).pixelSize() < kLegiblePixelSize)
-      faults << QStringLiteral("illegible: %1 \"%2\" in %3 pixels").arg(l->objectName(), l->text()).arg(QFontInfo(l->font()).pixelSize());
-    if (!l->toolTip().isEmpty() && l->toolTip() != l->text() && l->objectName() != QLatin1String("LogLabel"))
-      faults << QStringLiteral("not whole: %1 shows \"%2\" of \"%3\"").arg(l->objectName(), l->text(), l->toolTip());
-  }
-  return faults;
-}
 
 // Every text of the window whole and legible, its captions fitting their controls.
 QStringList wholeTextFaults(QWidget* window) {
@@ -824,6 +465,59 @@ TEST_F(LegibleWindows, TheRaceCardShowsItsWholeHeaderForRacesAsTheServiceSendsTh
     EXPECT_EQ(card->MSFx->geometry(), QRect(px(120), px(1110), px(9700), px(5200)));
     if (qEnvironmentVariableIsSet("BV_SHOT_DIR"))
       card->grab().save(qEnvironmentVariable("BV_SHOT_DIR") + QStringLiteral("/RP1011_%1.png").arg(&c - cases));
+  }
+}
+
+// A race's payout line: every pair of the seven kinds given its winning number or
+// combination, each payout nine digits as the record carries it; the trifecta's first pair
+// paying `trifecta`.
+QString payoutLine(const QString& key, const QString& number, const QString& bracket, const QString& pair,
+                   const QString& triple, const QString& payout, const QString& trifecta) {
+  QStringList f{QStringLiteral("HR"), key};
+  const struct {
+    const QString& combination;
+    int pairs;
+  } kinds[] = {{number, 2}, {number, 4}, {bracket, 2}, {pair, 2}, {pair, 4}, {triple, 2}, {triple, 2}};
+  for (const auto& k : kinds)
+    for (int i = 0; i < k.pairs; ++i) f << k.combination << payout;
+  f[f.size() - 3] = trifecta;
+  return f.join(QLatin1Char(',')) + QLatin1Char(',');
+}
+
+// The results panel of the main window with a race's payouts at their widest: the nine digits
+// of every payout and the widest combinations, and a trifecta the service has paid. Every
+// label shows its whole text as written, apart from its neighbours, at the legible size or
+// more, and the main window still fits the screen.
+TEST_F(LegibleWindows, TheResultsPanelShowsEveryPayoutWhole) {
+  const struct {
+    const char* what;
+    const char* number;
+    const char* bracket;
+    const char* pair;
+    const char* triple;
+    const char* payout;
+    const char* trifecta;
+    const char* trifectaShown;
+  } cases[] = {
+      {"nine digits everywhere", "18", "8-8", "18-17", "18-17-16", "999999999", "999999999", "999,999,999"},
+      {"a record trifecta", "18", "8-8", "18-17", "18-17-16", "000024560", "029832950", "29,832,950"},
+      {"zeros for digits", "08", "8-8", "08-08", "08-08-08", "800000000", "800000000", "800,000,000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString line = payoutLine(raceKey(11), QString::fromLatin1(c.number), QString::fromLatin1(c.bracket),
+                                    QString::fromLatin1(c.pair), QString::fromLatin1(c.triple),
+                                    QString::fromLatin1(c.payout), QString::fromLatin1(c.trifecta));
+    RP1010& main = withRace(dayLines({line}));
+    QApplication::processEvents();
+    ASSERT_TRUE(main.Picture1->isVisible());
+    EXPECT_EQ(main.L_3RenT(0)->text(), QString::fromLatin1(c.triple));
+    EXPECT_EQ(main.L_3RenTH(0)->text(), QString::fromLatin1(c.trifectaShown));
+    EXPECT_EQ(main.L_Tan(1)->text(), QString::number(QString::fromLatin1(c.number).toInt()) + QStringLiteral("番"));
+    const QStringList faults = faultsOf(&main) + illegibleLabels(main.Picture1);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    if (qEnvironmentVariableIsSet("BV_SHOT_DIR"))
+      main.grab().save(qEnvironmentVariable("BV_SHOT_DIR") + QStringLiteral("/RP1010_%1.png").arg(&c - cases));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "run/race_header.h"
 #include "run/widest_race_header.h"
 #include "support/day_lines.h"
+#include "support/uneven_widths.h"
 
 using namespace bv;
 
@@ -106,32 +107,13 @@ TEST(RaceHeader, WeatherTableFromTheDaysLastWeLine) {
   EXPECT_EQ(w.code(8, WeatherTable::Weather), QString());
 }
 
-namespace {
-
-// Widths as a font gives them, its digits of unequal widths: "0" the widest digit and "7"
-// the widest a number can begin with; half-width characters (half-width katakana among
-// them) half as wide as full-width ones.
-int measured(const QString& text) {
-  int width = 0;
-  for (const QChar c : text) {
-    if (c == QLatin1Char('0')) width += 10;
-    else if (c == QLatin1Char('7')) width += 9;
-    else if (c.isDigit()) width += 7;
-    else if (c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) width += 6;
-    else width += 12;
-  }
-  return width;
-}
-
-}  // namespace
-
-// No race the service can send gives a header line wider than the widest lines: races drawn
-// over the whole of every field's bytes (codes in and out of the tables, names of up to 30
-// full-width characters, padded or not, numbers in all their places), and the races that
-// reach the widest name line: a three-digit edition, a name of 30 full-width characters and
-// the widest grade.
+// No race the service can send gives a header line wider than the widest lines, measured in a
+// font whose digits differ in width: races drawn over the whole of every field's bytes (codes
+// in and out of the tables, names of up to 30 full-width characters, padded or not, numbers in
+// all their places), and the races that reach the widest name line: a three-digit edition, a
+// name of 30 full-width characters and the widest grade.
 TEST(RaceHeader, NoRaceIsWiderThanTheWidestHeaderLines) {
-  const std::array<QString, 3> widest = WidestRaceHeaderLines(measured);
+  const std::array<QString, 3> widest = WidestRaceHeaderLines(test::UnevenWidth);
   std::mt19937 draw(20241214);
   const auto pick = [&draw](int from, int to) { return std::uniform_int_distribution<int>(from, to)(draw); };
   const auto character = [&pick] { return QString(QLatin1Char(static_cast<char>(pick('!', '~')))); };
@@ -142,7 +124,7 @@ TEST(RaceHeader, NoRaceIsWiderThanTheWidestHeaderLines) {
     SplitRaceFields(line, fields);
     RaceHeaderTexts texts;
     WriteRaceHeader(fields, line, date, race, texts);
-    for (size_t i = 0; i < 3; ++i) EXPECT_LE(measured(texts.lines[i]), measured(widest[i])) << texts.lines[i].toStdString();
+    for (size_t i = 0; i < 3; ++i) EXPECT_LE(test::UnevenWidth(texts.lines[i]), test::UnevenWidth(widest[i])) << texts.lines[i].toStdString();
     return texts;
   };
   for (int n = 0; n < 20000; ++n) {
@@ -169,5 +151,5 @@ TEST(RaceHeader, NoRaceIsWiderThanTheWidestHeaderLines) {
   f[8] = QStringLiteral("700");
   f[9] = QStringLiteral("E");
   const RaceHeaderTexts reached = check(f.join(QLatin1Char(',')), QStringLiteral("20240526"), QStringLiteral("11"));
-  EXPECT_EQ(measured(reached.lines[1]), measured(widest[1])) << widest[1].toStdString();
+  EXPECT_EQ(test::UnevenWidth(reached.lines[1]), test::UnevenWidth(widest[1])) << widest[1].toStdString();
 }

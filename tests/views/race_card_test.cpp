@@ -2,6 +2,9 @@
 // odds display tables, the weather line, and the payout panel.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "support/uneven_widths.h"
 #include "view_lines.h"
 #include "views/payout_panel.h"
 #include "racedata/code_tables.h"
@@ -213,4 +216,48 @@ TEST(PayoutPanel, DeadHeatAndEmptyPairs) {
                          QStringLiteral("         ")}));
   EXPECT_TRUE(q.L_Tan[1].isEmpty());
   EXPECT_TRUE(q.L_TanH[1].isEmpty());
+}
+
+// No payout line gives the panel a text wider than the widest payouts, measured in a font
+// whose digits differ in width ("0" the widest, "7" the widest a number begins with): lines
+// drawn over every field's places (two-digit horse numbers and one-digit brackets of digits
+// or blanks, payouts of nine digits with their leading zeros), and a payout of the widest
+// digits reaches the widest payout.
+TEST(PayoutPanel, NoPayoutLineIsWiderThanTheWidestPayouts) {
+  const WidestPayoutTexts widest = WidestPayouts(test::UnevenWidth);
+  std::mt19937 draw(20261214);
+  const auto pick = [&draw](int from, int to) { return std::uniform_int_distribution<int>(from, to)(draw); };
+  const auto place = [&pick](int places) {
+    QString out;
+    for (int i = 0; i < places; ++i) out += pick(0, 10) == 10 ? QLatin1Char(' ') : QChar(u'0' + pick(0, 9));
+    return out;
+  };
+  const auto combination = [&place](int parts, int places) {
+    QStringList out;
+    for (int i = 0; i < parts; ++i) out << place(places);
+    return out.join(QLatin1Char('-'));
+  };
+  const int pairs[] = {2, 4, 2, 2, 4, 2, 2};
+  const int parts[] = {1, 1, 2, 2, 2, 3, 3};
+  for (int n = 0; n < 5000; ++n) {
+    QStringList f{QStringLiteral("HR"), QStringLiteral("2024052605031211")};
+    for (int k = 0; k < 7; ++k)
+      for (int i = 0; i < pairs[k]; ++i)
+        f << combination(parts[k], k == 2 ? 1 : 2) << QStringLiteral("%1").arg(pick(0, 999999999), 9, 10, QLatin1Char('0'));
+    ResultPanel p;
+    ShowPayouts(p, f.join(QLatin1Char(',')) + QLatin1Char(','));
+    SCOPED_TRACE(f.join(QLatin1Char(',')).toStdString());
+    const auto within = [](const QString& bound, const auto&... labels) {
+      const auto check = [&bound](const auto& texts) {
+        for (const QString& t : texts) EXPECT_LE(test::UnevenWidth(t), test::UnevenWidth(bound)) << t.toStdString();
+      };
+      (check(labels), ...);
+    };
+    within(widest.winning, p.L_Tan, p.L_Fuku, p.L_Waku, p.L_Uma, p.L_Wide, p.L_3RenH, p.L_3RenT);
+    within(widest.payout, p.L_TanH, p.L_FukuH, p.L_WakuH, p.L_UmaH, p.L_WideH, p.L_3RenHH, p.L_3RenTH);
+  }
+  ResultPanel reached;
+  ShowPayouts(reached, hrLine({QStringLiteral("18"), QStringLiteral("700000000")}));
+  EXPECT_EQ(reached.L_TanH[0], QStringLiteral("700,000,000"));
+  EXPECT_EQ(test::UnevenWidth(reached.L_TanH[0]), test::UnevenWidth(widest.payout));
 }

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include "../shell/shell_window_fixture.h"
+#include "kit/gui/twips.h"
 #include "pdf_pages.h"
 #include "platform/pauser.h"
 #include "platform/printing.h"
@@ -25,6 +26,8 @@ class ScreenPrintTest : public test::ShellWindows {
     test::ShellWindows::SetUp();
     printing::resetSettings();
     main = &MainWindow();
+    // As wide as the start places it: laid out for the widest payouts.
+    placeWindowTwips(main, 0, 0, main->outerWidthTwips(), RP1010::kOuterHeightTwips);
     main->show();
   }
 
@@ -93,6 +96,8 @@ TEST_F(ScreenPrintTest, TwoTickedWindowsGiveTwoLandscapePagesInOrder) {
   EXPECT_EQ(page->Image1->pixmap().deviceIndependentSize().toSize(), win->size());
   const QImage mainPicture = page->Picture1->pixmap().toImage();
   ASSERT_FALSE(mainPicture.isNull());
+  // The main window's picture stands whole on the page, its results panel too.
+  EXPECT_TRUE(page->rect().contains(QRect(page->Picture1->pos(), mainPicture.deviceIndependentSize().toSize())));
   EXPECT_NE(mainPicture.pixelColor(20, 12), QColor(255, 0, 0));
   EXPECT_TRUE(button->isVisible());
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's text"));

@@ -23,12 +23,7 @@ constexpr int kWidth = 6015;
 constexpr int kClosedHeight = 840;
 constexpr int kStatusLineHeight = 390;  // Label1 and the margin under it
 constexpr int kDialogHeight = 2355;
-
-// Sets the window's outer height (frame included) in twips, keeping its place and width.
-void setOuterHeight(QWidget* w, int twips) {
-  const int frame = w->frameGeometry().height() - w->geometry().height();
-  w->resize(px(kWidth), std::max(1, px(twips) - frame));
-}
+constexpr int kLabel1Height = 300;
 }  // namespace
 
 IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
@@ -36,7 +31,8 @@ IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("B-Pat Tool ver1.1"));
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  placeTwips(Label1, 120, 60, kWidth - 240, 300);
+  Label1->setWordWrap(true);
+  placeTwips(Label1, 120, 60, kWidth - 240, kLabel1Height);
 
   const QString labels[] = {QStringLiteral("JRAに入金する金額を指定して下さい。"),
                             QStringLiteral("※JRAに入金させる口座の残高に注意して入金を行って下さい。"),
@@ -67,14 +63,37 @@ IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
     connect(button, &QPushButton::clicked, this, [this, i] { NSet_Click(i); });
     NSet.add(i, button);
   }
-  resize(px(kWidth), px(kClosedHeight));
+  setHeight(px(kClosedHeight));
+}
+
+void IPAT_D::setHeight(int pixels) {
+  height_ = pixels;
+  resize(px(kWidth), pixels + statusGrowth_);
+  if (atScreenFoot_ && isVisible()) PlaceAtScreenFoot(this);
+}
+
+void IPAT_D::setStatus(const QString& text) {
+  Label1->setText(text);
+  fitStatusLine();
+}
+
+void IPAT_D::fitStatusLine() {
+  const int growth = std::max(0, Label1->heightForWidth(Label1->width()) - px(kLabel1Height));
+  if (growth == statusGrowth_) return;
+  const int by = growth - statusGrowth_;
+  statusGrowth_ = growth;
+  Label1->resize(Label1->width(), px(kLabel1Height) + growth);
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control != Label1) control->move(control->x(), control->y() + by);
+  setHeight(height_);
 }
 
 void IPAT_D::showWindow() {
   // A purchase's window shows its status line alone, at the foot of the screen, clear of the
   // windows docked under the main window (the runner's grids among them).
   if (!isVisible()) {
-    resize(px(kWidth), px(kStatusLineHeight));
+    atScreenFoot_ = true;
+    setHeight(px(kStatusLineHeight));
     PlaceAtScreenFoot(this);
   }
   show();
@@ -82,10 +101,12 @@ void IPAT_D::showWindow() {
 }
 
 void IPAT_D::showDepositDialog(const QString& status, bool depositEnabled) {
-  Label1->setText(status);
+  atScreenFoot_ = false;
+  setStatus(status);
   NSet(0)->setEnabled(depositEnabled);
   show();
-  setOuterHeight(this, kDialogHeight);
+  // The dialog's outer height (frame included) as designed, keeping its place and width.
+  setHeight(std::max(1, px(kDialogHeight) - (frameGeometry().height() - geometry().height())));
   if (const QScreen* screen = this->screen()) {
     QRect place = frameGeometry();
     place.moveCenter(screen->availableGeometry().center());

@@ -16,7 +16,9 @@
 #include "kit/gui/selection_list.h"
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 #include "run/run_state.h"
+#include "views/payout_panel.h"
 
 namespace bv {
 
@@ -32,6 +34,71 @@ QLabel* label(const QString& name, int index, const QString& text, QWidget* pare
   l->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
   return l;
 }
+
+// The window's designed width and the margin right of the results panel, twips.
+constexpr int kDesignWidth = 15360;
+constexpr int kPanelRightMargin = 60;
+
+// The rows of the results panel: a bet type's name and its label pairs.
+struct ResultsPanelRow {
+  const char* name;
+  ControlArray<QLabel> RP1010::*numbers;
+  ControlArray<QLabel> RP1010::*payouts;
+  const char* numberName;
+  const char* payoutName;
+  int count;
+};
+constexpr ResultsPanelRow kResultsPanelRows[] = {
+    {"単勝", &RP1010::L_Tan, &RP1010::L_TanH, "L_Tan", "L_TanH", 2},
+    {"複勝", &RP1010::L_Fuku, &RP1010::L_FukuH, "L_Fuku", "L_FukuH", 4},
+    {"枠連", &RP1010::L_Waku, &RP1010::L_WakuH, "L_Waku", "L_WakuH", 2},
+    {"馬連", &RP1010::L_Uma, &RP1010::L_UmaH, "L_Uma", "L_UmaH", 2},
+    {"ワイド", &RP1010::L_Wide, &RP1010::L_WideH, "L_Wide", "L_WideH", 4},
+    {"３連複", &RP1010::L_3RenH, &RP1010::L_3RenHH, "L_3RenH", "L_3RenHH", 2},
+    {"３連単", &RP1010::L_3RenT, &RP1010::L_3RenTH, "L_3RenT", "L_3RenTH", 2},
+};
+
+// The results panel, twips: the title and a row for each of the 18 winning entries, whole
+// pixels high (10 pixels a row, two more for the title) so that the 9-pixel texts of two
+// rows never touch, under the panel's border; three columns, the bet type's name, the
+// winning number or combination and the payout (right-aligned), each as designed or as wide
+// as the widest text it can show needs in the panel's font, the first two with a gap after
+// their text, so that every text stands whole and apart from the next.
+struct ResultsPanelLayout {
+  static constexpr int kLeft = 13440;
+  static constexpr int kTop = 30;
+  static constexpr int kMargin = 45;
+  static constexpr int kGap = 60;
+  static constexpr int kTitleTop = 15;
+  static constexpr int kTitleHeight = 180;
+  static constexpr int kRow = 150;
+  static constexpr int kRows = [] {
+    int rows = 0;
+    for (const ResultsPanelRow& r : kResultsPanelRows) rows += r.count;
+    return rows;
+  }();
+  static constexpr int rowsTop() { return kTitleTop + kTitleHeight; }
+  static constexpr int height() { return rowsTop() + kRows * kRow + kTitleTop; }
+  int nameWidth = 435;
+  int numberWidth = 600;
+  int payoutWidth = 735;
+
+  explicit ResultsPanelLayout(const QFont& font) {
+    const QFontMetrics fm(font);
+    const auto widthOf = [&fm](const QString& text) { return fm.horizontalAdvance(text); };
+    int widestName = 0;
+    for (const ResultsPanelRow& r : kResultsPanelRows)
+      widestName = std::max(widestName, widthOf(QString::fromUtf8(r.name)));
+    const WidestPayoutTexts widest = WidestPayouts(widthOf);
+    nameWidth = std::max(nameWidth, twipsOf(widestName) + kGap);
+    numberWidth = std::max(numberWidth, twipsOf(widthOf(widest.winning)) + kGap);
+    payoutWidth = std::max(payoutWidth, twipsOf(widthOf(widest.payout)));
+  }
+  int nameLeft() const { return kMargin; }
+  int numberLeft() const { return nameLeft() + nameWidth; }
+  int payoutLeft() const { return numberLeft() + numberWidth; }
+  int width() const { return payoutLeft() + payoutWidth + kMargin; }
+};
 
 }  // namespace
 
@@ -185,44 +252,34 @@ void RP1010::buildResultsPanel() {
   Picture1 = new QFrame(centralWidget());
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFrameShape(QFrame::StyledPanel);
-  placeTwips(Picture1, 13440, 30, 1860, 2850);
-  // Dark text on white, in a font that fits the rows: the title and 18 rows of 148 twips
-  // fill the panel's height.
+  // Dark text on white, at the legible size.
   Picture1->setAutoFillBackground(true);
   Picture1->setStyleSheet(
-      QStringLiteral("QFrame#Picture1{background:white;} QLabel{color:black;font-size:9px;}"));
-  constexpr int kRow = 148;  // twips
+      QStringLiteral("QFrame#Picture1{background:white;} QLabel{color:black;font-size:%1px;}")
+          .arg(kLegiblePixelSize));
+  QFont panelFont = font();
+  panelFont.setPixelSize(kLegiblePixelSize);
+  const ResultsPanelLayout layout(panelFont);
+  using L = ResultsPanelLayout;
+  placeTwips(Picture1, L::kLeft, L::kTop, layout.width(), L::height());
+  outerWidthTwips_ = std::min(twipsOf(kWidestWindowPixels),
+                              std::max(kDesignWidth, L::kLeft + layout.width() + kPanelRightMargin));
   auto* title = label(QStringLiteral("Picture1_title"), -1, QStringLiteral("レース結果"), Picture1);
-  placeTwips(title, 45, 15, 1770, kRow);
-  struct Row {
-    const char* name;
-    ControlArray<QLabel>* numbers;
-    ControlArray<QLabel>* payouts;
-    const char* numberName;
-    const char* payoutName;
-    int count;
-  };
-  const Row rows[] = {
-      {"単勝", &L_Tan, &L_TanH, "L_Tan", "L_TanH", 2},
-      {"複勝", &L_Fuku, &L_FukuH, "L_Fuku", "L_FukuH", 4},
-      {"枠連", &L_Waku, &L_WakuH, "L_Waku", "L_WakuH", 2},
-      {"馬連", &L_Uma, &L_UmaH, "L_Uma", "L_UmaH", 2},
-      {"ワイド", &L_Wide, &L_WideH, "L_Wide", "L_WideH", 4},
-      {"３連複", &L_3RenH, &L_3RenHH, "L_3RenH", "L_3RenHH", 2},
-      {"３連単", &L_3RenT, &L_3RenTH, "L_3RenT", "L_3RenTH", 2},
-  };
-  int top = 15 + kRow;
-  for (const Row& r : rows) {
-    placeTwips(label(QStringLiteral("Picture1_name"), -1, QString::fromUtf8(r.name), Picture1), 45,
-               top, 435, kRow);
-    for (int i = 0; i < r.count; ++i, top += kRow) {
+  placeTwips(title, L::kMargin, L::kTitleTop, layout.width() - 2 * L::kMargin, L::kTitleHeight);
+  int top = L::rowsTop();
+  for (const ResultsPanelRow& r : kResultsPanelRows) {
+    placeTwips(label(QStringLiteral("Picture1_name"), -1, QString::fromUtf8(r.name), Picture1),
+               layout.nameLeft(), top, layout.nameWidth, L::kRow);
+    ControlArray<QLabel>& numbers = this->*r.numbers;
+    ControlArray<QLabel>& payouts = this->*r.payouts;
+    for (int i = 0; i < r.count; ++i, top += L::kRow) {
       auto* n = label(QString::fromLatin1(r.numberName), i, QString(), Picture1);
       auto* p = label(QString::fromLatin1(r.payoutName), i, QString(), Picture1);
       p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      placeTwips(n, 480, top, 600, kRow);
-      placeTwips(p, 1080, top, 735, kRow);
-      r.numbers->add(i, n);
-      r.payouts->add(i, p);
+      placeTwips(n, layout.numberLeft(), top, layout.numberWidth, L::kRow);
+      placeTwips(p, layout.payoutLeft(), top, layout.payoutWidth, L::kRow);
+      numbers.add(i, n);
+      payouts.add(i, p);
     }
   }
 }

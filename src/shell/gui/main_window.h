@@ -69,6 +69,11 @@ class RP1010 : public QMainWindow {
   // What the other windows reach of this one (handed over while it exists).
   MainWindowLink windowLink;
 
+  // The window's outer size (frame included), twips: as designed, 3570 high and 15360 wide
+  // or as wide as its results panel, laid out for the widest payouts, needs.
+  int outerWidthTwips() const { return outerWidthTwips_; }
+  static constexpr int kOuterHeightTwips = 3570;
+
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -85,6 +90,7 @@ class RP1010 : public QMainWindow {
   void fillMenuBar();
   void setColours();
   QAction* M_Dummy2 = nullptr;  // the separator of the "操作" menu
+  int outerWidthTwips_ = 0;
 };
 
 }  // namespace bv

@@ -65,13 +65,13 @@ void ShowMainWindow(RP1010& main) {
   runState().busyFlag = false;
   main.Frame5->resize(main.Frame5->width(), px(2055));
   setPictures(main, 17, 57, false);
-  placeWindowTwips(&main, 0, 0, 15360, 3570);
+  placeWindowTwips(&main, 0, 0, main.outerWidthTwips(), RP1010::kOuterHeightTwips);
   if (!main.Image1(73)->isHidden()) SetWindowTopmost(&main);
   main.Picture1->setEnabled(false);
   LoadMainSchedule(main);
   main.show();
   // Once shown the window's frame is known: the outer rectangle is placed again.
-  placeWindowTwips(&main, 0, 0, 15360, 3570);
+  placeWindowTwips(&main, 0, 0, main.outerWidthTwips(), RP1010::kOuterHeightTwips);
 }
 
 void UpdateMainCaption(RP1010& main) {

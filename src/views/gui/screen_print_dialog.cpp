@@ -17,6 +17,11 @@ namespace {
 const char* const kPrintable[] = {"RP1100", "RP1200", "RP1600", "RP1700",
                                   "RP3100", "RP4100", "RP4200", "RP4300"};
 
+// The sample page's designed width and its picture of the main window, twips.
+constexpr int kPageWidth = 15405;
+constexpr int kMainPictureLeft = 30;
+constexpr int kMainPictureWidth = 15360;
+
 QPushButton* commandButton(const QString& name, const QString& text, const QColor& back,
                            int left, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
@@ -102,11 +107,11 @@ RP1030::RP1030(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RP1030"));
   setWindowTitle(QStringLiteral("印刷見本"));
   setViewBackground(this, Qt::white);
-  resize(px(15405), px(11145));
+  resize(px(kPageWidth), px(11145));
   Picture1 = new QLabel(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  placeTwips(Picture1, 30, 30, 15360, 3570);
+  placeTwips(Picture1, kMainPictureLeft, 30, kMainPictureWidth, 3570);
   Picture2 = new QFrame(this);
   Picture2->setObjectName(QStringLiteral("Picture2"));
   placeTwips(Picture2, 30, 3600, 15315, 7485);
@@ -114,6 +119,14 @@ RP1030::RP1030(QWidget* parent) : QWidget(parent, Qt::Window) {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   placeTwips(Image1, 0, 0, 15360, 7335);
+}
+
+void RP1030::showMainWindowPicture(const QPixmap& picture) {
+  Picture1->setPixmap(picture);
+  const int pictureWidth =
+      std::max(px(kMainPictureWidth), static_cast<int>(std::ceil(picture.deviceIndependentSize().width())));
+  Picture1->resize(pictureWidth, Picture1->height());
+  resize(px(kPageWidth) + pictureWidth - px(kMainPictureWidth), height());
 }
 
 QString PrintableWindowName(int checkBox) {
@@ -168,7 +181,7 @@ void PrintScreenByName(const QString& name) {
     window->show();
     window->activateWindow();
     page->Image1->setPixmap(CaptureWindow(window));
-    page->Picture1->setPixmap(CaptureWindow(forms::loaded(QStringLiteral("RP1010"))));
+    page->showMainWindowPicture(CaptureWindow(forms::loaded(QStringLiteral("RP1010"))));
     // Under the main window, raised as far as its foot must to stay on the screen.
     if (!page->isVisible()) DockUnderMainWindowOnScreen(page);
     page->show();

@@ -58,6 +58,10 @@ class RP1030 : public QWidget {
  public:
   explicit RP1030(QWidget* parent = nullptr);
 
+  // Shows the main window's picture in Picture1, whole: Picture1 and the page are widened
+  // for a main window wider than designed (laid out for its widest payouts).
+  void showMainWindowPicture(const QPixmap& picture);
+
   QLabel* Picture1 = nullptr;
   QFrame* Picture2 = nullptr;
   QLabel* Image1 = nullptr;

@@ -1,0 +1,30 @@
+#pragma once
+// A window as a user sees it on a 1600 x 1000 screen with a window manager: every caption of
+// a label (one that wraps its text on the lines it wraps to), an option, a button or a course
+// box fits its control (its font's metrics against its geometry), no two captions of one
+// panel lie on one another and none reaches the edge of a painted panel it stands partly on,
+// every grid shows the rows and columns holding a text or can scroll to them, the progress
+// window covers none of the window's grids, and the window fits the screen with its frame.
+#include <QStringList>
+#include <QWidget>
+
+namespace bv::test {
+
+// The faults of the window's captions, grids, frames and place, each described ("cut: ...",
+// "on one another: ...", "... runs off the screen"); empty when it has none.
+QStringList faultsOf(QWidget* window);
+
+// The texts the window's grids paint that are not shown whole and legible in their cells,
+// scrolled over every place the grids can show.
+QStringList cutPaintedGridTexts(QWidget* window);
+
+// The texts that the comprehensive analysis paints in its table and that their cells cut;
+// the texts that the bet-judgement list and the bracket-quinella database paint and do not
+// show whole and legible.
+QStringList cutPaintedCells(QWidget* window);
+
+// The labels showing a text in a font below the legible size, or a stand-in for a text too
+// wide for them (its whole text then in their tooltip).
+QStringList illegibleLabels(QWidget* window);
+
+}  // namespace bv::test
