@@ -58,6 +58,8 @@ constexpr ResultsPanelRow kResultsPanelRows[] = {
     {"３連単", &RP1010::L_3RenT, &RP1010::L_3RenTH, "L_3RenT", "L_3RenTH", 2},
 };
 
+}  // namespace
+
 // The results panel, twips: the title and a row for each of the 18 winning entries, whole
 // pixels high (10 pixels a row, two more for the title) so that the 9-pixel texts of two
 // rows never touch, under the panel's border; three columns, the bet type's name, the
@@ -83,24 +85,28 @@ struct ResultsPanelLayout {
   int numberWidth = 600;
   int payoutWidth = 735;
 
+  // As designed.
+  ResultsPanelLayout() = default;
+  // For the widest texts in the panel's font (at the legible size).
   explicit ResultsPanelLayout(const QFont& font) {
     const QFontMetrics fm(font);
     const auto widthOf = [&fm](const QString& text) { return fm.horizontalAdvance(text); };
-    int widestName = 0;
+    QString widestName;
     for (const ResultsPanelRow& r : kResultsPanelRows)
-      widestName = std::max(widestName, widthOf(QString::fromUtf8(r.name)));
+      if (widthOf(QString::fromUtf8(r.name)) > widthOf(widestName)) widestName = QString::fromUtf8(r.name);
     const WidestPayoutTexts widest = WidestPayouts(widthOf);
-    nameWidth = std::max(nameWidth, twipsOf(widestName) + kGap);
-    numberWidth = std::max(numberWidth, twipsOf(widthOf(widest.winning)) + kGap);
-    payoutWidth = std::max(payoutWidth, twipsOf(widthOf(widest.payout)));
+    const auto showingWhole = [&font](const QString& text, int margins, int designWidth) {
+      return twipsOf(WidthShowingWhole(font, text, px(margins), px(designWidth)));
+    };
+    nameWidth = showingWhole(widestName, kGap, nameWidth);
+    numberWidth = showingWhole(widest.winning, kGap, numberWidth);
+    payoutWidth = showingWhole(widest.payout, 0, payoutWidth);
   }
   int nameLeft() const { return kMargin; }
   int numberLeft() const { return nameLeft() + nameWidth; }
   int payoutLeft() const { return numberLeft() + numberWidth; }
   int width() const { return payoutLeft() + payoutWidth + kMargin; }
 };
-
-}  // namespace
 
 RP1010::RP1010(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("RP1010"));
@@ -257,31 +263,45 @@ void RP1010::buildResultsPanel() {
   Picture1->setStyleSheet(
       QStringLiteral("QFrame#Picture1{background:white;} QLabel{color:black;font-size:%1px;}")
           .arg(kLegiblePixelSize));
-  QFont panelFont = font();
-  panelFont.setPixelSize(kLegiblePixelSize);
-  const ResultsPanelLayout layout(panelFont);
+  resultsTitle_ = label(QStringLiteral("Picture1_title"), -1, QStringLiteral("レース結果"), Picture1);
+  for (const ResultsPanelRow& r : kResultsPanelRows) {
+    resultsNames_.push_back(label(QStringLiteral("Picture1_name"), -1, QString::fromUtf8(r.name), Picture1));
+    for (int i = 0; i < r.count; ++i) {
+      (this->*r.numbers).add(i, label(QString::fromLatin1(r.numberName), i, QString(), Picture1));
+      auto* p = label(QString::fromLatin1(r.payoutName), i, QString(), Picture1);
+      p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      (this->*r.payouts).add(i, p);
+    }
+  }
+  placeResultsPanel(ResultsPanelLayout());
+}
+
+void RP1010::layOutResultsPanel() {
+  if (resultsPanelLaidOut_) return;
+  resultsPanelLaidOut_ = true;
+  placeResultsPanel(ResultsPanelLayout(LegibleFont(font())));
+}
+
+void RP1010::placeResultsPanel(const ResultsPanelLayout& layout) {
   using L = ResultsPanelLayout;
   placeTwips(Picture1, L::kLeft, L::kTop, layout.width(), L::height());
   outerWidthTwips_ = std::min(twipsOf(kWidestWindowPixels),
                               std::max(kDesignWidth, L::kLeft + layout.width() + kPanelRightMargin));
-  auto* title = label(QStringLiteral("Picture1_title"), -1, QStringLiteral("レース結果"), Picture1);
-  placeTwips(title, L::kMargin, L::kTitleTop, layout.width() - 2 * L::kMargin, L::kTitleHeight);
+  placeTwips(resultsTitle_, L::kMargin, L::kTitleTop, layout.width() - 2 * L::kMargin, L::kTitleHeight);
   int top = L::rowsTop();
-  for (const ResultsPanelRow& r : kResultsPanelRows) {
-    placeTwips(label(QStringLiteral("Picture1_name"), -1, QString::fromUtf8(r.name), Picture1),
-               layout.nameLeft(), top, layout.nameWidth, L::kRow);
-    ControlArray<QLabel>& numbers = this->*r.numbers;
-    ControlArray<QLabel>& payouts = this->*r.payouts;
+  for (size_t k = 0; k < std::size(kResultsPanelRows); ++k) {
+    const ResultsPanelRow& r = kResultsPanelRows[k];
+    placeTwips(resultsNames_[k], layout.nameLeft(), top, layout.nameWidth, L::kRow);
     for (int i = 0; i < r.count; ++i, top += L::kRow) {
-      auto* n = label(QString::fromLatin1(r.numberName), i, QString(), Picture1);
-      auto* p = label(QString::fromLatin1(r.payoutName), i, QString(), Picture1);
-      p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      placeTwips(n, layout.numberLeft(), top, layout.numberWidth, L::kRow);
-      placeTwips(p, layout.payoutLeft(), top, layout.payoutWidth, L::kRow);
-      numbers.add(i, n);
-      payouts.add(i, p);
+      placeTwips((this->*r.numbers)(i), layout.numberLeft(), top, layout.numberWidth, L::kRow);
+      placeTwips((this->*r.payouts)(i), layout.payoutLeft(), top, layout.payoutWidth, L::kRow);
     }
   }
+}
+
+int RP1010::outerWidthTwips() {
+  layOutResultsPanel();
+  return outerWidthTwips_;
 }
 
 void RP1010::buildStatusLine() {
@@ -336,7 +356,10 @@ void RP1010::fillMenuBar() {
 }
 
 bool RP1010::event(QEvent* event) {
-  if (event->type() == QEvent::Polish && !menuWidget()) fillMenuBar();
+  if (event->type() == QEvent::Polish) {
+    if (!menuWidget()) fillMenuBar();
+    layOutResultsPanel();
+  }
   return QMainWindow::event(event);
 }
 

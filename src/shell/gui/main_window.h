@@ -13,12 +13,15 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QTimer>
+#include <vector>
 
 #include "kit/gui/control_array.h"
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/picture_button.h"
 
 namespace bv {
+
+struct ResultsPanelLayout;  // where the results panel's labels stand (main_window.cpp)
 
 class RP1010 : public QMainWindow {
   Q_OBJECT
@@ -70,8 +73,11 @@ class RP1010 : public QMainWindow {
   MainWindowLink windowLink;
 
   // The window's outer size (frame included), twips: as designed, 3570 high and 15360 wide
-  // or as wide as its results panel, laid out for the widest payouts, needs.
-  int outerWidthTwips() const { return outerWidthTwips_; }
+  // or as wide as its results panel, laid out for the widest payouts, needs. The panel is
+  // made at its designed widths and laid out (its texts measured) when the window is
+  // polished or its width is first asked for, so that a window never shown (the automatic
+  // run's) measures no text.
+  int outerWidthTwips();
   static constexpr int kOuterHeightTwips = 3570;
 
  protected:
@@ -85,11 +91,16 @@ class RP1010 : public QMainWindow {
   void buildCalendarFrame();
   void buildSnapshotFrame();
   void buildResultsPanel();
+  void layOutResultsPanel();
+  void placeResultsPanel(const ResultsPanelLayout& layout);
   void buildStatusLine();
   void buildMenuBar();
   void fillMenuBar();
   void setColours();
   QAction* M_Dummy2 = nullptr;  // the separator of the "操作" menu
+  QLabel* resultsTitle_ = nullptr;
+  std::vector<QLabel*> resultsNames_;  // the bet types' names, one per kind
+  bool resultsPanelLaidOut_ = false;
   int outerWidthTwips_ = 0;
 };
 
