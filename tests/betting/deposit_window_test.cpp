@@ -63,7 +63,7 @@ TEST_F(DepositDialog, ShowsTheDaysCountAndWithoutThePinNoDepositButton) {
   ASSERT_NE(dialog(), nullptr);
   EXPECT_TRUE(dialog()->isVisible());
   EXPECT_EQ(dialog()->Label1->text(), "I-PAT入金処理  本日初回");
-  EXPECT_EQ(dialog()->frameGeometry().height(), px(2355));
+  EXPECT_EQ(dialog()->height(), px(2355));  // as designed, the frame around it
   EXPECT_TRUE(dialog()->NSet(0)->isEnabled());
   EXPECT_TRUE(messages.texts().isEmpty());
   dialog()->NSet(1)->click();

@@ -62,6 +62,7 @@ class RefusedService : public test::DepositFixture {
     forms::reset();
     purchase_window::setProvider({});
   }
+  test::DesktopFrame frame_{test::kOpenboxFrame};  // the windows placed as in openbox's frames
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // RP1700 in the running program: the menu's comprehensive-analysis buttons run the
 // analysis on the result models of the run and show the window docked under the main
 // window; closing hides it; a failing work-table statement is told once and shows nothing.
+#include <QScreen>
 #include <QSqlQuery>
 
 #include "analysis/judgement/comprehensive_window.h"
@@ -9,6 +10,8 @@
 #include "analysis/snapshots/bracket_analysis.h"
 #include "analysis/snapshots/odds_matrix_window.h"
 #include "analysis/snapshots/snapshot_services.h"
+#include "kit/gui/docking.h"
+#include "kit/gui/window_frame.h"
 #include "racedata/result_panel.h"
 #include "run/bracket_colours.h"
 #include "shell/gui/main_window_handlers.h"
@@ -54,7 +57,9 @@ TEST_F(ComprehensiveWindowTest, MenuButtonShowsTheFilledTableDocked) {
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("枠連総合分析"));
-  EXPECT_EQ(window->pos().y(), main.frameGeometry().bottom() + 1);
+  // Under the main window, raised as far as it must to end on the screen.
+  EXPECT_EQ(window->pos().y(), TopOnScreen(main.frameGeometry().bottom() + 1, OuterRect(window).height(),
+                                           window->screen()->availableGeometry()));
   EXPECT_EQ(window->pos().x(), 0);
   const ComprehensiveWindow& w = comprehensiveWindow();
   EXPECT_EQ(w.L_C_Jun[0].Caption, QStringLiteral("1"));

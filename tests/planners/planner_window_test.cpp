@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QMap>
 #include <QSet>
 #include <QTableWidget>
 #include <utility>
@@ -379,8 +380,9 @@ TEST_F(PlannerWindows, TheCandidateHeadingsAndLinesFitTheirLabels) {
 }
 
 // Each heading of the purchase list stands over its column, within a pixel at either edge
-// ("馬番" over the kind and the combination), in the three planners and at each width the
-// list takes: as designed, and widened for its widest texts in fonts that need more room.
+// ("馬番" over the kind and the combination), in the three planners, whatever font the
+// desktop gives the application: the windows draw in their design font, so the list keeps one
+// width with every application font.
 TEST_F(PlannerWindows, EachPurchaseListHeadingStandsOverItsColumns) {
   // The list's columns under each of the heading grid's seven columns.
   const struct {
@@ -397,7 +399,7 @@ TEST_F(PlannerWindows, EachPurchaseListHeadingStandsOverItsColumns) {
     QFont font;
     ~Restore() { QApplication::setFont(font); }
   } restore{applicationFont};
-  QSet<int> listWidths;
+  QMap<QString, QSet<int>> listWidths;  // by planner
   for (const QString& family : {applicationFont.family(), QStringLiteral("DejaVu Sans Mono"),
                                QStringLiteral("DejaVu Serif")}) {
     QFont font = applicationFont;
@@ -409,7 +411,7 @@ TEST_F(PlannerWindows, EachPurchaseListHeadingStandsOverItsColumns) {
       PlannerWindow w(*model);
       w.show();
       ASSERT_EQ(w.KMidashi->columnCount(), 7);
-      listWidths.insert(w.KList->width());
+      listWidths[model->config().windowName].insert(w.KList->width());
       for (int h = 0; h < 7; ++h) {
         const auto heading = edges(w.KMidashi, &w, h, h);
         const auto column = edges(w.KList, &w, under[h].first, under[h].last);
@@ -418,5 +420,5 @@ TEST_F(PlannerWindows, EachPurchaseListHeadingStandsOverItsColumns) {
       }
     }
   }
-  EXPECT_GT(listWidths.size(), 1);  // the fonts gave the list more than one width
+  for (const QSet<int>& widths : listWidths) EXPECT_EQ(widths.size(), 1);
 }

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -67,6 +68,8 @@ class LegibleWindows : public RaceSelection {
     resetAutoRun();
     RaceSelection::TearDown();
   }
+  // The windows are placed in openbox's frames unless a test puts them in another's.
+  std::optional<DesktopFrame> frame_{std::in_place, kOpenboxFrame};
 };
 
 // How each window is opened: a menu picture or a menu item of the main window.
@@ -123,7 +126,30 @@ const Opening kOpenings[] = {
     {"RP1030", [](RP1010&) { PrintScreenByName(QStringLiteral("RP1700")); }},
 };
 
-TEST_F(LegibleWindows, EveryCaptionFitsAndEveryWindowFitsTheScreen) {
+// The desktops whose window managers frame the windows: each tells its frame once a window is
+// shown, and the program places its windows by it.
+struct Desktop {
+  const char* name;
+  QMargins frame;
+};
+const Desktop kDesktops[] = {{"openbox", kOpenboxFrame}, {"GNOME", kGnomeFrame}, {"KDE", kKdeFrame}};
+void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
+
+class LegibleWindowsOnEveryDesktop : public LegibleWindows, public ::testing::WithParamInterface<Desktop> {
+ protected:
+  void SetUp() override {
+    LegibleWindows::SetUp();
+    frame_.emplace(GetParam().frame);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, LegibleWindowsOnEveryDesktop, ::testing::ValuesIn(kDesktops),
+                         [](const ::testing::TestParamInfo<Desktop>& info) { return std::string(info.param.name); });
+
+// Every window, with the frame of each desktop's window manager around it: its captions fit,
+// its controls stand inside its client (the frame takes none of its pixels) and it stays on
+// the screen, frame included.
+TEST_P(LegibleWindowsOnEveryDesktop, EveryCaptionFitsAndEveryWindowFitsTheScreen) {
   RP1010& main = withRace();
   QList<Opening> openings(std::begin(kOpenings), std::end(kOpenings));
   openings.append(QList<Opening>(std::begin(kRunOpenings), std::end(kRunOpenings)));

@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, PrintSelectionSetsUpTheDialog) {
             QStringLiteral("単勝買い目"));
   const QRect outer = main.frameGeometry();
   EXPECT_EQ(dialog->pos().y(), outer.bottom() + 1 + 20);
-  EXPECT_EQ(dialog->pos().x(), (outer.width() - 300) / 2);
+  EXPECT_EQ(dialog->pos().x(), (outer.width() - OuterRect(dialog).width()) / 2);
   EXPECT_TRUE(messages.shown().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "support/legible_windows.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include "kit/gui/form_registry.h"
 #include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/whole_text.h"
+#include "kit/gui/window_frame.h"
 #include "support/painted_texts.h"
 
 namespace bv::test {
@@ -38,28 +40,10 @@ namespace {
 
 const QRect kScreen(0, 0, 1600, 1000);
 
-// The frame a window manager puts around every window (openbox's default theme on this
-// screen: 20 pixels above a window, its title bar, 5 below and 1 at each side). The tests run
-// without one: a window docked under another stands higher by the frames of the windows
-// above it, and is itself smaller by its own.
-constexpr int kFrameTop = 20;
-constexpr int kFrameBottom = 5;
-constexpr int kFrameSide = 1;
-constexpr int kFrameHeight = kFrameTop + kFrameBottom;
-
-// The place a window takes on a screen with a window manager: below each shown window that
-// stands wholly above it (the windows docked one under another), framed.
-QRect framedPlace(const QWidget* window) {
-  QRect outer = window->frameGeometry();
-  int above = 0;
-  for (const QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == window || !w->isVisible()) continue;
-    const QRect r = w->frameGeometry();
-    if (r.bottom() < outer.top() && r.left() <= outer.right() && outer.left() <= r.right()) ++above;
-  }
-  outer.translate(0, above * kFrameHeight);
-  return outer.adjusted(0, 0, 2 * kFrameSide, kFrameHeight);
-}
+// The place a window takes on the screen, its window manager's frame included: the tests'
+// offscreen windows have no frame of their own, so the frame taken is the desktop's that the
+// test set (kOpenboxFrame unless it set another), with which the program placed them.
+QRect framedPlace(const QWidget* window) { return OuterRect(window); }
 
 // The text of a control and the room its font needs for it.
 struct Caption {
@@ -207,7 +191,8 @@ QStringList gridsUnderProgress(QWidget* window) {
   const QRect place = framedPlace(window);
   for (QTableWidget* g : window->findChildren<QTableWidget*>()) {
     if (!shown(g, window)) continue;
-    const QRect grid(place.topLeft() + QPoint(kFrameSide, kFrameTop) + g->mapTo(window, QPoint(0, 0)), g->size());
+    const QMargins frame = WindowFrame(window);
+    const QRect grid(place.topLeft() + QPoint(frame.left(), frame.top()) + g->mapTo(window, QPoint(0, 0)), g->size());
     if (grid.intersects(progress))
       faults << QStringLiteral("the progress window covers %1").arg(g->objectName());
   }
@@ -259,6 +244,9 @@ QStringList coveredTitles(QWidget* window) {
 }
 
 }  // namespace
+
+DesktopFrame::DesktopFrame(const QMargins& frame) { SetDesktopWindowFrame(frame); }
+DesktopFrame::~DesktopFrame() { SetDesktopWindowFrame(QMargins()); }
 
 // The texts the grids of a window paint, scrolled over every place they can show, measured
 // against their cells: each is the text its cell holds (no stand-in for it), in a font no
@@ -350,13 +338,36 @@ QStringList cutPaintedCells(QWidget* window) {
   return faults;
 }
 
+// The controls shown in the window that stand partly outside its client, cut by its edge as
+// a frame taking the client's pixels would cut them (a scrolled area's contents aside: they scroll into view).
+QStringList controlsOutsideTheClient(QWidget* window) {
+  QStringList faults;
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || w->isWindow()) continue;
+    bool scrolled = false;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+      const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+      scrolled = scrolled || (area && area->viewport() == p);
+    }
+    if (scrolled) continue;
+    // A control parked wholly outside shows nothing; one standing partly outside is cut.
+    const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+    if (window->rect().intersects(place) && !window->rect().contains(place))
+      faults << QStringLiteral("outside the client: %1 at %2,%3 %4x%5 in %6x%7")
+                    .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
+                    .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                    .arg(window->width()).arg(window->height());
+  }
+  return faults;
+}
+
 // The captions cut by their control, pairs of captions of one panel whose texts overlap
 // (pictures stacked on one place aside: only the topmost is seen), covered frame titles, grids that
-// hide what they hold, a progress window on a grid, and a window larger than the screen or
-// off it, its window manager's frame included.
+// hide what they hold, a progress window on a grid, controls outside the client, and a window
+// larger than the screen or off it, its window manager's frame included.
 QStringList faultsOf(QWidget* window) {
   QStringList faults = coveredTitles(window) + unreachableCells(window) + gridsUnderProgress(window) +
-                       cutPaintedCells(window);
+                       cutPaintedCells(window) + controlsOutsideTheClient(window);
   // The runner's grids show their row titles and the run's texts whole.
   if (window->objectName() == QLatin1String("RP7200")) faults << cutPaintedGridTexts(window);
   const QList<Caption> captions = captionsOf(window);

@@ -4,11 +4,30 @@
 // box fits its control (its font's metrics against its geometry), no two captions of one
 // panel lie on one another and none reaches the edge of a painted panel it stands partly on,
 // every grid shows the rows and columns holding a text or can scroll to them, the progress
-// window covers none of the window's grids, and the window fits the screen with its frame.
+// window covers none of the window's grids, every control stands inside the window's client,
+// and the window fits the screen with its frame (the DesktopFrame that the test set).
+#include <QMargins>
 #include <QStringList>
 #include <QWidget>
 
 namespace bv::test {
+
+// The frames window managers put around a window (left, title bar, right, bottom), as they
+// report them on a 1600 x 1000 screen: openbox's default theme, GNOME's mutter (its title
+// bar, no borders) and KDE's kwin (its title bar, borders of 5).
+inline const QMargins kOpenboxFrame(1, 20, 1, 5);
+inline const QMargins kGnomeFrame(0, 37, 0, 0);
+inline const QMargins kKdeFrame(5, 41, 5, 5);
+
+// The desktop's frame around the windows a test places, as the window manager tells it to the
+// program, for the test's time (the offscreen screen's windows have none).
+class DesktopFrame {
+ public:
+  explicit DesktopFrame(const QMargins& frame);
+  ~DesktopFrame();
+  DesktopFrame(const DesktopFrame&) = delete;
+  DesktopFrame& operator=(const DesktopFrame&) = delete;
+};
 
 // The faults of the window's captions, grids, frames and place, each described ("cut: ...",
 // "on one another: ...", "... runs off the screen"); empty when it has none.

@@ -1,19 +1,25 @@
 // Test entry: every test program runs on Qt's offscreen platform, with instant pauses
-// a fresh program folder per test program, and pages printed to files only.
+// a fresh program folder per test program, pages printed to files only, and the program's
+// design font over whatever font the desktop gives (BV_TEST_DESKTOP_FONT, "family,points",
+// gives one as a platform theme does: for the application and for kinds of widgets).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include "kit/gui/application_setup.h"
+#include "kit/gui/design_font.h"
 #include "platform/app_paths.h"
 #include "platform/gui/printing_service.h"
 #include "platform/pauser.h"
 #include "shell/planner_source_wiring.h"
+#include "support/desktop_font.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  bv::test::SetDesktopFontAsAThemeDoes(qEnvironmentVariable("BV_TEST_DESKTOP_FONT"));
+  bv::UseDesignFontForApplication();  // as the program
   bv::InstallInputRules();  // as the program: no wheel turn on a box without the focus
   QTemporaryDir home;
   bv::paths::setAppFolder(home.path());

@@ -9,7 +9,10 @@ namespace bv::test {
 inline void ExpectGrowsWithItsFont(QWidget& window) {
   const QSize designed = window.size();
   QFont large = window.font();
-  large.setPointSizeF(large.pointSizeF() * 1.6);
+  if (large.pixelSize() > 0)
+    large.setPixelSize(large.pixelSize() * 8 / 5);
+  else
+    large.setPointSizeF(large.pointSizeF() * 1.6);
   window.setFont(large);
   EXPECT_GT(window.height(), designed.height());
   EXPECT_GT(window.width(), designed.width());

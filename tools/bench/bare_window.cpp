@@ -2,8 +2,9 @@
 // lets it be painted once and ends.
 //
 // With --start-texts it is the start's font floor instead: the window paints, once, a text
-// in each font the program's start paints (the splash's 30-pixel bold title, Japanese texts
-// at the design size of 12 pixels plain and bold, and at 11, 10 and 9 pixels). Each font is
+// in each font the program's start paints, in the program's design families (the splash's
+// 30-pixel bold title, Japanese texts at the design size of 12 pixels plain and bold, and at
+// 11, 10 and 9 pixels). Each font is
 // a font engine of its own, loaded and shaped from its files on its first text: the least
 // that a start showing these texts pays beyond an empty window.
 #include <QApplication>
@@ -15,7 +16,9 @@
 namespace {
 
 void addStartTexts(QWidget& window) {
+  // The program's design font (kit/gui/design_font.h): its families before the desktop's.
   QFont design = QApplication::font();
+  design.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK JP")});
   design.setPixelSize(12);
   QApplication::setFont(design);
   struct Text {

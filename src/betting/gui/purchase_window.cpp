@@ -105,10 +105,10 @@ void IPAT_D::showDepositDialog(const QString& status, bool depositEnabled) {
   setStatus(status);
   NSet(0)->setEnabled(depositEnabled);
   show();
-  // The dialog's outer height (frame included) as designed, keeping its place and width.
-  setHeight(std::max(1, px(kDialogHeight) - (frameGeometry().height() - geometry().height())));
+  // The dialog's designed height, keeping its width; the frame goes around it.
+  setHeight(px(kDialogHeight));
   if (const QScreen* screen = this->screen()) {
-    QRect place = frameGeometry();
+    QRect place = OuterRect(this);
     place.moveCenter(screen->availableGeometry().center());
     move(place.topLeft());
   }

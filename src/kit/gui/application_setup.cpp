@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTranslator>
 
-#include "kit/gui/twips.h"
+#include "kit/gui/design_font.h"
 #include "kit/gui/wheel_guard.h"
 
 namespace bv {
@@ -37,9 +37,7 @@ void SetApplicationAttributes() {
 }
 
 void SetApplicationDefaults() {
-  QFont font = QApplication::font();
-  font.setPixelSize(kDesignFontPixels);
-  QApplication::setFont(font);
+  UseDesignFontForApplication();
   QApplication::setApplicationName(QStringLiteral("brevant2"));
   LoadQtTranslation();
   InstallInputRules();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kit/gui/form_registry.h"
+#include "kit/gui/window_frame.h"
 
 namespace bv {
 
@@ -22,35 +23,21 @@ QRect screenArea(const QWidget* window) {
 void DockUnderMainWindow(QWidget* window) {
   const QWidget* main = mainWindow();
   if (!window || !main) return;
-  const QRect outer = main->frameGeometry();
-  window->move(0, outer.top() + outer.height());
+  const int dockedTop = OuterRect(main).bottom() + 1;
+  const QRect screen = screenArea(window);
+  const int outerHeight = OuterRect(window).height();
+  window->move(0, screen.isEmpty() ? dockedTop : TopOnScreen(dockedTop, outerHeight, screen));
 }
 
 int TopOnScreen(int dockedTop, int outerHeight, const QRect& screen) {
   return std::max(screen.top(), std::min(dockedTop, screen.bottom() + 1 - outerHeight));
 }
 
-QSize FrameExtra(const QWidget* window) {
-  const QSize own = window->frameGeometry().size() - window->geometry().size();
-  if (!own.isEmpty() || window->isVisible()) return own;
-  const QWidget* main = mainWindow();
-  return main ? main->frameGeometry().size() - main->geometry().size() : own;
-}
-
-void DockUnderMainWindowOnScreen(QWidget* window) {
-  if (!window) return;
-  DockUnderMainWindow(window);
-  const QRect screen = screenArea(window);
-  if (screen.isEmpty()) return;
-  const int outerHeight = window->height() + FrameExtra(window).height();
-  window->move(window->x(), TopOnScreen(window->y(), outerHeight, screen));
-}
-
 void PlaceAtScreenFoot(QWidget* window) {
   if (!window) return;
   const QRect screen = screenArea(window);
   if (screen.isEmpty()) return;
-  const QSize outer = window->size() + FrameExtra(window);
+  const QSize outer = OuterRect(window).size();
   window->move(screen.left() + (screen.width() - outer.width()) / 2, screen.bottom() + 1 - outer.height());
 }
 

@@ -1,28 +1,20 @@
 #pragma once
 // Every analysis, planner and view window is docked directly below the main window:
-// Left 0, Top = the main window's Top + Height (its outer rectangle, frame included).
+// Left 0, Top = the main window's Top + Height (its outer rectangle, frame included), raised
+// as far as it must for its own bottom, frame included, to stay on the screen.
 #include <QRect>
-#include <QSize>
 
 class QWidget;
 
 namespace bv {
 
-// Moves the window under the main window (nothing when the main window is not loaded).
+// Moves the window under the main window (nothing when the main window is not loaded): a
+// window taller than the room under the main window covers the main window's foot.
 void DockUnderMainWindow(QWidget* window);
-
-// Docks the window under the main window, then raises it as far as it must for its bottom,
-// frame included, to stay on the screen: a window taller than the room under the main window
-// covers the main window's foot.
-void DockUnderMainWindowOnScreen(QWidget* window);
 
 // The top of a window of the given outer height docked at dockedTop, raised as far as it must
 // to end on the screen area, and never above its top.
 int TopOnScreen(int dockedTop, int outerHeight, const QRect& screen);
-
-// What the window manager adds around a window (title bar and borders): the window's own once
-// it has been shown, else the main window's, which the window manager frames alike.
-QSize FrameExtra(const QWidget* window);
 
 // Places the window in the middle of the foot of its screen, frame included.
 void PlaceAtScreenFoot(QWidget* window);

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/gui/design_font.h"
 #include "kit/gui/titled_frame.h"
+#include "kit/gui/window_frame.h"
 
 namespace bv {
 
@@ -26,26 +28,24 @@ inline void placeTwips(QWidget* w, int left, int top, int width, int height) {
 
 // A top-level window's outer rectangle (frame included) in twips terms: Top, Left,
 // Height and Width as the windows' own placement rules use them.
-inline int topOf(const QWidget* w) { return twipsOf(w->frameGeometry().top()); }
-inline int heightOf(const QWidget* w) { return twipsOf(w->frameGeometry().height()); }
+inline int topOf(const QWidget* w) { return twipsOf(OuterRect(w).top()); }
+inline int heightOf(const QWidget* w) { return twipsOf(OuterRect(w).height()); }
 
-// Moves and sizes a top-level window so that its outer rectangle, frame included, is
-// (left, top, width, height) in twips.
+// Places a top-level window designed with the outer size (width, height) in twips with its
+// outer rectangle's top left at (left, top): its client takes the whole designed size, and
+// the window manager's frame, whatever it is and whenever it is known, goes around the client
+// and takes nothing from what the window shows.
 inline void placeWindowTwips(QWidget* w, int left, int top, int width, int height) {
-  const QSize frameExtra = w->frameGeometry().size() - w->geometry().size();
   w->move(px(left), px(top));
-  w->resize(px(width) - frameExtra.width(), px(height) - frameExtra.height());
+  w->resize(px(width), px(height));
 }
 
-// The text size the twips layouts are drawn for, in pixels: the system's 9 points on a
-// 96 dpi screen.
-constexpr int kDesignFontPixels = 12;
-
-// Gives a window laid out in twips its design font: the system's family at the design
-// pixel size, whatever the screen's dpi, so that its texts stay inside their controls on a
-// screen with larger fonts. Children with a font of their own keep it.
+// Gives a window laid out in twips its design font: the design families at the design pixel
+// size, whatever the desktop's family and the screen's dpi, so that its texts stay inside
+// their controls on every desktop. Children with a font of their own keep it.
 inline void UseDesignFont(QWidget* window, int pixels = kDesignFontPixels) {
   QFont font = window->font();
+  font.setFamilies(DesignFamilies());
   font.setPixelSize(pixels);
   window->setFont(font);
 }
@@ -89,8 +89,8 @@ inline QList<QWidget*> ControlsOnFrameTitle(const QGroupBox* box) {
 }
 
 // The frames of a window laid out in twips have their controls close under the top edge,
-// where the title stands: each title takes the largest font, up to the frame's own, that
-// keeps it clear of the controls; the controls keep the frame's own font.
+// where the title stands: each title takes the largest font, up to the frame's own and down to
+// the legible size, that keeps it clear of the controls; the controls keep the frame's own font.
 inline void FitFrameTitles(QWidget* window) {
   for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
     if (auto* frame = dynamic_cast<TitledFrame*>(box)) frame->applyTitle();
@@ -99,7 +99,7 @@ inline void FitFrameTitles(QWidget* window) {
     for (QWidget* c : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (!c->testAttribute(Qt::WA_SetFont)) c->setFont(font);
     int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    for (; pixels > 8 && !ControlsOnFrameTitle(box).isEmpty(); --pixels) {
+    for (; pixels > kLegiblePixelSize && !ControlsOnFrameTitle(box).isEmpty(); --pixels) {
       font.setPixelSize(pixels - 1);
       box->setFont(font);
     }

@@ -12,13 +12,12 @@
 #include <optional>
 #include <vector>
 
+#include "kit/gui/design_font.h"
+
 class QLabel;
 
 namespace bv {
 
-// The smallest pixel size a window's text takes: three quarters of the 12-pixel design font,
-// the least at which the strokes of the CJK glyphs stay apart at 96 dpi.
-inline constexpr int kLegiblePixelSize = 9;
 
 // The font in which `text` is at most `width` pixels wide: `font` itself when the text fits
 // it, else the same font at the largest smaller pixel size that fits, not below
@@ -39,9 +38,10 @@ struct ShownText {
 };
 ShownText TextShownWhole(const QFont& font, const QString& text, int width);
 
-// The widest window (pixels) that, framed by a window manager (up to 4 pixels at each side),
-// still fits a screen 1600 pixels wide: as far as places are widened.
-inline constexpr int kWidestWindowPixels = 1600 - 2 * 4;
+// The widest window (pixels) that, framed by a window manager (up to 5 pixels at each side, as
+// KDE's kwin frames a window), still fits a screen 1600 pixels wide: as far as places are
+// widened.
+inline constexpr int kWidestWindowPixels = 1600 - 2 * 5;
 
 // The widths of places side by side, each widened from its designed width to the width it
 // wants (WidthShowingWhole) as far as the places together grow by `room` pixels at most: the

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -259,7 +258,7 @@ void PlannerWindow::buildCandidates() {
   Command4->setVisible(model_.config().hasSelectAll);
   // A line is laid out in cells of 90 twips, one to a half-width character, so that the
   // headings above stand over their columns and the closing combination fits the line.
-  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont mono = DesignFixedFont();
   for (int size = 12; size > 8; --size) {
     mono.setPixelSize(size);
     if (QFontMetrics(mono).horizontalAdvance(QLatin1Char('0')) <= px(90)) break;

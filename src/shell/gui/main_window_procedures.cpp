@@ -70,8 +70,6 @@ void ShowMainWindow(RP1010& main) {
   main.Picture1->setEnabled(false);
   LoadMainSchedule(main);
   main.show();
-  // Once shown the window's frame is known: the outer rectangle is placed again.
-  placeWindowTwips(&main, 0, 0, main.outerWidthTwips(), RP1010::kOuterHeightTwips);
 }
 
 void UpdateMainCaption(RP1010& main) {
@@ -200,8 +198,8 @@ void ShowPrintSelection(RP1010& main) {
   if (!dialog) return;
   dialog->setWindowTitle(QStringLiteral("印刷指示画面"));
   if (auto* printDialog = qobject_cast<RP1020*>(dialog)) offerPrintableWindows(*printDialog, main);
-  const QRect outer = main.frameGeometry();
-  dialog->move(outer.left() + (outer.width() - dialog->frameGeometry().width()) / 2,
+  const QRect outer = OuterRect(&main);
+  dialog->move(outer.left() + (outer.width() - OuterRect(dialog).width()) / 2,
                outer.top() + outer.height() + px(300));
   for (int i = 0; i < 8; ++i) {
     if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(i)))

@@ -14,8 +14,8 @@ struct ScheduleEntry;
 // The main window (loaded on first use; stays loaded for the run).
 RP1010& MainWindow();
 
-// Prepares, places (top left of the screen, its outer size RP1010::outerWidthTwips x 3570
-// twips) and shows the main window;
+// Prepares, places (top left of the screen, its designed size RP1010::outerWidthTwips x 3570
+// twips, the window manager's frame around it) and shows the main window;
 // loads the race calendar into the date list.
 void ShowMainWindow(RP1010& main);
 void UpdateMainCaption(RP1010& main);

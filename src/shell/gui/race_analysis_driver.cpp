@@ -75,8 +75,8 @@ void tell(const QString& text) {
 
 void showProgressBelow(const RP1010& main) {
   const QWidget* download = forms::load(QStringLiteral("RP9000"));
-  const int downloadWidth = download ? twipsOf(download->frameGeometry().width()) : 0;
-  const QRect outer = main.frameGeometry();
+  const int downloadWidth = download ? twipsOf(OuterRect(download).width()) : 0;
+  const QRect outer = OuterRect(&main);
   const int top = twipsOf(outer.top()) + twipsOf(outer.height()) + 1800;
   const int left = twipsOf(outer.left()) + (twipsOf(outer.width()) - downloadWidth) / 2;
   ShowProgress(15, QStringLiteral("時系列データを読み込んでいます。"), QString(), top, left);

@@ -59,7 +59,7 @@ class MainWindowSource : public BetListWindows {
     // Below the main window, clear of its menu bar; a list taller than the room under it
     // (a screen 1000 pixels high with a window manager's frames) rises until its bottom is on
     // the screen, covering the main window's foot.
-    DockUnderMainWindowOnScreen(w);
+    DockUnderMainWindow(w);
     w->show();
     w->raise();
     w->activateWindow();

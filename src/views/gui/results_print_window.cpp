@@ -75,7 +75,7 @@ void ShowPrintConfirmation() {
   if (!wasLoaded) {
     // First placed over the middle of the results sheet.
     if (const QWidget* sheet = forms::loaded(QStringLiteral("RP4500"))) {
-      const QRect area = sheet->frameGeometry();
+      const QRect area = OuterRect(sheet);
       w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
     }
   }

@@ -48,7 +48,8 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(px(kClientWidth), px(kClientHeight));
 
   QTableWidget* header = makeSheetGrid(QStringLiteral("MSMI_0"), kHeaderRows, this);
-  placeTwips(header, 30, 0, 15195, 225);
+  // As wide as the blocks' grids below, whose columns it heads: its edge inside the client.
+  placeTwips(header, 30, 0, 15135, 225);
   MSMI.add(0, header);
   for (int k = 0; k < kSheetBlocks; ++k) {
     auto* label = new QLabel(this);
@@ -75,7 +76,7 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   // The sheet is taller than the room under the main window on a screen 1000 pixels high:
   // it covers the main window's foot rather than run off the screen.
-  DockUnderMainWindowOnScreen(this);
+  DockUnderMainWindow(this);
   showSheet(SelectedDayResultsSheet());
 }
 

@@ -183,7 +183,7 @@ void PrintScreenByName(const QString& name) {
     page->Image1->setPixmap(CaptureWindow(window));
     page->showMainWindowPicture(CaptureWindow(forms::loaded(QStringLiteral("RP1010"))));
     // Under the main window, raised as far as its foot must to stay on the screen.
-    if (!page->isVisible()) DockUnderMainWindowOnScreen(page);
+    if (!page->isVisible()) DockUnderMainWindow(page);
     page->show();
   }
   printing::PrintWindowImage(page, name);

@@ -95,7 +95,9 @@ constexpr int kGapFirst = kPFirst + kPanelColumnCount;
 constexpr int kBFirst = kGapFirst + kGapColumnCount;
 
 constexpr int kMemoLeft = 60;
-constexpr int kRightMargin = 60;
+// Two pixels after the B panel: the room a frame with side borders leaves on a screen 1600
+// pixels wide goes to the columns.
+constexpr int kRightMargin = 30;
 constexpr FontScaledRows kRows{layout::kRowHeight};
 
 QString headingOf(const Column& c) { return HeadingText(c.line1, c.line2); }
