@@ -1,7 +1,7 @@
 #pragma once
 // The rule that keeps the user's input from starting other work while work runs
-// (platform/work_scope.h): for as long as a work scope lives, mouse buttons, keys, the
-// wheel, touch, shortcuts and context menus reach only
+// (platform/work_scope.h): for as long as a work scope lives, mouse buttons, keys, what an
+// input method commits, the wheel, touch, shortcuts and context menus reach only
 // - a modal dialog that the work itself opened (a message box or question answered during
 //   the work), with everything inside it, and
 // - a control that serves the running work (the progress window's cancel button),
