@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "demo_world/prepare_home.h"
 #include "demo_world/world_writer.h"
@@ -13,10 +14,12 @@
 #include "intake/gui/download_window.h"
 #include "intake/setup_download.h"
 #include "platform/settings_store.h"
+#include "platform/work_scope.h"
 #include "scripted_link.h"
 #include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
+#include "support/user_input.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -88,16 +91,24 @@ TEST_F(DownloadWindows, TheCancelButtonShowsWhileAWaitRunsAndEndsIt) {
   l->progress = {1};
   l->planOpen({.downloadCount = 5});
   bool shownDuringWait = false;
+  bool clickedDuringWork = false;
+  QTimer user;  // the user's click, taken while the wait lets events through
+  user.setSingleShot(true);
   l->eachPoll = [&] {
     auto* w = qobject_cast<RP9000*>(forms::loaded(QStringLiteral("RP9000")));
-    if (!w || !w->Cancel->isVisible()) return;
+    if (!w || !w->Cancel->isVisible() || shownDuringWait) return;
     shownDuringWait = true;
-    w->Cancel->click();
+    QObject::connect(&user, &QTimer::timeout, w->Cancel, [&clickedDuringWork, w] {
+      clickedDuringWork = work::running();
+      UserClicks(w->Cancel);
+    });
+    user.start(0);
   };
   link::setCurrent(std::move(scripted));
   stored(QStringLiteral("YS"), QStringLiteral("20240101000000"), {ScheduleRecord({})});
   RP9000_DStart(99, home.file(QStringLiteral("race.sch")), QStringLiteral("20050105"), QString());
   EXPECT_TRUE(shownDuringWait);
+  EXPECT_TRUE(clickedDuringWork);  // the button serves the work: the input guard lets it through
   EXPECT_LE(l->polls, 2);
   auto* w = qobject_cast<RP9000*>(forms::loaded(QStringLiteral("RP9000")));
   ASSERT_NE(w, nullptr);

@@ -7,6 +7,7 @@
 
 #include "kit/gui/design_font.h"
 #include "kit/gui/wheel_guard.h"
+#include "platform/gui/work_input_guard.h"
 
 namespace bv {
 
@@ -48,6 +49,7 @@ void InstallInputRules() {
   if (guard) return;
   guard = new UnfocusedWheelGuard;
   guard->setParent(qApp);
+  InstallWorkInputGuard();
 }
 
 }  // namespace bv
