@@ -34,9 +34,9 @@ namespace bv::test {
 namespace {
 
 // The suite's seeds: each runs as a test of its own, all of them in both builds' runs.
-const quint64 kSuiteSeeds[] = {1, 2, 3, 4};
-constexpr int kSuiteActions = 800;   // per seed
-constexpr int kSuiteSeconds = 75;    // per seed, the wind-down aside
+const quint64 kSuiteSeeds[] = {1, 2, 6, 9};
+constexpr int kSuiteActions = 1000;  // per seed
+constexpr int kSuiteSeconds = 90;    // per seed, the wind-down aside
 constexpr int kWatchdogMs = 30000;   // the longest one event may hold the loop
 constexpr int kMostStarts = 20;      // starts of the program in one run
 constexpr long long kStartBalance = 100000;
@@ -146,7 +146,7 @@ class RandomInput : public ShellWindows {
       log.line(QStringLiteral("start %1 of the program on its folder").arg(starts));
       ASSERT_FALSE(StartNormally(kInProcess)) << "the program ended at its start";
     }
-    if (end == DriveEnd::ProgramEnded) ClearTheProgramsExit();
+    ClearTheProgramsExit();
     const MoneyCheck money = CheckMoney(standin, kStartBalance);
     log.line(QStringLiteral("%1 actions, %2 message boxes, %3 starts in %4 ms; %5")
                  .arg(driver.actionsDone()).arg(answers.shown()).arg(starts).arg(elapsed.elapsed()).arg(money.summary));
