@@ -73,15 +73,9 @@ void ClearTheProgramsExit() {
 // The program as a new start finds it: its windows and run-time state gone, its folder,
 // settings, login data and the service as they were left.
 void ForgetTheEndedProgram() {
-  forms::reset();
   progress::setView(nullptr);
   CloseMainDatabase();
-  resetRunState();
-  resetRunTables();
-  resetLiveOptions();
-  selectedRace() = SelectedRace{};
-  currentSettings() = Settings{};
-  progress::reset();
+  ResetProgramState();
 }
 
 class RandomInput : public ShellWindows {
