@@ -1,7 +1,7 @@
 #include "autorun/race_times.h"
 
-#include "platform/vb_strings.h"
 #include "run/options_state.h"
+#include "run/time_box_minutes.h"
 
 namespace bv {
 
@@ -13,19 +13,24 @@ QString ShiftedClockText(const QString& postTime, int minutes) {
   const int h = postTime.left(colon).trimmed().toInt(&okH);
   const int m = postTime.mid(colon + 1).trimmed().toInt(&okM);
   if (!okH || !okM) return QString();
-  int total = ((h * 60 + m + minutes) % 1440 + 1440) % 1440;
+  // Wide enough for any hour and minute a text can give.
+  const qint64 day = kMinutesOfADay;
+  const qint64 total = ((qint64{h} * 60 + m + minutes) % day + day) % day;
   return QStringLiteral("%1:%2").arg(total / 60, 2, 10, QLatin1Char('0')).arg(total % 60, 2, 10, QLatin1Char('0'));
 }
 
-int MinutesOfOptionText(const QString& text, int fallback) {
-  const int unit = text.indexOf(QStringLiteral("分"));
-  const QString number = (unit < 0 ? text : text.left(unit)).trimmed();
-  if (number.isEmpty() || !number.at(0).isDigit() || number.at(0).unicode() > 127) return fallback;
-  return static_cast<int>(vb::Val(number));
+namespace {
+
+int boxMinutes(int box, int designMinutes) {
+  const OptionsState& o = liveOptions();
+  const auto b = static_cast<size_t>(box);
+  return TimeBoxMinutes(o.Combo1Text[b], o.Combo1List[b]).value_or(designMinutes);
 }
 
-int BetMinutes() { return MinutesOfOptionText(liveOptions().Combo1Text[0], 15); }
+}  // namespace
 
-int ConfirmMinutes() { return MinutesOfOptionText(liveOptions().Combo1Text[1], 10); }
+int BetMinutes() { return boxMinutes(0, 15); }
+
+int ConfirmMinutes() { return boxMinutes(1, 10); }
 
 }  // namespace bv

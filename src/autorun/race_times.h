@@ -9,11 +9,9 @@ namespace bv {
 // The post time moved by the minutes (negative: earlier), as "hh:nn", wrapping within the
 // day; empty when the post time is not hours ":" minutes.
 QString ShiftedClockText(const QString& postTime, int minutes);
-// The minutes of an options box text: the number in front of "分" ("15分" gives 15);
-// a text without a number there gives the fallback.
-int MinutesOfOptionText(const QString& text, int fallback);
 // The minutes before the post time at which a race is bought (HzCom024.Combo1(0), 15
-// when it holds no number) and after it at which its payout is read (Combo1(1), 10).
+// when it holds no number) and after it at which its payout is read (Combo1(1), 10), read
+// by run/time_box_minutes.h: always less than a day.
 int BetMinutes();
 int ConfirmMinutes();
 

@@ -1,6 +1,7 @@
 #include "platform/network_layer.h"
 
 #include "platform/program_module.h"
+#include "platform/work_scope.h"
 
 namespace bv::http {
 
@@ -37,6 +38,8 @@ Response fetch(const Request& request) {
     out.error = QStringLiteral("invalid address");
     return out;
   }
+  // The layer waits for the answer in an event loop of its own, inside work.
+  const WorkScope work;
   if (NetworkLayer* layer = loaded().object) return layer->fetch(request);
   out.error = unavailable();
   return out;
@@ -45,6 +48,7 @@ Response fetch(const Request& request) {
 Response fetchOnce(const Request& request, const SingleRequestOptions& options) {
   if (!validAddress(request.url, true)) return failedBeforeSending(QStringLiteral("invalid address"));
   NetworkLayer* layer = loaded().object;
+  const WorkScope work;
   return layer ? layer->fetchOnce(request, options) : failedBeforeSending(unavailable());
 }
 

@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include "platform/work_scope.h"
+
 namespace bv::pauser {
 
 namespace {
@@ -23,7 +25,10 @@ State& state() {
 }  // namespace
 
 void pumpEvents() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (!QCoreApplication::instance()) return;
+  // The events run inside work: the user's input does not start other work meanwhile.
+  const WorkScope work;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void pause(int ms) {

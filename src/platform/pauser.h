@@ -2,7 +2,8 @@
 // Pauses and event pumping. The program runs on one thread; a long loop keeps the windows
 // responsive by pumping pending events between its steps, and every pause (between
 // download steps, after a line written, before a retry) pumps events while it waits.
-// Tests make pauses instant and read how long the program asked to wait.
+// Tests make pauses instant and read how long the program asked to wait. The events pumped
+// run inside work (platform/work_scope.h): the user's input starts no other work meanwhile.
 
 namespace bv::pauser {
 

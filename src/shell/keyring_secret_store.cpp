@@ -3,14 +3,17 @@
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
+#include "platform/work_scope.h"
+
 namespace bv {
 
 namespace {
 
 const QString kProbeKey = QStringLiteral("keyring-probe");
 
-// Runs a keychain job to its end (its own event loop) and returns its error code.
+// Runs a keychain job to its end (its own event loop, inside work) and returns its error code.
 QKeychain::Error runJob(QKeychain::Job& job) {
+  const WorkScope work;
   job.setAutoDelete(false);
   job.setInsecureFallback(false);
   QEventLoop loop;

@@ -6,6 +6,7 @@
 #include "platform/secret_store.h"
 #include "run/delay_pauses.h"
 #include "run/run_state.h"
+#include "run/time_box_minutes.h"
 #include "shell/settings_keys.h"
 
 namespace bv {
@@ -42,8 +43,9 @@ void FillOptionsFromStore(OptionsState& o) {
   if (const int i = optionIndex(s.c(9), 4); i >= 0) o.Option1 = i;
   if (const int i = optionIndex(s.c(10), 3); i >= 0) o.P_Opt2 = i;
   o.P0_TXT4 = s.IPAT;
-  if (!s.T8.isEmpty()) o.Combo1Text[0] = s.T8;
-  if (!s.T9.isEmpty()) o.Combo1Text[1] = s.T9;
+  // A stored number of minutes beyond a day is read as the box's list reads it.
+  if (!s.T8.isEmpty()) o.Combo1Text[0] = TimeBoxText(s.T8, o.Combo1List[0]);
+  if (!s.T9.isEmpty()) o.Combo1Text[1] = TimeBoxText(s.T9, o.Combo1List[1]);
   if (!s.T10.isEmpty()) o.Combo2Text = DelayTextOfStored(s.T10);
 }
 
@@ -94,6 +96,9 @@ OptionsAcceptResult AcceptOptions(OptionsState& o) {
   if (o.Option1 >= 0) s.c(9) = QString::number(o.Option1);
   if (o.P_Opt2 >= 0) s.c(10) = QString::number(o.P_Opt2);
   s.IPAT = o.P0_TXT4;
+  // A typed number of minutes beyond a day is kept, shown and saved as its list's entry.
+  for (size_t box = 0; box < o.Combo1Text.size(); ++box)
+    o.Combo1Text[box] = TimeBoxText(o.Combo1Text[box], o.Combo1List[box]);
   if (!o.Combo1Text[0].isEmpty()) s.T8 = o.Combo1Text[0];
   if (!o.Combo1Text[1].isEmpty()) s.T9 = o.Combo1Text[1];
   if (!o.Combo2Text.isEmpty()) s.T10 = o.Combo2Text;

@@ -2,6 +2,7 @@
 #include "autorun_fixture.h"
 #include "platform/line_file.h"
 #include "racedata/race_lines.h"
+#include "run/time_box_minutes.h"
 
 namespace bv::test {
 namespace {
@@ -14,10 +15,34 @@ TEST_F(DateChoice, TimesOfTheRaces) {
   EXPECT_EQ(ShiftedClockText(QStringLiteral("9:50"), -15), QStringLiteral("09:35"));
   EXPECT_EQ(ShiftedClockText(QStringLiteral("23:55"), 10), QStringLiteral("00:05"));
   EXPECT_EQ(ShiftedClockText(QStringLiteral("0:05"), -15), QStringLiteral("23:50"));
-  EXPECT_EQ(MinutesOfOptionText(QStringLiteral("20分"), 15), 20);
-  EXPECT_EQ(MinutesOfOptionText(QStringLiteral("分"), 15), 15);
-  EXPECT_EQ(MinutesOfOptionText(QStringLiteral("すぐ"), 10), 10);
-  EXPECT_EQ(MinutesOfOptionText(QStringLiteral("0分"), 10), 0);
+  // Any hour and minute a post time's text can hold, moved by a box's minutes.
+  EXPECT_EQ(ShiftedClockText(QStringLiteral("2147483647:59"), -1439), QStringLiteral("08:00"));
+}
+
+// A time box gives the number in front of "分" when it is less than a day's minutes; a
+// larger one is read as the nearest entry of the box's list; no number gives nothing.
+TEST_F(DateChoice, TimeBoxesGiveMinutesWithinADay) {
+  const QStringList betList = DesignOptions().Combo1List[0];  // 20分 .. 5分
+  const struct {
+    const char* text;
+    std::optional<int> minutes;
+    const char* kept;
+  } cases[] = {
+      {"20分", 20, "20分"},         {"0分", 0, "0分"},
+      {"15.9分", 15, "15.9分"},     {"1439分", 1439, "1439分"},
+      {"1440分", 20, "20分"},       {"2147483648", 20, "20分"},
+      {"1e21", 20, "20分"},         {"1e+300分", 20, "20分"},
+      {"18446744073709551616", 20, "20分"},
+      {"分", std::nullopt, "分"},   {"すぐ", std::nullopt, "すぐ"},
+      {"１５分", std::nullopt, "１５分"}, {"-5分", std::nullopt, "-5分"},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(TimeBoxMinutes(text, betList), c.minutes) << c.text;
+    EXPECT_EQ(TimeBoxText(text, betList), QString::fromUtf8(c.kept)) << c.text;
+  }
+  EXPECT_EQ(TimeBoxMinutes(QStringLiteral("1e21"), DesignOptions().Combo1List[1]), 15);
+  EXPECT_EQ(TimeBoxMinutes(QStringLiteral("1e21"), {}), std::nullopt);  // no list: the design minutes
 }
 
 TEST_F(DateChoice, FramesCaptionsAndTimesOfTheDate) {

@@ -1,16 +1,24 @@
 // The options window: OK saves and recomputes the pauses, a PIN mismatch saves nothing,
-// Cancel restores, the close box keeps the edits live.
+// Cancel restores, the close box keeps the edits live; the time boxes take minutes within a
+// day.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
+#include "autorun/auto_setup_procedures.h"
+#include "autorun/autorun_fixture.h"
+#include "autorun/autorun_session.h"
+#include "platform/app_paths.h"
 #include "shell/gui/options_window.h"
 #include "shell/options_procedures.h"
 #include "shell_window_fixture.h"
+#include "support/user_input.h"
 
 using namespace bv;
 using test::config;
 using test::setConfig;
+using test::writeCp932Lines;
 
 namespace {
 
@@ -227,4 +235,50 @@ TEST_F(OptionsWindowTest, TheNoteGoesWhenItsBoxIsCorrected) {
   QApplication::sendEvent(pars, &erase);
   EXPECT_TRUE(pars->text().isEmpty());
   EXPECT_TRUE(w.LoginNote->text().isEmpty());
+}
+
+// A number typed into 買目処理 or 結果 means minutes within a day: a larger one is kept as
+// the nearest entry of its box's list, saved so, and the automatic setup's race times,
+// computed when its date is chosen, move the post time by that many minutes.
+TEST_F(OptionsWindowTest, HugeMinutesTypedIntoTheTimeBoxesAreKeptAsTheirListsLargest) {
+  const struct {
+    const char* bet;
+    const char* result;
+  } cases[] = {{"2147483648", "1e21"}, {"1e21分", "2147483648分"}};
+  writeCp932Lines(paths::dayFilePath(QStringLiteral("20240526")),
+                  test::VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)) +
+                      test::VenueDay(QStringLiteral("08"), 1, 12, QTime(10, 5)));
+  LoadMainSchedule(MainWindow());
+  for (const auto& c : cases) {
+    HzCom024& w = openOptions();
+    for (int box : {0, 1}) {
+      QLineEdit* edit = w.Combo1(box)->lineEdit();
+      edit->selectAll();
+      test::UserTypes(edit, QString::fromUtf8(box == 0 ? c.bet : c.result));
+    }
+    w.F_Command1->click();
+    EXPECT_FALSE(w.isVisible()) << c.bet;
+    EXPECT_EQ(w.Combo1(0)->currentText(), QStringLiteral("20分")) << c.bet;
+    EXPECT_EQ(w.Combo1(1)->currentText(), QStringLiteral("15分")) << c.bet;
+    EXPECT_EQ(config("T8"), QStringLiteral("20分")) << c.bet;
+    EXPECT_EQ(config("T9"), QStringLiteral("15分")) << c.bet;
+
+    OpenAutoSetup(runTables().schedule, QStringLiteral("20240526"));
+    ChooseAutoDate(0);
+    const RaceSlotState& race = autoRun().setup.raceSlots[0];
+    EXPECT_EQ(race.PostTime, QStringLiteral("10:00")) << c.bet;
+    EXPECT_EQ(race.BetTime, QStringLiteral("09:40")) << c.bet;
+    EXPECT_EQ(race.ConfirmTime, QStringLiteral("10:15")) << c.bet;
+    resetAutoRun();
+  }
+}
+
+// A value the settings file already holds beyond a day is read as the list's largest too.
+TEST_F(OptionsWindowTest, StoredMinutesBeyondADayAreReadAsTheListsLargest) {
+  setConfig("T8", QStringLiteral("2147483648"));
+  setConfig("T9", QStringLiteral("1e+300分"));
+  HzCom024& w = openOptions();
+  EXPECT_EQ(w.Combo1(0)->currentText(), QStringLiteral("20分"));
+  EXPECT_EQ(w.Combo1(1)->currentText(), QStringLiteral("15分"));
+  EXPECT_EQ(liveOptions().Combo1Text, (std::array<QString, 2>{QStringLiteral("20分"), QStringLiteral("15分")}));
 }

@@ -8,6 +8,7 @@
 #include "intake/download_state.h"
 #include "intake/download_window_hooks.h"
 #include "intake/setup_download.h"
+#include "platform/gui/work_input_guard.h"
 #include "platform/pauser.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/main_window_link.h"
@@ -136,6 +137,7 @@ RP9000::RP9000(QWidget* parent) : QWidget(parent, Qt::Tool) {
   placeTwips(Cancel, 3960, 1410, 1320, 360);
   Cancel->hide();
   connect(Cancel, &QPushButton::clicked, this, [] { download::requestCancel(); });
+  ServeRunningWork(Cancel);  // clicked while the download it stops runs
   showState(progress::state());
 }
 

@@ -11,8 +11,9 @@ void SetApplicationAttributes();
 // input rules (InstallInputRules).
 void SetApplicationDefaults();
 // The application's rules for input in every window: a combo box or number box without
-// the focus takes no wheel turn (kit/gui/wheel_guard.h). The tests' application has them
-// too.
+// the focus takes no wheel turn (kit/gui/wheel_guard.h), and while work runs the user's
+// input starts no other work (platform/gui/work_input_guard.h). The tests' application has
+// them too.
 void InstallInputRules();
 
 }  // namespace bv

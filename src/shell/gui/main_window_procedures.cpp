@@ -14,6 +14,7 @@
 #include "shell/gui/main_window.h"
 #include "shell/gui/options_window.h"
 #include "shell/gui/shell_forms.h"
+#include "shell/gui/window_keeping.h"
 #include "views/gui/race_card_window.h"
 #include "views/gui/screen_print_dialog.h"
 #include "kit/gui/twips.h"
@@ -227,8 +228,7 @@ void SetKeepOnTop(RP1010& main, bool on) {
 void M_DataK_Click(RP1010& main) {
   QWidget* dataWindow = forms::load(QStringLiteral("DATA_K"));
   if (!dataWindow) return;
-  main.hide();
-  dataWindow->show();
+  ShowInPlaceOfMainWindow(main, *dataWindow);
 }
 
 void M_MenuMae_Click(RP1010& main) {
@@ -257,10 +257,7 @@ void M_Ins_Click(RP1010& main) {
   ShowPrintSelection(main);
 }
 
-void M_Settei_Click(RP1010& main) {
-  OptionsWindow().show();
-  main.hide();
-}
+void M_Settei_Click(RP1010& main) { ShowInPlaceOfMainWindow(main, OptionsWindow()); }
 
 void EndProgram() {
   RunState& rs = runState();

@@ -17,7 +17,7 @@
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/race_analysis_driver.h"
-#include "shell/gui/user_input_guard.h"
+#include "shell/gui/busy_scope.h"
 #include "shell/download_starter.h"
 #include "shell/main_caption.h"
 #include "run/options_state.h"

@@ -24,6 +24,7 @@
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/options_window.h"
 #include "shell/gui/shell_forms.h"
+#include "shell/gui/window_keeping.h"
 #include "shell/keyring_secret_store.h"
 #include "run/main_database.h"
 #include "run/options_state.h"
@@ -85,6 +86,7 @@ std::optional<int> StartNormally(const StartOptions& options) {
   RP1010& main = MainWindow();
   ShowMainWindow(main);
   CloseAboutWindow();
+  KeepAWindowShown(main);
   ReportUnfinishedPurchases();  // purchases an ended process left under way
   if (main.isVisible()) main.Timer->start();
   DeleteLeftOverUpdater();

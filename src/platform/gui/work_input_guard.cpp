@@ -1,0 +1,93 @@
+#include "platform/gui/work_input_guard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/work_scope.h"
+
+namespace bv {
+
+namespace {
+
+constexpr char kServesWork[] = "bvServesRunningWork";
+
+bool isUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The modal dialog that was open when the work began (it started the work, or waits
+// behind it): it is not the work's own.
+QPointer<QWidget>& modalBeforeWork() {
+  static QPointer<QWidget> modal;
+  return modal;
+}
+
+void noteWork(bool started) {
+  modalBeforeWork() = started ? QApplication::activeModalWidget() : nullptr;
+}
+
+// w is `outer` or lies inside it, through any windows between (a combo box's list inside
+// a dialog).
+bool within(const QWidget* w, const QWidget* outer) {
+  for (; w; w = w->parentWidget()) {
+    if (w == outer) return true;
+  }
+  return false;
+}
+
+bool servesWork(const QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    if (w->property(kServesWork).toBool()) return true;
+  }
+  return false;
+}
+
+bool inDialogOfTheWork(const QWidget* w) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal != modalBeforeWork().data() && within(w, modal);
+}
+
+class WorkInputGuard : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!work::running() || !isUserInput(event->type())) return false;
+    // A window of the platform hands its input on to the widget under it, judged there.
+    if (watched->isWindowType()) return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget && (inDialogOfTheWork(widget) || servesWork(widget))) return false;
+    return true;
+  }
+};
+
+}  // namespace
+
+void InstallWorkInputGuard() {
+  static QPointer<WorkInputGuard> guard;  // once for the application, which owns it
+  if (guard || !qApp) return;
+  guard = new WorkInputGuard;
+  guard->setParent(qApp);
+  qApp->installEventFilter(guard);
+  work::setListener(noteWork);
+}
+
+void ServeRunningWork(QWidget* control) { control->setProperty(kServesWork, true); }
+
+}  // namespace bv

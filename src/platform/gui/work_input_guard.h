@@ -1,0 +1,24 @@
+#pragma once
+// The rule that keeps the user's input from starting other work while work runs
+// (platform/work_scope.h): for as long as a work scope lives, mouse buttons, keys, the
+// wheel, touch, shortcuts and context menus reach only
+// - a modal dialog that the work itself opened (a message box or question answered during
+//   the work), with everything inside it, and
+// - a control that serves the running work (the progress window's cancel button),
+// and are dropped everywhere else: no click, key or menu choice runs in the middle of the
+// work, so nothing it holds (the calendar, the day's lines, the race chosen, the ticket
+// orders) is replaced under it. A modal dialog open before the work began (the print
+// selection whose print is running) takes no input until the work has ended. The guard is
+// installed once for the application (kit/gui/application_setup.h) and serves every loop
+// that lets events through, whichever layer runs it.
+class QWidget;
+
+namespace bv {
+
+// Installs the guard for the life of the application (once; later calls do nothing).
+void InstallWorkInputGuard();
+// The control (with everything inside it) takes the user's input while work runs: it is
+// part of the work itself, such as the progress window's cancel button.
+void ServeRunningWork(QWidget* control);
+
+}  // namespace bv

@@ -1,0 +1,81 @@
+#include "shell/gui/window_keeping.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "shell/gui/main_window.h"
+
+namespace bv {
+
+namespace {
+
+void bringBack(QWidget* main) {
+  main->show();
+  main->raise();
+  main->activateWindow();
+}
+
+// A window the user can see and reach: not a menu, tooltip or splash that comes and goes.
+bool anyWindowShown() {
+  const auto windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+    if (!w->isVisible()) return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+  });
+}
+
+// Looks, after each window hidden (a window closed or going away is hidden first), whether
+// any window is left shown; the look waits for the events after it, so that a window
+// hidden and another shown in its place by one handler leave the program with a window.
+class WindowKeeper : public QObject {
+ public:
+  void keep(RP1010& main) { main_ = &main; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && !lookDue_) {
+      lookDue_ = true;
+      QTimer::singleShot(0, this, [this] {
+        lookDue_ = false;
+        if (main_ && !anyWindowShown()) bringBack(main_);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QPointer<RP1010> main_;
+  bool lookDue_ = false;
+};
+
+}  // namespace
+
+void ShowInPlaceOfMainWindow(RP1010& main, QWidget& standIn) {
+  constexpr char kStandsIn[] = "bvStandsInForMainWindow";
+  if (!standIn.property(kStandsIn).toBool()) {
+    standIn.setProperty(kStandsIn, true);
+    QObject::connect(&standIn, &QObject::destroyed, &main, [&main] { bringBack(&main); });
+  }
+  standIn.show();
+  main.hide();
+}
+
+void KeepAWindowShown(RP1010& main) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  // One keeper for the application, which owns it; it keeps the main window of the run
+  // (a window that is gone leaves it doing nothing).
+  static QPointer<WindowKeeper> keeper;
+  if (!keeper) {
+    keeper = new WindowKeeper;
+    keeper->setParent(qApp);
+    qApp->installEventFilter(keeper);
+  }
+  keeper->keep(main);
+}
+
+}  // namespace bv
