@@ -28,6 +28,7 @@ namespace {
 constexpr int kMaxDepth = 6;           // actions nested in the work of earlier actions
 constexpr qint64 kNoWindowMs = 2000;   // the longest the program may show no window
 constexpr qint64 kWindDownMs = 120000; // the longest the work under way may take to end
+constexpr qint64 kNestedPauseMs = 10;   // the least time between actions while work runs
 
 QString nameOf(const QWidget* w) {
   const QString cls = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
@@ -158,7 +159,9 @@ void WindowDriver::tick() {
     return;
   }
   if (depth_ >= kMaxDepth) return;
-  if (depth_ > 0 && pick(0, depth_) != 0) return;  // the user waits for the work
+  // While work runs the user acts now and then, not at every turn of its loop.
+  if (depth_ > 0 && (clock_.elapsed() - lastActionMs_ < kNestedPauseMs || pick(0, depth_) != 0)) return;
+  lastActionMs_ = clock_.elapsed();
   if (!windowShown()) return;  // nothing to act on (the check above fails the run)
   ++depth_;
   ++done_;

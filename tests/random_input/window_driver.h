@@ -4,8 +4,9 @@
 // button or list row, a tab, a menu item, a text typed into a box, a choice in a combo box,
 // a key, or a window closed. Actions come at every turn of any loop that lets events
 // through, also while work started by an earlier action runs (up to a depth of nested
-// actions; the deeper, the fewer), as a user's clicks do. Only a modal window takes
-// actions while one is open. Every action is logged with its number and depth.
+// actions, at most one each 10 ms; the deeper, the fewer), as a user's clicks do. Only a
+// modal window takes actions while one is open. Every action is logged with its number and
+// depth.
 //
 // A run ends when its actions are done or its time is up (the driver then winds down:
 // it answers boxes with their last button, closes modal windows and waits for the work
@@ -64,6 +65,7 @@ class WindowDriver : public QObject {
   qint64 endMs_ = 0;
   qint64 windDownEndMs_ = -1;
   qint64 noWindowSinceMs_ = -1;
+  qint64 lastActionMs_ = 0;
   int limit_ = 0;
   int done_ = 0;
   int depth_ = 0;
