@@ -31,19 +31,25 @@ inline const QStringList kCalendar = {
     QStringLiteral("20240526,05,3,12,"), QStringLiteral("20240526,08,2,8,"),
     QStringLiteral("20240601,05,3,13,")};
 
+// The program's run-time state as a start finds it: no window loaded, the run's state,
+// tables, options and progress reset.
+inline void ResetProgramState() {
+  forms::reset();
+  resetRunState();
+  resetRunTables();
+  resetLiveOptions();
+  selectedRace() = SelectedRace{};
+  currentSettings() = Settings{};
+  progress::reset();
+}
+
 class ShellWindows : public ::testing::Test {
  protected:
   TempHome home;
   ScriptedMessages messages;
 
   void SetUp() override {
-    forms::reset();
-    resetRunState();
-    resetRunTables();
-    resetLiveOptions();
-    selectedRace() = SelectedRace{};
-    currentSettings() = Settings{};
-    progress::reset();
+    ResetProgramState();
     progress::setView(&DownloadWindowView());
     secrets::setStore(std::make_unique<MemorySecretStore>());
     clock::setFixed(QDateTime(QDate(2024, 5, 26), QTime(12, 0)));

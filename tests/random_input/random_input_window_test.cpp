@@ -1,0 +1,175 @@
+// The program's windows driven by seeded random input: clicks on buttons, picture buttons,
+// menu items and list rows, texts typed into boxes, message boxes answered and windows
+// closed, also while the work of earlier input runs, on a demo program folder with the
+// stand-in betting service on loopback. A run passes when nothing crashes, no event holds
+// the loop for 30 seconds, the program always shows a window (a program that ends through
+// its own end is started again on its folder) and the money adds up.
+//
+// Every action is written to random-input-seed-<seed>.log (in BV_RANDOM_INPUT_LOG_DIR, else
+// the current folder), so that a failure is read back and run again from its seed:
+//   BV_RANDOM_INPUT_SEED=17 BV_RANDOM_INPUT_ACTIONS=3000 build/tests/test_random_input
+//   --gtest_filter='RandomInput.SeedOfTheEnvironment'
+// scripts/random-input-asan runs many seeds under the address and undefined-behaviour
+// sanitizers (docs/random-input.md).
+#include <QApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include "autorun/analysis_child.h"
+#include "betting/betting_exchange.h"
+#include "betting/standin_fixture.h"
+#include "demo_world/prepare_home.h"
+#include "demo_world/world_writer.h"
+#include "intake/gui/download_window.h"
+#include "platform/pauser.h"
+#include "random_input/browser_stand_in.h"
+#include "random_input/event_watchdog.h"
+#include "random_input/money_check.h"
+#include "random_input/random_answers.h"
+#include "random_input/window_driver.h"
+#include "shell/gui/startup.h"
+#include "shell/shell_window_fixture.h"
+
+namespace bv::test {
+namespace {
+
+// The suite's seeds: each runs as a test of its own, all of them in both builds' runs.
+const quint64 kSuiteSeeds[] = {1, 2, 6, 9};
+constexpr int kSuiteActions = 1000;  // per seed
+constexpr int kSuiteSeconds = 90;    // per seed, the wind-down aside
+constexpr int kWatchdogMs = 30000;   // the longest one event may hold the loop
+constexpr int kMostStarts = 20;      // starts of the program in one run
+constexpr long long kStartBalance = 100000;
+
+const StartOptions kInProcess{/*singleInstance=*/false, /*useKeyring=*/false};
+
+int environmentNumber(const char* name, int otherwise) {
+  const int set = qEnvironmentVariableIntValue(name);
+  return set > 0 ? set : otherwise;
+}
+
+QString logPath(quint64 seed) {
+  const QString folder = qEnvironmentVariableIsSet("BV_RANDOM_INPUT_LOG_DIR")
+                             ? qEnvironmentVariable("BV_RANDOM_INPUT_LOG_DIR")
+                             : QStringLiteral(".");
+  return folder + QStringLiteral("/random-input-seed-%1.log").arg(seed);
+}
+
+// The last lines of the log file (read on the watchdog's thread: the file, not the memory).
+QString fileTail(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+  const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  return QStringLiteral("log %1, last lines:\n").arg(path) + lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join('\n');
+}
+
+// After QCoreApplication::exit every new event loop returns at once until the
+// application's loop has run again: it runs for one turn.
+void ClearTheProgramsExit() {
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  QApplication::exec();
+}
+
+// The program as a new start finds it: its windows and run-time state gone, its folder,
+// settings, login data and the service as they were left.
+void ForgetTheEndedProgram() {
+  progress::setView(nullptr);
+  CloseMainDatabase();
+  ResetProgramState();
+}
+
+class RandomInput : public ShellWindows {
+ protected:
+  standin::BettingStandin standin{loopbackTls().serverConfiguration};
+
+  // The demo's two race days (Saturday and Sunday, 2026-05-09 and 10), the clock on the
+  // Sunday at 10:00 before its first race, the stand-in on loopback with the login data.
+  void SetUp() override {
+    ShellWindows::SetUp();
+    QFile::remove(home.file(QStringLiteral("Race.scH")));  // the demo's calendar alone
+    const QDateTime now(QDate(2026, 5, 10), QTime(10, 0));
+    const QString store = home.file(QStringLiteral("LinkStore"));
+    ASSERT_TRUE(demo::writeWorld(store, {QDate(2026, 5, 9), QDate(2026, 5, 10), 5, now}).error.isEmpty());
+    ASSERT_TRUE(demo::prepareHome(home.path(), store, QStringLiteral("20260510")).error.isEmpty());
+    clock::setFixed(now);
+    ASSERT_TRUE(standin.listen());
+    UseStandin(standin, home);
+    BettingExchange::setDefaultTimeoutMs(30000);  // no answer of the stand-in is lost
+    autorun::setChildExecutable(QStringLiteral(BV_BINARY_DIR "/brevant2"));
+    autorun::setChildTimeLimit(120000);
+    qputenv(pauser::kInstantPausesVariable, "1");
+  }
+  void TearDown() override {
+    qunsetenv(pauser::kInstantPausesVariable);
+    autorun::setChildTimeLimit(0);
+    autorun::setChildExecutable(QString());
+    LeaveStandin();
+    ShellWindows::TearDown();
+  }
+
+  void runSeed(quint64 seed) {
+    const int actions = environmentNumber("BV_RANDOM_INPUT_ACTIONS", kSuiteActions);
+    const int seconds = environmentNumber("BV_RANDOM_INPUT_SECONDS", kSuiteSeconds);
+    const QString path = logPath(seed);
+    const QString replay = QStringLiteral("BV_RANDOM_INPUT_SEED=%1 BV_RANDOM_INPUT_ACTIONS=%2 "
+                                          "test_random_input --gtest_filter='RandomInput.SeedOfTheEnvironment'")
+                               .arg(seed).arg(actions);
+    ActionLog log(path);
+    log.line(QStringLiteral("seed %1, %2 actions, %3 s; replay: %4").arg(seed).arg(actions).arg(seconds).arg(replay));
+    ActionLog::toStandardError(QStringLiteral("random input: seed %1, log %2").arg(seed).arg(path));
+    std::mt19937_64 generator(seed);
+    RandomAnswers answers(generator, log);
+    BrowserStandIn browser(log);
+    EventWatchdog watchdog(kWatchdogMs, [path] { return fileTail(path); });
+    WindowDriver driver(generator, log, answers, watchdog);
+
+    PrepareRunState();
+    ASSERT_FALSE(StartNormally(kInProcess)) << "the program ended at its start";
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int starts = 1;
+    DriveEnd end = DriveEnd::Done;
+    for (;;) {
+      const int left = std::max<int>(1, seconds - int(elapsed.elapsed() / 1000));
+      end = driver.drive(actions, left);
+      if (end != DriveEnd::ProgramEnded || driver.actionsDone() >= actions || starts == kMostStarts) break;
+      ClearTheProgramsExit();
+      ForgetTheEndedProgram();
+      PrepareRunState();
+      ++starts;
+      log.line(QStringLiteral("start %1 of the program on its folder").arg(starts));
+      ASSERT_FALSE(StartNormally(kInProcess)) << "the program ended at its start";
+    }
+    ClearTheProgramsExit();
+    const MoneyCheck money = CheckMoney(standin, kStartBalance);
+    log.line(QStringLiteral("%1 actions, %2 message boxes, %3 starts in %4 ms; %5")
+                 .arg(driver.actionsDone()).arg(answers.shown()).arg(starts).arg(elapsed.elapsed()).arg(money.summary));
+    EXPECT_TRUE(driver.failure().isEmpty()) << driver.failure().toStdString() << "\n"
+                                            << log.tail(40).toStdString() << "\nreplay: " << replay.toStdString();
+    EXPECT_TRUE(money.problems.isEmpty()) << money.problems.join('\n').toStdString() << "\n"
+                                          << money.summary.toStdString() << "\nreplay: " << replay.toStdString();
+    ActionLog::toStandardError(QStringLiteral("random input: seed %1: %2 actions, %3 message boxes, %4 starts, %5 ms; %6")
+                                   .arg(seed).arg(driver.actionsDone()).arg(answers.shown()).arg(starts)
+                                   .arg(elapsed.elapsed()).arg(money.summary));
+  }
+};
+
+class RandomInputSeeds : public RandomInput, public ::testing::WithParamInterface<quint64> {};
+
+TEST_P(RandomInputSeeds, NothingBreaksAndTheMoneyAddsUp) { runSeed(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Suite, RandomInputSeeds, ::testing::ValuesIn(kSuiteSeeds),
+                         [](const ::testing::TestParamInfo<quint64>& info) {
+                           return "Seed" + std::to_string(info.param);
+                         });
+
+// The seed of BV_RANDOM_INPUT_SEED, for longer runs and for running a failure again.
+TEST_F(RandomInput, SeedOfTheEnvironment) {
+  bool ok = false;
+  const quint64 seed = qEnvironmentVariable("BV_RANDOM_INPUT_SEED").toULongLong(&ok);
+  if (!ok) GTEST_SKIP() << "BV_RANDOM_INPUT_SEED is not set";
+  runSeed(seed);
+}
+
+}  // namespace
+}  // namespace bv::test
