@@ -45,25 +45,24 @@ void noteWork(bool started) {
   modalBeforeWork() = started ? QApplication::activeModalWidget() : nullptr;
 }
 
-// w is `outer` or lies inside it, through any windows between (a combo box's list inside
-// a dialog).
-bool within(const QWidget* w, const QWidget* outer) {
+// Whether w or a widget it lies inside, through any windows between (a combo box's list
+// inside a dialog), is one that `is` names.
+template <typename Is>
+bool withinOne(const QWidget* w, Is is) {
   for (; w; w = w->parentWidget()) {
-    if (w == outer) return true;
+    if (is(w)) return true;
   }
   return false;
 }
 
 bool servesWork(const QWidget* w) {
-  for (; w; w = w->parentWidget()) {
-    if (w->property(kServesWork).toBool()) return true;
-  }
-  return false;
+  return withinOne(w, [](const QWidget* p) { return p->property(kServesWork).toBool(); });
 }
 
 bool inDialogOfTheWork(const QWidget* w) {
   const QWidget* modal = QApplication::activeModalWidget();
-  return modal && modal != modalBeforeWork().data() && within(w, modal);
+  return modal && modal != modalBeforeWork().data() &&
+         withinOne(w, [modal](const QWidget* p) { return p == modal; });
 }
 
 class WorkInputGuard : public QObject {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "kit/gui/application_event_filter.h"
 #include "shell/gui/main_window.h"
 
 namespace bv {
@@ -32,7 +33,7 @@ bool anyWindowShown() {
 // Looks, after each window hidden (a window closed or going away is hidden first), whether
 // any window is left shown; the look waits for the events after it, so that a window
 // hidden and another shown in its place by one handler leave the program with a window.
-class WindowKeeper : public QObject {
+class WindowKeeper : public ApplicationEventFilter {
  public:
   void keep(RP1010& main) { main_ = &main; }
 
@@ -73,7 +74,6 @@ void KeepAWindowShown(RP1010& main) {
   if (!keeper) {
     keeper = new WindowKeeper;
     keeper->setParent(qApp);
-    qApp->installEventFilter(keeper);
   }
   keeper->keep(main);
 }
