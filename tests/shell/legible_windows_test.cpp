@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <optional>
 #include <tuple>
@@ -41,6 +42,7 @@
 #include "shell/gui/main_window_handlers.h"
 #include "views/gui/screen_print_dialog.h"
 #include "kit/gui/twips.h"
+#include "support/desktop_font.h"
 #include "support/legible_windows.h"
 #include "support/painted_texts.h"
 #include "support/while_dialog_open.h"
@@ -161,6 +163,42 @@ TEST_P(LegibleWindowsOnEveryDesktop, EveryCaptionFitsAndEveryWindowFitsTheScreen
     ASSERT_NE(window, nullptr) << o.window;
     EXPECT_TRUE(window->isVisible()) << o.window;
     const QStringList faults = faultsOf(window);
+    EXPECT_TRUE(faults.isEmpty()) << o.window << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// A desktop whose Qt settings set its font once the program's event loop runs (qt6ct), or
+// whose font settings change while the program runs, sets it after the windows are shown:
+// for the application and for kinds of widgets, at KDE's size and larger. Every window, those
+// already shown and those opened after, still draws in the design font, shows its captions
+// whole and fits the screen with its frame.
+class LegibleWindowsUnderALateDesktopFont : public LegibleWindows,
+                                            public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(ThemeFonts, LegibleWindowsUnderALateDesktopFont,
+                         ::testing::Values("Noto Sans,10", "Noto Sans,12", "DejaVu Serif,11"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name;
+                           for (const char* c = info.param; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+TEST_P(LegibleWindowsUnderALateDesktopFont, EveryWindowKeepsTheDesignFont) {
+  RP1010& main = withRace();
+  QList<Opening> openings(std::begin(kOpenings), std::end(kOpenings));
+  openings.append(QList<Opening>(std::begin(kRunOpenings), std::end(kRunOpenings)));
+  for (const Opening& o : openings) {
+    main.show();
+    o.open(main);
+    QApplication::processEvents();
+    SetDesktopFontAsAThemeDoes(QString::fromLatin1(GetParam()));
+    QApplication::processEvents();
+    QWidget* window = forms::loaded(QString::fromLatin1(o.window));
+    ASSERT_NE(window, nullptr) << o.window;
+    QStringList faults = faultsOf(window);
+    faults << widgetsOutOfTheDesignFont(window);
+    if (window != &main) faults << widgetsOutOfTheDesignFont(&main);
     EXPECT_TRUE(faults.isEmpty()) << o.window << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
   }
 }

@@ -27,6 +27,7 @@
 #include "analysis/judgement/gui/bet_judgement_window.h"
 #include "analysis/judgement/gui/comprehensive_analysis_window.h"
 #include "analysis/patterns/gui/bracket_database_window.h"
+#include "kit/gui/design_font.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/whole_text.h"
@@ -409,6 +410,22 @@ QStringList illegibleLabels(QWidget* window) {
       faults << QStringLiteral("illegible: %1 \"%2\" in %3 pixels").arg(l->objectName(), l->text()).arg(QFontInfo(l->font()).pixelSize());
     if (!l->toolTip().isEmpty() && l->toolTip() != l->text() && l->objectName() != QLatin1String("LogLabel"))
       faults << QStringLiteral("not whole: %1 shows \"%2\" of \"%3\"").arg(l->objectName(), l->text(), l->toolTip());
+  }
+  return faults;
+}
+
+QStringList widgetsOutOfTheDesignFont(QWidget* window) {
+  QStringList design = DesignFamilies();
+  design << DesignFixedFamilies();
+  QStringList faults;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (const QWidget* w : widgets) {
+    if (!shown(w, window)) continue;
+    const QString family = QFontInfo(w->font()).family();
+    if (!design.contains(family))
+      faults << QStringLiteral("not in the design font: %1 (%2) draws in %3")
+                    .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), family);
   }
   return faults;
 }

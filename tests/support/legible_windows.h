@@ -46,4 +46,9 @@ QStringList cutPaintedCells(QWidget* window);
 // wide for them (its whole text then in their tooltip).
 QStringList illegibleLabels(QWidget* window);
 
+// The widgets shown in the window that draw in a family other than the design's (DejaVu Sans
+// and Noto Sans CJK JP, their fixed-pitch forms for the planners' lines), each named with the
+// family it draws in.
+QStringList widgetsOutOfTheDesignFont(QWidget* window);
+
 }  // namespace bv::test

@@ -1,6 +1,9 @@
 #include "kit/gui/design_font.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
 
 namespace bv {
 
@@ -29,10 +32,51 @@ QFont DesignFixedFont(int pixels) {
   return font;
 }
 
+namespace {
+
+// Sets the design font back whenever another than this keeper sets the application's font,
+// for the whole application or for a kind of widget. Qt tells either with the event
+// ApplicationFontChange, sent to the application for its font and to every widget whose font
+// it changes; a font given to a kind of widget none of which lives yet reaches the first one
+// when it is polished. The keeper answers the first notice that finds a font other than the
+// design's, before that widget is drawn again, and the notices of its own setting find the
+// design font: one setting back per foreign one, never a loop.
+class DesignFontKeeper : public QObject {
+ public:
+  DesignFontKeeper() { qApp->installEventFilter(this); }
+
+  void setDesignFont() {
+    setting_ = true;
+    // Without a class name the font replaces the application's and clears the fonts a
+    // platform theme set for kinds of widgets.
+    QApplication::setFont(design_);
+    setting_ = false;
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ApplicationFontChange && type != QEvent::Polish) || setting_) return false;
+    if (type == QEvent::Polish && !watched->isWidgetType()) return false;
+    const QFont given = watched->isWidgetType() ? QApplication::font(static_cast<QWidget*>(watched))
+                                                : QApplication::font();
+    if (given != design_) setDesignFont();
+    return false;
+  }
+
+ private:
+  const QFont design_ = DesignFont();
+  bool setting_ = false;
+};
+
+}  // namespace
+
 void UseDesignFontForApplication() {
-  // Without a class name the font replaces the application's and clears the fonts a
-  // platform theme set for kinds of widgets.
-  QApplication::setFont(DesignFont());
+  static QPointer<DesignFontKeeper> keeper;  // once for the application, which owns it
+  if (!keeper) {
+    keeper = new DesignFontKeeper;
+    keeper->setParent(qApp);
+  }
+  keeper->setDesignFont();
 }
 
 }  // namespace bv

@@ -28,7 +28,10 @@ QFont DesignFixedFont(int pixels = kDesignFontPixels);
 
 // Makes the design font the application's font, over the one the desktop gives it and over
 // every font a platform theme sets for a kind of widget (menus, tooltips, message boxes),
-// so that the dialogs and menus are drawn as the windows are.
+// so that the dialogs and menus are drawn as the windows are; and keeps it so for the life
+// of the application: whatever sets the application's font later (a platform theme once the
+// event loop runs, as qt6ct does, or a desktop whose font settings change while the program
+// runs), the design font is set back at once, before any window is drawn in the other.
 void UseDesignFontForApplication();
 
 }  // namespace bv
