@@ -6,6 +6,7 @@
 // manager's frame around it.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -196,6 +197,9 @@ TEST_P(LegibleWindowsUnderALateDesktopFont, EveryWindowKeepsTheDesignFont) {
     QApplication::processEvents();
     QWidget* window = forms::loaded(QString::fromLatin1(o.window));
     ASSERT_NE(window, nullptr) << o.window;
+    // BV_WINDOW_SHOTS names a folder for a picture of each window, to look at by hand.
+    if (const QString shots = qEnvironmentVariable("BV_WINDOW_SHOTS"); !shots.isEmpty())
+      window->grab().save(QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(o.window, GetParam())));
     QStringList faults = faultsOf(window);
     faults << widgetsOutOfTheDesignFont(window);
     if (window != &main) faults << widgetsOutOfTheDesignFont(&main);
