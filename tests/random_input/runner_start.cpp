@@ -1,0 +1,33 @@
+#include "random_input/runner_start.h"
+
+#include "autorun/auto_runner_controls.h"
+#include "autorun/auto_setup_procedures.h"
+#include "autorun/autorun_session.h"
+#include "autorun/gui/autorun_forms.h"
+#include "platform/clock.h"
+#include "run/run_tables.h"
+
+namespace bv::test {
+
+bool StartTheRunnerToday(ActionLog& log) {
+  OpenAutoPurchaseSetup();
+  const AutoSetupState& setup = autoRun().setup;
+  // The setup's dates run newest first, up to today.
+  const int row = 0;
+  const ScheduleEntry* entry = runTables().schedule.entryAtRow(row, int(setup.List1.size()));
+  if (!entry || entry->dateKey != clock::todayKey()) {
+    log.line(QStringLiteral("the runner was not started: today is not the setup's first date (%1)")
+                 .arg(setup.List1.value(0)));
+    return false;
+  }
+  ChooseAutoDate(row);
+  for (int venue = 0; venue < 3; ++venue) ClickVenueBox(venue, true);
+  StartAutoPurchase();
+  RunnerCommand1Click(0);
+  const bool ticking = autoRun().runner.anyTimerOn();
+  log.line(ticking ? QStringLiteral("the runner started on %1, in simulation").arg(setup.List1[row])
+                   : QStringLiteral("the runner did not start on %1").arg(setup.List1[row]));
+  return ticking;
+}
+
+}  // namespace bv::test
