@@ -100,6 +100,11 @@ WindowDriver::WindowDriver(std::mt19937_64& generator, ActionLog& log, RandomAns
 
 int WindowDriver::pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(generator_); }
 
+// One in sixteen actions that end the program is taken as drawn (the others are drawn
+// again), so that a run gets far from the start: to a race analysed, a planner filled,
+// a purchase.
+bool WindowDriver::keepsTheEnd() { return pick(0, 15) == 0; }
+
 DriveEnd WindowDriver::drive(int actions, int seconds) {
   limit_ = actions;
   quitting_ = false;
@@ -257,7 +262,7 @@ void WindowDriver::act() {
   };
   draw();
   // The program's end is drawn seldom, so that a run gets far from the start.
-  for (int redraw = 0; redraw < 3 && endsTheProgram(window, target, static_cast<Kind>(kind)) && pick(0, 3) != 0; ++redraw)
+  for (int redraw = 0; redraw < 3 && endsTheProgram(window, target, static_cast<Kind>(kind)) && !keepsTheEnd(); ++redraw)
     draw();
   // A window's 購入 is taken more often than its other buttons, so that runs buy.
   if (static_cast<Kind>(kind) == Kind::Button && !buyButtons.isEmpty() && pick(0, 2) == 0)
@@ -293,7 +298,7 @@ void WindowDriver::clickRow(QWidget* window, QWidget* viewWidget) {
   }
   const int row = pick(0, rows - 1);
   const int columns = std::max(1, model->columnCount(view->rootIndex()));
-  const int column = pick(0, 3) == 0 ? pick(0, columns - 1) : 0;
+  const int column = pick(0, 1) == 0 ? pick(0, columns - 1) : 0;  // an odds cell as often as a row's title
   const QModelIndex index = model->index(row, column, view->rootIndex());
   view->scrollTo(index);
   const QRect rect = view->visualRect(index);
@@ -362,7 +367,7 @@ void WindowDriver::chooseMenuItem(QWidget* window, QWidget* barWidget) {
     if (a->isVisible() && !a->isSeparator()) items << a;
   if (items.isEmpty()) return;
   QPointer<QAction> item(items[pick(0, int(items.size()) - 1)]);
-  for (int redraw = 0; redraw < 3 && isEndItem(item->text()) && pick(0, 3) != 0; ++redraw)
+  for (int redraw = 0; redraw < 3 && isEndItem(item->text()) && !keepsTheEnd(); ++redraw)
     item = items[pick(0, int(items.size()) - 1)];
   logAction(window, QStringLiteral("menu \"%1\" > \"%2\"").arg(title->text(), item->text()));
   ClickAt(bar, bar->actionGeometry(title).center());

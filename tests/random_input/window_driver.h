@@ -65,6 +65,7 @@ class WindowDriver : public QObject {
   void closeWindow(QWidget* window);
   void drag(QWidget* window, QWidget* source);
   int pick(int lo, int hi);
+  bool keepsTheEnd();
   void logAction(QWidget* window, const QString& what);
 
   std::mt19937_64& generator_;
