@@ -43,9 +43,10 @@ constexpr int kSuiteSeconds = 90;    // per seed, the wind-down aside
 constexpr int kWatchdogMs = 30000;   // the longest one event may hold the loop
 constexpr int kMostStarts = 20;      // starts of the program in one run
 constexpr long long kStartBalance = 100000;
-// What the suite's seeds do beyond their actions; BV_RANDOM_INPUT_CLOSE_DURING_WORK=1 and
-// BV_RANDOM_INPUT_RUNNER=1 switch them on for a run (scripts/random-input-asan does).
-constexpr bool kSuiteClosesDuringWork = false;  // windows closed by their close box while work runs
+// What the suite's seeds do beyond their actions; BV_RANDOM_INPUT_CLOSE_DURING_WORK and
+// BV_RANDOM_INPUT_RUNNER (1 on, 0 off) set them for a run (scripts/random-input-asan
+// switches both on). The runner's ticks follow the wall clock, so a run with it is timed.
+constexpr bool kSuiteClosesDuringWork = true;   // windows closed by their close box while work runs
 constexpr bool kSuiteStartsTheRunner = false;   // the automatic run started in every other seed
 
 bool environmentSwitch(const char* name, bool otherwise) {
