@@ -23,8 +23,9 @@ class RandomAnswers : public MessageHandler {
   // Called with each box's text before it is answered (the driver's watch on the run).
   void setOnBox(std::function<void()> onBox) { onBox_ = std::move(onBox); }
   int shown() const { return shown_; }
-  // The texts of the message boxes shown, in order.
+  // The texts of the message boxes shown, in order, and of those answered はい.
   const QStringList& texts() const { return texts_; }
+  const QStringList& answeredYes() const { return answeredYes_; }
 
  private:
   std::mt19937_64& generator_;
@@ -33,6 +34,7 @@ class RandomAnswers : public MessageHandler {
   bool windingDown_ = false;
   int shown_ = 0;
   QStringList texts_;
+  QStringList answeredYes_;
   std::function<void()> onBox_;
 };
 

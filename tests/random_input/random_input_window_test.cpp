@@ -166,7 +166,10 @@ class RandomInput : public ShellWindows {
       ASSERT_TRUE(start()) << "the program ended at its start";
     }
     ClearTheProgramsExit();
-    const MoneyCheck money = CheckMoney(standin, kStartBalance);
+    const bool listCleared = std::any_of(answers.answeredYes().cbegin(), answers.answeredYes().cend(), [](const QString& t) {
+      return t.contains(QStringLiteral("購入リストを全て消去します"));
+    });
+    const MoneyCheck money = CheckMoney(standin, kStartBalance, listCleared);
     const QStringList untold = UntoldUncertainPurchases(journal::readAll(), answers.texts());
     log.line(QStringLiteral("%1 actions, %2 message boxes, %3 starts in %4 ms; %5")
                  .arg(driver.actionsDone()).arg(answers.shown()).arg(starts).arg(elapsed.elapsed()).arg(money.summary));

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTextEdit>
 #include <algorithm>
@@ -76,6 +77,20 @@ QString textOf(QWidget* w) {
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
   if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) return s->text();
   return QString();
+}
+
+bool isButton(QWidget* w) { return qobject_cast<QAbstractButton*>(w) || qobject_cast<PictureButton*>(w); }
+
+// The window's buttons that buy (購入; not the runner set-up's check boxes of that name),
+// shown and enabled.
+QList<QWidget*> buyButtonsOf(QWidget* window) {
+  QList<QWidget*> out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const bool push = qobject_cast<PictureButton*>(w) || qobject_cast<QPushButton*>(w);
+    if (push && w->window() == window && w->isVisible() && w->isEnabled() && textOf(w) == QStringLiteral("購入"))
+      out << w;
+  }
+  return out;
 }
 
 // The actions that end the program: its EXIT picture, its menu item 終了, the main window
@@ -219,14 +234,20 @@ void WindowDriver::act() {
   QList<QWidget*> windows;
   if (QWidget* modal = QApplication::activeModalWidget()) windows << modal;
   else windows = shownWindows();  // not empty: looked at before
+  // A window that can buy (a planner, the trio window's purchase tab) is drawn more often.
+  if (windows.size() > 1 && pick(0, 3) == 0) {
+    QList<QWidget*> buying;
+    for (QWidget* w : windows)
+      if (!buyButtonsOf(w).isEmpty()) buying << w;
+    if (!buying.isEmpty()) windows = buying;
+  }
   QWidget* window = windows[pick(0, int(windows.size()) - 1)];
   std::array<QList<QWidget*>, 9> found;
-  QList<QWidget*> buyButtons;
+  const QList<QWidget*> buyButtons = buyButtonsOf(window);
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->window() != window || !w->isVisible() || !w->isEnabled()) continue;
-    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<PictureButton*>(w)) {
+    if (isButton(w)) {
       found[int(Kind::Button)] << w;
-      if (textOf(w) == QStringLiteral("購入")) buyButtons << w;
     } else if (qobject_cast<QAbstractItemView*>(w)) {
       found[int(Kind::Row)] << w;
       found[int(Kind::Drag)] << w;
