@@ -4,10 +4,16 @@
 #include "autorun/auto_setup_procedures.h"
 #include "autorun/autorun_session.h"
 #include "autorun/gui/autorun_forms.h"
+#include "autorun/gui/runner_window.h"
+#include "kit/gui/form_registry.h"
 #include "platform/clock.h"
 #include "run/run_tables.h"
 
 namespace bv::test {
+
+namespace {
+constexpr int kTickMs = 50;
+}  // namespace
 
 bool StartTheRunnerToday(ActionLog& log) {
   OpenAutoPurchaseSetup();
@@ -24,6 +30,10 @@ bool StartTheRunnerToday(ActionLog& log) {
   for (int venue = 0; venue < 3; ++venue) ClickVenueBox(venue, true);
   StartAutoPurchase();
   RunnerCommand1Click(0);
+  // Its timers tick every 50 ms instead of every second: a step every half second, so that
+  // steps fall into the driver's work as often as a run of a few minutes allows.
+  if (auto* runner = qobject_cast<RP7200*>(forms::loaded(QStringLiteral("RP7200"))))
+    for (int i : runner->Timer.indices()) runner->Timer(i)->setInterval(kTickMs);
   const bool ticking = autoRun().runner.anyTimerOn();
   log.line(ticking ? QStringLiteral("the runner started on %1, in simulation").arg(setup.List1[row])
                    : QStringLiteral("the runner did not start on %1").arg(setup.List1[row]));
