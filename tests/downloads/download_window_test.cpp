@@ -94,7 +94,16 @@ TEST_F(DownloadWindows, TheCancelButtonShowsWhileAWaitRunsAndEndsIt) {
   bool clickedDuringWork = false;
   QTimer user;  // the user's click, taken while the wait lets events through
   user.setSingleShot(true);
+  // The fetch never completes and the test's clock stands: a click that is not taken would
+  // keep the wait polling for ever. After this many polls the link fails the wait instead,
+  // and the test with it.
+  constexpr int kMostPolls = 50;
   l->eachPoll = [&] {
+    if (l->polls + 1 == kMostPolls) {
+      ADD_FAILURE() << "the wait polled " << kMostPolls << " times: the click on キャンセル was not taken";
+      l->progress = {linkcode::kNotOpen};
+      return;
+    }
     auto* w = qobject_cast<RP9000*>(forms::loaded(QStringLiteral("RP9000")));
     if (!w || !w->Cancel->isVisible() || shownDuringWait) return;
     shownDuringWait = true;

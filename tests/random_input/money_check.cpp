@@ -52,7 +52,7 @@ QStringList allDayLines() {
 
 }  // namespace
 
-MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBalance) {
+MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBalance, bool listCleared) {
   MoneyCheck check;
   QStringList& problems = check.problems;
   QHash<int, long long> taken;  // the service's receipts and what each took
@@ -83,9 +83,10 @@ MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBal
     if (owned.contains(r.receipt))
       problems << QStringLiteral("receipt %1 is bought by two purchases").arg(r.receipt);
     owned.insert(r.receipt);
-    if (r.buyer == PurchaseBuyer::Planner && r.linesKept && plannerLinesStake(r) != r.stake)
-      problems << QStringLiteral("purchase %1 of %2 yen has KL lines of %3 yen")
-                      .arg(r.id).arg(r.stake).arg(plannerLinesStake(r));
+    // A clear of the list takes a kept purchase's lines out whole, never a part of them.
+    const long long lines = r.buyer == PurchaseBuyer::Planner && r.linesKept ? plannerLinesStake(r) : r.stake;
+    if (lines != r.stake && !(listCleared && lines == 0))
+      problems << QStringLiteral("purchase %1 of %2 yen has KL lines of %3 yen").arg(r.id).arg(r.stake).arg(lines);
   }
   int unowned = 0;
   for (auto it = taken.cbegin(); it != taken.cend(); ++it)

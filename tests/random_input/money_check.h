@@ -15,6 +15,8 @@ struct MoneyCheck {
   QString summary;       // the figures, for the run's log
 };
 
-MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBalance);
+// `listCleared`: the user cleared the planners' purchase list (全消去 answered はい) during the
+// run, which takes the KL lines of the purchases it held out of the day file.
+MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBalance, bool listCleared);
 
 }  // namespace bv::test

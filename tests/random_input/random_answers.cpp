@@ -47,10 +47,15 @@ RandomAnswers::~RandomAnswers() { messages::setHandler(previous_); }
 MsgAnswer RandomAnswers::show(const MessageRequest& request) {
   ++shown_;
   if (onBox_) onBox_();
+  texts_ << request.text;
   const std::vector<MsgAnswer> offered = buttonsOf(request.buttons);
-  const MsgAnswer answer =
-      windingDown_ ? offered.back()
-                   : offered[std::uniform_int_distribution<size_t>(0, offered.size() - 1)(generator_)];
+  MsgAnswer answer = windingDown_ ? offered.back()
+                                  : offered[std::uniform_int_distribution<size_t>(0, offered.size() - 1)(generator_)];
+  // A question before a purchase is mostly answered yes, so that runs buy.
+  if (!windingDown_ && request.buttons == MsgButtons::YesNo && request.text.contains(QStringLiteral("購入")) &&
+      std::uniform_int_distribution<int>(0, 3)(generator_) != 0)
+    answer = MsgAnswer::Yes;
+  if (answer == MsgAnswer::Yes) answeredYes_ << request.text;
   log_.line(QStringLiteral("  message \"%1\" -> %2").arg(oneLine(request.text), nameOf(answer)));
   return answer;
 }

@@ -2,7 +2,9 @@
 // The user's answers to the program's message boxes and input boxes during a random-input
 // run: a button the box offers, or a text of the run's texts (or キャンセル), drawn from the
 // run's generator and logged. While the run winds down it answers with the box's last
-// button (キャンセル, いいえ) and cancels input boxes, so that the work under way ends.
+// button (キャンセル, いいえ) and cancels input boxes, so that the work under way ends. A
+// question before a purchase is mostly answered はい (runs should buy).
+#include <QStringList>
 #include <functional>
 #include <random>
 
@@ -21,6 +23,9 @@ class RandomAnswers : public MessageHandler {
   // Called with each box's text before it is answered (the driver's watch on the run).
   void setOnBox(std::function<void()> onBox) { onBox_ = std::move(onBox); }
   int shown() const { return shown_; }
+  // The texts of the message boxes shown, in order, and of those answered はい.
+  const QStringList& texts() const { return texts_; }
+  const QStringList& answeredYes() const { return answeredYes_; }
 
  private:
   std::mt19937_64& generator_;
@@ -28,6 +33,8 @@ class RandomAnswers : public MessageHandler {
   MessageHandler* previous_ = nullptr;
   bool windingDown_ = false;
   int shown_ = 0;
+  QStringList texts_;
+  QStringList answeredYes_;
   std::function<void()> onBox_;
 };
 

@@ -20,12 +20,15 @@
 #include "betting/standin_fixture.h"
 #include "demo_world/prepare_home.h"
 #include "demo_world/world_writer.h"
+#include "handover/purchase_journal.h"
 #include "intake/gui/download_window.h"
 #include "platform/pauser.h"
 #include "random_input/browser_stand_in.h"
 #include "random_input/event_watchdog.h"
 #include "random_input/money_check.h"
 #include "random_input/random_answers.h"
+#include "random_input/runner_start.h"
+#include "random_input/told_purchases.h"
 #include "random_input/window_driver.h"
 #include "shell/gui/startup.h"
 #include "shell/shell_window_fixture.h"
@@ -40,6 +43,15 @@ constexpr int kSuiteSeconds = 90;    // per seed, the wind-down aside
 constexpr int kWatchdogMs = 30000;   // the longest one event may hold the loop
 constexpr int kMostStarts = 20;      // starts of the program in one run
 constexpr long long kStartBalance = 100000;
+// What the suite's seeds do beyond their actions; BV_RANDOM_INPUT_CLOSE_DURING_WORK and
+// BV_RANDOM_INPUT_RUNNER (1 on, 0 off) set them for a run (scripts/random-input-asan
+// switches both on). The runner's ticks follow the wall clock, so a run with it is timed.
+constexpr bool kSuiteClosesDuringWork = true;   // windows closed by their close box while work runs
+constexpr bool kSuiteStartsTheRunner = false;   // the automatic run started in every other seed
+
+bool environmentSwitch(const char* name, bool otherwise) {
+  return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) != 0 : otherwise;
+}
 
 const StartOptions kInProcess{/*singleInstance=*/false, /*useKeyring=*/false};
 
@@ -111,20 +123,34 @@ class RandomInput : public ShellWindows {
     const int actions = environmentNumber("BV_RANDOM_INPUT_ACTIONS", kSuiteActions);
     const int seconds = environmentNumber("BV_RANDOM_INPUT_SECONDS", kSuiteSeconds);
     const QString path = logPath(seed);
+    DriverOptions options;
+    options.closeDuringWork = environmentSwitch("BV_RANDOM_INPUT_CLOSE_DURING_WORK", kSuiteClosesDuringWork);
+    const bool runnerSeeds = environmentSwitch("BV_RANDOM_INPUT_RUNNER", kSuiteStartsTheRunner);
     const QString replay = QStringLiteral("BV_RANDOM_INPUT_SEED=%1 BV_RANDOM_INPUT_ACTIONS=%2 "
+                                          "BV_RANDOM_INPUT_CLOSE_DURING_WORK=%3 BV_RANDOM_INPUT_RUNNER=%4 "
                                           "test_random_input --gtest_filter='RandomInput.SeedOfTheEnvironment'")
-                               .arg(seed).arg(actions);
+                               .arg(seed).arg(actions).arg(int(options.closeDuringWork)).arg(int(runnerSeeds));
     ActionLog log(path);
     log.line(QStringLiteral("seed %1, %2 actions, %3 s; replay: %4").arg(seed).arg(actions).arg(seconds).arg(replay));
     ActionLog::toStandardError(QStringLiteral("random input: seed %1, log %2").arg(seed).arg(path));
     std::mt19937_64 generator(seed);
+    // The runner's ticks in every other seed, drawn from the seed.
+    const bool runner = runnerSeeds && std::uniform_int_distribution<int>(0, 1)(generator) == 0;
+    log.line(QStringLiteral("closes during work: %1; the runner: %2")
+                 .arg(options.closeDuringWork ? QStringLiteral("yes") : QStringLiteral("no"),
+                      runner ? QStringLiteral("started at each start") : QStringLiteral("not started")));
     RandomAnswers answers(generator, log);
     BrowserStandIn browser(log);
     EventWatchdog watchdog(kWatchdogMs, [path] { return fileTail(path); });
-    WindowDriver driver(generator, log, answers, watchdog);
+    WindowDriver driver(generator, log, answers, watchdog, options);
+    const auto start = [&] {
+      PrepareRunState();
+      if (StartNormally(kInProcess)) return false;
+      if (runner) StartTheRunnerToday(log);
+      return true;
+    };
 
-    PrepareRunState();
-    ASSERT_FALSE(StartNormally(kInProcess)) << "the program ended at its start";
+    ASSERT_TRUE(start()) << "the program ended at its start";
     QElapsedTimer elapsed;
     elapsed.start();
     int starts = 1;
@@ -135,19 +161,24 @@ class RandomInput : public ShellWindows {
       if (end != DriveEnd::ProgramEnded || driver.actionsDone() >= actions || starts == kMostStarts) break;
       ClearTheProgramsExit();
       ForgetTheEndedProgram();
-      PrepareRunState();
       ++starts;
       log.line(QStringLiteral("start %1 of the program on its folder").arg(starts));
-      ASSERT_FALSE(StartNormally(kInProcess)) << "the program ended at its start";
+      ASSERT_TRUE(start()) << "the program ended at its start";
     }
     ClearTheProgramsExit();
-    const MoneyCheck money = CheckMoney(standin, kStartBalance);
+    const bool listCleared = std::any_of(answers.answeredYes().cbegin(), answers.answeredYes().cend(), [](const QString& t) {
+      return t.contains(QStringLiteral("購入リストを全て消去します"));
+    });
+    const MoneyCheck money = CheckMoney(standin, kStartBalance, listCleared);
+    const QStringList untold = UntoldUncertainPurchases(journal::readAll(), answers.texts());
     log.line(QStringLiteral("%1 actions, %2 message boxes, %3 starts in %4 ms; %5")
                  .arg(driver.actionsDone()).arg(answers.shown()).arg(starts).arg(elapsed.elapsed()).arg(money.summary));
     EXPECT_TRUE(driver.failure().isEmpty()) << driver.failure().toStdString() << "\n"
                                             << log.tail(40).toStdString() << "\nreplay: " << replay.toStdString();
     EXPECT_TRUE(money.problems.isEmpty()) << money.problems.join('\n').toStdString() << "\n"
                                           << money.summary.toStdString() << "\nreplay: " << replay.toStdString();
+    for (const QString& line : money.problems + untold) log.line(QStringLiteral("FAILED: ") + line);
+    EXPECT_TRUE(untold.isEmpty()) << untold.join('\n').toStdString() << "\nreplay: " << replay.toStdString();
     ActionLog::toStandardError(QStringLiteral("random input: seed %1: %2 actions, %3 message boxes, %4 starts, %5 ms; %6")
                                    .arg(seed).arg(driver.actionsDone()).arg(answers.shown()).arg(starts)
                                    .arg(elapsed.elapsed()).arg(money.summary));

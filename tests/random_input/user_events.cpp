@@ -1,29 +1,44 @@
 #include "random_input/user_events.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
+#include <QtTest/qtestmouse.h>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace bv::test {
 
 namespace {
 
-// Sees whether a press reached its widget past the application's filters.
-class PressSeen : public QObject {
- public:
-  bool seen = false;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) seen = true;
-    return false;
-  }
-};
+// The window system's clock of the pointer's events: far enough apart that two clicks
+// never make a double click, the same for the two presses of one.
+int nextTimestamp(int step = 1000) {
+  static int ms = 100000;
+  ms += step;
+  return ms;
+}
 
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(at), QPointF(widget->mapTo(widget->window(), at)),
-                    QPointF(widget->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
+// A pointer event at the point of the window (its own coordinates), as the window system
+// sends it; false when the window went away.
+bool pointer(const QPointer<QWindow>& window, QPoint at, QEvent::Type type, Qt::MouseButtons held,
+             Qt::MouseButton button, int timestamp) {
+  if (!window) return false;
+  qt_handleMouseEvent(window, QPointF(at), window->mapToGlobal(QPointF(at)), held, button, type, Qt::NoModifier,
+                      timestamp);
+  return !window.isNull();
+}
+
+// The window a press on the widget goes to and the point there; activates it as the window
+// manager does on a press (not a popup, not a window that a modal one blocks).
+QPointer<QWindow> pressWindow(QWidget* widget, QPoint at, QPoint& inWindow) {
+  QWidget* top = widget->window();
+  inWindow = widget->mapTo(top, at);
+  QWidget* modal = QApplication::activeModalWidget();
+  if (top->windowType() != Qt::Popup && (!modal || modal == top)) top->activateWindow();
+  return QPointer<QWindow>(top->windowHandle());
 }
 
 int keyOf(QChar c) {
@@ -35,21 +50,40 @@ int keyOf(QChar c) {
 }  // namespace
 
 void ClickAt(QWidget* widget, QPoint at, bool twice) {
-  QPointer<QWidget> w(widget);
-  PressSeen watch;
-  w->installEventFilter(&watch);
-  sendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
-  if (!w) return;
-  w->removeEventFilter(&watch);
-  if (watch.seen) {
-    w->window()->activateWindow();
-    if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
-  }
-  if (!w) return;
-  sendMouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
-  if (!twice || !w) return;
-  sendMouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-  if (w) sendMouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  QPoint p;
+  const QPointer<QWindow> window = pressWindow(widget, at, p);
+  const int t = nextTimestamp();
+  if (!pointer(window, p, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, t)) return;
+  if (!pointer(window, p, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, t)) return;
+  if (!pointer(window, p, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, t)) return;
+  if (!twice) return;
+  if (!pointer(window, p, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, t + 1)) return;
+  pointer(window, p, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, t + 1);
+}
+
+void DragTo(QWidget* from, QPoint fromAt, QWidget* to, QPoint toAt) {
+  QPoint p;
+  const QPoint target = to->mapTo(to->window(), toAt);
+  const QPointer<QWindow> window = pressWindow(from, fromAt, p);
+  const int t = nextTimestamp();
+  if (!pointer(window, p, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, t)) return;
+  if (!pointer(window, p, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, t)) return;
+  if (!pointer(window, (p + target) / 2, QEvent::MouseMove, Qt::LeftButton, Qt::NoButton, t + 50)) return;
+  if (!pointer(window, target, QEvent::MouseMove, Qt::LeftButton, Qt::NoButton, t + 100)) return;
+  pointer(window, target, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, t + 150);
+}
+
+bool CloseByItsBox(QWidget* window) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != window) return false;
+  const QPointer<QWindow> handle(window->windowHandle());
+  if (!handle) return false;
+  // As the window system's close request reaches the window: a spontaneous close event,
+  // which the window's widget takes as its close box (not as a call of close()).
+  QCloseEvent event;
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QCoreApplication::instance()->notify(handle, &event);
+  return event.isAccepted();
 }
 
 void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text) {

@@ -11,13 +11,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTextEdit>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
+#include "autorun/auto_runner_controls.h"
+#include "autorun/autorun_session.h"
 #include "kit/gui/picture_button.h"
+#include "platform/work_scope.h"
 #include "random_input/input_texts.h"
 #include "random_input/user_events.h"
 
@@ -75,6 +79,20 @@ QString textOf(QWidget* w) {
   return QString();
 }
 
+bool isButton(QWidget* w) { return qobject_cast<QAbstractButton*>(w) || qobject_cast<PictureButton*>(w); }
+
+// The window's buttons that buy (購入; not the runner set-up's check boxes of that name),
+// shown and enabled.
+QList<QWidget*> buyButtonsOf(QWidget* window) {
+  QList<QWidget*> out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const bool push = qobject_cast<PictureButton*>(w) || qobject_cast<QPushButton*>(w);
+    if (push && w->window() == window && w->isVisible() && w->isEnabled() && textOf(w) == QStringLiteral("購入"))
+      out << w;
+  }
+  return out;
+}
+
 // The actions that end the program: its EXIT picture, its menu item 終了, the main window
 // closed.
 bool isEndItem(const QString& text) { return text == QLatin1String("EXIT") || text == QStringLiteral("終了"); }
@@ -87,8 +105,8 @@ bool WindowDriver::endsTheProgram(QWidget* window, QWidget* target, Kind kind) {
 }
 
 WindowDriver::WindowDriver(std::mt19937_64& generator, ActionLog& log, RandomAnswers& answers,
-                           EventWatchdog& watchdog)
-    : generator_(generator), log_(log), answers_(answers), watchdog_(watchdog) {
+                           EventWatchdog& watchdog, DriverOptions options)
+    : generator_(generator), log_(log), answers_(answers), watchdog_(watchdog), options_(options) {
   next_.setSingleShot(true);
   next_.setInterval(0);
   connect(&next_, &QTimer::timeout, this, [this] { tick(); });
@@ -96,6 +114,11 @@ WindowDriver::WindowDriver(std::mt19937_64& generator, ActionLog& log, RandomAns
 }
 
 int WindowDriver::pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(generator_); }
+
+// One in sixteen actions that end the program is taken as drawn (the others are drawn
+// again), so that a run gets far from the start: to a race analysed, a planner filled,
+// a purchase.
+bool WindowDriver::keepsTheEnd() { return pick(0, 15) == 0; }
 
 DriveEnd WindowDriver::drive(int actions, int seconds) {
   limit_ = actions;
@@ -170,6 +193,10 @@ void WindowDriver::tick() {
 }
 
 void WindowDriver::windDown() {
+  if (autoRun().runner.anyTimerOn()) {  // the runner's 自動実行を停止する: no tick starts more work
+    log_.line(QStringLiteral("  wind-down: stop the runner"));
+    RunnerCommand1Click(1);
+  }
   if (QWidget* modal = QApplication::activeModalWidget()) {
     log_.line(QStringLiteral("  wind-down: close %1").arg(nameOf(modal)));
     modal->close();
@@ -207,22 +234,39 @@ void WindowDriver::act() {
   QList<QWidget*> windows;
   if (QWidget* modal = QApplication::activeModalWidget()) windows << modal;
   else windows = shownWindows();  // not empty: looked at before
+  // A window that can buy (a planner, the trio window's purchase tab) is drawn more often.
+  if (windows.size() > 1 && pick(0, 3) == 0) {
+    QList<QWidget*> buying;
+    for (QWidget* w : windows)
+      if (!buyButtonsOf(w).isEmpty()) buying << w;
+    if (!buying.isEmpty()) windows = buying;
+  }
   QWidget* window = windows[pick(0, int(windows.size()) - 1)];
-  std::array<QList<QWidget*>, 8> found;
+  std::array<QList<QWidget*>, 9> found;
+  const QList<QWidget*> buyButtons = buyButtonsOf(window);
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->window() != window || !w->isVisible() || !w->isEnabled()) continue;
-    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<PictureButton*>(w)) found[int(Kind::Button)] << w;
-    else if (qobject_cast<QAbstractItemView*>(w)) found[int(Kind::Row)] << w;
-    else if (qobject_cast<QTabBar*>(w)) found[int(Kind::Tab)] << w;
-    else if (qobject_cast<QMenuBar*>(w)) found[int(Kind::Menu)] << w;
+    if (isButton(w)) {
+      found[int(Kind::Button)] << w;
+    } else if (qobject_cast<QAbstractItemView*>(w)) {
+      found[int(Kind::Row)] << w;
+      found[int(Kind::Drag)] << w;
+    } else if (qobject_cast<QTabBar*>(w)) {
+      found[int(Kind::Tab)] << w;
+    } else if (qobject_cast<QMenuBar*>(w)) {
+      found[int(Kind::Menu)] << w;
+    } else if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+      found[int(Kind::Drag)] << w;  // a planner's candidate or account line, among others
+    }
     if (isTextBox(w)) found[int(Kind::Box)] << w;
     if (qobject_cast<QComboBox*>(w)) found[int(Kind::Choice)] << w;
   }
   found[int(Kind::Key)] << window;
-  found[int(Kind::Close)] << window;
+  // The close box, while work runs only when the run says so.
+  if (!work::running() || options_.closeDuringWork) found[int(Kind::Close)] << window;
   // How often each kind is chosen, when the window has one; the main window is closed
   // seldom (that ends the program).
-  const std::array<int, 8> weights = {30, 24, 14, 8, 4, 10, 6, 3};
+  const std::array<int, 9> weights = {30, 24, 14, 8, 4, 10, 6, 3, 8};
   int total = 0;
   for (size_t k = 0; k < found.size(); ++k)
     if (!found[k].isEmpty()) total += weights[k];
@@ -239,8 +283,11 @@ void WindowDriver::act() {
   };
   draw();
   // The program's end is drawn seldom, so that a run gets far from the start.
-  for (int redraw = 0; redraw < 3 && endsTheProgram(window, target, static_cast<Kind>(kind)) && pick(0, 3) != 0; ++redraw)
+  for (int redraw = 0; redraw < 3 && endsTheProgram(window, target, static_cast<Kind>(kind)) && !keepsTheEnd(); ++redraw)
     draw();
+  // A window's 購入 is taken more often than its other buttons, so that runs buy.
+  if (static_cast<Kind>(kind) == Kind::Button && !buyButtons.isEmpty() && pick(0, 2) == 0)
+    target = buyButtons[pick(0, int(buyButtons.size()) - 1)];
   switch (static_cast<Kind>(kind)) {
     case Kind::Button: clickButton(window, target); break;
     case Kind::Row: clickRow(window, target); break;
@@ -250,6 +297,7 @@ void WindowDriver::act() {
     case Kind::Menu: chooseMenuItem(window, target); break;
     case Kind::Key: pressKey(window); break;
     case Kind::Close: closeWindow(window); break;
+    case Kind::Drag: drag(window, target); break;
   }
 }
 
@@ -271,7 +319,7 @@ void WindowDriver::clickRow(QWidget* window, QWidget* viewWidget) {
   }
   const int row = pick(0, rows - 1);
   const int columns = std::max(1, model->columnCount(view->rootIndex()));
-  const int column = pick(0, 3) == 0 ? pick(0, columns - 1) : 0;
+  const int column = pick(0, 1) == 0 ? pick(0, columns - 1) : 0;  // an odds cell as often as a row's title
   const QModelIndex index = model->index(row, column, view->rootIndex());
   view->scrollTo(index);
   const QRect rect = view->visualRect(index);
@@ -340,7 +388,7 @@ void WindowDriver::chooseMenuItem(QWidget* window, QWidget* barWidget) {
     if (a->isVisible() && !a->isSeparator()) items << a;
   if (items.isEmpty()) return;
   QPointer<QAction> item(items[pick(0, int(items.size()) - 1)]);
-  for (int redraw = 0; redraw < 3 && isEndItem(item->text()) && pick(0, 3) != 0; ++redraw)
+  for (int redraw = 0; redraw < 3 && isEndItem(item->text()) && !keepsTheEnd(); ++redraw)
     item = items[pick(0, int(items.size()) - 1)];
   logAction(window, QStringLiteral("menu \"%1\" > \"%2\"").arg(title->text(), item->text()));
   ClickAt(bar, bar->actionGeometry(title).center());
@@ -370,8 +418,42 @@ void WindowDriver::pressKey(QWidget* window) {
 }
 
 void WindowDriver::closeWindow(QWidget* window) {
-  logAction(window, QStringLiteral("close the window \"%1\"").arg(shortText(window->windowTitle())));
-  window->close();
+  logAction(window, QStringLiteral("close the window \"%1\" by its close box").arg(shortText(window->windowTitle())));
+  if (!CloseByItsBox(window)) log_.line(QStringLiteral("  the window stayed"));
+}
+
+// A press on a label (a planner's candidate or account line, which drag) or a list's row,
+// the pointer moved to another place of the window and released there; a third of the
+// drags end where they began, a click.
+void WindowDriver::drag(QWidget* window, QWidget* source) {
+  const auto placeIn = [this](QWidget* w, QWidget*& at) {
+    at = w;
+    auto* view = qobject_cast<QAbstractItemView*>(w);
+    if (!view || !view->model()) return w->rect().center();
+    at = view->viewport();
+    const int rows = view->model()->rowCount(view->rootIndex());
+    if (rows == 0) return at->rect().center();
+    const QModelIndex index = view->model()->index(pick(0, rows - 1), 0, view->rootIndex());
+    view->scrollTo(index);
+    const QRect rect = view->visualRect(index);
+    return rect.isEmpty() ? at->rect().center() : rect.center();
+  };
+  QWidget* from = nullptr;
+  const QPoint fromAt = placeIn(source, from);
+  QWidget* target = source;
+  if (pick(0, 2) != 0) {
+    QList<QWidget*> places;
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (w->window() == window && w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractItemView*>(w)))
+        places << w;
+    if (!places.isEmpty()) target = places[pick(0, int(places.size()) - 1)];
+  }
+  QWidget* to = nullptr;
+  const QPoint toAt = target == source ? fromAt : placeIn(target, to);
+  if (target == source) to = from;
+  logAction(window, QStringLiteral("drag %1 \"%2\" to %3 \"%4\"")
+                        .arg(nameOf(source), shortText(textOf(source)), nameOf(target), shortText(textOf(target))));
+  DragTo(from, fromAt, to, toAt);
 }
 
 }  // namespace bv::test
