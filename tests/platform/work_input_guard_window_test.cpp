@@ -176,11 +176,12 @@ TEST(WorkInputGuard, APressOrDragDuringWorkMovesNoFocusAndNoRow) {
     const WorkScope work;
     UserMouseOnWindow(w.list->viewport(), Mouse::MoveHeld, w.rowCentre(4));
     UserMouseOnWindow(w.list->viewport(), Mouse::Release, w.rowCentre(4));
+    EXPECT_EQ(w.list->currentRow(), 0);
     UserClicksOnWindow(w.second);
+    EXPECT_EQ(w.window.focusWidget(), focused);
     UserMouseOnWindow(w.list->viewport(), Mouse::Press, w.rowCentre(3));
     UserMouseOnWindow(w.list->viewport(), Mouse::Release, w.rowCentre(3));
     EXPECT_EQ(w.list->currentRow(), 0);
-    EXPECT_EQ(w.window.focusWidget(), focused);
     UserClicksOnWindow(w.cancel);
     EXPECT_EQ(w.cancels, 1);
   }
