@@ -161,7 +161,7 @@ void RunnerTimerTick(int index) {
   const bool past = entry && today > entry->dateKey;
   if (ticks.TickCounters[index] < (past ? kPastThreshold : kTodayThreshold)) return;
   ticks.TickCounters[index] = 0;
-  // A tick within the runner's own action is lost, as ever.
+  // A tick within the runner's own action is lost.
   if (ticks.VenueBusyFlag == -1 || !entry) return;
   // Within other work (a download, a race's load, a purchase of a planner) the action
   // starts once that work has ended, if the run still wants it then.
