@@ -3,6 +3,7 @@
 #include "autorun/auto_settings.h"
 #include "autorun/autorun_session.h"
 #include "platform/messages.h"
+#include "platform/step_after_work.h"
 #include "platform/vb_strings.h"
 #include "kit/key_filter.h"
 
@@ -23,6 +24,8 @@ bool isNumericText(const QString& text) {
 }
 
 void warn(const QString& text) { messages::show(text, MsgButtons::Ok, MsgIcon::Exclamation); }
+
+bool runIsLoaded() { return autoRun().runner.loaded; }
 
 bool validVenue(int v) { return v >= 0 && v < 3; }
 
@@ -169,6 +172,16 @@ void StartAmountKeyUp(int venue, int keyCode) {
 }
 
 void RunnerEndClick() { EndAutoPurchase(); }
+
+void RunnerStopPressed() {
+  static StepAfterWork request;
+  request.run([] { RunnerCommand1Click(1); }, runIsLoaded);
+}
+
+void RunnerEndPressed() {
+  static StepAfterWork request;
+  request.run(RunnerEndClick, runIsLoaded);
+}
 
 void EndAutoPurchase() {
   static bool ending = false;

@@ -25,6 +25,13 @@ void LossSplitKeyPress(qint16& keyAscii);
 void StartAmountKeyUp(int venue, int keyCode);
 // Command2 Click "自動実行を終了する".
 void RunnerEndClick();
+// The stop button (Command1(1), "自動実行を停止する") and the end button as the user presses
+// them. They take the press while work runs (the runner waiting for its analysis child or
+// a purchase, or any other work): it is a request, carried out once that work has ended, so
+// that a race's step, its purchase above all, is never cut short. A request made twice
+// meanwhile is carried out once; one that finds the run over does nothing.
+void RunnerStopPressed();
+void RunnerEndPressed();
 // Ends the automatic purchase: the runner's unloading (timers off, main lists enabled,
 // main window shown), both windows and the race detail unloaded, button 13 shown again.
 // Closing either window and cancelling the setup come here.

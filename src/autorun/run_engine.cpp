@@ -12,6 +12,7 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/line_file.h"
+#include "platform/step_after_work.h"
 #include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
 
@@ -125,6 +126,31 @@ void FindRaceCourseLines(const QString& dayFilePath, const QString& venueCode, i
   }
 }
 
+namespace {
+
+// The action of timer `index` once its tick gate has opened.
+void timerAction(int index) {
+  AutoRunSession& session = autoRun();
+  const ScheduleEntry* entry = RunDateEntry();
+  if (session.ticks.VenueBusyFlag == -1 || !entry) return;
+  const bool raceDay = clock::todayKey() == entry->dateKey;
+  if (raceDay) depositOnRaceDay();
+  if (index == 0) {
+    if (session.setup.Option2 == 1) perDateScan();
+    else RunnerCommand1Click(1);
+    return;
+  }
+  venueWalk(index, raceDay);
+}
+
+// The timers' actions that wait for the end of other work, one for each timer.
+StepAfterWork& waitingAction(int index) {
+  static StepAfterWork steps[4];
+  return steps[index];
+}
+
+}  // namespace
+
 void RunnerTimerTick(int index) {
   if (index < 0 || index > 3) return;
   AutoRunSession& session = autoRun();
@@ -135,15 +161,15 @@ void RunnerTimerTick(int index) {
   const bool past = entry && today > entry->dateKey;
   if (ticks.TickCounters[index] < (past ? kPastThreshold : kTodayThreshold)) return;
   ticks.TickCounters[index] = 0;
+  // A tick within the runner's own action is lost.
   if (ticks.VenueBusyFlag == -1 || !entry) return;
-  const bool raceDay = today == entry->dateKey;
-  if (raceDay) depositOnRaceDay();
-  if (index == 0) {
-    if (session.setup.Option2 == 1) perDateScan();
-    else RunnerCommand1Click(1);
-    return;
-  }
-  venueWalk(index, raceDay);
+  // Within other work (a download, a race's load, a purchase of a planner) the action
+  // starts once that work has ended, if the run still wants it then.
+  waitingAction(index).run([index] { timerAction(index); },
+                           [index] {
+                             const AutoRunnerState& runner = autoRun().runner;
+                             return runner.loaded && runner.timerOn[static_cast<size_t>(index)];
+                           });
 }
 
 void BetTimeStep(int venue, int column) {

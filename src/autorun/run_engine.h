@@ -1,7 +1,9 @@
 #pragma once
 // The automatic run: the runner window's four timers tick once a second into
 // RunnerTimerTick. A tick gate turns the ticks into one action every 10 ticks (3 while a
-// past date is simulated); an action that falls into a busy time is lost. On the race day
+// past date is simulated); an action that falls into the runner's own busy action is lost,
+// one that falls into other work that lets events through (a download, a race's load)
+// starts once that work has ended (platform/step_after_work.h). On the race day
 // the first action after 09:30 makes the deposit. Timer 0 drives the per-date accounting:
 // it picks the first pending race over the venues (race 1 of every venue before race 2)
 // and runs that venue's action; timers 1..3 are the venues' actions, each of which walks

@@ -7,6 +7,7 @@
 #include "intake/download_steps.h"
 #include "intake/download_window_hooks.h"
 #include "platform/racing_link.h"
+#include "platform/step_after_work.h"
 #include "run/progress_display.h"
 
 namespace bv {
@@ -19,7 +20,11 @@ const QString kFetching = QStringLiteral("JRA-VANよりデータを取得中で�
 QTimer& Timer1() {
   QTimer& timer = progress::pollTimer();
   static const bool connected = [&timer] {
-    QObject::connect(&timer, &QTimer::timeout, &timer, [] { Timer1_Timer(); });
+    // A poll that comes while other work runs (a race's load) waits for its end.
+    QObject::connect(&timer, &QTimer::timeout, &timer, [] {
+      static StepAfterWork poll;
+      poll.run(Timer1_Timer);
+    });
     return true;
   }();
   (void)connected;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "autorun/analysis_child.h"
 #include "autorun/end_of_day.h"
@@ -14,7 +15,9 @@
 #include "autorun/gui/setup_window.h"
 #include "autorun/race_pass_over.h"
 #include "autorun_fixture.h"
+#include "platform/pauser.h"
 #include "platform/settings_store.h"
+#include "platform/work_scope.h"
 #include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
@@ -23,6 +26,7 @@
 #include "kit/gui/window_topmost.h"
 #include "platform/gui/dialog_messages.h"
 #include "run/run_state.h"
+#include "support/user_input.h"
 #include "support/while_dialog_open.h"
 
 namespace bv::test {
@@ -161,6 +165,75 @@ TEST_F(AutorunWindows, TheRunnersTimersDriveTheRun) {
   r->Command1(1)->click();
   QMetaObject::invokeMethod(r->Timer(1), "timeout");
   autorun::setAnalysisChild(nullptr);
+}
+
+// The runner's timer ticks on while other work lets events through (a download pumps them
+// between its steps): the venue's step, its analysis child, does not start inside that work
+// but once it has ended, and the ticks that came meanwhile start it once.
+TEST_F(AutorunWindows, ATickDuringADownloadStartsItsStepOnceTheDownloadHasEnded) {
+  QList<AnalysisChildRequest> children;
+  int childrenWithinWork = 0;
+  autorun::setAnalysisChild([&](const AnalysisChildRequest& r) {
+    children << r;
+    if (work::running()) ++childrenWithinWork;
+    return ChildOutcome::Ended;  // writes nothing: the race is given up
+  });
+  RP7200* r = startOnToday();
+  ASSERT_NE(r, nullptr);
+  r->Command1(0)->click();
+  for (int i = 0; i < 9; ++i) QMetaObject::invokeMethod(r->Timer(1), "timeout");
+  qsizetype childrenDuringTheDownload = -1;
+  {
+    const WorkScope download;  // the download, from its first step to its last
+    // Eleven ticks come while it lets events through: the tick gate opens twice.
+    QTimer::singleShot(0, r->Timer(1), [r] {
+      for (int i = 0; i < 11; ++i) QMetaObject::invokeMethod(r->Timer(1), "timeout");
+    });
+    pauser::pause(1000);
+    childrenDuringTheDownload = children.size();
+  }
+  EXPECT_EQ(childrenDuringTheDownload, 0);
+  QCoreApplication::processEvents();  // the event loop turns after the download
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_EQ(childrenWithinWork, 0);
+  EXPECT_EQ(children[0].race, 1);
+  EXPECT_EQ(r->MSHFG(0)->item(26, 3)->text(), QStringLiteral("*****"));
+  EXPECT_EQ(r->MSHFG(0)->item(26, 4)->text(), QString());
+  autorun::setAnalysisChild(nullptr);
+}
+
+// The stop and end buttons pressed while the runner waits for its analysis child (the wait
+// lets events through) are taken, and carried out once the race's step has ended: the step
+// runs to its end first.
+TEST_F(AutorunWindows, StopAndEndPressedWhileTheRunnerWaitsAreCarriedOutWhenItsStepEnds) {
+  for (const bool end : {false, true}) {
+    RP7200* r = startOnToday();
+    ASSERT_NE(r, nullptr) << end;
+    r->Command1(0)->click();
+    bool runningAfterThePress = false;
+    autorun::setAnalysisChild([&](const AnalysisChildRequest&) {
+      const WorkScope waiting;  // the runner waits for its child
+      UserClicks(end ? r->Command2 : r->Command1(1));
+      runningAfterThePress = runner().loaded && runner().timerOn[1];
+      return ChildOutcome::Ended;
+    });
+    for (int i = 0; i < 10; ++i) QMetaObject::invokeMethod(r->Timer(1), "timeout");
+    EXPECT_TRUE(runningAfterThePress) << end;
+    EXPECT_EQ(r->MSHFG(0)->item(26, 3)->text(), QStringLiteral("*****")) << end;  // the step's end
+    QCoreApplication::processEvents();  // the event loop turns after the step
+    flushDeletes();
+    if (end) {
+      EXPECT_EQ(runnerWindow(), nullptr);
+      EXPECT_TRUE(main->Image1(13)->isVisibleTo(main));
+    } else {
+      EXPECT_FALSE(runner().anyTimerOn());
+      EXPECT_FALSE(r->Timer(1)->isActive());
+      EXPECT_TRUE(r->Command1(0)->isEnabled());
+      EndAutoPurchase();
+      flushDeletes();
+    }
+    autorun::setAnalysisChild(nullptr);
+  }
 }
 
 TEST_F(AutorunWindows, RunnerBoxesTakeEnter) {

@@ -1,4 +1,8 @@
+#include <QCoreApplication>
+
+#include "autorun/auto_runner_controls.h"
 #include "engine_fixture.h"
+#include "platform/work_scope.h"
 
 namespace bv::test {
 namespace {
@@ -52,6 +56,40 @@ TEST_F(Engine, TicksWhileTheChildRunsOnlyCount) {
   EXPECT_EQ(state().TickCounters[2], 0);
   EXPECT_TRUE(runner().timerOn[1]);
   EXPECT_TRUE(runner().timerOn[2]);
+}
+
+// Stop and end pressed while the runner's purchase waits for the service (the wait lets
+// events through) do not cut it short: the race is bought and booked, and the run stops or
+// ends once the race's step has ended.
+TEST_F(Engine, StopOrEndPressedDuringAPurchaseTakeEffectAfterIt) {
+  for (const bool end : {false, true}) {
+    resetAutoRun();
+    orders.clear();
+    startToday();
+    setup().Option1 = 1;  // purchase mode
+    at(9, 50);
+    bool runningAfterThePress = false;
+    autorun::setTicketBuyer([&](const TicketOrders& o) {
+      const WorkScope waiting;  // the purchase waits for the service's answer
+      if (end) RunnerEndPressed();
+      else RunnerStopPressed();
+      runningAfterThePress = runner().loaded && runner().timerOn[1];
+      orders << o;
+      return PurchaseReport{PurchaseOutcome::Bought, QString()};
+    });
+    ticks(1, 10);
+    ASSERT_EQ(orders.size(), 1) << end;
+    EXPECT_TRUE(runningAfterThePress) << end;
+    EXPECT_EQ(raceState(0, 1), QStringLiteral("1")) << end;  // bought and booked
+    EXPECT_NE(venue(0).TRuison, QStringLiteral("0")) << end;  // its stake
+    QCoreApplication::processEvents();  // the event loop turns after the step
+    if (end) {
+      EXPECT_FALSE(runner().loaded);
+    } else {
+      EXPECT_TRUE(runner().loaded);
+      EXPECT_FALSE(runner().anyTimerOn());
+    }
+  }
 }
 
 TEST_F(Engine, TheDepositIsMadeAtTheFirstActionAfterNineThirtyOnce) {

@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -130,6 +135,130 @@ TEST(WorkInputGuard, AModalDialogOpenBeforeTheWorkWaitsForItsEnd) {
   EXPECT_EQ(typedDuringWork, QString());
   EXPECT_EQ(d.box->text(), QStringLiteral("2"));
   EXPECT_FALSE(d.dialog.isVisible());
+}
+
+// A window as the platform shows it: a list, two boxes (the second one the user clicks to
+// type into) and the cancel button of the work.
+struct ShownWindow {
+  QWidget window;
+  QListWidget* list = new QListWidget(&window);
+  QLineEdit* first = new QLineEdit(&window);
+  QLineEdit* second = new QLineEdit(&window);
+  QPushButton* cancel = new QPushButton(QStringLiteral("キャンセル"), &window);
+  int cancels = 0;
+  ShownWindow() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(list);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    layout->addWidget(cancel);
+    for (int i = 1; i <= 6; ++i) list->addItem(QStringLiteral("%1R").arg(i));
+    list->setCurrentRow(0);
+    QObject::connect(cancel, &QPushButton::clicked, [this] { ++cancels; });
+    ServeRunningWork(cancel);
+    window.show();
+    window.activateWindow();
+    first->setFocus();
+  }
+  QPointF rowCentre(int row) const { return QRectF(list->visualItemRect(list->item(row))).center(); }
+};
+
+// A press that the guard drops reaches no widget: neither its focus nor a drag moves
+// anything during the work; the cancel button still takes its click through the window.
+TEST(WorkInputGuard, APressOrDragDuringWorkMovesNoFocusAndNoRow) {
+  ShownWindow w;
+  ASSERT_NE(w.window.windowHandle(), nullptr);
+  // The user pressed on the list's first row before the work began and drags on during it.
+  UserMouseOnWindow(w.list->viewport(), Mouse::Press, w.rowCentre(0));
+  QWidget* const focused = w.window.focusWidget();
+  ASSERT_NE(focused, w.second);
+  {
+    const WorkScope work;
+    UserMouseOnWindow(w.list->viewport(), Mouse::MoveHeld, w.rowCentre(4));
+    UserMouseOnWindow(w.list->viewport(), Mouse::Release, w.rowCentre(4));
+    EXPECT_EQ(w.list->currentRow(), 0);
+    UserClicksOnWindow(w.second);
+    EXPECT_EQ(w.window.focusWidget(), focused);
+    UserMouseOnWindow(w.list->viewport(), Mouse::Press, w.rowCentre(3));
+    UserMouseOnWindow(w.list->viewport(), Mouse::Release, w.rowCentre(3));
+    EXPECT_EQ(w.list->currentRow(), 0);
+    UserClicksOnWindow(w.cancel);
+    EXPECT_EQ(w.cancels, 1);
+  }
+  // Afterwards the press is the user's again.
+  UserClicksOnWindow(w.second);
+  EXPECT_EQ(w.window.focusWidget(), w.second);
+  UserMouseOnWindow(w.list->viewport(), Mouse::Press, w.rowCentre(2));
+  UserMouseOnWindow(w.list->viewport(), Mouse::Release, w.rowCentre(2));
+  EXPECT_EQ(w.list->currentRow(), 2);
+}
+
+// What an input method shows uncommitted in a box, as the box holds it.
+QString uncommitted(const QTextEdit& box) { return box.document()->firstBlock().layout()->preeditAreaText(); }
+
+void inputMethod(QWidget* box, const QString& preedit, const QString& commit) {
+  QInputMethodEvent event(preedit, {});
+  event.setCommitString(commit);
+  QApplication::sendEvent(box, &event);
+}
+
+// An input method's text that the guard drops leaves nothing uncommitted drawn in the box,
+// whether the user began to type before the work or during it.
+TEST(WorkInputGuard, NoUncommittedTextStaysInABoxDuringWork) {
+  struct Case {
+    const char* name;
+    bool beganBeforeWork;
+  };
+  for (const Case& c : {Case{"began before the work", true}, Case{"began during the work", false}}) {
+    QTextEdit box;
+    box.show();
+    if (c.beganBeforeWork) inputMethod(&box, QStringLiteral("kana"), QString());
+    {
+      const WorkScope work;
+      if (!c.beganBeforeWork) inputMethod(&box, QStringLiteral("kana"), QString());
+      inputMethod(&box, QStringLiteral("kanaji"), QString());
+      EXPECT_EQ(uncommitted(box), QString()) << c.name;
+      inputMethod(&box, QString(), QStringLiteral("漢字"));  // committed
+    }
+    EXPECT_EQ(uncommitted(box), QString()) << c.name;
+    EXPECT_EQ(box.toPlainText(), QString()) << c.name;
+    // Afterwards the input method's text is the box's again.
+    inputMethod(&box, QStringLiteral("ka"), QString());
+    EXPECT_EQ(uncommitted(box), QStringLiteral("ka")) << c.name;
+    inputMethod(&box, QString(), QStringLiteral("か"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("か")) << c.name;
+  }
+}
+
+// The user sees the work: a wait cursor over the windows while it runs, gone once the event
+// loop turns after it; the control that serves the work and the work's own dialog show the
+// normal cursor meanwhile.
+TEST(WorkInputGuard, AWaitCursorShowsWhileWorkRuns) {
+  QCoreApplication::processEvents();  // no work before: no wait cursor
+  Window w;
+  QPushButton cancel(QStringLiteral("キャンセル"), &w.window);
+  ServeRunningWork(&cancel);
+  w.window.layout()->addWidget(&cancel);
+  ASSERT_EQ(w.window.cursor().shape(), Qt::ArrowCursor);
+  {
+    const WorkScope work;
+    EXPECT_EQ(w.window.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(w.button->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(cancel.cursor().shape(), Qt::ArrowCursor);
+    Dialog d;  // the work's question
+    d.dialog.setModal(true);
+    d.dialog.show();
+    EXPECT_EQ(d.ok->cursor().shape(), Qt::ArrowCursor);
+    QWidget shownDuringWork;  // a window of the program that the work shows (its progress)
+    shownDuringWork.show();
+    EXPECT_EQ(shownDuringWork.cursor().shape(), Qt::WaitCursor);
+  }
+  // One piece of work after another, each letting events through, keeps the one wait cursor.
+  pauser::pumpEvents();
+  EXPECT_EQ(w.window.cursor().shape(), Qt::WaitCursor);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.window.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(w.button->cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace

@@ -241,6 +241,28 @@ TEST_F(RaceSelection, NoUserInputReachesTheWindowsWhileARaceIsAnalysed) {
   EXPECT_EQ(steps.log, (QStringList{QStringLiteral("show 2"), QStringLiteral("bracket planner")}));
 }
 
+// The main timer's tick that comes while a race is loaded and analysed looks at the race
+// only once the load has ended, also where work within the load has cleared the busy flag
+// meanwhile (the automatic run's analysis child clears it as it ends).
+TEST_F(RaceSelection, TheMainTimerLooksAtTheRaceOnlyOnceItsLoadHasEnded) {
+  clock::setFixed(QDateTime(QDate(2024, 5, 26), QTime(17, 0)));  // race 11's results are due
+  RP1010* mainWindow = nullptr;
+  bool shownDuringTheLoad = false;
+  steps.duringSetUp = [&] {
+    runState().busyFlag = false;
+    MainTimerTick(*mainWindow);
+    shownDuringTheLoad = !mainWindow->Image1(25)->isHidden();
+  };
+  RP1010& main = openVenue(dayLines());
+  mainWindow = &main;
+  main.Image1(25)->hide();
+  chooseRace(main, QStringLiteral("11R"));
+  EXPECT_FALSE(shownDuringTheLoad);
+  EXPECT_TRUE(main.Image1(25)->isHidden());
+  QCoreApplication::processEvents();  // the event loop turns once the load has ended
+  EXPECT_FALSE(main.Image1(25)->isHidden());
+}
+
 TEST_F(RaceSelection, VenueWithoutDayLinesListsNothingAndAsksNothing) {
   test::writeCp932Lines(paths::dayFilePath(kDate), {});
   RP1010& main = MainWindow();

@@ -7,8 +7,48 @@
 #include <QMouseEvent>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
+
+// How the platform hands a window the mouse (Qt's own test library sends its presses to a
+// window through it).
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
 
 namespace bv::test {
+
+// The left button pressed, moved or released over `widget` as the platform delivers it: to
+// the widget's window, which gives the keyboard focus to the widget under the pointer and
+// hands the event on to it. The window must be shown.
+enum class Mouse { Press, MoveHeld, Release };
+inline void UserMouseOnWindow(QWidget* widget, Mouse what, QPointF at = QPointF(-1, -1)) {
+  if (at.x() < 0) at = QRectF(widget->rect()).center();
+  QWidget* top = widget->window();
+  const QPointF local = widget->mapTo(top, at);
+  const QPointF global = widget->mapToGlobal(at);
+  static int timestamp = 0;
+  timestamp += 1000;  // never a double click
+  switch (what) {
+    case Mouse::Press:
+      qt_handleMouseEvent(top->windowHandle(), local, global, Qt::LeftButton, Qt::LeftButton,
+                          QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
+      break;
+    case Mouse::MoveHeld:
+      qt_handleMouseEvent(top->windowHandle(), local, global, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove,
+                          Qt::NoModifier, timestamp);
+      break;
+    case Mouse::Release:
+      qt_handleMouseEvent(top->windowHandle(), local, global, Qt::NoButton, Qt::LeftButton,
+                          QEvent::MouseButtonRelease, Qt::NoModifier, timestamp);
+      break;
+  }
+}
+
+// A click on `widget` through its window.
+inline void UserClicksOnWindow(QWidget* widget) {
+  UserMouseOnWindow(widget, Mouse::Press);
+  UserMouseOnWindow(widget, Mouse::Release);
+}
 
 inline void UserClicks(QWidget* widget) {
   const QPointF at = QRectF(widget->rect()).center();

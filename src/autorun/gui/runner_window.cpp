@@ -13,6 +13,7 @@
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
+#include "platform/gui/work_input_guard.h"
 
 namespace bv {
 
@@ -91,13 +92,18 @@ void RP7200::buildMenu() {
     auto* b = new QPushButton(QString::fromUtf8(captions[i]), Frame2);
     b->setObjectName(QStringLiteral("Command1_%1").arg(i));
     placeTwips(b, 120 + i * 1920, 270, 1860, 420);
-    connect(b, &QPushButton::clicked, this, [i] { RunnerCommand1Click(i); });
     Command1.add(i, b);
   }
+  connect(Command1(0), &QPushButton::clicked, this, [] { RunnerCommand1Click(0); });
   Command2 = new QPushButton(QStringLiteral("自動実行を終了する"), Frame2);
   Command2->setObjectName(QStringLiteral("Command2"));
   placeTwips(Command2, 3960, 270, 1860, 420);
-  connect(Command2, &QPushButton::clicked, this, [] { RunnerEndClick(); });
+  // Stop and end are pressed also while the runner waits for its child or a purchase: they
+  // are carried out when that work ends.
+  connect(Command1(1), &QPushButton::clicked, this, [] { RunnerStopPressed(); });
+  connect(Command2, &QPushButton::clicked, this, [] { RunnerEndPressed(); });
+  ServeRunningWork(Command1(1));
+  ServeRunningWork(Command2);
   PlacedLabel(Frame2, QStringLiteral("損失分割機能"), 120, 780, 1300, 300);
   Text1 = moneyBox(Frame2, QStringLiteral("Text1"), 1440, 760, 1200);
   Text1->installEventFilter(this);

@@ -1,13 +1,19 @@
 #pragma once
 // The rule that keeps the user's input from starting other work while work runs
-// (platform/work_scope.h): for as long as a work scope lives, mouse buttons, keys, what an
-// input method commits, the wheel, touch, shortcuts and context menus reach only
+// (platform/work_scope.h): for as long as a work scope lives, mouse buttons, drags (a move
+// with a button held, a drop), keys, what an input method commits or shows uncommitted, the
+// wheel, touch, shortcuts and context menus reach only
 // - a modal dialog that the work itself opened (a message box or question answered during
 //   the work), with everything inside it, and
 // - a control that serves the running work (the progress window's cancel button),
 // and are dropped everywhere else: no click, key or menu choice runs in the middle of the
 // work, so nothing it holds (the calendar, the day's lines, the race chosen, the ticket
-// orders) is replaced under it. A modal dialog open before the work began (the print
+// orders) is replaced under it. A press is judged by the widget under it as it comes to its
+// window, so a dropped press moves no keyboard focus either (no box's focus-out check runs
+// during the work); a box whose input method's text is dropped shows no uncommitted text.
+// The user sees that the program works: a wait cursor over its windows while work runs,
+// the work's own dialogs and the controls that serve it keeping the normal cursor; it goes
+// once the event loop turns with no work running. A modal dialog open before the work began (the print
 // selection whose print is running) takes no input until the work has ended. The guard is
 // installed once for the application (kit/gui/application_setup.h) and serves every loop
 // that lets events through, whichever layer runs it.
@@ -18,7 +24,8 @@ namespace bv {
 // Installs the guard for the life of the application (once; later calls do nothing).
 void InstallWorkInputGuard();
 // The control (with everything inside it) takes the user's input while work runs: it is
-// part of the work itself, such as the progress window's cancel button.
+// part of the work itself, such as the progress window's cancel button. It shows the normal
+// cursor over a waiting window.
 void ServeRunningWork(QWidget* control);
 
 }  // namespace bv

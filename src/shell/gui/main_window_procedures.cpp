@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 
 #include "betting/betting_services.h"
 #include "views/bet_list.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/step_after_work.h"
 #include "planners/planner_services.h"
 #include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
@@ -78,9 +80,10 @@ void UpdateMainCaption(RP1010& main) {
       MainCaption(runState().versionNumber, clock::now(), runState().onlineStatus));
 }
 
-void MainTimerTick(RP1010& main) {
-  DragDropCount() = 0;
-  UpdateMainCaption(main);
+namespace {
+
+// The timer's look at the race chosen: the results button once its results are due.
+void showResultsButtonWhenDue(RP1010& main) {
   if (runState().busyFlag) return;
   const SelectedRace& race = selectedRace();
   const QString postTime = race.SelectedRaceFields[28];
@@ -92,6 +95,19 @@ void MainTimerTick(RP1010& main) {
   if (ResultsButtonDue(clock::now(), entry->dateKey, postTime,
                        race.RaceLineFlags[SelectedRace::HR]))
     main.Image1(25)->show();
+}
+
+}  // namespace
+
+void MainTimerTick(RP1010& main) {
+  DragDropCount() = 0;
+  UpdateMainCaption(main);
+  // The race chosen is read only outside work: a race being loaded (or its day, or its
+  // results) is read once that work has ended.
+  static StepAfterWork raceLook;
+  static QPointer<RP1010> ticked;  // the window of the latest tick, which a waiting look serves
+  ticked = &main;
+  raceLook.run([] { showResultsButtonWhenDue(*ticked); }, [] { return !ticked.isNull(); });
 }
 
 namespace {

@@ -21,7 +21,8 @@ void ShowMainWindow(RP1010& main);
 void UpdateMainCaption(RP1010& main);
 // One tick of the 2-second timer: resets the drag-and-drop counter, rewrites the caption
 // and, unless busy, shows the results button once five minutes have passed since the
-// selected race's post time and no payout line was seen.
+// selected race's post time and no payout line was seen. That look at the race waits for
+// the end of work in flight (a race being loaded is read only once loaded).
 void MainTimerTick(RP1010& main);
 // Gives every loaded window that follows the main window its state (normal, minimised,
 // maximised); the ones not loaded yet take it when they are loaded.
