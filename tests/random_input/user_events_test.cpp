@@ -1,6 +1,6 @@
 // The random-input driver's pointer and close box come to the windows as the window
-// system gives them: a press that the input guard of busy work drops still moves the
-// keyboard focus, a drag's release goes to the control that took the press at the place
+// system gives them: a press comes to the window first, where the input guard of busy work
+// judges it before the window would move the keyboard focus, a drag's release goes to the control that took the press at the place
 // where the pointer left it, and the close box is a spontaneous close that a modal window
 // blocks.
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/gui/work_input_guard.h"
@@ -29,8 +30,9 @@ class MouseLog : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type t = event->type();
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick) {
-      auto* w = static_cast<QWidget*>(watched);
-      seen.append({t, w->window()->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint())});
+      const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      auto* w = qobject_cast<QWidget*>(watched);
+      seen.append({t, w ? w->window()->mapFromGlobal(global) : static_cast<QWindow*>(watched)->mapFromGlobal(global)});
     }
     return false;
   }
@@ -61,7 +63,7 @@ void Show(QWidget& window) {
   QApplication::processEvents();
 }
 
-TEST(UserEvents, APressThatTheWorkDropsStillMovesTheFocusToTheBoxUnderThePointer) {
+TEST(UserEvents, APressComesToTheWindowFirstAndTheGuardJudgesItThere) {
   InstallWorkInputGuard();
   QWidget window;
   auto* first = new QLineEdit(&window);
@@ -70,7 +72,8 @@ TEST(UserEvents, APressThatTheWorkDropsStillMovesTheFocusToTheBoxUnderThePointer
   second->setGeometry(10, 60, 100, 24);
   Show(window);
   first->setFocus();
-  MouseLog firstLog, secondLog;
+  MouseLog windowLog, firstLog, secondLog;
+  window.windowHandle()->installEventFilter(&windowLog);
   first->installEventFilter(&firstLog);
   second->installEventFilter(&secondLog);
   {
@@ -78,12 +81,15 @@ TEST(UserEvents, APressThatTheWorkDropsStillMovesTheFocusToTheBoxUnderThePointer
     Click(second);
   }
   QApplication::processEvents();
-  EXPECT_TRUE(secondLog.seen.isEmpty());  // the guard kept the press and release from the box
-  EXPECT_EQ(window.focusWidget(), second);
-  // Without work a click reaches its box.
-  Click(first);
-  EXPECT_EQ(firstLog.types(), (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+  // The platform's window took the press and release, and the guard dropped them there:
+  // neither the box nor the keyboard focus moved.
+  EXPECT_EQ(windowLog.types(), (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+  EXPECT_TRUE(secondLog.seen.isEmpty());
   EXPECT_EQ(window.focusWidget(), first);
+  // Without work a click reaches its box through the window, which gives it the focus.
+  Click(second);
+  EXPECT_EQ(secondLog.types(), (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+  EXPECT_EQ(window.focusWidget(), second);
 }
 
 TEST(UserEvents, ADragsReleaseGoesToThePressedLabelWithThePointerOverTheTarget) {
