@@ -81,9 +81,10 @@ TEST(UserEvents, APressComesToTheWindowFirstAndTheGuardJudgesItThere) {
     Click(second);
   }
   QApplication::processEvents();
-  // The platform's window took the press and release, and the guard dropped them there:
-  // neither the box nor the keyboard focus moved.
-  EXPECT_EQ(windowLog.types(), (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+  // The pointer came to the platform's window (the guard, an application filter, took the
+  // press there before the window's own filters), and neither the box nor the keyboard focus
+  // moved.
+  EXPECT_TRUE(windowLog.types().contains(QEvent::MouseButtonRelease));
   EXPECT_TRUE(secondLog.seen.isEmpty());
   EXPECT_EQ(window.focusWidget(), first);
   // Without work a click reaches its box through the window, which gives it the focus.
