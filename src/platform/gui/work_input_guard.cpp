@@ -90,4 +90,8 @@ void InstallWorkInputGuard() {
 
 void ServeRunningWork(QWidget* control) { control->setProperty(kServesWork, true); }
 
+bool TakesInputDuringWork(const QWidget* widget) {
+  return inDialogOfTheWork(widget) || servesWork(widget);
+}
+
 }  // namespace bv
