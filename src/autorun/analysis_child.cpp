@@ -164,8 +164,8 @@ ChildOutcome RunAnalysisChild(const AnalysisChildRequest& request) {
   const QString first = QStringLiteral("BrevantⅡコース・オッズデータ分析中");
   const QString second = QStringLiteral("しばらくお待ちください。");
   ShowProgress(qMax(100, (20 - runState().lineSaveDelay) * 65), first, second, -1, -1);
-  // The wait is work: the busy flag, nested in any span around it, and the program's end
-  // waiting for it.
+  // The wait is work: it holds the busy flag (nested in any span around it, such as a race's
+  // choice), and the program's end waits for it.
   std::optional<BusySpan> busy;
   busy.emplace();
   setMainListsEnabled(false);

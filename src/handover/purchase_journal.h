@@ -18,12 +18,12 @@
 // :<yen>" joined by blanks, the VoteString sent (records written before it was kept end
 // after the tickets); outcome BOUGHT, MAYBE, NOTSENT or UNKNOWN (found without an outcome
 // when the program started). KEPT says that a planner's purchase has its "KL" lines in its
-// day file. TELL, written before an uncertain outcome (MAYBE) whose message the user is to
-// see, and TOLD, once the user has answered it: a record with TELL and without TOLD is a
-// purchase whose uncertain outcome nobody saw (its process ended first), said at the next
-// start. Journals written before hold neither and read as they did. In every field (the window's name of the buyer) "%", ",", ":", the blank, CR
-// and LF are written %25, %2C, %3A, %20, %0D and %0A, so that a record reads back as it was
-// written.
+// day file. TELL is written before an uncertain outcome (MAYBE) whose message the user is to
+// see, TOLD once the user has answered it: a record with TELL and without TOLD is a purchase
+// whose uncertain outcome nobody saw (its process ended first), said at the next start.
+// Journals written before hold neither and read as they did. In every field (the window's
+// name of the buyer) "%", ",", ":", the blank, CR and LF are written %25, %2C, %3A, %20, %0D
+// and %0A, so that a record reads back as it was written.
 //
 // A record counts only when its whole line was written, its line end included. A write
 // cut short (a full disk, a power cut) leaves bytes without a line end: the next write
