@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "platform/app_paths.h"
 #include "platform/demo_clock.h"
 #include "platform/pauser.h"
+#include "run/busy_span.h"
 #include "run/progress_display.h"
 #include "run/run_state.h"
 
@@ -162,7 +164,10 @@ ChildOutcome RunAnalysisChild(const AnalysisChildRequest& request) {
   const QString first = QStringLiteral("BrevantⅡコース・オッズデータ分析中");
   const QString second = QStringLiteral("しばらくお待ちください。");
   ShowProgress(qMax(100, (20 - runState().lineSaveDelay) * 65), first, second, -1, -1);
-  runState().busyFlag = true;
+  // The wait is work: it holds the busy flag (nested in any span around it, such as a race's
+  // choice), and the program's end waits for it.
+  std::optional<BusySpan> busy;
+  busy.emplace();
   setMainListsEnabled(false);
 
   ChildOutcome outcome = ChildOutcome::Ended;
@@ -190,7 +195,7 @@ ChildOutcome RunAnalysisChild(const AnalysisChildRequest& request) {
 
   ShowProgress(0, QString(), QString(), -1, -1);
   setMainListsEnabled(true);
-  runState().busyFlag = false;
+  busy.reset();
   pauser::pause(500);
   QFile::remove(copy);
   return outcome;

@@ -162,6 +162,11 @@ QString UnfinishedPurchaseMessage(const JournalRecord& record) {
          QStringLiteral("の購入は、結果を受け取る前にプログラムが終了しました。\r\n") + kMayHaveBoughtText;
 }
 
+QString UntoldPurchaseMessage(const JournalRecord& record) {
+  return journal::raceText(record) +
+         QStringLiteral("の購入は、結果をお知らせする前にプログラムが終了しました。\r\n") + kMayHaveBoughtText;
+}
+
 QString UnreadableJournalMessage() {
   return QStringLiteral("購入記録（purchase-journal.txt）を読み込めません。読み込めるようになるまで投票は送信されません。");
 }
@@ -181,7 +186,9 @@ bool needsLines(const JournalRecord& r) {
   return r.buyer == PurchaseBuyer::Planner && r.mayCount() && !r.linesKept &&
          (needsOutcome(r) || !r.voteString.isEmpty());
 }
-bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r); }
+// An uncertain outcome whose message nobody answered (its process ended first).
+bool needsTelling(const JournalRecord& r) { return r.outcome == JournalOutcome::MayHaveBought && r.untold; }
+bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r) || needsTelling(r); }
 
 // How much of a purchase's lines a list holds.
 enum class ListHolds { Whole, Part };
@@ -297,6 +304,10 @@ QList<JournalRecord> ReportUnfinishedPurchases() {
     if (reported) {
       found << record;
       messages::show(UnfinishedPurchaseMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
+    }
+    if (needsTelling(record)) {
+      messages::show(UntoldPurchaseMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
+      journal::writeTold(record.id);
     }
     // The lines first, on the disk, then what the journal says of them: a record whose
     // lines could not be written is taken up again at the next start.

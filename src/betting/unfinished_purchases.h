@@ -22,7 +22,9 @@ namespace bv {
 // lines are in the file; lines
 // that cannot be written are said and tried again at the next start. A record whose
 // purchase is under way in another process is left alone. The automatic runner reads
-// these records itself when it reaches the race. Returns the records found open.
+// these records itself when it reaches the race. A purchase whose uncertain outcome was
+// never shown to the user is said too (UntoldPurchaseMessage). Returns the records found
+// open.
 QList<JournalRecord> ReportUnfinishedPurchases();
 
 // The user saved the planners' purchase list of a date (its lines on the disk): the
@@ -56,6 +58,10 @@ QString UnreadableJournalMessage();
 
 // The message for such a record.
 QString UnfinishedPurchaseMessage(const JournalRecord& record);
+// The message for a purchase whose uncertain outcome (MAYBE) its process never showed the
+// user (it ended before the message was answered: TELL without TOLD in the journal); said
+// once at the next start, which then writes TOLD.
+QString UntoldPurchaseMessage(const JournalRecord& record);
 // The message for a record whose lines could not be written to its day file.
 QString UnwrittenPurchaseMessage(const JournalRecord& record);
 

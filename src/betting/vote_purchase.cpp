@@ -66,8 +66,11 @@ class WindowScope {
   PurchaseWindow* window_;
 };
 
+// Whether a message is shown: always, or outside the automatic run (whose runner logs it).
+bool shown(bool alwaysShown) { return alwaysShown || !runState().autoRunFlag; }
+
 void report(const QString& text, bool alwaysShown) {
-  if (alwaysShown || !runState().autoRunFlag) messages::show(text);
+  if (shown(alwaysShown)) messages::show(text);
 }
 
 }  // namespace
@@ -268,6 +271,10 @@ void purchase(journal::LivePurchase& live) {
     }
     return;
   }
+  // An uncertain outcome that the user is to see is marked so before it is written: should
+  // the process end before the user has answered its message, the next start says it.
+  const bool tell = journaled && mayHaveBought && shown(code == 7);
+  if (tell) journal::writeToBeTold(record.id);
   if (journaled)
     journal::writeOutcome(record.id, mayHaveBought ? JournalOutcome::MayHaveBought : JournalOutcome::NotSent);
   if (code == kRaceHeld) {
@@ -289,6 +296,8 @@ void purchase(journal::LivePurchase& live) {
   if (mayHaveBought) results.Outcome = VoteOutcome::MayHaveBought;
   results.Report = message;
   report(message, code == 7);
+  // A message box that returned because the program is ending was answered by nobody.
+  if (tell && !runState().programEnding) journal::writeTold(record.id);
   AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code) + ex.refusalNote());
 }
 

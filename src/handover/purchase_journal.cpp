@@ -228,17 +228,36 @@ bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt) {
   return false;  // Open is no outcome
 }
 
-bool writeLinesKept(const QString& id) {
-  return appendSynced(QStringLiteral("KEPT,") + field(id) + QLatin1Char(','));
+namespace {
+
+// The lines that name a record and hold nothing else: KEPT, TELL and TOLD.
+struct MarkName {
+  const char* name;
+  QStringView head;
+};
+constexpr MarkName kKept{"KEPT", u"KEPT,"};
+constexpr MarkName kTell{"TELL", u"TELL,"};
+constexpr MarkName kTold{"TOLD", u"TOLD,"};
+
+bool writeMark(const MarkName& mark, const QString& id) {
+  return appendSynced(QLatin1String(mark.name) + QLatin1Char(',') + field(id) + QLatin1Char(','));
 }
+
+}  // namespace
+
+bool writeLinesKept(const QString& id) { return writeMark(kKept, id); }
+
+bool writeToBeTold(const QString& id) { return writeMark(kTell, id); }
+
+bool writeTold(const QString& id) { return writeMark(kTold, id); }
 
 namespace {
 
 // One line of the journal as read.
 struct JournalLine {
-  enum class Kind { Sent, Done, Kept } kind = Kind::Sent;
+  enum class Kind { Sent, Done, Kept, Tell, Told } kind = Kind::Sent;
   JournalRecord sent;  // Sent
-  QString id;          // Done, Kept
+  QString id;          // the others
   std::optional<JournalOutcome> outcome;  // Done: nullopt for a name of no known outcome
   int receipt = 0;
 };
@@ -261,8 +280,13 @@ std::optional<JournalLine> recordOfText(QStringView text, bool afterFragment) {
     line.receipt = f[3].toInt();
     return line;
   }
-  if (f.first() == QLatin1String("KEPT") && f.size() == 3 && f.last().isEmpty()) {
-    line.kind = JournalLine::Kind::Kept;
+  const struct {
+    const MarkName& mark;
+    JournalLine::Kind kind;
+  } marks[] = {{kKept, JournalLine::Kind::Kept}, {kTell, JournalLine::Kind::Tell}, {kTold, JournalLine::Kind::Told}};
+  for (const auto& m : marks) {
+    if (f.first() != QLatin1String(m.mark.name) || f.size() != 3 || !f.last().isEmpty()) continue;
+    line.kind = m.kind;
     line.id = plain(f[1]);
     return line;
   }
@@ -274,13 +298,13 @@ std::optional<JournalLine> recordOfText(QStringView text, bool afterFragment) {
 // write started on a line of its own): the record is then taken up at its start, which is
 // the head whose comma is the record's first (the tenth from the line's end for SENT, the
 // ninth for a SENT written before the vote string was kept, the fourth for DONE, the
-// second for KEPT).
+// second for KEPT, TELL and TOLD).
 std::optional<JournalLine> lineRecord(const QString& line) {
   if (std::optional<JournalLine> r = recordOfText(line, false)) return r;
   const struct {
     QStringView head;
     int commas;
-  } kinds[] = {{u"SENT,", 10}, {u"SENT,", 9}, {u"DONE,", 4}, {u"KEPT,", 2}};
+  } kinds[] = {{u"SENT,", 10}, {u"SENT,", 9}, {u"DONE,", 4}, {kKept.head, 2}, {kTell.head, 2}, {kTold.head, 2}};
   for (const auto& kind : kinds) {
     qsizetype comma = line.size();
     for (int n = 0; n < kind.commas && comma > 0; ++n) comma = line.lastIndexOf(QLatin1Char(','), comma - 1);
@@ -321,6 +345,8 @@ std::optional<QList<JournalRecord>> read() {
     JournalRecord& r = records[byId.value(line->id)];
     if (line->kind == JournalLine::Kind::Kept) {
       r.linesKept = true;
+    } else if (line->kind == JournalLine::Kind::Tell || line->kind == JournalLine::Kind::Told) {
+      r.untold = line->kind == JournalLine::Kind::Tell;
     } else if (line->outcome) {
       r.outcome = *line->outcome;
       r.receipt = line->receipt;

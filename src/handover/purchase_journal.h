@@ -9,6 +9,8 @@
 //   SENT,<id>,<race date>,<venue>,<race>,<buyer>,<label>,<stake>,<tickets>,<vote string>,
 //   DONE,<id>,<outcome>,<receipt>,
 //   KEPT,<id>,
+//   TELL,<id>,
+//   TOLD,<id>,
 // id the moment, the process, a sequence number and (in records written since a planner's
 // lines all carry their purchase's id) the mark "L", joined by "-";
 // venue as OrderVenueCode ("5", "A"), race "1".."12", buyer "runner", "planner <window>" or
@@ -16,9 +18,12 @@
 // :<yen>" joined by blanks, the VoteString sent (records written before it was kept end
 // after the tickets); outcome BOUGHT, MAYBE, NOTSENT or UNKNOWN (found without an outcome
 // when the program started). KEPT says that a planner's purchase has its "KL" lines in its
-// day file. In every field (the window's name of the buyer) "%", ",", ":", the blank, CR
-// and LF are written %25, %2C, %3A, %20, %0D and %0A, so that a record reads back as it was
-// written.
+// day file. TELL is written before an uncertain outcome (MAYBE) whose message the user is to
+// see, TOLD once the user has answered it: a record with TELL and without TOLD is a purchase
+// whose uncertain outcome nobody saw (its process ended first), said at the next start.
+// Journals written before hold neither and read as they did. In every field (the window's
+// name of the buyer) "%", ",", ":", the blank, CR and LF are written %25, %2C, %3A, %20, %0D
+// and %0A, so that a record reads back as it was written.
 //
 // A record counts only when its whole line was written, its line end included. A write
 // cut short (a full disk, a power cut) leaves bytes without a line end: the next write
@@ -70,6 +75,7 @@ struct JournalRecord {
   JournalOutcome outcome = JournalOutcome::Open;
   int receipt = 0;
   bool linesKept = false;  // a KEPT line: the planner's "KL" lines are in its day file
+  bool untold = false;     // a TELL line without TOLD: the user has not seen its outcome
 
   // A record written since every planner "KL" line carries its purchase's id (its id ends
   // in the mark that recordOf gives it): only the lines with its id are its own. A record
@@ -142,6 +148,10 @@ bool writeSent(const JournalRecord& record);
 bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt = 0);
 // Appends KEPT for the record; false when it could not be written.
 bool writeLinesKept(const QString& id);
+// Appends TELL for the record (its uncertain outcome is to be shown to the user), and TOLD
+// (the user has answered its message); false when it could not be written.
+bool writeToBeTold(const QString& id);
+bool writeTold(const QString& id);
 
 // Every record of the journal with its outcome, in the order they were sent; none when the
 // journal does not exist, nullopt when it exists but cannot be read.

@@ -16,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/vb_strings.h"
+#include "platform/work_scope.h"
 #include "racedata/day_store.h"
 #include "racedata/pair_indices.h"
 #include "run/run_state.h"
@@ -73,6 +74,9 @@ void PlannerModel::ImageClick(int index) {
 }
 
 void PlannerModel::BuyAccountRows() {
+  // The purchase with its question and messages is work: its window is not closed and the
+  // program does not end under it.
+  const WorkScope work;
   const PurchaseRace race = ReadPurchaseRace(*sources_);
   const bool quiet = config_->quietUnderAutoRun && runState().autoRunFlag;
   // A race without a post time (or none chosen) cannot pass the time rule.

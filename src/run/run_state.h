@@ -21,6 +21,9 @@ struct RunState {
   bool noRefreshFlag = false;
   // The program's end was asked for while work ran; it ends when the work is done.
   bool exitRequested = false;
+  // The program ends: its event loops have been told to quit, so that a message box shown
+  // now returns with nobody's answer.
+  bool programEnding = false;
   // Pause between the download steps and after each line written to a day file (ms).
   int downloadStepDelay = 800;
   int lineSaveDelay = 2;

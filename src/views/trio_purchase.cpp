@@ -6,6 +6,7 @@
 #include "racedata/purchase_list.h"
 #include "platform/clock.h"
 #include "platform/vb_strings.h"
+#include "platform/work_scope.h"
 #include "run/run_tables.h"
 
 namespace bv {
@@ -47,6 +48,8 @@ QString BuildTrioPurchaseLine(const TrioPurchaseList& bought) {
 
 bool BuyTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
                         TrioPurchaseList& bought, const ChosenRace& race) {
+  // The purchase with its messages is work: the window is not closed under it.
+  const WorkScope work;
   if (race.dateKey != clock::todayKey()) {
     ShowTrioMessage(QStringLiteral("当日ではないので購入できません"));
     return false;

@@ -1,6 +1,7 @@
 // The purchase journal: what is confirmed is on the disk before the confirmation is sent,
 // its outcome after the answer; a journal that cannot be written sends nothing; records
-// left without an outcome are reported once at the start.
+// left without an outcome, and uncertain outcomes that nobody saw, are reported once at the
+// start.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -268,4 +269,67 @@ TEST_F(PurchaseJournal, ARecordLeftOpenIsReportedOnceNamingTheRace) {
   EXPECT_EQ(journal::readAll()[0].outcome, JournalOutcome::FoundOpen);
   EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
   EXPECT_EQ(messages.texts().size(), 1);
+}
+
+namespace {
+
+// Message boxes answered as ScriptedMessages does; with `ending`, the program's end arrives
+// while the message of an uncertain outcome is open (it returns with nobody's answer).
+class EndingMessages : public ScriptedMessages {
+ public:
+  explicit EndingMessages(bool ending) : ending_(ending) {}
+  MsgAnswer show(const MessageRequest& request) override {
+    if (ending_ && request.text.contains(kMayHaveBoughtText)) runState().programEnding = true;
+    return ScriptedMessages::show(request);
+  }
+
+ private:
+  bool ending_;
+};
+
+}  // namespace
+
+TEST_F(PurchaseJournal, AnUncertainOutcomeThatNobodySawIsSaidOnceAtTheNextStart) {
+  ticketOrders().Buyer = PurchaseBuyer::Trio;  // the trio window keeps no KL lines
+  const QString said =
+      "2026/05/10 東京11Rの購入は、結果をお知らせする前にプログラムが終了しました。\r\n"
+      "投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。";
+  struct Case {
+    const char* name;
+    bool endsWhileItsMessageIsOpen;
+  };
+  for (const Case c : {Case{"its message answered", false}, Case{"the program ended under its message", true}}) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(journal::path());
+    runState().programEnding = false;
+    standin.failAt(Step::Confirm, Fault::TakenThenDropped, 1);
+    {
+      EndingMessages boxes(c.endsWhileItsMessageIsOpen);
+      BetAutos();
+      EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::MayHaveBought);
+      ASSERT_FALSE(boxes.texts().isEmpty());
+      EXPECT_TRUE(boxes.texts().last().contains(kMayHaveBoughtText));
+    }
+    ASSERT_EQ(journal::readAll().size(), 1);
+    EXPECT_EQ(journal::readAll()[0].outcome, JournalOutcome::MayHaveBought);  // as it happened
+    messages.clear();
+    runState().programEnding = false;  // the next start
+    EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+    EXPECT_EQ(messages.texts(), c.endsWhileItsMessageIsOpen ? QStringList{said} : QStringList{});
+    ReportUnfinishedPurchases();  // said once
+    EXPECT_EQ(messages.texts().size(), c.endsWhileItsMessageIsOpen ? 1 : 0);
+    EXPECT_EQ(journal::readAll()[0].outcome, JournalOutcome::MayHaveBought);
+  }
+}
+
+// A journal of an earlier version holds uncertain outcomes without TELL: their messages were
+// shown by the purchase, and the start says nothing of them.
+TEST_F(PurchaseJournal, AnOlderUncertainOutcomeIsNotSaidAgain) {
+  ticketOrders().Buyer = PurchaseBuyer::Trio;
+  const JournalRecord r = journal::recordOf(ticketOrders());
+  ASSERT_TRUE(journal::writeSent(r));
+  ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::MayHaveBought));
+  EXPECT_FALSE(journal::readAll()[0].untold);
+  ReportUnfinishedPurchases();
+  EXPECT_TRUE(messages.texts().isEmpty());
 }

@@ -130,7 +130,8 @@ TEST_F(PlannerPurchaseProcess, BuyingProcess) {
 
 // Killed while the message that the votes may have been taken is shown (its outcome
 // MAYBE written, its lines not), or once its confirmed outcome is written (no "KL" line
-// yet): the stand-in took both votes, and each start after counts 1,700 yen once. When
+// yet): the stand-in took both votes, and each start after counts 1,700 yen once; the
+// first start says the message nobody answered. When
 // the day file cannot be written at the first start, that start says so, and the next
 // one writes the lines.
 TEST_F(PlannerPurchaseProcess, AProcessKilledAfterTheOutcomeCountsThePurchaseOnceAtEveryStart) {
@@ -176,8 +177,10 @@ TEST_F(PlannerPurchaseProcess, AProcessKilledAfterTheOutcomeCountsThePurchaseOnc
       SCOPED_TRACE(n);
       EXPECT_EQ(start(), "1700");
     }
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     const JournalRecord record = journal::readAll().value(0);
+    // The message that the votes may have been taken, never answered, is said once.
+    EXPECT_EQ(messages.texts(), c.answerLost ? QStringList{UntoldPurchaseMessage(record)} : QStringList{})
+        << messages.texts().join('|').toStdString();
     EXPECT_TRUE(record.linesKept);
     const QString receipt = (c.answerLost ? QString("未確認") : QString::number(record.receipt)) + "#" + record.id;
     EXPECT_EQ(klLines(), (QStringList{"KL,馬,03-07,1000,,%1,東京11R,", "KL,馬,05-06,700,,%1,東京11R,"})

@@ -1,21 +1,24 @@
 // The purchase panel in the planner windows: the activation that rebuilds the candidate
-// list from the check memo, and a purchase that records the rows bought while the user
-// changes the account during it.
+// list from the check memo, a purchase that records the rows bought while the user
+// changes the account during it, and a window closed by the user while its purchase waits.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "betting/standin_fixture.h"
+#include "handover/purchase_journal.h"
 #include "planners/gui/planner_window.h"
 #include "planners/planner_fixture.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/picture_button.h"
 #include "run/run_tables.h"
+#include "support/user_input.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -101,4 +104,38 @@ TEST_F(PurchaseWindows, ACourseClickDuringThePurchaseLeavesTheRowsBoughtRecorded
             QString("03-0705-06"));
   EXPECT_EQ(w.KList->item(3, 4)->text(), "05-06");
   if (qEnvironmentVariableIsSet("BV_SHOT")) w.grab().save(qEnvironmentVariable("BV_SHOT"));
+}
+
+// The user closes the planner window (deleted on close) by its close box as the service
+// takes the vote, while the purchase waits for the answer: the purchase runs to its end and
+// is recorded, its window answers it, and the window closes only after it.
+TEST_F(PurchaseWindows, AWindowClosedWhileItsPurchaseWaitsClosesAfterThePurchase) {
+  quinella.Setup();
+  AddRow(quinella, "03-07", 3, 7, 10.0f);
+  quinella.ComputeAccountStakes();
+  quinella.ShowAccountRows();
+  const QPointer<PlannerWindow> w = new PlannerWindow(quinella);
+  ASSERT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
+  w->show();
+  standin.setNextReceipt(31);
+  standin.setKeeper([&w](const standin::Ledger&) {
+    test::UserClosesWindow(w);
+    return true;
+  });
+  messages.answer(MsgAnswer::Yes);
+  test::UserClicks(w->Image(0));  // 購入
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  ASSERT_EQ(standin.votes().size(), 1);
+  const QList<JournalRecord> records = journal::readAll();
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records[0].outcome, JournalOutcome::Bought);
+  EXPECT_EQ(records[0].receipt, 31);
+  ASSERT_EQ(runTables().dayStore.purchases().entries.size(), 1);
+  EXPECT_TRUE(messages.shown().last().text.startsWith(QStringLiteral("投票番号：31")));
+  EXPECT_EQ(w->L_AT_Tousi->text(), runTables().dayStore.purchases().entries[0].stake);
+
+  QCoreApplication::processEvents();  // the close asked for, now that the purchase is done
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
 }

@@ -13,13 +13,10 @@
 #include <QWheelEvent>
 
 #include "autorun/gui/setup_window.h"
+#include "support/user_input.h"
 
 // Qt hands a wheel turn on to the box's parents and gives the focus by the wheel only for a
-// turn that comes from the window system (a spontaneous event); Qt lets this function, which
-// its own test library defines likewise, send one.
-bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event) {
-  return QCoreApplication::sendSpontaneousEvent(receiver, event);
-}
+// turn that comes from the window system (a spontaneous event, support/user_input.h).
 
 using namespace bv;
 

@@ -1,8 +1,10 @@
 #pragma once
-// The user's own input as the windows receive it: a left click in the middle of a widget
-// and keys typed into it, sent as events through the application (so its event filters,
-// the input rules among them, see them first), not as calls of the widget's slots.
+// The user's own input as the windows receive it: a left click in the middle of a widget,
+// keys typed into it and a window's close box, sent as events through the application (so
+// its event filters, the input rules among them, see them first), not as calls of the
+// widget's slots.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
@@ -14,6 +16,10 @@
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
                                       Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
                                       Qt::KeyboardModifiers mods, int timestamp);
+
+// Sends an event as the window system delivers it (spontaneous). Qt's own test library
+// defines this function likewise; tests/support/user_input.cpp defines it for ours.
+bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event);
 
 namespace bv::test {
 
@@ -68,6 +74,14 @@ inline void UserTypes(QWidget* widget, const QString& text) {
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
     QApplication::sendEvent(widget, &release);
   }
+}
+
+// The user closes the window by its close box: the window system asks the platform's window
+// to close, which hands a spontaneous close on to the widget (deleted on close if it says so).
+inline void UserClosesWindow(QWidget* window) {
+  QCloseEvent close;
+  qt_sendSpontaneousEvent(window->windowHandle() ? static_cast<QObject*>(window->windowHandle()) : window,
+                          &close);
 }
 
 }  // namespace bv::test

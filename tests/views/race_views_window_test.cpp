@@ -1,11 +1,13 @@
 // The race views' windows on a fixture day, the race chosen through the main window's
 // lists: the race card with the payout panel, the odds display after a change of time, and
-// the trio/trifecta window's set-up, re-activation and reset.
+// the trio/trifecta window's set-up, re-activation and reset, and its purchase (against the
+// stand-in betting service) with the window closed by the user while it waits.
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "../betting/standin_fixture.h"
 #include "../shell/shell_window_fixture.h"
 #include "analysis/snapshots/snapshot_services.h"
 #include "intake/record_samples.h"
@@ -22,6 +24,8 @@
 #include "views/gui/view_grid.h"
 #include "views/view_colours.h"
 #include "views/view_services.h"
+#include "handover/purchase_journal.h"
+#include "support/user_input.h"
 
 using namespace bv;
 using bv::test::O1Entry;
@@ -475,4 +479,44 @@ TEST_F(ViewsWindowTest, TrioPurchaseTabForwardsItsClicksAndKeys) {
   EXPECT_EQ(w.L_AT_KRitu->text(), QStringLiteral("0.0%"));
   EXPECT_TRUE(viewCellText(w.K_MSHF(3), 2, 2).isEmpty());
   EXPECT_EQ(test::readCp932Lines(home.file(QStringLiteral("Data/20240526.data"))), file);
+}
+
+// The user closes the trio window (deleted on close) by its close box as the service takes
+// the vote of its 購入, while the purchase waits for the answer: the purchase runs to its
+// end and is recorded, the window shows the bets bought, and it closes only after it.
+TEST_F(ViewsWindowTest, TheTrioWindowClosedWhileItsPurchaseWaitsClosesAfterThePurchase) {
+  chooseRace();
+  standin::BettingStandin standin(test::loopbackTls().serverConfiguration);
+  ASSERT_TRUE(standin.listen());
+  test::UseStandin(standin, home);
+  const QPointer<RP3300> w = &trioWindow();
+  RP3300_Activate(*w);
+  w->show();
+  w->Combo2(0)->setCurrentIndex(4);  // axis horse 5, row horse 3, column horse 12: 05-12-03
+  Combo2_Click(*w, 0);
+  w->MSFx(0)->setCurrentCell(6, 14);
+  MSFx_Click(*w, 0);
+  MSFx_Click(*w, 0);
+  ASSERT_EQ(viewsState().pending.count(), 1);
+  w->SSTab1->setCurrentIndex(3);
+  standin.setNextReceipt(7);
+  standin.setKeeper([&w](const standin::Ledger&) {
+    test::UserClosesWindow(w);
+    return true;
+  });
+  test::UserClicks(w->Picture2(0));  // 購入
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  ASSERT_EQ(standin.votes().size(), 1);
+  const QList<JournalRecord> records = journal::readAll();
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records[0].outcome, JournalOutcome::Bought);
+  ASSERT_FALSE(messages.shown().isEmpty());
+  EXPECT_EQ(messages.shown().last().text, QStringLiteral("投票番号：7　にて無事に投票が完了しました。"));
+  EXPECT_EQ(viewCellText(w->K_MSHF(3), 2, 2), QStringLiteral("東京11R 0007"));
+
+  QCoreApplication::processEvents();  // the close asked for, now that the purchase is done
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  test::LeaveStandin();
 }

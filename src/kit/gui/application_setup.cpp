@@ -7,6 +7,7 @@
 
 #include "kit/gui/design_font.h"
 #include "kit/gui/wheel_guard.h"
+#include "platform/gui/work_close_deferral.h"
 #include "platform/gui/work_input_guard.h"
 
 namespace bv {
@@ -50,6 +51,7 @@ void InstallInputRules() {
   guard = new UnfocusedWheelGuard;
   guard->setParent(qApp);
   InstallWorkInputGuard();
+  InstallWorkCloseDeferral();
 }
 
 }  // namespace bv

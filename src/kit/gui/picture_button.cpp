@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPalette>
 
 namespace bv {
@@ -90,8 +91,13 @@ void PictureButton::fitText() {
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    // A click's handler may let events through (a purchase waits for the service), and
+    // the button's window may go away meanwhile: then nothing of it is touched again.
+    const QPointer<PictureButton> self(this);
     emit clicked(index_);
+    if (!self) return;
+  }
   QLabel::mouseReleaseEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -33,16 +34,21 @@ const char* const kAccountCells[] = {"L_Kaime", "L_Kbn",   "L_Odds1", "L_Odds2",
 
 }  // namespace
 
-// Marks the window's own handlers, whose message boxes take the focus from the window.
+// Marks the window's own handlers, whose message boxes take the focus from the window. A
+// handler lets events through (a purchase waits for the service); should the window be
+// deleted meanwhile, the handler touches it no more (alive()).
 class HandlerScope {
  public:
-  explicit HandlerScope(PlannerWindow& w) : w_(w) { ++w_.handling_; }
-  ~HandlerScope() { --w_.handling_; }
+  explicit HandlerScope(PlannerWindow& w) : w_(&w) { ++w.handling_; }
+  ~HandlerScope() {
+    if (w_) --w_->handling_;
+  }
   HandlerScope(const HandlerScope&) = delete;
   HandlerScope& operator=(const HandlerScope&) = delete;
+  bool alive() const { return !w_.isNull(); }
 
  private:
-  PlannerWindow& w_;
+  QPointer<PlannerWindow> w_;
 };
 
 bool PlannerWindow::event(QEvent* e) {
@@ -78,7 +84,7 @@ void PlannerWindow::connectEvents() {
     connect(groups_[g], &QButtonGroup::idClicked, this, [this, handler](int id) {
       HandlerScope scope(*this);
       (model_.*handler)(id);
-      Redraw();
+      if (scope.alive()) Redraw();
     });
   }
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
@@ -88,18 +94,18 @@ void PlannerWindow::connectEvents() {
   connect(Command4, &PictureButton::clicked, this, [this] {
     HandlerScope scope(*this);
     model_.Command4Click();
-    Redraw();
+    if (scope.alive()) Redraw();
   });
   connect(Image1, &PictureButton::clicked, this, [this] {
     HandlerScope scope(*this);
     model_.ClearAccount();
-    Redraw();
+    if (scope.alive()) Redraw();
   });
   for (int i : Image.indices()) {
     connect(Image(i), &PictureButton::clicked, this, [this, i] {
       HandlerScope scope(*this);
       model_.ImageClick(i);
-      Redraw();
+      if (scope.alive()) Redraw();
     });
   }
   connect(T_Tousi(0), &QLineEdit::textEdited, this,

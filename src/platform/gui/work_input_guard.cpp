@@ -234,4 +234,8 @@ void ServeRunningWork(QWidget* control) {
   if (!control->testAttribute(Qt::WA_SetCursor)) control->setCursor(Qt::ArrowCursor);
 }
 
+bool TakesInputDuringWork(const QWidget* widget) {
+  return inDialogOfTheWork(widget) || servesWork(widget);
+}
+
 }  // namespace bv

@@ -27,5 +27,9 @@ void InstallWorkInputGuard();
 // part of the work itself, such as the progress window's cancel button. It shows the normal
 // cursor over a waiting window.
 void ServeRunningWork(QWidget* control);
+// Whether the widget takes the user's input while work runs: it lies in a modal dialog that
+// the work itself opened, or serves the work (ServeRunningWork). The rule that defers a
+// window's close during work (platform/gui/work_close_deferral.h) lets such a one close.
+bool TakesInputDuringWork(const QWidget* widget);
 
 }  // namespace bv

@@ -1,14 +1,13 @@
 #include "shell/gui/busy_scope.h"
 
-#include "run/run_state.h"
 #include "shell/gui/main_window_procedures.h"
 
 namespace bv {
 
-BusyScope::BusyScope() { runState().busyFlag = true; }
+BusyScope::BusyScope() { span_.emplace(); }
 
 BusyScope::~BusyScope() {
-  runState().busyFlag = false;
+  span_.reset();
   EndProgramIfRequested();
 }
 

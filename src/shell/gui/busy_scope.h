@@ -1,10 +1,12 @@
 #pragma once
 // The main window's busy state for one handler (a venue or race being loaded and
-// analysed): sets the busy flag and runs the handler as work (platform/work_scope.h), so
-// that the user's input reaches only a modal message box of the work until it ends. The
-// flag is cleared then, whatever path the handler took, and an end of the program asked for
-// meanwhile is carried out.
-#include "platform/work_scope.h"
+// analysed): holds the busy flag as a span of work (run/busy_span.h), so that the user's
+// input reaches only a modal message box of the work until it ends. The flag is back to what
+// it was then, whatever path the handler took, and an end of the program asked for meanwhile
+// is carried out once no work runs.
+#include <optional>
+
+#include "run/busy_span.h"
 
 namespace bv {
 
@@ -16,7 +18,7 @@ class BusyScope {
   BusyScope& operator=(const BusyScope&) = delete;
 
  private:
-  WorkScope work_;
+  std::optional<BusySpan> span_;
 };
 
 }  // namespace bv

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/step_after_work.h"
+#include "platform/work_scope.h"
 #include "planners/planner_services.h"
 #include "kit/gui/form_registry.h"
 #include "shell/gui/main_window.h"
@@ -273,20 +274,39 @@ void M_Ins_Click(RP1010& main) {
 
 void M_Settei_Click(RP1010& main) { ShowInPlaceOfMainWindow(main, OptionsWindow()); }
 
+namespace {
+
+// Work in flight that the program's end waits for: any work scope (a purchase, a deposit,
+// a download, the automatic run's analysis child, a race's choice), the busy flag and a
+// menu action.
+bool workInFlight() {
+  return work::running() || runState().busyFlag || MenuActionRunning();
+}
+
+void endNow() {
+  runState().programEnding = true;
+  QCoreApplication::exit(0);
+}
+
+}  // namespace
+
 void EndProgram() {
   RunState& rs = runState();
-  if (rs.busyFlag || MenuActionRunning()) {
+  if (workInFlight()) {
+    // Carried out once the work has ended, not at some later action.
+    const bool asked = rs.exitRequested;
     rs.exitRequested = true;
+    if (!asked) work::afterWork(EndProgramIfRequested);
     return;
   }
-  QCoreApplication::exit(0);
+  endNow();
 }
 
 void EndProgramIfRequested() {
   RunState& rs = runState();
-  if (!rs.exitRequested || rs.busyFlag || MenuActionRunning()) return;
+  if (!rs.exitRequested || workInFlight()) return;
   rs.exitRequested = false;
-  QCoreApplication::exit(0);
+  endNow();
 }
 
 void HideAnalysisWindows() {

@@ -62,8 +62,10 @@ void Y_Keka_Click(RP1010& main);
 void Pre_Clear_Click(RP1010& main);
 void M_Ins_Click(RP1010& main);
 void M_Settei_Click(RP1010& main);
-// Ends the program (no window is asked); while a race is loaded or analysed or a menu
-// action runs (its downloads let events through), the end waits until that work is done.
+// Ends the program (no window is asked); while work runs (platform/work_scope.h: a purchase
+// or deposit with its messages, a download, the automatic run's analysis child), a race is
+// loaded or analysed or a menu action runs, the end waits until that work is done and is
+// carried out then (work::afterWork, or the end of the race's choice or of the menu action).
 void EndProgram();
 // Ends the program when an end was asked for during work that has now finished.
 void EndProgramIfRequested();

@@ -1,0 +1,185 @@
+// The program's end waits for the work in flight: the main window closed by the user during
+// a purchase (against the stand-in betting service), a deposit or the automatic run's
+// analysis child ends the program only once that work is done, its messages shown and its
+// records written as without the close; and an end carried out so is not carried out again
+// at a later race choice.
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "../betting/standin_fixture.h"
+#include "shell_window_fixture.h"
+#include "autorun/analysis_child.h"
+#include "autorun/autorun_session.h"
+#include "betting/deposit.h"
+#include "handover/purchase_journal.h"
+#include "platform/app_paths.h"
+#include "shell/gui/busy_scope.h"
+#include "support/user_input.h"
+#include "views/trio_purchase.h"
+#include "views/trio_purchase_tab.h"
+
+using namespace bv;
+
+namespace {
+
+const QString kToday = QStringLiteral("20240526");
+
+// Runs the event loop over what has been posted so far; true when the program's end was
+// carried out (RunState::programEnding, its event loops told to quit).
+bool programEndsInEventLoop() {
+  QTimer own;  // the loop's own end, after what was posted before it
+  own.setSingleShot(true);
+  QObject::connect(&own, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+  own.start(0);
+  QCoreApplication::exec();
+  return runState().programEnding;
+}
+
+class EndWaitsForWork : public test::ShellWindows {
+ protected:
+  void SetUp() override {
+    test::ShellWindows::SetUp();
+    clock::setFixed(QDateTime(QDate(2024, 5, 26), QTime(10, 0)));
+    ASSERT_TRUE(standin.listen());
+    test::UseStandin(standin, home);
+    CUlsURL().clear();
+    runTables().schedule = ScheduleTable::fromLines(
+        {QStringLiteral("20240525,05,3,11,"), QStringLiteral("20240526,05,3,12,")});
+    test::writeCp932Lines(paths::dayFilePath(kToday), {QStringLiteral("RA,05,11,")});
+    ASSERT_EQ(runTables().dayStore.load(kToday), DayStore::LoadStatus::Loaded);
+    // As the program runs: its end is its own, not the last window's close.
+    QApplication::setQuitOnLastWindowClosed(false);
+    main = &MainWindow();
+    main->show();
+  }
+  void TearDown() override {
+    autorun::setWindows(nullptr);
+    autorun::setChildExecutable(QString());
+    CUlsURL().clear();
+    test::LeaveStandin();
+    test::ShellWindows::TearDown();
+    QApplication::setQuitOnLastWindowClosed(true);
+  }
+
+  // The user closes the main window as the service takes a vote or a deposit.
+  void closeAsTheServiceTakesIt() {
+    standin.setKeeper([this](const standin::Ledger&) {
+      test::UserClosesWindow(main);
+      return true;
+    });
+  }
+
+  QStringList shownTexts() const {
+    QStringList t;
+    for (const MessageRequest& r : messages.shown()) t << r.text;
+    return t;
+  }
+
+  standin::BettingStandin standin{test::loopbackTls().serverConfiguration};
+  RP1010* main = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EndWaitsForWork, APurchaseConfirmedAsTheMainWindowClosesIsBoughtSaidAndThenTheProgramEnds) {
+  ChosenRace race;
+  race.dateKey = kToday;
+  race.venueCode = 5;
+  race.venueText = QStringLiteral("東京(3回12日)");
+  race.raceNumber = 11;
+  TrioPendingBets pending;
+  TrioPurchaseList bought;
+  TrioPurchaseTabState tab;
+  pending.add({QStringLiteral("1"), QStringLiteral("05-12-03"), QStringLiteral("123.4"), QStringLiteral("100")});
+  RefreshTrioPurchaseTab(tab, pending, bought, {});
+  standin.setNextReceipt(12);
+  closeAsTheServiceTakesIt();
+
+  EXPECT_TRUE(BuyTrioPendingBets(tab, pending, bought, race));
+  EXPECT_FALSE(runState().programEnding);  // not in the middle of the purchase
+  EXPECT_EQ(shownTexts(), QStringList{"投票番号：12　にて無事に投票が完了しました。"});
+  ASSERT_EQ(standin.votes().size(), 1);
+  EXPECT_EQ(standin.votes()[0].receiptNumber, 12);
+  const QList<JournalRecord> records = journal::readAll();
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records[0].outcome, JournalOutcome::Bought);
+  EXPECT_EQ(records[0].receipt, 12);
+  EXPECT_FALSE(records[0].untold);
+  EXPECT_TRUE(programEndsInEventLoop());
+}
+
+TEST_F(EndWaitsForWork, ADepositAsTheMainWindowClosesIsRecordedAsTheServiceDidIt) {
+  closeAsTheServiceTakesIt();
+  IPAT_NyuKin(QStringLiteral("5000"));
+  EXPECT_FALSE(runState().programEnding);
+  EXPECT_EQ(standin.deposits(), QList<long long>{5000});
+  const QStringList lines = test::readCp932Lines(paths::dayFilePath(kToday));
+  EXPECT_TRUE(lines.contains(QStringLiteral("NK,5000"))) << lines.join(QLatin1Char('|')).toStdString();
+  for (const QString& line : lines) EXPECT_FALSE(line.startsWith(QStringLiteral("NG"))) << line.toStdString();
+  ASSERT_FALSE(messages.shown().isEmpty());
+  EXPECT_TRUE(messages.shown().last().text.startsWith(QStringLiteral("5000円の入金を受け付けました")));
+  EXPECT_TRUE(programEndsInEventLoop());
+}
+
+namespace {
+
+// The automatic run's windows: the user closes the main window as the analysis child's wait
+// begins (the main window's lists disabled).
+class ClosingRunnerWindows : public AutoRunWindows {
+ public:
+  explicit ClosingRunnerWindows(RP1010* main) : main_(main) {}
+  void refresh() override {}
+  void unload(const QString&) override {}
+  void setMenuButtonVisible(bool) override {}
+  void enableMainLists() override {}
+  void disableMainLists() override { test::UserClosesWindow(main_); }
+  void showMainWindow() override {}
+  void showRaceDetail(const QString&) override {}
+
+ private:
+  RP1010* main_;
+};
+
+}  // namespace
+
+TEST_F(EndWaitsForWork, AnEndAskedDuringTheAnalysisChildIsCarriedOutWhenItEndsNotAtTheNextRaceChoice) {
+  QTemporaryDir bin;
+  const QString program = bin.filePath(QStringLiteral("program"));
+  QFile f(program);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\nexit 0\n");
+  f.close();
+  f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+  autorun::setChildExecutable(program);
+  ClosingRunnerWindows windows(main);
+  autorun::setWindows(&windows);
+
+  EXPECT_EQ(RunAnalysisChild({3, 1, 11, QStringLiteral("20240525")}), ChildOutcome::Ended);
+  EXPECT_FALSE(runState().busyFlag);
+  EXPECT_TRUE(programEndsInEventLoop());
+
+  // The user goes on (the end's loop is left); a race choice later ends nothing.
+  runState().programEnding = false;
+  { const BusyScope raceChoice; }
+  EXPECT_FALSE(runState().exitRequested);
+  EXPECT_FALSE(runState().programEnding);
+}
+
+// A child run inside a race's choice keeps the choice busy after it, and an end asked for
+// meanwhile waits for the choice.
+TEST_F(EndWaitsForWork, TheBusyFlagNestsAndTheEndWaitsForTheOuterSpan) {
+  autorun::setChildExecutable(QStringLiteral("/bin/true"));
+  {
+    const BusyScope raceChoice;
+    EXPECT_EQ(RunAnalysisChild({3, 1, 11, QStringLiteral("20240525")}), ChildOutcome::Ended);
+    EXPECT_TRUE(runState().busyFlag);
+    EndProgram();
+    EXPECT_TRUE(runState().exitRequested);
+    EXPECT_FALSE(runState().programEnding);
+  }
+  EXPECT_FALSE(runState().busyFlag);
+  EXPECT_TRUE(runState().programEnding);
+  programEndsInEventLoop();  // the end was asked outside an event loop: the loops start afresh
+}

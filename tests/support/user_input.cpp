@@ -1,0 +1,5 @@
+#include "support/user_input.h"
+
+bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event) {
+  return QCoreApplication::sendSpontaneousEvent(receiver, event);
+}
