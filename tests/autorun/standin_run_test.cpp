@@ -454,7 +454,9 @@ TEST_F(StandinRun, APurchaseThatSentNothingIsBookedAsNotMadeUnderEveryPolicy) {
   }
 }
 
-TEST_F(StandinRun, ARacePurchaseRefusedWhileAnotherRunsIsTriedAgainAndBookedOnce) {
+// A bet time that comes while the user's purchase waits for its page: the runner's step
+// waits for that purchase to end, then buys the race once, at the same bet time.
+TEST_F(StandinRun, ARacePurchaseDueWhileAnotherRunsWaitsForItAndIsBookedOnce) {
   for (const int policy : {0, 1}) {
     SCOPED_TRACE(policy);
     resetAutoRun();
@@ -466,24 +468,19 @@ TEST_F(StandinRun, ARacePurchaseRefusedWhileAnotherRunsIsTriedAgainAndBookedOnce
     {
       const BettingBusyScope planner;  // the user's purchase waits for its page
       ticks(1, 10);
+      EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations);
+      EXPECT_TRUE(table(0).text(kStakeRow, 3).isEmpty());
+      EXPECT_TRUE(runner().log.isEmpty());  // not refused: it waits
     }
-    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations);
-    EXPECT_EQ(raceState(0, 1), QString());  // waiting again
-    EXPECT_TRUE(table(0).text(kStakeRow, 3).isEmpty());
-    EXPECT_TRUE(table(0).text(kFirstTicketRow, 3).isEmpty());
-    EXPECT_EQ(venue(0).TRuison, QStringLiteral("0"));
-    ASSERT_EQ(runner().log.size(), 1);
-    EXPECT_EQ(runner().log[0], QStringLiteral("09:45:00 東京1R: 他の購入または入金を実行中のため、購入できませんでした。次の機会に購入します。"));
-    EXPECT_TRUE(runner().anyTimerOn());
-
-    at(9, 46);
-    ticks(1, 10);
+    QCoreApplication::processEvents();  // the user's purchase has ended
     EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 1);
     const qint64 stake = ticketAmounts(0, 3);
     EXPECT_EQ(stake, 1300);
     EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
     EXPECT_EQ(venue(0).TRuison, QString::number(stake));
     EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
+    ticks(1, 10);  // later ticks buy nothing more
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 1);
     RunnerCommand1Click(1);
     EndAutoPurchase();
   }
