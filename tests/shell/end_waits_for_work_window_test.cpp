@@ -15,6 +15,7 @@
 #include "betting/deposit.h"
 #include "handover/purchase_journal.h"
 #include "platform/app_paths.h"
+#include "platform/work_scope.h"
 #include "shell/gui/busy_scope.h"
 #include "support/user_input.h"
 #include "views/trio_purchase.h"
@@ -120,6 +121,18 @@ TEST_F(EndWaitsForWork, ADepositAsTheMainWindowClosesIsRecordedAsTheServiceDidIt
   for (const QString& line : lines) EXPECT_FALSE(line.startsWith(QStringLiteral("NG"))) << line.toStdString();
   ASSERT_FALSE(messages.shown().isEmpty());
   EXPECT_TRUE(messages.shown().last().text.startsWith(QStringLiteral("5000円の入金を受け付けました")));
+  EXPECT_TRUE(programEndsInEventLoop());
+}
+
+// EXIT clicked while work lets events through (a download's pumping) asks for the end: the
+// work goes on to its end, and the program ends then.
+TEST_F(EndWaitsForWork, ExitClickedDuringWorkEndsTheProgramWhenTheWorkEnds) {
+  {
+    WorkScope download;
+    test::UserClicks(main->Image1(15));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(runState().programEnding);
+  }
   EXPECT_TRUE(programEndsInEventLoop());
 }
 

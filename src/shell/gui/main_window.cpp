@@ -17,6 +17,7 @@
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
+#include "platform/gui/work_input_guard.h"
 #include "run/run_state.h"
 #include "views/payout_panel.h"
 
@@ -166,6 +167,8 @@ void RP1010::buildMenuFrame() {
   Image1(77)->hide();
   for (PictureButton* b : Image1.controls())
     connect(b, &PictureButton::clicked, this, [this](int index) { Image1_Click(*this, index); });
+  // EXIT takes its click while work runs: it asks for the end, carried out once the work ends.
+  ServeRunningWork(Image1(15));
 }
 
 void RP1010::buildCalendarFrame() {

@@ -18,6 +18,7 @@
 #include "platform/app_paths.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
+#include "platform/work_scope.h"
 #include "racedata/day_file.h"
 #include "shell/gui/about_window.h"
 #include "kit/gui/form_registry.h"
@@ -179,7 +180,8 @@ QWidget* SetUpWindowAsItsButton(const QString& window) {
 void Image1_Click(RP1010& main, int index) {
   const QWidget* purchase = forms::loaded(QStringLiteral("IPAT_D"));
   if ((purchase && purchase->isVisible()) || runState().busyFlag) return;
-  if (g_menuDepth > 0) {
+  // While work runs (a download's pumping) only EXIT comes through, as a request for the end.
+  if (g_menuDepth > 0 || (index == 15 && work::running())) {
     if (index == 15) EndProgram();
     return;
   }
