@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <cmath>
+#include <optional>
 
 #include "autorun/autorun_session.h"
 #include "autorun/runner_boxes.h"
@@ -14,7 +15,17 @@ namespace {
 // The odds of a ticket cell: the text after the first ":" (up to a second one).
 QString oddsText(const QString& cell) { return cell.section(QLatin1Char(':'), 1, 1); }
 
-qint64 whole(double v) { return static_cast<qint64>(vb::RoundHalfEven(v)); }
+// The largest sum of yen the stake is computed with: a hundred times it (a stake in 100-yen
+// units written in yen) and the sum of a race's tickets stay well within 64 bits.
+constexpr double kLargestYen = 1e15;
+
+// The whole number nearest v, or none for a figure beyond any sum of yen (a number such as
+// 1e21 typed into a box) or no number at all.
+std::optional<qint64> whole(double v) {
+  const double rounded = vb::RoundHalfEven(v);
+  if (!(std::fabs(rounded) < kLargestYen)) return std::nullopt;
+  return static_cast<qint64>(rounded);
+}
 
 }  // namespace
 
@@ -38,8 +49,10 @@ StakeOutcome ComputeRecoveryStake(int v, int endRow, int c) {
 
   double startAmount = 0;
   if (!ReadNumber(s.venues[v].Text2, startAmount)) return StakeOutcome::NotBooked;
-  const qint64 start = whole(startAmount);
-  const double startStake = static_cast<double>(whole(start / 100.0));
+  const std::optional<qint64> startYen = whole(startAmount);
+  if (!startYen) return StakeOutcome::NotBooked;
+  const qint64 start = *startYen;
+  const double startStake = static_cast<double>(*whole(start / 100.0));
 
   QList<double> odds;
   for (int row = kFirstTicketRow; row < endRow; ++row) {
@@ -71,6 +84,7 @@ StakeOutcome ComputeRecoveryStake(int v, int endRow, int c) {
       if (x < 0 || start / 100.0 > x) x = startStake;
     }
   }
+  if (!whole(x)) return StakeOutcome::NotBooked;  // a stake beyond any sum of yen
 
   // The split over the tickets, computed whole before any cell is written.
   float smallest = 9999.0f;
@@ -104,9 +118,11 @@ StakeOutcome ComputeRecoveryStake(int v, int endRow, int c) {
   if (total * 100 + netLoss > 0) {
     double capitalValue = 0;
     if (!ReadNumber(s.Text1, capitalValue)) return StakeOutcome::NotBooked;
-    const qint64 capital = whole(capitalValue);
-    const qint64 stopLine = whole(capital / 100.0 * static_cast<double>(percent));
-    if (total * 100 + netLoss > capital - stopLine) {
+    const std::optional<qint64> capital = whole(capitalValue);
+    const std::optional<qint64> stopLine =
+        capital ? whole(static_cast<double>(*capital) / 100.0 * static_cast<double>(percent)) : std::nullopt;
+    if (!stopLine) return StakeOutcome::NotBooked;
+    if (total * 100 + netLoss > *capital - *stopLine) {
       for (int row = kPayoutRow; row <= 25; ++row) table.setText(row, c, QString());
       r.timerOn[v + 1] = false;
       table.setStatus(kStatusStopped);

@@ -94,6 +94,10 @@ TEST_F(RecoveryStake, UnreadableTextsAndAZeroOddsBookNothing) {
       {"SK", [](RecoveryStake*) { autoRun().runner.SK = QStringLiteral("x"); }, {"1-2:4.0"}},
       {"start amount", [](RecoveryStake*) { autoRun().setup.venues[0].Text2 = QStringLiteral("百"); }, {"1-2:4.0"}},
       {"capital", [](RecoveryStake*) { autoRun().setup.Text1 = QStringLiteral(""); }, {"1-2:4.0"}},
+      // Figures beyond any sum of yen, typed into the boxes: no stake is made of them.
+      {"start amount 1e21", [](RecoveryStake*) { autoRun().setup.venues[0].Text2 = QStringLiteral("1e21"); }, {"1-2:4.0"}},
+      {"capital 1e300", [](RecoveryStake*) { autoRun().setup.Text1 = QStringLiteral("1e300"); }, {"1-2:4.0"}},
+      {"SK 1e300", [](RecoveryStake*) { autoRun().runner.SK = QStringLiteral("1e300"); }, {"1-2:4.0", "3-4:8.0"}},
   };
   for (const auto& c : cases) {
     resetAutoRun();
