@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
+#include <QWidget>
 
 #include "autorun/runner_services.h"
 #include "betting/betting_exchange.h"
@@ -20,6 +22,7 @@
 #include "support/loopback_tls.h"
 #include "support/one_order.h"
 #include "support/temp_home.h"
+#include "support/user_input.h"
 
 namespace bv::test {
 
@@ -82,6 +85,15 @@ inline void UseStandin(standin::BettingStandin& standin, const TempHome& home) {
   BettingExchange::setDefaultTimeoutMs(1500);
   standin.setLateMs(3000);
   purchaseResults() = PurchaseResults{};
+}
+
+// The user closes the window by its close box as the service takes the next vote or deposit
+// (the window may have gone by then).
+inline void CloseWhenTheServiceTakesIt(standin::BettingStandin& standin, QWidget* window) {
+  standin.setKeeper([w = QPointer<QWidget>(window)](const standin::Ledger&) {
+    if (w) UserClosesWindow(w);
+    return true;
+  });
 }
 
 inline void LeaveStandin() {

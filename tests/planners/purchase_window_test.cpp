@@ -118,10 +118,7 @@ TEST_F(PurchaseWindows, AWindowClosedWhileItsPurchaseWaitsClosesAfterThePurchase
   ASSERT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
   w->show();
   standin.setNextReceipt(31);
-  standin.setKeeper([&w](const standin::Ledger&) {
-    test::UserClosesWindow(w);
-    return true;
-  });
+  test::CloseWhenTheServiceTakesIt(standin, w);
   messages.answer(MsgAnswer::Yes);
   test::UserClicks(w->Image(0));  // 購入
   ASSERT_FALSE(w.isNull());

@@ -66,10 +66,7 @@ class EndWaitsForWork : public test::ShellWindows {
 
   // The user closes the main window as the service takes a vote or a deposit.
   void closeAsTheServiceTakesIt() {
-    standin.setKeeper([this](const standin::Ledger&) {
-      test::UserClosesWindow(main);
-      return true;
-    });
+    test::CloseWhenTheServiceTakesIt(standin, main);
   }
 
   QStringList shownTexts() const {

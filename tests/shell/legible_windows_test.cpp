@@ -129,6 +129,20 @@ const Opening kOpenings[] = {
     {"RP1030", [](RP1010&) { PrintScreenByName(QStringLiteral("RP1700")); }},
 };
 
+// Opens every window of the main window, its menu and the automatic run in turn, as the user
+// does, and hands each, shown, to `look`.
+template <typename Look>
+void OpenEveryWindow(RP1010& main, Look look) {
+  QList<Opening> openings(std::begin(kOpenings), std::end(kOpenings));
+  openings.append(QList<Opening>(std::begin(kRunOpenings), std::end(kRunOpenings)));
+  for (const Opening& o : openings) {
+    main.show();
+    o.open(main);
+    QApplication::processEvents();
+    look(o.window);
+  }
+}
+
 // The desktops whose window managers frame the windows: each tells its frame once a window is
 // shown, and the program places its windows by it.
 struct Desktop {
@@ -153,19 +167,13 @@ INSTANTIATE_TEST_SUITE_P(Desktops, LegibleWindowsOnEveryDesktop, ::testing::Valu
 // its controls stand inside its client (the frame takes none of its pixels) and it stays on
 // the screen, frame included.
 TEST_P(LegibleWindowsOnEveryDesktop, EveryCaptionFitsAndEveryWindowFitsTheScreen) {
-  RP1010& main = withRace();
-  QList<Opening> openings(std::begin(kOpenings), std::end(kOpenings));
-  openings.append(QList<Opening>(std::begin(kRunOpenings), std::end(kRunOpenings)));
-  for (const Opening& o : openings) {
-    main.show();
-    o.open(main);
-    QApplication::processEvents();
-    QWidget* window = forms::loaded(QString::fromLatin1(o.window));
-    ASSERT_NE(window, nullptr) << o.window;
-    EXPECT_TRUE(window->isVisible()) << o.window;
+  OpenEveryWindow(withRace(), [](const char* name) {
+    QWidget* window = forms::loaded(QString::fromLatin1(name));
+    ASSERT_NE(window, nullptr) << name;
+    EXPECT_TRUE(window->isVisible()) << name;
     const QStringList faults = faultsOf(window);
-    EXPECT_TRUE(faults.isEmpty()) << o.window << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
-  }
+    EXPECT_TRUE(faults.isEmpty()) << name << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+  });
 }
 
 // A desktop whose Qt settings set its font once the program's event loop runs (qt6ct), or
@@ -187,24 +195,20 @@ INSTANTIATE_TEST_SUITE_P(ThemeFonts, LegibleWindowsUnderALateDesktopFont,
 
 TEST_P(LegibleWindowsUnderALateDesktopFont, EveryWindowKeepsTheDesignFont) {
   RP1010& main = withRace();
-  QList<Opening> openings(std::begin(kOpenings), std::end(kOpenings));
-  openings.append(QList<Opening>(std::begin(kRunOpenings), std::end(kRunOpenings)));
-  for (const Opening& o : openings) {
-    main.show();
-    o.open(main);
+  const QString font = QString::fromLatin1(GetParam());
+  OpenEveryWindow(main, [&main, &font](const char* name) {
+    SetDesktopFontAsAThemeDoes(font);
     QApplication::processEvents();
-    SetDesktopFontAsAThemeDoes(QString::fromLatin1(GetParam()));
-    QApplication::processEvents();
-    QWidget* window = forms::loaded(QString::fromLatin1(o.window));
-    ASSERT_NE(window, nullptr) << o.window;
+    QWidget* window = forms::loaded(QString::fromLatin1(name));
+    ASSERT_NE(window, nullptr) << name;
     // BV_WINDOW_SHOTS names a folder for a picture of each window, to look at by hand.
     if (const QString shots = qEnvironmentVariable("BV_WINDOW_SHOTS"); !shots.isEmpty())
-      window->grab().save(QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(o.window, GetParam())));
+      window->grab().save(QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(QString::fromLatin1(name), font)));
     QStringList faults = faultsOf(window);
     faults << widgetsOutOfTheDesignFont(window);
     if (window != &main) faults << widgetsOutOfTheDesignFont(&main);
-    EXPECT_TRUE(faults.isEmpty()) << o.window << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
-  }
+    EXPECT_TRUE(faults.isEmpty()) << name << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+  });
 }
 
 // The bet list at its tallest: the most rows its grid shows without scrolling, and the

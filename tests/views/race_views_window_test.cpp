@@ -500,10 +500,7 @@ TEST_F(ViewsWindowTest, TheTrioWindowClosedWhileItsPurchaseWaitsClosesAfterThePu
   ASSERT_EQ(viewsState().pending.count(), 1);
   w->SSTab1->setCurrentIndex(3);
   standin.setNextReceipt(7);
-  standin.setKeeper([&w](const standin::Ledger&) {
-    test::UserClosesWindow(w);
-    return true;
-  });
+  test::CloseWhenTheServiceTakesIt(standin, w);
   test::UserClicks(w->Picture2(0));  // 購入
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(w->isVisible());
