@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QPointer>
 #include <QTranslator>
 
 #include "kit/gui/design_font.h"
 #include "kit/gui/wheel_guard.h"
+#include "platform/gui/application_event_filter.h"
 #include "platform/gui/work_close_deferral.h"
 #include "platform/gui/work_input_guard.h"
 
@@ -46,10 +46,7 @@ void SetApplicationDefaults() {
 }
 
 void InstallInputRules() {
-  static QPointer<UnfocusedWheelGuard> guard;  // once for the application, which owns it
-  if (guard) return;
-  guard = new UnfocusedWheelGuard;
-  guard->setParent(qApp);
+  ApplicationFilterOnce<UnfocusedWheelGuard>();
   InstallWorkInputGuard();
   InstallWorkCloseDeferral();
 }

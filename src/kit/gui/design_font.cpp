@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
+
+#include "platform/gui/application_event_filter.h"
 
 namespace bv {
 
@@ -41,10 +42,8 @@ namespace {
 // when it is polished. The keeper answers the first notice that finds a font other than the
 // design's, before that widget is drawn again, and the notices of its own setting find the
 // design font: one setting back per foreign one, never a loop.
-class DesignFontKeeper : public QObject {
+class DesignFontKeeper : public ApplicationEventFilter {
  public:
-  DesignFontKeeper() { qApp->installEventFilter(this); }
-
   void setDesignFont() {
     setting_ = true;
     // Without a class name the font replaces the application's and clears the fonts a
@@ -70,13 +69,6 @@ class DesignFontKeeper : public QObject {
 
 }  // namespace
 
-void UseDesignFontForApplication() {
-  static QPointer<DesignFontKeeper> keeper;  // once for the application, which owns it
-  if (!keeper) {
-    keeper = new DesignFontKeeper;
-    keeper->setParent(qApp);
-  }
-  keeper->setDesignFont();
-}
+void UseDesignFontForApplication() { ApplicationFilterOnce<DesignFontKeeper>().setDesignFont(); }
 
 }  // namespace bv

@@ -3,7 +3,7 @@
 // to it and its controls) when it is shown, not at the next pass of the event loop after it
 // was made: the automatic run drives windows that it never shows, and so applies no style
 // sheet to them.
-#include "kit/gui/application_event_filter.h"
+#include "platform/gui/application_event_filter.h"
 
 namespace bv {
 

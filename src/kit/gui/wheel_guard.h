@@ -2,7 +2,7 @@
 // A combo box or number box (spin box) that the user has not clicked into takes no turn of
 // the mouse wheel: the turn goes on to the box's parents, so that it scrolls the window the
 // pointer passes over instead of changing a setting. A box with the focus still takes it.
-#include "kit/gui/application_event_filter.h"
+#include "platform/gui/application_event_filter.h"
 
 namespace bv {
 

@@ -1,10 +1,10 @@
 #include "platform/gui/work_close_deferral.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/gui/application_event_filter.h"
 #include "platform/gui/work_input_guard.h"
 #include "platform/work_scope.h"
 
@@ -16,7 +16,7 @@ namespace {
 // box asks for no second close.
 constexpr char kCloseWaits[] = "bvCloseWaitsForWork";
 
-class WorkCloseDeferral : public QObject {
+class WorkCloseDeferral : public ApplicationEventFilter {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Close || !event->spontaneous() || !work::running()) return false;
@@ -38,12 +38,6 @@ class WorkCloseDeferral : public QObject {
 
 }  // namespace
 
-void InstallWorkCloseDeferral() {
-  static QPointer<WorkCloseDeferral> deferral;  // once for the application, which owns it
-  if (deferral || !qApp) return;
-  deferral = new WorkCloseDeferral;
-  deferral->setParent(qApp);
-  qApp->installEventFilter(deferral);
-}
+void InstallWorkCloseDeferral() { ApplicationFilterOnce<WorkCloseDeferral>(); }
 
 }  // namespace bv

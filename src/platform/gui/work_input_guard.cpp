@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "platform/gui/application_event_filter.h"
 #include "platform/work_scope.h"
 
 namespace bv {
@@ -72,8 +73,6 @@ bool inDialogOfTheWork(const QWidget* w) {
   return modal && modal != modalBeforeWork().data() &&
          withinOne(w, [modal](const QWidget* p) { return p == modal; });
 }
-
-bool takesInputDuringWork(const QWidget* w) { return inDialogOfTheWork(w) || servesWork(w); }
 
 // The widget a window of the platform shows, or nullptr.
 QWidget* widgetOfWindow(const QObject* window) {
@@ -192,7 +191,7 @@ void noteWork(bool started) {
   else waitCursor().workEnded();
 }
 
-class WorkInputGuard : public QObject {
+class WorkInputGuard : public ApplicationEventFilter {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
@@ -205,10 +204,10 @@ class WorkInputGuard : public QObject {
       // a press is judged here, before the window gives that widget the keyboard focus.
       if (!reachesTheWidgetFirstHere(event->type()) || QApplication::activePopupWidget()) return false;
       const QWidget* under = widgetUnder(watched, event);
-      return under && !takesInputDuringWork(under);
+      return under && !TakesInputDuringWork(under);
     }
     const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (widget && takesInputDuringWork(widget)) return false;
+    if (widget && TakesInputDuringWork(widget)) return false;
     if (event->type() == QEvent::InputMethod) {
       if (clearsOnly(event)) return false;
       clearUncommitted(watched);
@@ -220,11 +219,7 @@ class WorkInputGuard : public QObject {
 }  // namespace
 
 void InstallWorkInputGuard() {
-  static QPointer<WorkInputGuard> guard;  // once for the application, which owns it
-  if (guard || !qApp) return;
-  guard = new WorkInputGuard;
-  guard->setParent(qApp);
-  qApp->installEventFilter(guard);
+  ApplicationFilterOnce<WorkInputGuard>();
   work::setListener(noteWork);
 }
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "kit/gui/application_event_filter.h"
+#include "platform/gui/application_event_filter.h"
 #include "shell/gui/main_window.h"
 
 namespace bv {
@@ -70,12 +70,7 @@ void KeepAWindowShown(RP1010& main) {
   QApplication::setQuitOnLastWindowClosed(false);
   // One keeper for the application, which owns it; it keeps the main window of the run
   // (a window that is gone leaves it doing nothing).
-  static QPointer<WindowKeeper> keeper;
-  if (!keeper) {
-    keeper = new WindowKeeper;
-    keeper->setParent(qApp);
-  }
-  keeper->keep(main);
+  ApplicationFilterOnce<WindowKeeper>().keep(main);
 }
 
 }  // namespace bv

@@ -1,4 +1,4 @@
-#include "kit/gui/application_event_filter.h"
+#include "platform/gui/application_event_filter.h"
 
 #include <QCoreApplication>
 
