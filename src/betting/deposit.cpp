@@ -9,6 +9,8 @@
 #include "betting/betting_exchange.h"
 #include "betting/form_bodies.h"
 #include "betting/purchase_window.h"
+#include "betting/told_outcome.h"
+#include "handover/purchase_journal.h"
 #include "betting/vote_purchase.h"
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
@@ -23,9 +25,7 @@ namespace {
 const QString kRetryLater = QStringLiteral(
     "入金を完了できませんでした。\rインターネット接続状況、現在の時刻等をご確認ください。");
 
-const QString kMayHaveDeposited = QStringLiteral(
-    "IPATから入金の結果が届きませんでした。\r入金が受け付けられている可能性があります。"
-    "IPATホームページの入出金履歴で残高をご確認ください。");
+const QString kMayHaveDeposited = QStringLiteral("IPATから入金の結果が届きませんでした。\r") + kMayHaveDepositedText;
 
 // The deposits counted by the dialog when it opened (the fee question reads it).
 int dialogDepositCount = 0;
@@ -36,11 +36,15 @@ void closeWindow() {
   if (PurchaseWindow* w = purchase_window::load()) w->unloadWindow();
 }
 
+// Whether a deposit is reported by a message box: not while the automatic deposit box is
+// ticked.
+bool reportedByMessage() { return !autoRun().setup.Check4; }
+
 // The report of a deposit: a message, or while the automatic deposit box is ticked the
 // runner's status text (when its window is shown) and nothing else.
 void report(const QString& message, const QString& quietText) {
   AutoRunSession& run = autoRun();
-  if (!run.setup.Check4) {
+  if (reportedByMessage()) {
     messages::show(message);
   } else if (run.runner.visible) {
     run.runner.NKLabel = quietText;
@@ -71,15 +75,20 @@ struct Outcome {
   QString tag;  // the record's tag; empty: no record
   QString message;
   QString quietText;
+  // How the execution (the step that moves the money) left it, for the purchase journal;
+  // Open when the deposit ended before it.
+  JournalOutcome executed = JournalOutcome::Open;
 };
 
-Outcome failed(const char* tag, const QString& message, const char* quietText) {
-  return Outcome{QString::fromLatin1(tag), message, QString::fromUtf8(quietText)};
+Outcome failed(const char* tag, const QString& message, const char* quietText,
+               JournalOutcome executed = JournalOutcome::Open) {
+  return Outcome{QString::fromLatin1(tag), message, QString::fromUtf8(quietText), executed};
 }
 
 // Runs the steps of one deposit of the amount (plain digits) on the exchange; the outcome to
-// record.
-Outcome depositSteps(BettingExchange& ex, const QString& amount, const std::function<void(const QString&)>& status) {
+// record. `executing` is called just before the execution is sent.
+Outcome depositSteps(BettingExchange& ex, const QString& amount, const std::function<void(const QString&)>& status,
+                     const std::function<void()>& executing) {
   FormInputs in;
   in.account = ReadBettingAccount();
   in.depositAmount = amount;
@@ -110,31 +119,34 @@ Outcome depositSteps(BettingExchange& ex, const QString& amount, const std::func
     return failed("NG2", kRetryLater, "暗証番号誤作動　異常終了");
   // The execution: only a page that says so is a wrong PIN; a sent request whose answer
   // was lost may have moved the money, so the user is told to look at the balance.
+  executing();
   switch (postDepositStep(ex, in, QStringLiteral("nyukin3"), QStringLiteral("/nyukin"))) {
     case StepEnd::Done: break;
     case StepEnd::Refused:
       return failed("NG3",
                     QStringLiteral("暗証番号に誤りがあるため、入金を完了できませんでした。\r"
                                    "「設定」内の「通信設定」をご確認ください。"),
-                    "暗証番号誤作動　異常終了");
-    case StepEnd::NotSent: return failed("NG3", kRetryLater, "インターネット接続エラー　異常終了");
-    case StepEnd::Unknown: return failed("NG3", kMayHaveDeposited, "入金結果不明　残高要確認");
+                    "暗証番号誤作動　異常終了", JournalOutcome::Refused);
+    case StepEnd::NotSent:
+      return failed("NG3", kRetryLater, "インターネット接続エラー　異常終了", JournalOutcome::NotSent);
+    case StepEnd::Unknown:
+      return failed("NG3", kMayHaveDeposited, "入金結果不明　残高要確認", JournalOutcome::MayHaveBought);
   }
   status(QStringLiteral("完了"));
   return Outcome{QStringLiteral("NK"),
                  amount + QStringLiteral("円の入金を受け付けました\r"
                                          "入金の処理結果はIPATホームページの入出金履歴で確認してください。"),
-                 amount + QStringLiteral("円入金依頼 正常終了")};
+                 amount + QStringLiteral("円入金依頼 正常終了"), JournalOutcome::Deposited};
 }
 
 // One deposit of the amount (plain digits); a failure's message names the refusal of a
 // service refused before anything was sent to it.
-Outcome deposit(const QString& amount, PurchaseWindow* window) {
+Outcome deposit(const QString& amount, PurchaseWindow* window, const std::function<void()>& executing) {
   const auto status = [window](const QString& text) {
     if (window) window->setStatus(text);
   };
   BettingExchange ex(status);
-  Outcome outcome = depositSteps(ex, amount, status);
+  Outcome outcome = depositSteps(ex, amount, status, executing);
   outcome.message = ex.withRefusal(outcome.message, QStringLiteral("\r"));
   return outcome;
 }
@@ -150,15 +162,24 @@ void runDeposit(PurchaseWindow* window, const QString& amountText) {
   }
   if (window) window->setButtonsEnabled(false);
   const std::optional<QString> amount = DepositAmount(amountText);
+  // The execution is in the purchase journal before it is sent, and the deposit held as
+  // under way until its message is answered, so that a start finds an outcome nobody saw.
+  journal::LivePurchase live;
+  QString recordId;
+  const auto executing = [&] {
+    const DepositRecord record = journal::depositOf(*amount);
+    if (journal::recordDeposit(record, live)) recordId = record.id;
+  };
   // An amount that is not plain digits fails as the amount step, before any request.
   const Outcome outcome =
-      amount ? deposit(*amount, window)
+      amount ? deposit(*amount, window, executing)
              : failed("NG1", kRetryLater, "インターネット接続エラー　異常終了");
   const QString dateKey = newestListedDate();
   if (!outcome.tag.isEmpty() && !dateKey.isEmpty())
     runTables().dayStore.RecordDayLine(dateKey, outcome.tag + QLatin1Char(',') +
                                                      amount.value_or(QStringLiteral("0")));
-  report(outcome.message, outcome.quietText);
+  RecordOutcomeAndReport(recordId, outcome.executed, reportedByMessage(),
+                         [&] { report(outcome.message, outcome.quietText); });
   if (window) {
     if (outcome.tag != QLatin1String("NK")) window->setStatus(QString());
     window->unloadWindow();

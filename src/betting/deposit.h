@@ -11,6 +11,10 @@
 
 namespace bv {
 
+// What the user is told of a deposit that may have been made.
+inline const QString kMayHaveDepositedText =
+    QStringLiteral("入金が受け付けられている可能性があります。IPATホームページの入出金履歴で残高をご確認ください。");
+
 // The deposit site's path segment for this run (CUlsURL): empty at start, found once.
 QString& CUlsURL();
 constexpr const char* kDefaultDepositPath = "jraaccount2033";
@@ -39,6 +43,10 @@ void IPAT_HP();
 void NSet_Click(int index);
 // Deposits the amount of the dialog's box KT. Without the login data nothing is sent and
 // no line is written: the user (or, quietly, the runner's status) is told what is missing.
+// The execution (the step that moves the money) is recorded in the purchase journal before
+// it is sent, with its outcome after the answer; an uncertain outcome whose message the
+// user is to see is marked so, so that a process that ends under that message has it said
+// at the next start (ReportUnfinishedPurchases).
 void IPAT_NyuKin();
 // The automatic runner: puts the amount into KT and deposits it.
 void IPAT_NyuKin(const QString& amount);

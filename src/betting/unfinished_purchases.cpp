@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "betting/deposit.h"
 #include "betting/owned_purchase_lines.h"
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
@@ -157,14 +158,39 @@ QString purchaseListName(const QString& dateKey) {
 
 }  // namespace
 
+namespace {
+
+// What a start says of a purchase or a deposit that may have been made: what it was, that
+// the program ended before its result came (or before the user saw it), and what to check.
+QString endedBeforeResult(const QString& subject, const QString& check) {
+  return subject + QStringLiteral("は、結果を受け取る前にプログラムが終了しました。\r\n") + check;
+}
+QString endedBeforeTold(const QString& subject, const QString& check) {
+  return subject + QStringLiteral("は、結果をお知らせする前にプログラムが終了しました。\r\n") + check;
+}
+
+QString purchaseText(const JournalRecord& record) { return journal::raceText(record) + QStringLiteral("の購入"); }
+// "2026/05/10の5000円の入金"
+QString depositText(const DepositRecord& record) {
+  return journal::dateText(record.dateKey) + QStringLiteral("の") + record.amount + QStringLiteral("円の入金");
+}
+
+}  // namespace
+
 QString UnfinishedPurchaseMessage(const JournalRecord& record) {
-  return journal::raceText(record) +
-         QStringLiteral("の購入は、結果を受け取る前にプログラムが終了しました。\r\n") + kMayHaveBoughtText;
+  return endedBeforeResult(purchaseText(record), kMayHaveBoughtText);
 }
 
 QString UntoldPurchaseMessage(const JournalRecord& record) {
-  return journal::raceText(record) +
-         QStringLiteral("の購入は、結果をお知らせする前にプログラムが終了しました。\r\n") + kMayHaveBoughtText;
+  return endedBeforeTold(purchaseText(record), kMayHaveBoughtText);
+}
+
+QString UnfinishedDepositMessage(const DepositRecord& record) {
+  return endedBeforeResult(depositText(record), kMayHaveDepositedText);
+}
+
+QString UntoldDepositMessage(const DepositRecord& record) {
+  return endedBeforeTold(depositText(record), kMayHaveDepositedText);
 }
 
 QString UnreadableJournalMessage() {
@@ -180,15 +206,36 @@ namespace {
 
 // A record the start works on: one without an outcome, or a planner's purchase that may
 // count whose lines its day file may lack. A record written before the journal kept the
-// vote string (and KEPT) had its lines written by its buyer.
-bool needsOutcome(const JournalRecord& r) { return r.outcome == JournalOutcome::Open; }
+// vote string (and KEPT) had its lines written by its buyer. A deposit's record is worked
+// on for its outcome and its telling only.
+template <typename Record>
+bool needsOutcome(const Record& r) {
+  return r.outcome == JournalOutcome::Open;
+}
 bool needsLines(const JournalRecord& r) {
   return r.buyer == PurchaseBuyer::Planner && r.mayCount() && !r.linesKept &&
          (needsOutcome(r) || !r.voteString.isEmpty());
 }
 // An uncertain outcome whose message nobody answered (its process ended first).
-bool needsTelling(const JournalRecord& r) { return r.outcome == JournalOutcome::MayHaveBought && r.untold; }
+template <typename Record>
+bool needsTelling(const Record& r) {
+  return r.outcome == JournalOutcome::MayHaveBought && r.untold;
+}
 bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r) || needsTelling(r); }
+bool needsWork(const DepositRecord& r) { return needsOutcome(r) || needsTelling(r); }
+
+// Says once what a start has to say of a deposit: one without an outcome (its process ended
+// before the answer) then gets the outcome "found open", one whose uncertain outcome nobody
+// saw gets TOLD, each after its message.
+void reportDeposit(const DepositRecord& record) {
+  if (needsOutcome(record)) {
+    messages::show(UnfinishedDepositMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
+    journal::writeOutcome(record.id, JournalOutcome::FoundOpen);
+  } else if (needsTelling(record)) {
+    messages::show(UntoldDepositMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
+    journal::writeTold(record.id);
+  }
+}
 
 // How much of a purchase's lines a list holds.
 enum class ListHolds { Whole, Part };
@@ -266,27 +313,33 @@ QString UnrecordedClearMessage(const QString& dateKey, const UnrecordedClear& cl
 QList<JournalRecord> ReportUnfinishedPurchases() {
   QList<JournalRecord> found;
   const auto unreadable = [] { messages::show(UnreadableJournalMessage(), MsgButtons::Ok, MsgIcon::Exclamation); };
-  const std::optional<QList<JournalRecord>> first = journal::read();
+  const std::optional<journal::Contents> first = journal::readContents();
   if (!first) {
     unreadable();
     return found;
   }
-  // A purchase still under way in another process is left alone; the records taken are
-  // read again, so that one that finished meanwhile is seen finished.
+  // A purchase or a deposit still under way in another process is left alone; the records
+  // taken are read again, so that one that finished meanwhile is seen finished.
   journal::IdleRecords idle;
   bool any = false;
-  for (const JournalRecord& record : *first)
+  const auto take = [&idle, &any](const auto& record) {
     if (needsWork(record) && idle.take(record.id)) any = true;
+  };
+  for (const JournalRecord& record : first->purchases) take(record);
+  for (const DepositRecord& record : first->deposits) take(record);
   if (!any) return found;
-  const std::optional<QList<JournalRecord>> records = journal::read();
-  if (!records) {
+  const std::optional<journal::Contents> contents = journal::readContents();
+  if (!contents) {
     unreadable();
     return found;
   }
+  for (const DepositRecord& record : contents->deposits)
+    if (idle.holds(record.id) && needsWork(record)) reportDeposit(record);
+  const QList<JournalRecord>& records = contents->purchases;
   DayFilesRead dayFiles;
-  UnclaimedConfirmations confirmations(*records, dayFiles);
+  UnclaimedConfirmations confirmations(records, dayFiles);
   PlannerLinesFound plannerLines(dayFiles);
-  for (const JournalRecord& record : *records) {
+  for (const JournalRecord& record : records) {
     if (!idle.holds(record.id) || !needsWork(record)) continue;
     // Confirmed, its outcome not written: the outcome is written now, and the purchase
     // stays what it was. Every other record without an outcome is reported once.

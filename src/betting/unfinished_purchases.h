@@ -23,7 +23,10 @@ namespace bv {
 // that cannot be written are said and tried again at the next start. A record whose
 // purchase is under way in another process is left alone. The automatic runner reads
 // these records itself when it reaches the race. A purchase whose uncertain outcome was
-// never shown to the user is said too (UntoldPurchaseMessage). Returns the records found
+// never shown to the user is said too (UntoldPurchaseMessage). So is a deposit whose process
+// ended before its answer came (UnfinishedDepositMessage; it then gets the outcome "found
+// open") or before the user answered the message of its uncertain outcome
+// (UntoldDepositMessage; it then gets TOLD): each once. Returns the purchase records found
 // open.
 QList<JournalRecord> ReportUnfinishedPurchases();
 
@@ -62,6 +65,10 @@ QString UnfinishedPurchaseMessage(const JournalRecord& record);
 // user (it ended before the message was answered: TELL without TOLD in the journal); said
 // once at the next start, which then writes TOLD.
 QString UntoldPurchaseMessage(const JournalRecord& record);
+// The messages for a deposit whose process ended before its answer came, and for one whose
+// uncertain outcome its process never showed the user: "<date>の<amount>円の入金は、…".
+QString UnfinishedDepositMessage(const DepositRecord& record);
+QString UntoldDepositMessage(const DepositRecord& record);
 // The message for a record whose lines could not be written to its day file.
 QString UnwrittenPurchaseMessage(const JournalRecord& record);
 

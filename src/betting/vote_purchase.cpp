@@ -6,6 +6,7 @@
 #include "betting/betting_busy.h"
 #include "betting/purchase_log.h"
 #include "betting/purchase_window.h"
+#include "betting/told_outcome.h"
 #include "handover/purchase_journal.h"
 #include "handover/ticket_orders.h"
 #include "platform/clock.h"
@@ -104,12 +105,15 @@ bool VoteSteps::PostTotalAmountPage() {
 
 bool VoteSteps::PostConfirmationPage() {
   in_.time = clock::now().time();
+  overLimit_ = false;
   if (!ex_.PostToVoteSite(QStringLiteral("pw_070_i.cgi"),
                           BuildFormBody(QStringLiteral("pw_070_i"), in_)))
     return false;
   const QString& page = ex_.PageText();
-  if (!holds(page, QStringLiteral("受付時刻")) || !holds(page, QStringLiteral("受付番号")))
+  if (!holds(page, QStringLiteral("受付時刻")) || !holds(page, QStringLiteral("受付番号"))) {
+    overLimit_ = page.contains(kLimitExceeded);
     return false;
+  }
   purchaseResults().ReceiptNumber = ReadReceiptNumber(page);
   return true;
 }
@@ -197,15 +201,21 @@ void purchase(journal::LivePurchase& live) {
   };
 
   bool mayHaveBought = false;
+  bool overLimit = false;
   const JournalRecord record = journal::recordOf(orders);
   bool journaled = false;
   // The confirmation is sent again only when it cannot have reached the service: a
-  // confirmation that arrived may have bought, and a second one would buy again.
+  // confirmation that arrived may have bought, and a second one would buy again. One
+  // answered with the purchase limit's text bought nothing.
   auto confirm = [&] {
     for (int t = 0; t < 3; ++t) {
       in.page = ex.page();
       reach(PurchasePoint::ConfirmationAboutToBeSent);
       if (steps.PostConfirmationPage()) return true;
+      if (steps.answeredOverLimit()) {
+        overLimit = true;
+        return false;
+      }
       if (!ex.lastRequestNeverReached()) {
         mayHaveBought = true;
         return false;
@@ -271,12 +281,6 @@ void purchase(journal::LivePurchase& live) {
     }
     return;
   }
-  // An uncertain outcome that the user is to see is marked so before it is written: should
-  // the process end before the user has answered its message, the next start says it.
-  const bool tell = journaled && mayHaveBought && shown(code == 7);
-  if (tell) journal::writeToBeTold(record.id);
-  if (journaled)
-    journal::writeOutcome(record.id, mayHaveBought ? JournalOutcome::MayHaveBought : JournalOutcome::NotSent);
   if (code == kRaceHeld) {
     refuseAsBusy(results);
     return;
@@ -294,10 +298,15 @@ void purchase(journal::LivePurchase& live) {
   QString message = ex.withRefusal(ConnectErrMessage(code), QStringLiteral("\r\n"));
   if (mayHaveBought) message += QStringLiteral("\r\n") + kMayHaveBoughtText;
   if (mayHaveBought) results.Outcome = VoteOutcome::MayHaveBought;
+  if (overLimit) results.Outcome = VoteOutcome::OverLimit;
   results.Report = message;
-  report(message, code == 7);
-  // A message box that returned because the program is ending was answered by nobody.
-  if (tell && !runState().programEnding) journal::writeTold(record.id);
+  // Should the process end before the user has answered the message of an uncertain
+  // outcome, the next start says it.
+  const JournalOutcome outcome = mayHaveBought ? JournalOutcome::MayHaveBought
+                                 : overLimit   ? JournalOutcome::Refused
+                                               : JournalOutcome::NotSent;
+  RecordOutcomeAndReport(journaled ? record.id : QString(), outcome, shown(code == 7),
+                         [&] { report(message, code == 7); });
   AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code) + ex.refusalNote());
 }
 

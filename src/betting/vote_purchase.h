@@ -22,11 +22,15 @@ class VoteSteps {
   bool PostTotalAmountPage();
   // The confirmation; on success the receipt number is stored in purchaseResults().
   bool PostConfirmationPage();
+  // The last confirmation was answered (a page read whole, with a success status) with the
+  // purchase limit's text "購入限度額を超えました": the service took nothing.
+  bool answeredOverLimit() const { return overLimit_; }
 
  private:
   bool post(const QString& body, const QString& expected);
   BettingExchange& ex_;
   FormInputs& in_;
+  bool overLimit_ = false;
 };
 
 // The receipt number of a confirmation page: the value of the four characters that
@@ -37,7 +41,8 @@ int ReadReceiptNumber(const QString& page);
 QString ConnectErrMessage(int code);
 
 // Buys ticketOrders(): sets PurchaseResult to 0, and to -1 after a confirmed purchase;
-// a confirmed purchase stores ReceiptNumber; Outcome says how it ended. Before the
+// a confirmed purchase stores ReceiptNumber; Outcome says how it ended (OverLimit when the
+// confirmation was answered with the purchase limit's text: nothing bought). Before the
 // confirmation is sent the purchase is recorded in the purchase journal (on the disk), and
 // its outcome is added after the answer, after its PAT line. Shows the purchase window meanwhile and unloads
 // it on every path. While another purchase or deposit runs it returns at once, sending

@@ -99,7 +99,9 @@ struct OutcomeName {
 constexpr OutcomeName kOutcomes[] = {{JournalOutcome::Bought, "BOUGHT"},
                                      {JournalOutcome::MayHaveBought, "MAYBE"},
                                      {JournalOutcome::NotSent, "NOTSENT"},
-                                     {JournalOutcome::FoundOpen, "UNKNOWN"}};
+                                     {JournalOutcome::FoundOpen, "UNKNOWN"},
+                                     {JournalOutcome::Refused, "REFUSED"},
+                                     {JournalOutcome::Deposited, "DEPOSITED"}};
 
 // What closes the fragment of a write cut short: a carriage return before the line end.
 // A whole line never holds a carriage return (a field's is written %0D), so a line that
@@ -188,11 +190,21 @@ std::optional<JournalRecord> readSent(const QStringList& f, bool afterFragment) 
 
 QString path() { return QDir(paths::appFolder()).filePath(QStringLiteral("purchase-journal.txt")); }
 
-JournalRecord recordOf(const TicketOrderList& orders) {
+namespace {
+
+// A new record's id: the moment (Japan time, to the millisecond), the process and a
+// sequence number of the process.
+QString newId() {
   static int sequence = 0;
+  return clock::now().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QLatin1Char('-') +
+         QString::number(::getpid()) + QLatin1Char('-') + QString::number(++sequence);
+}
+
+}  // namespace
+
+JournalRecord recordOf(const TicketOrderList& orders) {
   JournalRecord r;
-  r.id = clock::now().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QLatin1Char('-') +
-         QString::number(::getpid()) + QLatin1Char('-') + QString::number(++sequence) + kLinesCarryIdMark;
+  r.id = newId() + kLinesCarryIdMark;
   r.dateKey = orders.OrderDateKey;
   r.venue = orders.OrderVenueCode;
   r.race = orders.OrderLastIndex >= 0 ? orders.OrderRaceNumbers[0] : QString();
@@ -205,6 +217,14 @@ JournalRecord recordOf(const TicketOrderList& orders) {
     r.stake += orders.OrderAmounts[k];
   }
   r.voteString = BuildVoteString(orders, nullptr);
+  return r;
+}
+
+DepositRecord depositOf(const QString& amount) {
+  DepositRecord r;
+  r.id = newId();
+  r.dateKey = clock::todayKey();
+  r.amount = amount;
   return r;
 }
 
@@ -229,6 +249,8 @@ bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt) {
 }
 
 namespace {
+
+const QLatin1String kDeposit("DEPOSIT");
 
 // The lines that name a record and hold nothing else: KEPT, TELL and TOLD.
 struct MarkName {
@@ -255,9 +277,10 @@ namespace {
 
 // One line of the journal as read.
 struct JournalLine {
-  enum class Kind { Sent, Done, Kept, Tell, Told } kind = Kind::Sent;
-  JournalRecord sent;  // Sent
-  QString id;          // the others
+  enum class Kind { Sent, Deposit, Done, Kept, Tell, Told } kind = Kind::Sent;
+  JournalRecord sent;     // Sent
+  DepositRecord deposit;  // Deposit
+  QString id;             // the others
   std::optional<JournalOutcome> outcome;  // Done: nullopt for a name of no known outcome
   int receipt = 0;
 };
@@ -270,6 +293,13 @@ std::optional<JournalLine> recordOfText(QStringView text, bool afterFragment) {
     const std::optional<JournalRecord> r = readSent(f, afterFragment);
     if (!r) return std::nullopt;
     line.sent = *r;
+    return line;
+  }
+  if (f.first() == kDeposit && f.size() == 5 && f.last().isEmpty() && !f[1].isEmpty()) {
+    line.kind = JournalLine::Kind::Deposit;
+    line.deposit.id = plain(f[1]);
+    line.deposit.dateKey = plain(f[2]);
+    line.deposit.amount = plain(f[3]);
     return line;
   }
   if (f.first() == QLatin1String("DONE") && f.size() == 5 && f.last().isEmpty()) {
@@ -317,15 +347,22 @@ std::optional<JournalLine> lineRecord(const QString& line) {
 
 }  // namespace
 
-std::optional<QList<JournalRecord>> read() {
-  QList<JournalRecord> records;
+std::optional<Contents> readContents() {
+  Contents contents;
+  QList<JournalRecord>& records = contents.purchases;
+  QList<DepositRecord>& deposits = contents.deposits;
   const QString name = path();
-  if (!QFileInfo(name).exists()) return records;  // no purchase recorded yet
+  if (!QFileInfo(name).exists()) return contents;  // no purchase recorded yet
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return std::nullopt;
-  QHash<QString, qsizetype> byId;
+  // Where the record of an id is: a purchase's or a deposit's, and its index.
+  struct Place {
+    bool deposit = false;
+    qsizetype index = 0;
+  };
+  QHash<QString, Place> byId;
   // A record counts only when its whole line was written, its line end included: the
   // bytes after the last line end, and a fragment that a later write closed, are none.
   QList<QByteArray> lines = bytes.split('\n');
@@ -336,23 +373,39 @@ std::optional<QList<JournalRecord>> read() {
     if (!line) continue;
     if (line->kind == JournalLine::Kind::Sent) {
       if (!byId.contains(line->sent.id)) {
-        byId.insert(line->sent.id, records.size());
+        byId.insert(line->sent.id, Place{false, records.size()});
         records << line->sent;
       }
       continue;
     }
+    if (line->kind == JournalLine::Kind::Deposit) {
+      if (!byId.contains(line->deposit.id)) {
+        byId.insert(line->deposit.id, Place{true, deposits.size()});
+        deposits << line->deposit;
+      }
+      continue;
+    }
     if (!byId.contains(line->id)) continue;  // the line of no known record
-    JournalRecord& r = records[byId.value(line->id)];
+    const Place place = byId.value(line->id);
+    JournalRecord* purchase = place.deposit ? nullptr : &records[place.index];
+    JournalOutcome& outcome = purchase ? purchase->outcome : deposits[place.index].outcome;
+    bool& untold = purchase ? purchase->untold : deposits[place.index].untold;
     if (line->kind == JournalLine::Kind::Kept) {
-      r.linesKept = true;
+      if (purchase) purchase->linesKept = true;
     } else if (line->kind == JournalLine::Kind::Tell || line->kind == JournalLine::Kind::Told) {
-      r.untold = line->kind == JournalLine::Kind::Tell;
+      untold = line->kind == JournalLine::Kind::Tell;
     } else if (line->outcome) {
-      r.outcome = *line->outcome;
-      r.receipt = line->receipt;
+      outcome = *line->outcome;
+      if (purchase) purchase->receipt = line->receipt;
     }
   }
-  return records;
+  return contents;
+}
+
+std::optional<QList<JournalRecord>> read() {
+  std::optional<Contents> contents = readContents();
+  if (!contents) return std::nullopt;
+  return std::move(contents->purchases);
 }
 
 QList<JournalRecord> readAll() { return read().value_or(QList<JournalRecord>()); }
@@ -438,6 +491,17 @@ LivePurchase& LivePurchase::operator=(LivePurchase&& other) noexcept {
   return *this;
 }
 
+bool LivePurchase::hold(const QString& id) {
+  release();
+  fd_ = openLockFile();
+  id_ = id;
+  if (fd_ < 0 || !lockByte(fd_, recordByte(id), F_WRLCK, false)) {
+    release();
+    return false;
+  }
+  return true;
+}
+
 void LivePurchase::release() {
   if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
   fd_ = -1;
@@ -457,12 +521,7 @@ SentWrite recordSent(const JournalRecord& record, LivePurchase& live) {
   if (!records) return SentWrite::Unreadable;
   if (record.buyer == PurchaseBuyer::Runner && runnerHolds(*records, record)) return SentWrite::RaceHeld;
   // The purchase is held as under way before its record can be read by another process.
-  live.fd_ = openLockFile();
-  live.id_ = record.id;
-  if (live.fd_ < 0 || !lockByte(live.fd_, recordByte(record.id), F_WRLCK, false)) {
-    live.release();
-    return SentWrite::Unwritable;
-  }
+  if (!live.hold(record.id)) return SentWrite::Unwritable;
   if (!writeSent(record)) {
     // The line may be in the file without being on the disk: nothing is sent, and the
     // record says so as far as it can.
@@ -471,6 +530,16 @@ SentWrite recordSent(const JournalRecord& record, LivePurchase& live) {
     return SentWrite::Unwritable;
   }
   return SentWrite::Written;
+}
+
+bool recordDeposit(const DepositRecord& record, LivePurchase& live) {
+  // Held as under way before its record can be read by another process.
+  if (!live.hold(record.id)) return false;
+  // A line that could not be written whole or flushed is followed by the outcome all the
+  // same: a line in the file gets it, and the outcome of a line that is not is passed over.
+  const QStringList fields = {kDeposit, field(record.id), field(record.dateKey), field(record.amount)};
+  appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(','));
+  return true;
 }
 
 IdleRecords::IdleRecords() : fd_(openLockFile()) {}
@@ -494,12 +563,15 @@ QList<JournalRecord> raceRecords(const QString& dateKey, const QString& venue, c
   return out;
 }
 
+QString dateText(const QString& dateKey) {
+  return dateKey.size() == 8
+             ? dateKey.left(4) + QLatin1Char('/') + dateKey.mid(4, 2) + QLatin1Char('/') + dateKey.right(2)
+             : dateKey;
+}
+
 QString raceText(const JournalRecord& r) {
-  const QString date = r.dateKey.size() == 8
-                           ? r.dateKey.left(4) + QLatin1Char('/') + r.dateKey.mid(4, 2) + QLatin1Char('/') + r.dateKey.right(2)
-                           : r.dateKey;
   const QString race = r.label.isEmpty() ? r.race + QLatin1Char('R') : r.label;
-  return date + QLatin1Char(' ') + race;
+  return dateText(r.dateKey) + QLatin1Char(' ') + race;
 }
 
 }  // namespace bv::journal

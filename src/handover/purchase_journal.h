@@ -11,17 +11,21 @@
 //   KEPT,<id>,
 //   TELL,<id>,
 //   TOLD,<id>,
+//   DEPOSIT,<id>,<date>,<amount>,
 // id the moment, the process, a sequence number and (in records written since a planner's
 // lines all carry their purchase's id) the mark "L", joined by "-";
 // venue as OrderVenueCode ("5", "A"), race "1".."12", buyer "runner", "planner <window>" or
 // "trio", label the race as shown (東京11R), stake in yen, tickets "<bet type>:<combination>
 // :<yen>" joined by blanks, the VoteString sent (records written before it was kept end
-// after the tickets); outcome BOUGHT, MAYBE, NOTSENT or UNKNOWN (found without an outcome
-// when the program started). KEPT says that a planner's purchase has its "KL" lines in its
-// day file. TELL is written before an uncertain outcome (MAYBE) whose message the user is to
-// see, TOLD once the user has answered it: a record with TELL and without TOLD is a purchase
-// whose uncertain outcome nobody saw (its process ended first), said at the next start.
-// Journals written before hold neither and read as they did. In every field (the window's
+// after the tickets); outcome BOUGHT, MAYBE, NOTSENT, REFUSED (the service answered that it
+// took nothing) or UNKNOWN (found without an outcome when the program started), and for a
+// deposit DEPOSITED. KEPT says that a planner's purchase has its "KL" lines in its day file.
+// TELL is written before an uncertain outcome (MAYBE) whose message the user is to see, TOLD
+// once the user has answered it: a record with TELL and without TOLD is a purchase (or a
+// deposit) whose uncertain outcome nobody saw (its process ended first), said at the next
+// start. DEPOSIT records a deposit before the step that moves the money is sent: date the
+// day it was made, amount in yen; its outcome, TELL and TOLD are those of a purchase.
+// Journals written before hold none of TELL, TOLD, DEPOSIT and REFUSED, and read as they did. In every field (the window's
 // name of the buyer) "%", ",", ":", the blank, CR and LF are written %25, %2C, %3A, %20, %0D
 // and %0A, so that a record reads back as it was written.
 //
@@ -53,6 +57,9 @@ enum class JournalOutcome {
   MayHaveBought,  // the confirmation was sent and its answer lost
   NotSent,        // the confirmation never reached the service
   FoundOpen,      // found without an outcome when the program started: may have been made
+  Refused,        // the service answered that it took nothing (a purchase over the account's
+                  // limit; a deposit with a wrong PIN)
+  Deposited,      // a deposit that the service accepted
 };
 
 struct JournalTicket {
@@ -83,11 +90,21 @@ struct JournalRecord {
   bool linesCarryId() const;
 
   // A purchase the service took or may have taken.
-  bool mayCount() const { return outcome != JournalOutcome::NotSent; }
+  bool mayCount() const { return outcome != JournalOutcome::NotSent && outcome != JournalOutcome::Refused; }
   bool uncertain() const {
     return outcome == JournalOutcome::Open || outcome == JournalOutcome::MayHaveBought ||
            outcome == JournalOutcome::FoundOpen;
   }
+};
+
+// A deposit whose step that moves the money was sent: recorded before it is sent, so that
+// the next start finds a deposit whose outcome nobody saw.
+struct DepositRecord {
+  QString id;
+  QString dateKey;  // the day it was made (Japan time)
+  QString amount;   // in yen, plain digits
+  JournalOutcome outcome = JournalOutcome::Open;
+  bool untold = false;  // a TELL line without TOLD: the user has not seen its outcome
 };
 
 // What the user is told of a purchase that may have been made.
@@ -102,6 +119,8 @@ QString path();
 // The record of the orders about to be confirmed, with a new id. The orders' race is the
 // first order's (a purchase is of one race).
 JournalRecord recordOf(const TicketOrderList& orders);
+// The record of a deposit of the amount (yen, plain digits) made today, with a new id.
+DepositRecord depositOf(const QString& amount);
 
 enum class SentWrite {
   Written,     // on the disk; the purchase is held as under way
@@ -130,6 +149,9 @@ class LivePurchase {
 
  private:
   friend SentWrite recordSent(const JournalRecord& record, LivePurchase& live);
+  friend bool recordDeposit(const DepositRecord& record, LivePurchase& live);
+  // Takes the lock of the record; false when it could not be taken.
+  bool hold(const QString& id);
   QString id_;
   int fd_ = -1;
 };
@@ -140,6 +162,13 @@ class LivePurchase {
 // be flushed is followed by its outcome NOTSENT (as far as that can be written), so that
 // the purchase it never sent is never counted.
 SentWrite recordSent(const JournalRecord& record, LivePurchase& live);
+
+// Takes the deposit's lock into `live` (held until the caller lets it go: its outcome
+// written and its message answered) and appends its DEPOSIT line, flushed to the disk.
+// False when the lock could not be taken: nothing is written, and the deposit's outcome is
+// not to be either. A line that could not be written or flushed leaves the lock held: its
+// outcome follows as for any other.
+bool recordDeposit(const DepositRecord& record, LivePurchase& live);
 
 // Appends the record's SENT line and flushes it to the disk, without the lock or a look
 // at the journal; false when that failed.
@@ -153,8 +182,14 @@ bool writeLinesKept(const QString& id);
 bool writeToBeTold(const QString& id);
 bool writeTold(const QString& id);
 
-// Every record of the journal with its outcome, in the order they were sent; none when the
-// journal does not exist, nullopt when it exists but cannot be read.
+// Every record of the journal with its outcome, in the order they were written; none when
+// the journal does not exist, nullopt when it exists but cannot be read.
+struct Contents {
+  QList<JournalRecord> purchases;
+  QList<DepositRecord> deposits;
+};
+std::optional<Contents> readContents();
+// The purchases of readContents().
 std::optional<QList<JournalRecord>> read();
 // read(), an unreadable journal read as empty.
 QList<JournalRecord> readAll();
@@ -184,6 +219,8 @@ class IdleRecords {
 // The records of a race of a date (venue as OrderVenueCode), any buyer.
 QList<JournalRecord> raceRecords(const QString& dateKey, const QString& venue, const QString& race);
 
+// A date yyyymmdd for messages: "2024/05/26" (any other text as it is).
+QString dateText(const QString& dateKey);
 // The text of a race of a record for messages: "2024/05/26 東京1R".
 QString raceText(const JournalRecord& record);
 

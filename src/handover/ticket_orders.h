@@ -55,6 +55,8 @@ enum class VoteOutcome {
   BoughtUnrecorded,  // confirmed, but its purchase log line or its journal outcome could
                      // not be written
   MayHaveBought,     // the confirmation was sent and its answer lost
+  OverLimit,         // the confirmation was answered with the purchase limit's text
+                     // ("購入限度額を超えました"): the service took nothing
   Busy,              // refused at once: another purchase or a deposit was running
   NotSent,           // refused before anything was sent (said): login data missing, or the
                      // purchase journal cannot be read or written

@@ -114,7 +114,8 @@ void PlannerModel::BuyAccountRows() {
     case VoteOutcome::Busy:
       if (!quiet) messages::show(results.Report);
       return;
-    case VoteOutcome::NotSent:  // said by the purchase
+    case VoteOutcome::NotSent:    // said by the purchase
+    case VoteOutcome::OverLimit:  // said by the purchase; nothing was bought
     case VoteOutcome::NotBought: return;
     case VoteOutcome::MayHaveBought:
       // The service may have taken the votes (its message said so): the rows stay in the

@@ -88,6 +88,8 @@ bool BuyTrioPendingBets(TrioPurchaseTabState& tab, TrioPendingBets& pending,
       return false;
     case VoteOutcome::NotSent:  // nothing sent (no login data, a journal that cannot be read or
                                 // written), said by the purchase: the bets stay too
+    case VoteOutcome::OverLimit:  // the service took nothing, over the account's limit (said
+                                  // by the purchase): the bets stay for a try after a deposit
       return false;
     case VoteOutcome::NotBought: break;
   }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include "betting/betting_busy.h"
+#include "betting/deposit.h"
 #include "betting/gui/purchase_window.h"
 #include "betting/standin_fixture.h"
 #include "betting/unfinished_purchases.h"
@@ -161,6 +162,67 @@ TEST_F(StandinRun, AConfirmationWhoseAnswerIsLostStaysBoughtUnderEveryPolicy) {
               "投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。");
     EXPECT_EQ(linesStartingWith("ERR,"), QStringList{"ERR,ConnectErr :6PAT Err"});
   }
+}
+
+// A race whose stake is above the account's balance: the service answers with the purchase
+// limit's text and takes nothing. Only the limit's message is said, and the race is a
+// failed purchase under the error policy: policy 0 goes on as if bought, 1 undoes its stake,
+// both going on with the run; 2 undoes it and stops the run. Nothing is kept as bought:
+// after a deposit the run started again buys the race, once.
+TEST_F(StandinRun, ARaceAboveTheBalanceIsAFailedPurchaseUnderTheErrorPolicy) {
+  standin::Ledger ledger = standin.ledger();
+  ledger.balance = 100;
+  standin.restore(ledger);
+  for (const int policy : {0, 1, 2}) {
+    SCOPED_TRACE(policy);
+    resetAutoRun();
+    QFile::remove(journal::path());  // each pass is a day of its own
+    messages.clear();
+    const int confirmations = standin.count("/pw_070_i.cgi");
+    at(9, 45);
+    startBuying();
+    liveOptions().P_Opt2 = policy;
+    ticks(1, 10);
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 1);
+    EXPECT_TRUE(standin.votes().isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{ConnectErrMessage(7)});
+    EXPECT_EQ(linesStartingWith("ERR,").last(), "ERR,ConnectErr :7PAT Err");
+    EXPECT_EQ(table(0).cells[kPostTimeRow][3].back, colourValue(192, 192, 192));
+    if (policy == 0) {
+      const qint64 stake = ticketAmounts(0, 3);
+      EXPECT_GT(stake, 0);
+      EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
+      EXPECT_EQ(raceState(0, 1), QStringLiteral("1"));
+      EXPECT_EQ(venue(0).TRuison, QString::number(stake));
+    } else {
+      EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("購入ERR"));
+      EXPECT_TRUE(table(0).text(8, 3).isEmpty());
+      EXPECT_EQ(raceState(0, 1), kRaceDone);
+      EXPECT_EQ(venue(0).TRuison, QStringLiteral("0"));
+      EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("0"));
+    }
+    EXPECT_EQ(runner().anyTimerOn(), policy != 2);
+    EXPECT_TRUE(runner().log.isEmpty()) << runner().log.join('|').toStdString();
+    EXPECT_EQ(autoRun().bought.count(QStringLiteral("20240526/05/1")), 0u);
+    EXPECT_EQ(journal::readAll().value(0).outcome, JournalOutcome::Refused);
+  }
+
+  // A deposit, and the run started again: the race is bought, once.
+  IPAT_NyuKin(QStringLiteral("5000"));
+  RunnerCommand1Click(1);
+  EndAutoPurchase();
+  liveOptions().P_Opt2 = 1;
+  messages.clear();
+  at(9, 50);
+  startBuying(false);
+  ticks(1, 10);
+  EXPECT_EQ(standin.votes().size(), 2) << messages.texts().join('|').toStdString();
+  EXPECT_EQ(linesStartingWith("PAT,").size(), 1);
+  EXPECT_EQ(raceState(0, 1), QStringLiteral("1"));
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(ticketAmounts(0, 3)));
+  EXPECT_TRUE(runner().anyTimerOn());
+  ticks(1, 10);
+  EXPECT_EQ(standin.votes().size(), 2);
 }
 
 TEST_F(StandinRun, APurchaseWhoseRecordCannotBeWrittenIsShownAndStopsTheRun) {

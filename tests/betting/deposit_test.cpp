@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "deposit_fixture.h"
+#include "handover/purchase_journal.h"
 #include "support/qt_printers.h"
 
 using namespace bv;
@@ -112,6 +116,68 @@ TEST_F(Deposit, AnExecutionWhoseAnswerIsLostMayHaveBeenMade) {
     }
   }
   EXPECT_EQ(CountDepositLines(QStringLiteral("20260510")), 0);  // none of them counts as made
+}
+
+// The execution is in the journal, on the disk, before it is sent, and its outcome after
+// the answer: accepted DEPOSITED, a wrong PIN REFUSED, a lost answer MAYBE, marked to be told
+// while its message is shown and told once it is answered (not in the quiet deposit, whose
+// status text nobody answers). A deposit that ends before its execution leaves no record.
+// No start says anything of them.
+TEST_F(Deposit, TheExecutionIsInTheJournalBeforeItIsSentAndItsOutcomeAfter) {
+  struct Case {
+    const char* name;
+    std::optional<std::pair<Step, Fault>> fault;
+    bool quiet;
+    std::optional<JournalOutcome> outcome;  // none: no record
+    const char* marks;                      // the TELL and TOLD lines written
+  };
+  const Case cases[] = {
+      {"accepted", std::nullopt, false, JournalOutcome::Deposited, ""},
+      {"a wrong PIN", std::pair{Step::DepositExec, Fault::MissingWords}, false, JournalOutcome::Refused, ""},
+      {"answer lost", std::pair{Step::DepositExec, Fault::TakenThenDropped}, false, JournalOutcome::MayHaveBought,
+       "TELL TOLD"},
+      {"answer lost, quiet", std::pair{Step::DepositExec, Fault::TakenThenDropped}, true,
+       JournalOutcome::MayHaveBought, ""},
+      {"the confirmation failed", std::pair{Step::DepositConfirm, Fault::Status500}, false, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(journal::path());
+    standin.clearFaults();
+    if (c.fault) standin.failAt(c.fault->first, c.fault->second, 1);
+    resetAutoRun();
+    autoRun().setup.Check4 = c.quiet;
+    autoRun().runner.visible = c.quiet;
+    std::optional<QList<DepositRecord>> whenCredited;
+    standin.setKeeper([&whenCredited](const standin::Ledger&) {
+      whenCredited = journal::readContents()->deposits;
+      return true;
+    });
+    IPAT_NyuKin(QStringLiteral("5000"));
+    standin.setKeeper(nullptr);
+    const QList<DepositRecord> deposits = journal::readContents()->deposits;
+    if (!c.outcome) {
+      EXPECT_TRUE(deposits.isEmpty());
+      EXPECT_FALSE(QFile::exists(journal::path()));
+      continue;
+    }
+    if (whenCredited) {
+      ASSERT_EQ(whenCredited->size(), 1);
+      EXPECT_EQ(whenCredited->value(0).outcome, JournalOutcome::Open);
+    }
+    ASSERT_EQ(deposits.size(), 1);
+    EXPECT_EQ(deposits[0].dateKey, "20260510");
+    EXPECT_EQ(deposits[0].amount, "5000");
+    EXPECT_EQ(deposits[0].outcome, *c.outcome);
+    EXPECT_FALSE(deposits[0].untold);
+    QStringList marks;
+    for (const QByteArray& line : test::readBytes(journal::path()).split('\n'))
+      if (line.startsWith("TELL,") || line.startsWith("TOLD,")) marks << QString::fromLatin1(line.left(4));
+    EXPECT_EQ(marks.join(' '), c.marks);
+    messages.clear();
+    ReportUnfinishedPurchases();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+  }
 }
 
 TEST_F(Deposit, NoSessionWritesNg0AndAWrongPinNg3) {

@@ -50,8 +50,7 @@ TEST_F(StandinExecutable, GoesOnWithItsAccountWhenStartedAgain) {
   orderOne(99100);
   BetAutos();
   EXPECT_EQ(purchaseResults().PurchaseResult, 0);
-  EXPECT_EQ(messages.texts().value(0), ConnectErrMessage(7) + "\r\n" +
-                                           "投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。");
+  EXPECT_EQ(messages.texts(), QStringList{ConnectErrMessage(7)});
   orderOne(99000);
   BetAutos();
   EXPECT_EQ(purchaseResults().PurchaseResult, -1);

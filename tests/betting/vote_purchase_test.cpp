@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include "support/qt_printers.h"
 
 #include "betting/betting_busy.h"
+#include "betting/deposit.h"
+#include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
+#include "handover/purchase_journal.h"
 #include "betting_standin/loopback_certificate.h"
 #include "standin_fixture.h"
 
@@ -110,14 +114,59 @@ TEST_F(VotePurchase, NoSessionWithoutHttpsHosts) {
   EXPECT_TRUE(standin.seen().isEmpty());
 }
 
-TEST_F(VotePurchase, TheLimitAnswerIsShownEvenWhenQuiet) {
-  runState().autoRunFlag = true;
-  orderOne(100100);  // above the balance of 100,000 yen
+// An order above the account's balance: the service answers the confirmation with the
+// purchase limit's text and takes nothing. The purchase says the limit's message alone, also
+// in the automatic run, and ends over the limit, bought by nobody: its journal record is
+// refused (nothing for a start to say). After a deposit the same order is bought, once.
+TEST_F(VotePurchase, AnOrderAboveTheBalanceIsRefusedWithTheLimitMessageAlone) {
+  for (const bool quiet : {false, true}) {
+    SCOPED_TRACE(quiet ? "quiet" : "shown");
+    runState().autoRunFlag = quiet;
+    messages.clear();
+    orderOne(100100);  // above the balance of 100,000 yen
+    BetAutos();
+    EXPECT_EQ(purchaseResults().PurchaseResult, 0);
+    EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::OverLimit);
+    EXPECT_EQ(purchaseResults().Report, ConnectErrMessage(7));
+    EXPECT_EQ(messages.texts(), QStringList{"IPAT投票のページから「購入限度額を超えました」と回答が来ました。"});
+    EXPECT_EQ(todaysLines().last(), "ERR,ConnectErr :7PAT Err");
+  }
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 2);  // once each
+  EXPECT_TRUE(standin.votes().isEmpty());
+  const QList<JournalRecord> records = journal::readAll();
+  ASSERT_EQ(records.size(), 2);
+  for (const JournalRecord& r : records) {
+    EXPECT_EQ(r.outcome, JournalOutcome::Refused);
+    EXPECT_FALSE(r.mayCount());
+    EXPECT_FALSE(r.untold);
+  }
+  const QByteArray journal = test::readBytes(journal::path());
+  EXPECT_FALSE(journal.contains("MAYBE")) << journal.toStdString();
+  EXPECT_FALSE(journal.contains("TELL")) << journal.toStdString();
+  messages.clear();
+  EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+  EXPECT_TRUE(messages.texts().isEmpty());
+
+  runState().autoRunFlag = false;
+  IPAT_NyuKin(QStringLiteral("5000"));
+  orderOne(100100);
   BetAutos();
-  EXPECT_EQ(purchaseResults().PurchaseResult, 0);
+  EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
+  ASSERT_EQ(standin.votes().size(), 1);
+  EXPECT_EQ(standin.votes()[0].amount, 100100);
+  EXPECT_EQ(standin.balance(), 4900);
+  EXPECT_EQ(todaysLines().filter(QRegularExpression("^PAT,")).size(), 1);
+}
+
+// Only an answer read whole with a success status counts as the service's refusal: the
+// limit's text with an error status leaves the purchase one that may have been made.
+TEST_F(VotePurchase, TheLimitTextWithAnErrorStatusMayHaveBought) {
+  standin.failAt(Step::Confirm, Fault::Status500, 1);
+  orderOne(100100);
+  BetAutos();
+  EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::MayHaveBought);
   EXPECT_EQ(messages.texts(), QStringList{ConnectErrMessage(7) + "\r\n" + kMayHaveBought});
-  EXPECT_EQ(todaysLines().last(), "ERR,ConnectErr :7PAT Err");
-  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 1);
+  EXPECT_EQ(journal::readAll().value(0).outcome, JournalOutcome::MayHaveBought);
 }
 
 TEST_F(VotePurchase, TheNoticePageIsAcknowledgedOnce) {

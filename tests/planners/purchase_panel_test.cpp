@@ -316,6 +316,46 @@ TEST_F(PurchasePanel, APurchaseWhoseAnswerIsLostStaysInTheListUnconfirmed) {
   }
 }
 
+// Rows above the account's balance: the service answers with the purchase limit's text and
+// takes nothing. The planner lists nothing (no unconfirmed line, the stake of the list as
+// it was), and no start lists anything either. After a deposit the same rows are bought,
+// and every start counts them once.
+TEST_F(PurchasePanel, RowsAboveTheBalanceAreNotListedAndAreBoughtOnceAfterADeposit) {
+  standin::Ledger ledger = standin.ledger();
+  ledger.balance = 1000;
+  standin.restore(ledger);
+  quinella.Setup();
+  const QString investedBefore = quinella.Display.L_AT_Tousi;
+  ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "05-06", "500"}});
+  messages.answer(MsgAnswer::Yes);
+  quinella.ImageClick(0);
+  EXPECT_TRUE(standin.votes().isEmpty());
+  EXPECT_EQ(messages.texts(), (QStringList{"選択された買い目が購入されます。\r\nよろしいですか？",
+                                           "IPAT投票のページから「購入限度額を超えました」と回答が来ました。"}));
+  EXPECT_EQ(list().count(), 0);
+  EXPECT_TRUE(klLines().isEmpty());
+  EXPECT_FALSE(todaysLines().join('|').contains("未確認"));
+  EXPECT_EQ(quinella.Display.L_AT_Tousi, investedBefore);
+  messages.clear();
+  EXPECT_EQ(StartAgain(quinella, "20260510"), investedBefore);
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+  EXPECT_TRUE(klLines().isEmpty());
+
+  IPAT_NyuKin(QStringLiteral("5000"));
+  messages.answer(MsgAnswer::Yes);
+  quinella.ImageClick(0);
+  ASSERT_EQ(standin.votes().size(), 2);
+  const QString receipt = "1#" + purchaseResults().PurchaseId;
+  const QStringList bought =
+      QStringList{"KL,馬,03-07,1000,,%1,東京11R,", "KL,馬,05-06,500,,%1,東京11R,"}.replaceInStrings("%1", receipt);
+  EXPECT_EQ(klLines(), bought);
+  EXPECT_EQ(quinella.Display.L_AT_Tousi, "1500");
+  messages.clear();
+  for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), "1500") << start;
+  EXPECT_EQ(klLines(), bought);
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+}
+
 TEST_F(PurchasePanel, APurchaseRefusedWhileAnotherRunsIsSaid) {
   quinella.Setup();
   ShowLines(quinella, {{"馬", "03-07", "1000"}});

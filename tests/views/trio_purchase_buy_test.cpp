@@ -3,6 +3,7 @@
 // the labels, the move without a purchase, failures, and the save after a purchase.
 #include "../betting/standin_fixture.h"
 #include "betting/betting_busy.h"
+#include "betting/deposit.h"
 #include "handover/purchase_journal.h"
 #include "platform/app_paths.h"
 #include "views/trio_purchase.h"
@@ -132,6 +133,28 @@ TEST_F(TrioPurchaseBuyTest, APurchaseWhoseAnswerIsLostKeepsTheBetsUnconfirmed) {
   // The 3K line keeps its layout: the label is ten characters.
   EXPECT_EQ(BuildTrioPurchaseLine(bought),
             QStringLiteral("3K,小倉11R 未確認 105-12-030000100123.4,小倉11R 未確認 005-03-120001200999.9,"));
+}
+
+// Bets above the account's balance: the service answers with the purchase limit's text and
+// takes nothing. The pending bets stay, and after a deposit they are bought, once.
+TEST_F(TrioPurchaseBuyTest, BetsAboveTheBalanceStayPendingAndAreBoughtAfterADeposit) {
+  standin::Ledger ledger = standin.ledger();
+  ledger.balance = 1000;  // the bets come to 1,300 yen
+  standin.restore(ledger);
+  EXPECT_FALSE(BuyTrioPendingBets(tab, pending, bought, race));
+  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("IPAT投票のページから「購入限度額を超えました」と回答が来ました。")});
+  EXPECT_EQ(pending.count(), 2);
+  EXPECT_EQ(tab.pendingGrid.text(3, 5), QStringLiteral("1200"));
+  EXPECT_EQ(bought.count(), 0);
+  EXPECT_TRUE(standin.votes().isEmpty());
+  EXPECT_EQ(todaysLines().last(), QStringLiteral("ERR,ConnectErr :7PAT Err"));
+
+  IPAT_NyuKin(QStringLiteral("5000"));
+  EXPECT_TRUE(BuyTrioPendingBets(tab, pending, bought, race));
+  ASSERT_EQ(standin.votes().size(), 2);
+  ASSERT_EQ(bought.count(), 2);
+  EXPECT_EQ(bought.entries[0].label, QStringLiteral("小倉11R 0001"));
+  EXPECT_EQ(pending.count(), 0);
 }
 
 TEST_F(TrioPurchaseBuyTest, APurchaseRefusedWhileAnotherRunsKeepsThePendingBets) {

@@ -156,6 +156,7 @@ PurchaseReport BuyRunnerTickets(const TicketOrders& in) {
     case VoteOutcome::MayHaveBought: return {PurchaseOutcome::Uncertain, r.Report};
     case VoteOutcome::Busy: return {PurchaseOutcome::Busy, r.Report};
     case VoteOutcome::NotSent: return {PurchaseOutcome::NotSent, r.Report};
+    case VoteOutcome::OverLimit:  // the service took nothing: a failed purchase
     case VoteOutcome::NotBought: break;
   }
   return {PurchaseOutcome::NotBought, r.Report};

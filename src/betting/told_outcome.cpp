@@ -1,0 +1,17 @@
+#include "betting/told_outcome.h"
+
+#include "run/run_state.h"
+
+namespace bv {
+
+void RecordOutcomeAndReport(const QString& id, JournalOutcome outcome, bool shown,
+                            const std::function<void()>& report) {
+  const bool recorded = !id.isEmpty();
+  const bool tell = recorded && shown && outcome == JournalOutcome::MayHaveBought;
+  if (tell) journal::writeToBeTold(id);
+  if (recorded) journal::writeOutcome(id, outcome);
+  report();
+  if (tell && !runState().programEnding) journal::writeTold(id);
+}
+
+}  // namespace bv
