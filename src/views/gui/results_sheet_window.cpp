@@ -1,7 +1,6 @@
 #include "views/gui/results_sheet_window.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <algorithm>
 #include <vector>
@@ -48,14 +47,14 @@ QTableWidget* makeSheetGrid(const QString& name, int rows, QWidget* parent) {
   return g;
 }
 
+int designedWidth(int column) { return px(column == 2 ? kSheetHeaderColumnTwips : kSheetRaceColumnTwips); }
+
 // The widths (pixels) of columns 2 to 14: each as designed, widened to show the widest line
 // of its texts (the header's and every block's) whole at the legible size, as far as the
 // window still fits the screen. A day without a dead heat has none wider than designed.
-int designedWidth(int column) { return px(column == 2 ? kSheetHeaderColumnTwips : kSheetRaceColumnTwips); }
-
 std::vector<int> columnWidths(const QTableWidget* grid, const ResultsSheet& sheet) {
-  const QFontMetrics metrics(grid->font());
-  const TextWidth widthOf = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+  const QFont legible = LegibleFont(grid->font());
+  const TextWidth widthOf = [&legible](const QString& text) { return LaidOutLines(legible, text).width(); };
   std::vector<int> designed, wanted;
   for (int c = 2; c < kSheetColumns; ++c) {
     designed.push_back(designedWidth(c));
