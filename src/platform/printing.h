@@ -32,10 +32,17 @@ void resetSettings();
 bool setZoomFromText(const QString& text);
 
 // A window's image on the page: a pixel of the screen is 15 twips (1/96 inch), times the
-// zoom, from the top left of the printable area; the caller cuts it at the page edge.
-// The rectangle is in the page's device pixels at the given resolution (dots per inch).
-inline QRectF PageImageRect(const QSizeF& imagePixels, int resolutionDpi, int zoomPercent) {
-  const double scale = resolutionDpi / 96.0 * zoomPercent / 100.0;
+// zoom, from the top left of the printable area. An image that would run past the printable
+// area (`printable`, its size) is shrunk, its proportions kept, until it fits: a print is one
+// page and shows the whole window. The rectangle is in the page's device pixels at the given
+// resolution (dots per inch).
+inline QRectF PageImageRect(const QSizeF& imagePixels, int resolutionDpi, int zoomPercent, const QSizeF& printable) {
+  double scale = resolutionDpi / 96.0 * zoomPercent / 100.0;
+  const QSizeF zoomed = imagePixels * scale;
+  if (zoomed.width() > printable.width() && zoomed.width() > 0)
+    scale *= printable.width() / zoomed.width();
+  if (imagePixels.height() * scale > printable.height() && imagePixels.height() > 0)
+    scale = printable.height() / imagePixels.height();
   return QRectF(0, 0, imagePixels.width() * scale, imagePixels.height() * scale);
 }
 

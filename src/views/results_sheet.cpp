@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 
 #include "platform/number_text.h"
 #include "platform/vb_strings.h"
@@ -97,7 +98,8 @@ QString raceTitle(const QStringList& f, const QString& earlier) {
   return earlier;
 }
 
-// A result cell: the first pair, and the second when it has a result.
+// A result cell: the first pair and, when the second has a result (a dead heat), the
+// separator and the second pair on a line of its own.
 QString resultText(const QStringList& f, int first, int digits, const QString& separator) {
   auto pair = [&](int i) {
     const QString combination = field(f, i);
@@ -105,9 +107,11 @@ QString resultText(const QStringList& f, int first, int digits, const QString& s
            formatted(field(f, i + 1), 1);
   };
   QString text = pair(first);
-  if (!noResult(field(f, first + 2))) text += separator + pair(first + 2);
+  if (!noResult(field(f, first + 2))) text += separator + QLatin1Char('\n') + pair(first + 2);
   return text;
 }
+
+QStringList linesOf(const QString& text) { return text.split(QLatin1Char('\n')); }
 
 void colourCell(ResultsSheetBlock& b, int row, int col, SheetColour colour) {
   b.backs[row][col] = colour;
@@ -152,7 +156,7 @@ ResultsSheetBlock BuildResultsSheetBlock(const QString& venueItem, const QString
     if (comma == 0) continue;
     const QStringList f = fieldsOf(Mid(line, comma + 1), 101, true);
     const int col = SheetColumnOfRace(*race);
-    if (!noResult(field(f, 0))) cells[kWinRow][col] = resultText(f, 0, 2, QStringLiteral(" / "));
+    if (!noResult(field(f, 0))) cells[kWinRow][col] = resultText(f, 0, 2, QStringLiteral(" /"));
     if (!noResult(field(f, 12))) cells[kBracketRow][col] = resultText(f, 12, 0, QStringLiteral("/"));
     if (!noResult(field(f, 16))) cells[kQuinellaRow][col] = resultText(f, 16, 0, QStringLiteral("/"));
   }
@@ -198,6 +202,30 @@ ResultsSheetBlock BuildResultsSheetBlock(const QString& venueItem, const QString
   }
   if (!b.label.contains(QStringLiteral("："))) b.label += QStringLiteral("なし");
   return b;
+}
+
+int SheetRowLines(const ResultsSheetBlock& block, int row) {
+  int lines = 1;
+  for (const QString& text : block.cells[row]) lines = std::max(lines, static_cast<int>(linesOf(text).size()));
+  return lines;
+}
+
+QString SheetWidestLine(const ResultsSheet& sheet, int column, const TextWidth& widthOf) {
+  QString widest;
+  int widestWidth = 0;
+  auto take = [&](const QString& text) {
+    for (const QString& line : linesOf(text)) {
+      const int width = line.isEmpty() ? 0 : widthOf(line);
+      if (width > widestWidth) {
+        widest = line;
+        widestWidth = width;
+      }
+    }
+  };
+  take(sheet.header[column]);
+  for (const ResultsSheetBlock& b : sheet.blocks)
+    for (int row = 2; row < kSheetRows; ++row) take(b.cells[row][column]);
+  return widest;
 }
 
 ResultsSheet BuildResultsSheet(const QString& dateItem, const QStringList& venueItems,

@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 
+#include "run/widest_digits.h"
 #include "views/view_colours.h"
 
 namespace bv {
@@ -43,7 +44,8 @@ inline constexpr SheetColour kSheetHitColour = colourValue(128, 255, 128);
 struct ResultsSheetBlock {
   // The block's label: the venue item, "　本日の重賞" and the titled races, or "なし".
   QString label;
-  // Cell texts, [row][column], rows 0 to 24, columns 0 to 14.
+  // Cell texts, [row][column], rows 0 to 24, columns 0 to 14; a dead heat's result on two
+  // lines ("\n" between them).
   std::array<std::array<QString, kSheetColumns>, kSheetRows> cells{};
   // Back colours of rows 2 to 22 (nothing: the grid's default).
   std::array<std::array<std::optional<SheetColour>, kSheetColumns>, kSheetRows> backs{};
@@ -77,5 +79,14 @@ ResultsSheet BuildResultsSheet(const QString& dateItem, const QStringList& venue
 
 // One venue block of the sheet (the venue item's first two characters name the venue).
 ResultsSheetBlock BuildResultsSheetBlock(const QString& venueItem, const QStringList& dayLines);
+
+// A result holding a second pair (a dead heat) stands on two lines, the separator ending the
+// first ("02:250 /" over "12:200", "1-3:350/" over "1-8:830"): a race's column keeps its
+// width for it. The lines a row of a block takes: those of its cell of the most lines.
+int SheetRowLines(const ResultsSheetBlock& block, int row);
+
+// The widest line of a column's texts, the header's and every block's, as `widthOf`
+// measures them (empty for a column holding no text): the text its column is laid out for.
+QString SheetWidestLine(const ResultsSheet& sheet, int column, const TextWidth& widthOf);
 
 }  // namespace bv

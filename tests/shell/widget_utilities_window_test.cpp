@@ -217,8 +217,8 @@ class TextCellCount : public QProxyStyle {
 
 // The grids' delegate draws every cell whose text fits exactly as the style's own delegate
 // does: texts of every alignment and colour, headings, the current cell, a disabled grid,
-// with and without a style sheet on the grid. Several lines, icons and check boxes are left
-// to the style (and only those).
+// with and without a style sheet on the grid. A text of several lines that fits, icons and
+// check boxes are left to the style (and only those).
 TEST(GridCellDelegate, PaintsCellsAsTheStyleDoes) {
   struct Cell {
     QString text;
@@ -252,7 +252,7 @@ TEST(GridCellDelegate, PaintsCellsAsTheStyleDoes) {
         if (own) grid.setItemDelegate(new GridCellDelegate(&grid));
         grid.setGeometry(0, 0, 400, 120);
         for (int c = 0; c < 4; ++c) grid.setColumnWidth(c, 90);
-        for (int r = 0; r < 4; ++r) grid.setRowHeight(r, 20);
+        for (int r = 0; r < 4; ++r) grid.setRowHeight(r, r == 2 ? 40 : 20);  // the two lines in row 2
         for (size_t i = 0; i < cells.size(); ++i) {
           auto* item = new QTableWidgetItem(cells[i].text);
           item->setTextAlignment(cells[i].alignment);
@@ -332,6 +332,59 @@ TEST(GridCellDelegate, TooWideTextsShrinkToTheLegibleSizeElseShowTheirStandIn) {
       EXPECT_EQ(QToolTip::text(), c.text);
       QToolTip::hideText();
     }
+  }
+}
+
+// A text of several lines (a dead heat's two pairs) is drawn whole in the largest font, down
+// to the legible size, in which its lines stand in its cell's width and height as the style
+// lays them out; at the legible size a line too wide shows its stand-in, and the cell's
+// tooltip holds the whole text.
+TEST(GridCellDelegate, LinesShrinkToStandInTheirCellElseShowTheirStandIns) {
+  struct Case {
+    QString text;
+    int columnWidth, rowHeight;
+    bool whole;    // drawn as it is
+    bool smaller;  // in a font smaller than the grid's
+  };
+  const QString twoPairs = QStringLiteral("03-17:8448470/\n06-17:9879830");
+  const Case cases[] = {
+      {QStringLiteral("02:250 /\n12:200"), 90, 40, true, false},
+      {QStringLiteral("02:250 /\n12:200"), 90, 24, true, true},  // too tall in the grid's font
+      {twoPairs, 81, 24, true, true},                               // too wide in it
+      {twoPairs, 70, 24, false, true},                              // too wide at the legible size
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 in %2x%3").arg(c.text).arg(c.columnWidth).arg(c.rowHeight).toStdString());
+    QWidget window;
+    QTableWidget grid(1, 1, &window);
+    QFont font = grid.font();
+    font.setPixelSize(12);
+    grid.setFont(font);
+    grid.setItemDelegate(new GridCellDelegate(&grid));
+    grid.setGeometry(0, 0, 300, 60);
+    grid.setColumnWidth(0, c.columnWidth);
+    grid.setRowHeight(0, c.rowHeight);
+    auto* item = new QTableWidgetItem(c.text);
+    item->setTextAlignment(Qt::AlignCenter);
+    grid.setItem(0, 0, item);
+    window.show();
+    QList<GridCellDelegate::PaintedText> painted;
+    GridCellDelegate::recordPaintedTexts(&painted);
+    grid.viewport()->grab();
+    GridCellDelegate::recordPaintedTexts(nullptr);
+    ASSERT_EQ(painted.size(), 1);
+    const GridCellDelegate::PaintedText& p = painted.front();
+    EXPECT_GE(QFontInfo(p.font).pixelSize(), kLegiblePixelSize);
+    EXPECT_EQ(QFontInfo(p.font).pixelSize() < 12, c.smaller);
+    EXPECT_EQ(p.text == c.text, c.whole) << p.text.toStdString();
+    const QSize lines = LaidOutLines(p.font, p.text);
+    EXPECT_LE(lines.width(), p.room.width());
+    EXPECT_LE(lines.height(), p.room.height());
+    const QRect cell = grid.visualItemRect(item);
+    QHelpEvent tip(QEvent::ToolTip, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid.viewport(), &tip);
+    EXPECT_EQ(QToolTip::text(), c.whole ? QString() : c.text);
+    QToolTip::hideText();
   }
 }
 

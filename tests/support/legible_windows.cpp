@@ -22,6 +22,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "analysis/judgement/comprehensive_window.h"
 #include "analysis/judgement/gui/bet_judgement_window.h"
@@ -249,6 +250,57 @@ QStringList coveredTitles(QWidget* window) {
 DesktopFrame::DesktopFrame(const QMargins& frame) { SetDesktopWindowFrame(frame); }
 DesktopFrame::~DesktopFrame() { SetDesktopWindowFrame(QMargins()); }
 
+namespace {
+
+// How a text a grid's cell painted shows the cell's text: the faults of what it shows (another
+// text, a font below the legible size), and where it is cut, if it is: a line wider than the
+// room its cell gives it, lines taller than it, a room outside the cell or outside the grid's
+// view (clear of its scroll bars).
+struct PaintedJudgement {
+  QStringList faults;
+  std::optional<QString> cut;
+};
+
+PaintedJudgement judge(const QTableWidget* g, const QTableWidgetItem* item, const GridCellDelegate::PaintedText& p) {
+  PaintedJudgement j;
+  // A text of several lines as the style lays it out, one line under another; one line by
+  // its advance.
+  const bool severalLines = p.text.contains(QLatin1Char('\n'));
+  const QSize lines = severalLines ? LaidOutLines(p.font, p.text)
+                                   : QSize(QFontMetrics(p.font).horizontalAdvance(p.text), 0);
+  const int needed = lines.width();
+  const int height = lines.height();
+  const int pixels = QFontInfo(p.font).pixelSize();
+  if (p.text != item->text())
+    j.faults << QStringLiteral("not whole: %1 cell \"%2\" shows \"%3\"").arg(g->objectName(), item->text(), p.text);
+  if (pixels < kLegiblePixelSize)
+    j.faults << QStringLiteral("illegible: %1 cell \"%2\" in %3 pixels").arg(g->objectName(), item->text()).arg(pixels);
+  const QRect ink(p.room.left(), p.room.top(), needed, p.room.height());
+  if (needed > p.room.width() || height > p.room.height() || !p.cell.contains(p.room) ||
+      !g->viewport()->rect().contains(ink))
+    j.cut = QStringLiteral("cut: %1 cell \"%2\": needs %3x%4, has %5x%6 in a view %7 wide, at %8")
+                .arg(g->objectName(), p.text).arg(needed).arg(height).arg(p.room.width()).arg(p.room.height())
+                .arg(g->viewport()->width()).arg(p.room.left());
+  return j;
+}
+
+// The cells of a grid holding a text in a row and a column it shows, none of `seen`.
+QStringList neverPainted(const QTableWidget* g, const QSet<const QTableWidgetItem*>& seen) {
+  QStringList faults;
+  for (int r = 0; r < g->rowCount(); ++r) {
+    for (int c = 0; c < g->columnCount(); ++c) {
+      const QTableWidgetItem* item = g->item(r, c);
+      if (!item || item->text().isEmpty() || g->isRowHidden(r) || g->isColumnHidden(c) || g->rowHeight(r) <= 1 ||
+          g->columnWidth(c) <= 1 || seen.contains(item))
+        continue;
+      faults << QStringLiteral("never painted: %1 cell %2,%3 \"%4\"").arg(g->objectName()).arg(r).arg(c).arg(item->text());
+    }
+  }
+  return faults;
+}
+
+}  // namespace
+
 // The texts the grids of a window paint, scrolled over every place they can show, measured
 // against their cells: each is the text its cell holds (no stand-in for it), in a font no
 // smaller than the legible size, and every cell holding a text is painted whole, in the room
@@ -282,19 +334,12 @@ QStringList cutPaintedGridTexts(QWidget* window) {
         for (const GridCellDelegate::PaintedText& p : painted) {
           const QTableWidgetItem* item = g->itemAt(p.cell.center());
           if (!item) continue;
-          const int needed = QFontMetrics(p.font).horizontalAdvance(p.text);
-          const int pixels = QFontInfo(p.font).pixelSize();
-          if (p.text != item->text())
-            faults << QStringLiteral("not whole: %1 cell \"%2\" shows \"%3\"").arg(g->objectName(), item->text(), p.text);
-          if (pixels < kLegiblePixelSize)
-            faults << QStringLiteral("illegible: %1 cell \"%2\" in %3 pixels").arg(g->objectName(), item->text()).arg(pixels);
-          const QRect ink(p.room.left(), p.room.top(), needed, p.room.height());
-          if (needed <= p.room.width() && p.cell.contains(p.room) && g->viewport()->rect().contains(ink))
-            whole.insert(item);
+          const PaintedJudgement j = judge(g, item, p);
+          faults << j.faults;
+          if (j.cut)
+            cut.insert(item, *j.cut);
           else
-            cut.insert(item, QStringLiteral("cut: %1 cell \"%2\": needs %3, has %4 in a view %5 wide, at %6")
-                                 .arg(g->objectName(), p.text).arg(needed).arg(p.room.width())
-                                 .arg(g->viewport()->width()).arg(p.room.left()));
+            whole.insert(item);
         }
         if (y == downEnd) break;
       }
@@ -305,15 +350,28 @@ QStringList cutPaintedGridTexts(QWidget* window) {
     down->setValue(down->minimum());
     for (auto it = cut.constBegin(); it != cut.constEnd(); ++it)
       if (!whole.contains(it.key())) faults << it.value();
-    for (int r = 0; r < g->rowCount(); ++r) {
-      for (int c = 0; c < g->columnCount(); ++c) {
-        const QTableWidgetItem* item = g->item(r, c);
-        if (!item || item->text().isEmpty() || g->isRowHidden(r) || g->isColumnHidden(c) ||
-            g->rowHeight(r) <= 1 || g->columnWidth(c) <= 1 || whole.contains(item) || cut.contains(item))
-          continue;
-        faults << QStringLiteral("never painted: %1 cell %2,%3 \"%4\"").arg(g->objectName()).arg(r).arg(c).arg(item->text());
-      }
+    QSet<const QTableWidgetItem*> seen = whole;
+    for (auto it = cut.constBegin(); it != cut.constEnd(); ++it) seen.insert(it.key());
+    faults << neverPainted(g, seen);
+  }
+  return faults;
+}
+
+QStringList cutTextsAmong(QWidget* window, const QList<GridCellDelegate::PaintedText>& painted) {
+  QStringList faults;
+  for (QTableWidget* g : window->findChildren<QTableWidget*>()) {
+    if (!shown(g, window)) continue;
+    QSet<const QTableWidgetItem*> seen;
+    for (const GridCellDelegate::PaintedText& p : painted) {
+      if (p.grid != g) continue;
+      const QTableWidgetItem* item = g->itemAt(p.cell.center());
+      if (!item) continue;
+      const PaintedJudgement j = judge(g, item, p);
+      faults << j.faults;
+      if (j.cut) faults << *j.cut;
+      seen.insert(item);
     }
+    faults << neverPainted(g, seen);
   }
   return faults;
 }

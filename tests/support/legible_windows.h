@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "kit/gui/grid_cell_delegate.h"
+
 namespace bv::test {
 
 // The frames window managers put around a window (left, title bar, right, bottom), as they
@@ -36,6 +38,12 @@ QStringList faultsOf(QWidget* window);
 // The texts the window's grids paint that are not shown whole and legible in their cells,
 // scrolled over every place the grids can show.
 QStringList cutPaintedGridTexts(QWidget* window);
+
+// The texts of the window's grids that `painted` does not show whole and legible, and the
+// cells holding a text in a row and a column their grid shows that it does not show at all:
+// `painted` is what the grids' cells drew (GridCellDelegate::recordPaintedTexts) while the
+// window was drawn once, as a print draws its image.
+QStringList cutTextsAmong(QWidget* window, const QList<GridCellDelegate::PaintedText>& painted);
 
 // The texts that the comprehensive analysis paints in its table and that their cells cut;
 // the texts that the bet-judgement list and the bracket-quinella database paint and do not

@@ -79,5 +79,69 @@ inline QStringList twoVenueDay() {
 
 inline const QStringList kVenues = {QStringLiteral("東京(3回12日)"), QStringLiteral("京都(2回8日)")};
 
+// A payout field of nine digits ("000000250").
+inline QString payout(int yen) { return QStringLiteral("%1").arg(yen, 9, 10, QLatin1Char('0')); }
+inline const QStringList kNoWinPair = {QStringLiteral("  "), QStringLiteral("         ")};
+inline const QStringList kNoBracketPair = {QStringLiteral(" - "), QStringLiteral("         ")};
+inline const QStringList kNoQuinellaPair = {QStringLiteral("  -  "), QStringLiteral("         ")};
+
+// A day of 東京 and 京都 with a dead heat of each kind: 東京 1R for first place (a second win
+// pair, "02:250 / 12:200"), 東京 5R for second place (a second bracket-quinella and quinella
+// pair, "1-3:350/1-8:830", "01-06:420/01-16:1170"), and 京都 11R both, with seven-digit
+// payouts, under 東京 11R of one pair each; the courses' hits of 東京 1R and 京都 11R.
+inline QStringList deadHeatDay() {
+  return {
+      raLine("05", "1", "", "0", "", "10:05:00"),
+      raLine("05", "5", "", "0", "", "12:20:00"),
+      raLine("05", "11", "東京優駿", "70", "A", "15:40:00"),
+      raLine("08", "11", "", "0", "", "15:35:00"),
+      hrLine("05", 1, {"02", payout(250), "12", payout(200)}, QStringList{"1-6", payout(330)} + kNoBracketPair,
+             QStringList{"02-12", payout(510)} + kNoQuinellaPair),
+      hrLine("05", 5, QStringList{"06", payout(390)} + kNoWinPair, {"1-3", payout(350), "1-8", payout(830)},
+             {"01-06", payout(420), "01-16", payout(1170)}),
+      hrLine("05", 11, QStringList{"14", payout(980)} + kNoWinPair, QStringList{"7-8", payout(2740)} + kNoBracketPair,
+             QStringList{"14-15", payout(6420)} + kNoQuinellaPair),
+      hrLine("08", 11, {"11", payout(1234490), "14", payout(4567810)},
+             {"2-8", payout(2811110), "3-8", payout(6781840)},
+             {"03-17", payout(8448470), "06-17", payout(9879830)}),
+      ddLine("05", 1, "HiMeML", "10100", "00000", "00000"),
+      ddLine("08", 11, "LoLoLo", "01000", "00100", "00001"),
+  };
+}
+
+// The widest sheet real race days give: 東京, 京都 and 阪神 with a dead heat of each kind in
+// every race, every payout of seven digits, two-digit horse numbers.
+inline QStringList widestDeadHeatDay() {
+  QStringList lines;
+  for (const char* venue : {"05", "08", "09"}) {
+    for (int race = 1; race <= 12; ++race) {
+      const QString v = QString::fromLatin1(venue);
+      lines << raLine(v, QString::number(race), QString(), QStringLiteral("0"), QString(), QStringLiteral("15:45:00"))
+            << hrLine(v, race, {"17", payout(8888888), "18", payout(8888888)},
+                      {"7-8", payout(8888888), "8-8", payout(8888888)},
+                      {"16-17", payout(8888888), "17-18", payout(8888888)})
+            << ddLine(v, race, "HiMeML", "11111", "11111", "11111");
+    }
+  }
+  return lines;
+}
+
+// A day of 東京 and 京都 without a dead heat, every race paying seven digits: the widest
+// results of one pair.
+inline QStringList widestDayWithoutDeadHeats() {
+  QStringList lines;
+  for (const char* venue : {"05", "08"}) {
+    for (int race = 1; race <= 12; ++race) {
+      const QString v = QString::fromLatin1(venue);
+      lines << raLine(v, QString::number(race), QString(), QStringLiteral("0"), QString(), QStringLiteral("15:45:00"))
+            << hrLine(v, race, QStringList{"18", payout(8888888)} + kNoWinPair,
+                      QStringList{"8-8", payout(8888888)} + kNoBracketPair,
+                      QStringList{"17-18", payout(8888888)} + kNoQuinellaPair)
+            << ddLine(v, race, "HiMeML", "11111", "11111", "11111");
+    }
+  }
+  return lines;
+}
+
 
 }  // namespace bv::test

@@ -32,13 +32,13 @@ TEST(ResultsSheet, CellsOfTheRaces) {
   EXPECT_EQ(c[2][14], QStringLiteral("16:25"));  // race 12 in column 14; empty code adds nothing
   EXPECT_EQ(c[2][5], QStringLiteral("/MeMeMe"));    // a summary without race line
   EXPECT_EQ(c[2][9], QStringLiteral("/HiHiHi"));
-  // The dead heat and the other results.
-  EXPECT_EQ(c[3][13], QStringLiteral("03:250 / 05:310"));
+  // The dead heats, their second pair on a line of its own, and the other results.
+  EXPECT_EQ(c[3][13], QStringLiteral("03:250 /\n05:310"));
   EXPECT_EQ(c[4][13], QStringLiteral("2-3:900"));
   EXPECT_EQ(c[5][13], QStringLiteral("03-05:1500"));
   EXPECT_EQ(c[3][14], QStringLiteral("07:480"));
   EXPECT_TRUE(c[4][14].isEmpty());  // "0-0"
-  EXPECT_EQ(c[5][14], QStringLiteral("01-07:2210/07-09:3300"));
+  EXPECT_EQ(c[5][14], QStringLiteral("01-07:2210/\n07-09:3300"));
   // Hits: the winning combination (the first horse after a dead heat); two summaries add up.
   EXPECT_EQ(c[6][13], QStringLiteral("03"));
   EXPECT_EQ(c[7][13], QStringLiteral("03"));
@@ -55,6 +55,31 @@ TEST(ResultsSheet, CellsOfTheRaces) {
   for (int row = 2; row < kSheetRows; ++row) {
     EXPECT_TRUE(c[row][0].isEmpty() && c[row][1].isEmpty()) << row;
   }
+}
+
+// A row holding a dead heat takes two lines; a column is laid out for its widest line, of the
+// header and of every block.
+TEST(ResultsSheet, RowsOfTwoLinesAndTheWidestLineOfAColumn) {
+  const ResultsSheet sheet = BuildResultsSheet(QStringLiteral("2024年05月26日"), kVenues, test::deadHeatDay());
+  ASSERT_EQ(sheet.blocks.size(), 2);
+  const ResultsSheetBlock& tokyo = sheet.blocks[0];
+  const ResultsSheetBlock& kyoto = sheet.blocks[1];
+  EXPECT_EQ(tokyo.cells[4][7], QStringLiteral("1-3:350/\n1-8:830"));
+  EXPECT_EQ(kyoto.cells[3][13], QStringLiteral("11:1234490 /\n14:4567810"));
+  for (int row = 2; row <= 20; ++row) {
+    EXPECT_EQ(SheetRowLines(tokyo, row), row >= 3 && row <= 5 ? 2 : 1) << row;
+    EXPECT_EQ(SheetRowLines(kyoto, row), row >= 3 && row <= 5 ? 2 : 1) << row;
+  }
+  const ResultsSheetBlock plain = BuildResultsSheetBlock(kVenues[1], twoVenueDay());
+  for (int row = 2; row <= 20; ++row) EXPECT_EQ(SheetRowLines(plain, row), 1) << row;
+  // Measured by characters: the widest line of race 11's column is 京都's quinella's first
+  // line, of race 5's 東京's quinella's first (the first of the widest); column 2 holds the
+  // header's date and the row titles.
+  const TextWidth characters = [](const QString& text) { return static_cast<int>(text.size()); };
+  EXPECT_EQ(SheetWidestLine(sheet, 13, characters), QStringLiteral("03-17:8448470/"));
+  EXPECT_EQ(SheetWidestLine(sheet, 7, characters), QStringLiteral("01-06:420/"));
+  EXPECT_EQ(SheetWidestLine(sheet, 2, characters), QStringLiteral("単勝ｱﾄﾞﾍﾞﾝﾁｬｰ"));
+  EXPECT_EQ(SheetWidestLine(sheet, 4, characters), QStringLiteral("2R"));  // race 2: its heading alone
 }
 
 TEST(ResultsSheet, LabelListsTitledRacesOrNone) {

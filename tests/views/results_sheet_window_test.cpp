@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <cstdlib>
 
 #include "../shell/shell_window_fixture.h"
 #include "pdf_pages.h"
 #include "platform/printing.h"
 #include "results_sheet_day.h"
+#include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/twips.h"
+#include "support/legible_windows.h"
 #include "kit/gui/window_topmost.h"
 #include "views/gui/results_print_window.h"
 #include "views/gui/results_sheet_window.h"
@@ -58,9 +61,91 @@ class ResultsSheetWindowTest : public test::ShellWindows {
   QStringList printedFiles() const {
     return QDir(home.file(QStringLiteral("Print"))).entryList(QDir::Files, QDir::Name);
   }
+
+  // The day's lines in place of the fixture's; 阪神 as a third venue of the day when asked.
+  void useDay(const QStringList& lines, bool thirdVenue = false) {
+    test::writeCp932Lines(home.file(QStringLiteral("Data/20240526.data")), lines);
+    test::writeCp932Lines(home.file(QStringLiteral("Race.scH")),
+                          test::kCalendar + (thirdVenue ? QStringList{QStringLiteral("20240526,09,2,8,")} : QStringList()));
+  }
 };
 
+// The header's race numbers, each over its column in every block shown: the same left
+// edge in the window and the same width.
+QStringList headerOffColumns(RP4500& w) {
+  QStringList faults;
+  QTableWidget* header = w.MSMI(0);
+  for (int c = 3; c < kSheetColumns; ++c) {
+    const QString race = QStringLiteral("%1R").arg(c - 2);
+    if (viewCellText(header, 2, c) != race) faults << QStringLiteral("column %1 headed %2").arg(c).arg(viewCellText(header, 2, c));
+    const int left = header->viewport()->mapTo(&w, QPoint(header->columnViewportPosition(c), 0)).x();
+    for (QTableWidget* g : w.MSFG.controls()) {
+      if (g->isHidden()) continue;
+      const int gridLeft = g->viewport()->mapTo(&w, QPoint(g->columnViewportPosition(c), 0)).x();
+      if (gridLeft != left || g->columnWidth(c) != header->columnWidth(c))
+        faults << QStringLiteral("%1 over %2's column at %3, %4 wide; the column at %5, %6 wide")
+                      .arg(race, g->objectName()).arg(left).arg(header->columnWidth(c)).arg(gridLeft).arg(g->columnWidth(c));
+    }
+  }
+  return faults;
+}
+
 }  // namespace
+
+// Days of dead heats of each kind, with the payouts real race days give, in races of two
+// venues and in every race of three: every cell of the sheet shows its whole text at the
+// legible size or larger (a dead heat's two pairs on two lines of a taller row), the header's
+// race numbers stand over their columns, and the sheet fits a 1600 x 1000 screen in the
+// widest of the window managers' frames. A day without a dead heat keeps the design's
+// places, its widest payouts of one pair included.
+TEST_F(ResultsSheetWindowTest, EveryDeadHeatReadsWholeAndTheSheetFitsTheScreen) {
+  const test::DesktopFrame frame(test::kKdeFrame);
+  const struct {
+    const char* what;
+    QStringList lines;
+    bool thirdVenue;
+    bool designed;  // the design's columns, rows and window
+  } days[] = {
+      {"dead heats of each kind in two venues", test::deadHeatDay(), false, false},
+      {"every race of three venues a dead heat of each kind, seven digits", test::widestDeadHeatDay(), true, false},
+      {"no dead heat, seven digits", test::widestDayWithoutDeadHeats(), false, true},
+  };
+  for (const auto& day : days) {
+    SCOPED_TRACE(day.what);
+    useDay(day.lines, day.thirdVenue);
+    RP4500& w = openSheet();
+    QApplication::processEvents();
+    QStringList faults = test::faultsOf(&w) + test::cutPaintedGridTexts(&w) + test::illegibleLabels(&w) +
+                         headerOffColumns(w);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w.MSFG(2)->isHidden(), !day.thirdVenue);
+    if (day.designed) {
+      EXPECT_EQ(w.size(), QSize(px(15180), px(11145)));
+      for (QTableWidget* g : w.MSMI.controls() + w.MSFG.controls())
+        for (int c = 3; c < kSheetColumns && !g->isHidden(); ++c) EXPECT_EQ(g->columnWidth(c), px(1150)) << c;
+      for (int r = 2; r <= 22; ++r) EXPECT_EQ(w.MSFG(0)->rowHeight(r), px(180)) << r;
+    }
+    if (qEnvironmentVariableIsSet("BV_SHOT_DIR"))
+      w.grab().save(qEnvironmentVariable("BV_SHOT_DIR") + QStringLiteral("/RP4500-%1.png").arg(&day - days));
+    w.close();
+    unloadPending();
+  }
+  // The two-venue day: the dead heats on two lines, in rows two rows high; the rows and
+  // columns of the other results as designed.
+  useDay(test::deadHeatDay());
+  RP4500& w = openSheet();
+  QTableWidget* tokyo = w.MSFG(0);
+  EXPECT_EQ(viewCellText(tokyo, 3, 3), QStringLiteral("02:250 /\n12:200"));
+  EXPECT_EQ(viewCellText(tokyo, 4, 7), QStringLiteral("1-3:350/\n1-8:830"));
+  EXPECT_EQ(viewCellText(tokyo, 5, 7), QStringLiteral("01-06:420/\n01-16:1170"));
+  EXPECT_EQ(viewCellText(w.MSFG(1), 5, 13), QStringLiteral("03-17:8448470/\n06-17:9879830"));
+  for (int r = 3; r <= 5; ++r) EXPECT_EQ(tokyo->rowHeight(r), 2 * px(180)) << r;
+  EXPECT_EQ(tokyo->rowHeight(2), px(180));
+  EXPECT_EQ(tokyo->rowHeight(6), px(180));
+  EXPECT_EQ(tokyo->columnWidth(7), px(1150));
+  EXPECT_EQ(viewCellText(tokyo, 6, 3), QStringLiteral("02"));  // the hit: the first horse
+}
 
 TEST_F(ResultsSheetWindowTest, ShowsTheDayOfTheSelectedDate) {
   RP4500& w = openSheet();
@@ -80,7 +165,7 @@ TEST_F(ResultsSheetWindowTest, ShowsTheDayOfTheSelectedDate) {
   QTableWidget* tokyo = w.MSFG(0);
   EXPECT_EQ(tokyo->rowCount(), 25);
   EXPECT_TRUE(tokyo->isRowHidden(1) && tokyo->isColumnHidden(1));
-  EXPECT_EQ(viewCellText(tokyo, 3, 13), QStringLiteral("03:250 / 05:310"));
+  EXPECT_EQ(viewCellText(tokyo, 3, 13), QStringLiteral("03:250 /\n05:310"));
   EXPECT_EQ(viewCellText(tokyo, 2, 14), QStringLiteral("16:25"));
   EXPECT_EQ(viewCellBack(tokyo, 6, 13), colourValue(128, 255, 128));
   EXPECT_EQ(viewCellBack(tokyo, 3, 5), colourValue(255, 128, 255));
@@ -93,6 +178,51 @@ TEST_F(ResultsSheetWindowTest, ShowsTheDayOfTheSelectedDate) {
   for (int i = 0; i < main.List1->count(); ++i)
     if (main.List1->item(i)->text() == QStringLiteral("2024年05月25日")) main.List1->setCurrentRow(i);
   EXPECT_EQ(forms::loaded(QStringLiteral("RP4500")), nullptr);
+}
+
+// The print of a day of dead heats: the cells draw every text whole and legible for the
+// print's image (each dead heat's two pairs on their two lines), the page holds that image,
+// the sheet as drawn, and holds it whole: on the landscape page at 100 % it stands inside the
+// printable area.
+TEST_F(ResultsSheetWindowTest, ThePrintedPageShowsEveryDeadHeatWhole) {
+  useDay(test::deadHeatDay());
+  RP4500& w = openSheet();
+  QApplication::processEvents();
+  ShowPrintConfirmation();
+  QList<GridCellDelegate::PaintedText> painted;
+  GridCellDelegate::recordPaintedTexts(&painted);
+  confirmation()->CY(0)->click();
+  GridCellDelegate::recordPaintedTexts(nullptr);
+  unloadPending();
+  const QStringList faults = test::cutTextsAmong(&w, painted);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+  QStringList texts;
+  for (const GridCellDelegate::PaintedText& p : painted) texts << p.text;
+  for (const char* deadHeat : {"02:250 /\n12:200", "1-3:350/\n1-8:830", "01-06:420/\n01-16:1170",
+                               "11:1234490 /\n14:4567810", "2-8:2811110/\n3-8:6781840",
+                               "03-17:8448470/\n06-17:9879830"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(deadHeat))) << deadHeat;
+
+  const QString file = home.file(QStringLiteral("Print/20240526-120000-RP4500.pdf"));
+  const QList<QSizeF> pages = test::pdfPageSizes(file);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(test::isLandscape(pages[0]));
+  const QList<QImage> images = test::pdfImages(file);
+  ASSERT_EQ(images.size(), 1);
+  const QImage page = images[0].convertToFormat(QImage::Format_RGB888);
+  const QImage sheet = w.grab().toImage().convertToFormat(QImage::Format_RGB888);
+  ASSERT_EQ(page.size(), sheet.size());
+  // The sheet as drawn, as the page's compression keeps it: a small mean difference.
+  double difference = 0;
+  for (int y = 0; y < sheet.height(); ++y)
+    for (int x = 0; x < sheet.width(); ++x) {
+      const QRgb a = page.pixel(x, y), b = sheet.pixel(x, y);
+      difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    }
+  EXPECT_LT(difference / (3.0 * sheet.width() * sheet.height()), 4.0);
+  // A screen pixel is 0.75 point at 100 %; the page keeps a margin of 10 points at each side.
+  EXPECT_LE(sheet.width() * 0.75, pages[0].width() - 20);
+  EXPECT_LE(sheet.height() * 0.75, pages[0].height() - 20);
 }
 
 TEST_F(ResultsSheetWindowTest, AClickOpensOneConfirmationAboveTheOthers) {

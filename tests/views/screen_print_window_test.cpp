@@ -145,9 +145,33 @@ TEST(PrintSettings, ZoomIsThePercentageTyped) {
   printing::resetSettings();
 }
 
-TEST(PrintSettings, APixelIsFifteenTwipsTimesTheZoom) {
-  // 960 pixels are 10 inches: at 1200 dots per inch 12000 dots at 100 %.
-  EXPECT_EQ(printing::PageImageRect(QSizeF(960, 480), 1200, 100), QRectF(0, 0, 12000, 6000));
-  EXPECT_EQ(printing::PageImageRect(QSizeF(960, 480), 600, 50), QRectF(0, 0, 3000, 1500));
-  EXPECT_EQ(printing::PageImageRect(QSizeF(96, 96), 300, 200), QRectF(0, 0, 600, 600));
+TEST(PrintSettings, APixelIsFifteenTwipsTimesTheZoomAndThePageHoldsTheWholeImage) {
+  const QSizeF roomy(100000, 100000);
+  struct Case {
+    QSizeF image;
+    int dpi, zoom;
+    QSizeF printable;
+    QRectF expected;
+  } cases[] = {
+      // 960 pixels are 10 inches: at 1200 dots per inch 12000 dots at 100 %.
+      {{960, 480}, 1200, 100, roomy, {0, 0, 12000, 6000}},
+      {{960, 480}, 600, 50, roomy, {0, 0, 3000, 1500}},
+      {{96, 96}, 300, 200, roomy, {0, 0, 600, 600}},
+      // Exactly the page: as it is.
+      {{960, 480}, 1200, 100, {12000, 6000}, {0, 0, 12000, 6000}},
+      // Too tall (a results sheet of 1012 x 803 on landscape A4 at 96 dpi): shrunk to the
+      // page's height, its proportions kept.
+      {{1012, 803}, 96, 100, {1096, 766}, {0, 0, 1012 * 766.0 / 803, 766}},
+      // Too wide, then too tall at the width's scale as well.
+      {{2000, 100}, 96, 100, {1000, 700}, {0, 0, 1000, 50}},
+      {{2000, 2000}, 96, 200, {1000, 700}, {0, 0, 700, 700}},
+  };
+  for (const Case& c : cases) {
+    const QRectF r = printing::PageImageRect(c.image, c.dpi, c.zoom, c.printable);
+    EXPECT_NEAR(r.width(), c.expected.width(), 1e-6) << c.image.width() << "x" << c.image.height();
+    EXPECT_NEAR(r.height(), c.expected.height(), 1e-6) << c.image.width() << "x" << c.image.height();
+    EXPECT_EQ(r.topLeft(), QPointF(0, 0));
+    EXPECT_LE(r.width(), c.printable.width() + 1e-6);
+    EXPECT_LE(r.height(), c.printable.height() + 1e-6);
+  }
 }

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QAbstractItemView>
+#include <QFontInfo>
 #include <QPainter>
 #include <QTextLayout>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -68,14 +71,54 @@ std::optional<QPointF> layOutOneLine(QTextLayout& layout, const QStyleOptionView
   return QPointF(textRect.x(), placed.top());
 }
 
+// A text as its lines joined by "\n" (the item views hand a text's line breaks over as line
+// separators).
+QString withLineBreaks(QString text) { return text.replace(QChar::LineSeparator, QLatin1Char('\n')); }
+
+// A text of several lines as its cell shows it: in the largest font from the cell's own
+// down to the legible size in which its lines stand whole in the room as the style lays them
+// out (each on one line of its width, all in its height); else at the legible size, each
+// line too wide by its stand-in, and `whole` false.
+ShownText linesShown(const QStyleOptionViewItem& opt, const QString& text, const QRect& room) {
+  for (QFont font = opt.font;;) {
+    const QSize needed = LaidOutLines(font, text);
+    if (needed.width() <= room.width() && needed.height() <= room.height()) return {font, text, true};
+    const int smaller = QFontInfo(font).pixelSize() - 1;
+    if (smaller < kLegiblePixelSize) break;
+    font.setPixelSize(smaller);
+  }
+  const QFont legible = LegibleFont(opt.font);
+  QStringList lines = text.split(QLatin1Char('\n'));
+  for (QString& line : lines)
+    if (LaidOutLines(legible, line).width() > room.width()) line = StandInText(legible, line, room.width());
+  return {legible, lines.join(QLatin1Char('\n')), false};
+}
+
+// A cell of several lines: drawn by the style, in the font and with the lines they are shown in.
+void paintLines(QPainter* painter, QStyleOptionViewItem& opt) {
+  const QWidget* widget = opt.widget;
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  const QRect room = textRoom(opt);
+  const ShownText shown = linesShown(opt, withLineBreaks(opt.text), room);
+  opt.font = shown.font;
+  opt.fontMetrics = QFontMetrics(shown.font);
+  opt.text = QString(shown.text).replace(QLatin1Char('\n'), QChar::LineSeparator);
+  style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+  if (recorded) recorded->append({widget, shown.text, shown.font, room, opt.rect});
+}
+
 }  // namespace
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
-  if (!drawnHere(opt) || !oneLineText(opt.text)) {
+  if (!drawnHere(opt)) {
     QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  if (!oneLineText(opt.text)) {
+    paintLines(painter, opt);
     return;
   }
   const QWidget* widget = opt.widget;
@@ -126,9 +169,10 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     initStyleOption(&opt, index);
     const QString text = opt.text;
     const bool ownTip = index.data(Qt::ToolTipRole).isValid();
-    if (!ownTip && drawnHere(opt) && oneLineText(text) &&
-        !FontShowingWhole(opt.font, text, textRoom(opt).width())) {
-      QToolTip::showText(event->globalPos(), text, view);
+    const bool whole = oneLineText(text) ? FontShowingWhole(opt.font, text, textRoom(opt).width()).has_value()
+                                         : linesShown(opt, withLineBreaks(text), textRoom(opt)).whole;
+    if (!ownTip && drawnHere(opt) && !whole) {
+      QToolTip::showText(event->globalPos(), withLineBreaks(text), view);
       return true;
     }
   }
@@ -137,8 +181,23 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 
 void GridCellDelegate::recordPaintedTexts(QList<PaintedText>* into) { recorded = into; }
 
+QSize LaidOutLines(const QFont& font, const QString& text) {
+  QTextLayout layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font);
+  qreal width = 0, height = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(1e6);
+    width = std::max(width, line.naturalTextWidth());
+    height += line.height();
+  }
+  layout.endLayout();
+  return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+}
+
 int ColumnShowingWhole(const QWidget* view, const QFont& font, const QString& widest, int designWidth) {
-  return WidthShowingWhole(font, widest, 2 * textMargin(view->style(), view) + 1, designWidth);
+  if (widest.isEmpty()) return designWidth;
+  const int needed = std::min(LaidOutLines(font, widest).width(), LaidOutLines(LegibleFont(font), widest).width());
+  return std::max(designWidth, needed + 2 * textMargin(view->style(), view) + 1);
 }
 
 }  // namespace bv

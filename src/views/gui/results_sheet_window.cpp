@@ -2,11 +2,15 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <algorithm>
+#include <vector>
 
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 #include "run/run_tables.h"
 #include "views/gui/results_print_window.h"
 #include "views/gui/view_grid.h"
@@ -17,9 +21,19 @@ namespace {
 
 constexpr int kClientWidth = 15180;
 constexpr int kClientHeight = 11145;
-constexpr int kBlockStep = 3630;
 constexpr int kHeaderRowTwips = 210;
 constexpr int kHeaderRows = 3;  // the two hidden rows and the dates' row
+// The design's places (twips): the header grid, and block 0's label and grid; each block lies
+// kBlockStep below the one before.
+constexpr int kLeft = 30;
+constexpr int kGridWidth = 15135;
+constexpr int kHeaderHeight = 225;
+constexpr int kLabelTop = 240;
+constexpr int kLabelWidth = 15105;
+constexpr int kLabelHeight = 315;
+constexpr int kGridTop = 420;
+constexpr int kGridHeight = 3435;
+constexpr int kBlockStep = 3630;
 
 // A grid of the sheet, made with its two hidden rows; it takes up to `rows` rows, as many as
 // its design gives it, when its cells are written.
@@ -33,9 +47,32 @@ QTableWidget* makeSheetGrid(const QString& name, int rows, QWidget* parent) {
   return g;
 }
 
-void setColumnWidths(QTableWidget* g) {
-  setViewColumnWidth(g, 2, kSheetHeaderColumnTwips);
-  for (int c = 3; c < kSheetColumns; ++c) setViewColumnWidth(g, c, kSheetRaceColumnTwips);
+int designedWidth(int column) { return px(column == 2 ? kSheetHeaderColumnTwips : kSheetRaceColumnTwips); }
+
+// The widths (pixels) of columns 2 to 14: each as designed, widened to show the widest line
+// of its texts (the header's and every block's) whole at the legible size, as far as the
+// window still fits the screen. A day without a dead heat has none wider than designed.
+std::vector<int> columnWidths(const QTableWidget* grid, const ResultsSheet& sheet) {
+  const QFont legible = LegibleFont(grid->font());
+  const TextWidth widthOf = [&legible](const QString& text) { return LaidOutLines(legible, text).width(); };
+  std::vector<int> designed, wanted;
+  for (int c = 2; c < kSheetColumns; ++c) {
+    designed.push_back(designedWidth(c));
+    wanted.push_back(ColumnShowingWhole(grid, grid->font(), SheetWidestLine(sheet, c, widthOf), designed.back()));
+  }
+  return WidthsWithin(designed, wanted, kWidestWindowPixels - px(kClientWidth));
+}
+
+// Places a block's label and grid where the design has them, `lower` pixels lower (the
+// blocks above it grew), `wider` pixels wider (the columns widened) and the grid `taller`
+// pixels taller (its rows of two lines).
+void placeBlock(QLabel* label, QTableWidget* grid, int k, int lower, int wider, int taller) {
+  label->setGeometry(px(kLeft), px(kLabelTop + kBlockStep * k) + lower, px(kLabelWidth) + wider, px(kLabelHeight));
+  grid->setGeometry(px(kLeft), px(kGridTop + kBlockStep * k) + lower, px(kGridWidth) + wider, px(kGridHeight) + taller);
+}
+
+void setColumnWidths(QTableWidget* g, const std::vector<int>& widths) {
+  for (int c = 2; c < kSheetColumns; ++c) g->setColumnWidth(c, widths[static_cast<size_t>(c - 2)]);
 }
 
 }  // namespace
@@ -49,7 +86,7 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   QTableWidget* header = makeSheetGrid(QStringLiteral("MSMI_0"), kHeaderRows, this);
   // As wide as the blocks' grids below, whose columns it heads: its edge inside the client.
-  placeTwips(header, 30, 0, 15135, 225);
+  placeTwips(header, kLeft, 0, kGridWidth, kHeaderHeight);
   MSMI.add(0, header);
   for (int k = 0; k < kSheetBlocks; ++k) {
     auto* label = new QLabel(this);
@@ -57,7 +94,6 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Base);
     label->setForegroundRole(QPalette::Text);
-    placeTwips(label, 30, 240 + kBlockStep * k, 15105, 315);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The grid below covers all but the label's top 180 twips (12 pixels): a font whose
     // letters stand whole in them.
@@ -67,7 +103,7 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
     label->hide();
     MSL.add(k, label);
     QTableWidget* grid = makeSheetGrid(QStringLiteral("MSFG_%1").arg(k), kSheetRows, this);
-    placeTwips(grid, 30, 420 + kBlockStep * k, 15135, 3435);
+    placeBlock(label, grid, k, 0, 0, 0);
     grid->hide();
     MSFG.add(k, grid);
   }
@@ -76,18 +112,24 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   // The sheet is taller than the room under the main window on a screen 1000 pixels high:
   // it covers the main window's foot rather than run off the screen.
-  DockUnderMainWindow(this);
   showSheet(SelectedDayResultsSheet());
+  DockUnderMainWindow(this);
 }
 
 void RP4500::showSheet(const ResultsSheet& sheet) {
   if (!sheet.dateSelected) return;
   QTableWidget* header = MSMI(0);
+  const std::vector<int> widths = columnWidths(header, sheet);
+  // How much wider than designed the columns are; how much lower a block stands (the
+  // blocks above it grew).
+  int wider = 0;
+  for (int c = 2; c < kSheetColumns; ++c) wider += widths[static_cast<size_t>(c - 2)] - designedWidth(c);
+  int lower = 0;
   header->hide();
   header->clear();
   header->setColumnCount(kSheetColumns);
   setViewGridRows(header, kHeaderRows);
-  setColumnWidths(header);
+  setColumnWidths(header, widths);
   header->setRowHeight(2, px(kHeaderRowTwips));
   for (int c = 2; c < kSheetColumns; ++c) {
     setViewCellText(header, 2, c, sheet.header[c]);
@@ -99,27 +141,39 @@ void RP4500::showSheet(const ResultsSheet& sheet) {
     MSL(k)->hide();
     MSFG(k)->hide();
   }
+  int bottom = 0;  // of the last block shown
   for (int k = 0; k < sheet.blocks.size() && k < kSheetBlocks; ++k) {
     const ResultsSheetBlock& b = sheet.blocks[k];
     QTableWidget* g = MSFG(k);
     g->clear();
     g->setColumnCount(kSheetColumns);
     setViewGridRows(g, kSheetRows);
-    setColumnWidths(g);
+    setColumnWidths(g, widths);
     for (int r = 2; r < kSheetRows; ++r) {
       for (int c = 2; c < kSheetColumns; ++c) setViewCellText(g, r, c, b.cells[r][c]);
     }
+    int taller = 0;
     for (int r = 2; r <= kSheetFormattedLastRow; ++r) {
-      g->setRowHeight(r, px(kSheetRowTwips));
+      // A row of two lines (a dead heat's result) is two rows high.
+      const int height = SheetRowLines(b, r) * px(kSheetRowTwips);
+      g->setRowHeight(r, height);
+      taller += height - px(kSheetRowTwips);
       for (int c = 3; c < kSheetColumns; ++c) setViewCellAlignment(g, r, c, Qt::AlignCenter);
       for (int c = 2; c < kSheetColumns; ++c)
         if (b.backs[r][c]) setViewCellBack(g, r, c, *b.backs[r][c]);
     }
     if (b.selectionColour) setViewSelectionColour(g, *b.selectionColour);
     MSL(k)->setText(b.label);
+    placeBlock(MSL(k), g, k, lower, wider, taller);
+    lower += taller;
+    bottom = g->geometry().bottom() + 1;
     MSL(k)->show();
     g->show();
   }
+  header->setGeometry(px(kLeft), 0, px(kGridWidth) + wider, px(kHeaderHeight));
+  // The design's margin under the last block's grid.
+  const int margin = px(kClientHeight) - px(kGridTop + kBlockStep * (kSheetBlocks - 1) + kGridHeight);
+  resize(px(kClientWidth) + wider, std::max(px(kClientHeight), bottom + margin));
 }
 
 bool RP4500::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,12 @@
 // races and a grid MSFG(k) (k = 0 to 2). The sheet (views/results_sheet.h) is built when
 // the window is loaded, for the date and venues selected in the main window; closing the
 // window unloads it. A click on a grid or a label opens the print confirmation RP0900.
+//
+// Laid out for the day's texts: a row holding a dead heat's result (two lines) is two rows
+// high, its block's grid taller and the blocks below it lower; a column whose widest line
+// does not fit even at the legible size widens, in the header and in every block, as far as
+// the window still fits the screen; the window grows with them. A day without a dead heat
+// keeps the design's places.
 #include <QLabel>
 #include <QTableWidget>
 #include <QWidget>

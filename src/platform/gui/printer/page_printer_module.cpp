@@ -30,7 +30,8 @@ class QtPagePrinter : public PagePrinter {
     printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer)) return page;
-    const QRectF target = PageImageRect(job.image.deviceIndependentSize(), printer.resolution(), job.zoomPercent);
+    const QRectF target = PageImageRect(job.image.deviceIndependentSize(), printer.resolution(), job.zoomPercent,
+                                        printer.pageRect(QPrinter::DevicePixel).size());
     painter.drawPixmap(target, job.image, QRectF(job.image.rect()));
     if (!painter.end() || printer.printerState() == QPrinter::Error) return page;
     page.outcome = page.file.isEmpty() ? PrintOutcome::Printed : PrintOutcome::SavedToFile;
