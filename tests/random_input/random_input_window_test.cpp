@@ -102,7 +102,8 @@ class RandomInput : public ShellWindows {
     const QDateTime now(QDate(2026, 5, 10), QTime(10, 0));
     const QString store = home.file(QStringLiteral("LinkStore"));
     ASSERT_TRUE(demo::writeWorld(store, {QDate(2026, 5, 9), QDate(2026, 5, 10), 5, now}).error.isEmpty());
-    ASSERT_TRUE(demo::prepareHome(home.path(), store, QStringLiteral("20260510")).error.isEmpty());
+    const QString prepared = demo::prepareHome(home.path(), store, QStringLiteral("20260510")).error;
+    ASSERT_TRUE(prepared.isEmpty()) << prepared.toStdString();
     clock::setFixed(now);
     ASSERT_TRUE(standin.listen());
     UseStandin(standin, home);
@@ -146,7 +147,7 @@ class RandomInput : public ShellWindows {
     const auto start = [&] {
       PrepareRunState();
       if (StartNormally(kInProcess)) return false;
-      if (runner) StartTheRunnerToday(log);
+      if (runner) StartTheRunnerToday(generator, log);
       return true;
     };
 

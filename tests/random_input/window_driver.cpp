@@ -33,6 +33,7 @@ constexpr int kMaxDepth = 6;           // actions nested in the work of earlier 
 constexpr qint64 kNoWindowMs = 2000;   // the longest the program may show no window
 constexpr qint64 kWindDownMs = 120000; // the longest the work under way may take to end
 constexpr qint64 kNestedPauseMs = 10;   // the least time between actions while work runs
+constexpr int kErrandOdds = 40;         // one top-level action in this many begins an errand
 
 QString nameOf(const QWidget* w) {
   const QString cls = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
@@ -97,16 +98,23 @@ QList<QWidget*> buyButtonsOf(QWidget* window) {
 // closed.
 bool isEndItem(const QString& text) { return text == QLatin1String("EXIT") || text == QStringLiteral("終了"); }
 
+// The runner's buttons that stop or end the automatic run.
+bool isRunEnd(const QString& text) {
+  return text == QStringLiteral("自動実行を停止する") || text == QStringLiteral("自動実行を終了する");
+}
+
 }  // namespace
 
-bool WindowDriver::endsTheProgram(QWidget* window, QWidget* target, Kind kind) {
-  if (kind == Kind::Close) return qobject_cast<QMainWindow*>(window) != nullptr;
-  return kind == Kind::Button && isEndItem(textOf(target));
+bool WindowDriver::endsProgramOrRun(QWidget* window, QWidget* target, Kind kind) {
+  if (kind == Kind::Close)
+    return qobject_cast<QMainWindow*>(window) != nullptr || window->objectName() == QLatin1String("RP7200");
+  return kind == Kind::Button && (isEndItem(textOf(target)) || isRunEnd(textOf(target)));
 }
 
 WindowDriver::WindowDriver(std::mt19937_64& generator, ActionLog& log, RandomAnswers& answers,
                            EventWatchdog& watchdog, DriverOptions options)
-    : generator_(generator), log_(log), answers_(answers), watchdog_(watchdog), options_(options) {
+    : generator_(generator), log_(log), answers_(answers), watchdog_(watchdog), options_(options),
+      errand_(generator) {
   next_.setSingleShot(true);
   next_.setInterval(0);
   connect(&next_, &QTimer::timeout, this, [this] { tick(); });
@@ -115,9 +123,9 @@ WindowDriver::WindowDriver(std::mt19937_64& generator, ActionLog& log, RandomAns
 
 int WindowDriver::pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(generator_); }
 
-// One in sixteen actions that end the program is taken as drawn (the others are drawn
-// again), so that a run gets far from the start: to a race analysed, a planner filled,
-// a purchase.
+// One in sixteen actions that end the program or the automatic run is taken as drawn (the
+// others are drawn again), so that a run gets far from the start: to a race analysed, a
+// planner filled, a purchase, the runner's races analysed and bought.
 bool WindowDriver::keepsTheEnd() { return pick(0, 15) == 0; }
 
 DriveEnd WindowDriver::drive(int actions, int seconds) {
@@ -226,11 +234,43 @@ void WindowDriver::closePopups() {
 }
 
 void WindowDriver::logAction(QWidget* window, const QString& what) {
-  log_.line(QStringLiteral("#%1 d%2 %3ms %4 %5")
-                .arg(done_).arg(depth_ - 1).arg(clock_.elapsed()).arg(nameOf(window), what));
+  // The errand's note goes with its step's own line, not with the actions during its work.
+  const QString errand = errandStep_.isEmpty() ? QString() : QStringLiteral(" [trio errand: %1]").arg(errandStep_);
+  errandStep_.clear();
+  log_.line(QStringLiteral("#%1 d%2 %3ms %4 %5%6")
+                .arg(done_).arg(depth_ - 1).arg(clock_.elapsed()).arg(nameOf(window), what, errand));
+}
+
+// A step of the trio errand as this top-level action, when one runs (or begins now) and
+// the draw gives it the turn (a random action comes between its steps now and then).
+bool WindowDriver::takeErrandStep() {
+  if (depth_ != 1) return false;
+  if (!errand_.running()) {
+    if (pick(0, kErrandOdds - 1) != 0) return false;
+    errand_.begin();
+    log_.line(QStringLiteral("  a trio errand begins"));
+  }
+  if (pick(0, 3) == 0) return false;
+  ErrandStep step;
+  switch (errand_.next(step)) {
+    case TrioErrand::Next::Wait: return false;
+    case TrioErrand::Next::GiveUp:
+      log_.line(QStringLiteral("  the trio errand is given up: %1").arg(step.what));
+      return false;
+    case TrioErrand::Next::Step: break;
+  }
+  errandStep_ = step.what;
+  switch (step.input) {
+    case ErrandStep::Input::Click: clickButton(step.window, step.target); break;
+    case ErrandStep::Input::ClickCell: clickCell(step.window, step.target, step.row, step.column, false); break;
+    case ErrandStep::Input::Down: pressChoiceKey(step.window, step.target, Qt::Key_Down, "Down"); break;
+    case ErrandStep::Input::Tab: clickTabAt(step.window, step.target, step.row); break;
+  }
+  return true;
 }
 
 void WindowDriver::act() {
+  if (takeErrandStep()) return;
   QList<QWidget*> windows;
   if (QWidget* modal = QApplication::activeModalWidget()) windows << modal;
   else windows = shownWindows();  // not empty: looked at before
@@ -282,8 +322,9 @@ void WindowDriver::act() {
     target = found[kind][pick(0, int(found[kind].size()) - 1)];
   };
   draw();
-  // The program's end is drawn seldom, so that a run gets far from the start.
-  for (int redraw = 0; redraw < 3 && endsTheProgram(window, target, static_cast<Kind>(kind)) && !keepsTheEnd(); ++redraw)
+  // The end of the program or of the automatic run is drawn seldom, so that a run gets far
+  // from the start.
+  for (int redraw = 0; redraw < 3 && endsProgramOrRun(window, target, static_cast<Kind>(kind)) && !keepsTheEnd(); ++redraw)
     draw();
   // A window's 購入 is taken more often than its other buttons, so that runs buy.
   if (static_cast<Kind>(kind) == Kind::Button && !buyButtons.isEmpty() && pick(0, 2) == 0)
@@ -310,17 +351,23 @@ void WindowDriver::clickRow(QWidget* window, QWidget* viewWidget) {
   auto* view = static_cast<QAbstractItemView*>(viewWidget);
   QAbstractItemModel* model = view->model();
   const bool twice = pick(0, 5) == 0;
-  const QString how = twice ? QStringLiteral("double-click") : QStringLiteral("click");
   const int rows = model ? model->rowCount(view->rootIndex()) : 0;
   if (rows == 0) {
-    logAction(window, QStringLiteral("%1 %2 (no rows)").arg(how, nameOf(view)));
+    logAction(window, QStringLiteral("%1 %2 (no rows)")
+                          .arg(twice ? QStringLiteral("double-click") : QStringLiteral("click"), nameOf(view)));
     ClickAt(view->viewport(), view->viewport()->rect().center(), twice);
     return;
   }
   const int row = pick(0, rows - 1);
   const int columns = std::max(1, model->columnCount(view->rootIndex()));
   const int column = pick(0, 1) == 0 ? pick(0, columns - 1) : 0;  // an odds cell as often as a row's title
-  const QModelIndex index = model->index(row, column, view->rootIndex());
+  clickCell(window, view, row, column, twice);
+}
+
+void WindowDriver::clickCell(QWidget* window, QWidget* viewWidget, int row, int column, bool twice) {
+  auto* view = static_cast<QAbstractItemView*>(viewWidget);
+  const QString how = twice ? QStringLiteral("double-click") : QStringLiteral("click");
+  const QModelIndex index = view->model()->index(row, column, view->rootIndex());
   view->scrollTo(index);
   const QRect rect = view->visualRect(index);
   logAction(window, QStringLiteral("%1 %2 row %3 column %4 \"%5\"")
@@ -350,23 +397,31 @@ void WindowDriver::typeInto(QWidget* window, QWidget* boxWidget) {
   if (box && enter) PressKey(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
 }
 
-void WindowDriver::choose(QWidget* window, QWidget* comboWidget) {
-  auto* combo = static_cast<QComboBox*>(comboWidget);
+void WindowDriver::choose(QWidget* window, QWidget* combo) {
   static const std::array<std::pair<int, const char*>, 6> keys = {
       {{Qt::Key_Down, "Down"}, {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}, {Qt::Key_Home, "Home"},
        {Qt::Key_End, "End"}, {Qt::Key_PageDown, "PageDown"}}};
   const auto& key = keys[static_cast<size_t>(pick(0, int(keys.size()) - 1))];
+  pressChoiceKey(window, combo, key.first, key.second);
+}
+
+void WindowDriver::pressChoiceKey(QWidget* window, QWidget* comboWidget, int key, const char* name) {
+  auto* combo = static_cast<QComboBox*>(comboWidget);
   logAction(window, QStringLiteral("choose in %1 \"%2\" by %3")
-                        .arg(nameOf(combo), shortText(combo->currentText()), QLatin1String(key.second)));
-  PressKey(combo, key.first);
+                        .arg(nameOf(combo), shortText(combo->currentText()), QLatin1String(name)));
+  PressKey(combo, key);
 }
 
 void WindowDriver::clickTab(QWidget* window, QWidget* tabsWidget) {
   auto* tabs = static_cast<QTabBar*>(tabsWidget);
   if (tabs->count() == 0) return;
-  const int i = pick(0, tabs->count() - 1);
-  logAction(window, QStringLiteral("tab %1 \"%2\"").arg(nameOf(tabs), tabs->tabText(i)));
-  ClickAt(tabs, tabs->tabRect(i).center());
+  clickTabAt(window, tabs, pick(0, tabs->count() - 1));
+}
+
+void WindowDriver::clickTabAt(QWidget* window, QWidget* tabsWidget, int index) {
+  auto* tabs = static_cast<QTabBar*>(tabsWidget);
+  logAction(window, QStringLiteral("tab %1 \"%2\"").arg(nameOf(tabs), tabs->tabText(index)));
+  ClickAt(tabs, tabs->tabRect(index).center());
 }
 
 void WindowDriver::chooseMenuItem(QWidget* window, QWidget* barWidget) {
