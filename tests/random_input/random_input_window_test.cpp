@@ -16,11 +16,13 @@
 #include <QTextStream>
 
 #include "autorun/analysis_child.h"
+#include "autorun/autorun_session.h"
 #include "betting/betting_exchange.h"
 #include "betting/standin_fixture.h"
 #include "demo_world/prepare_home.h"
 #include "demo_world/world_writer.h"
 #include "handover/purchase_journal.h"
+#include "intake/download_state.h"
 #include "intake/gui/download_window.h"
 #include "platform/pauser.h"
 #include "random_input/browser_stand_in.h"
@@ -32,6 +34,7 @@
 #include "random_input/window_driver.h"
 #include "shell/gui/startup.h"
 #include "shell/shell_window_fixture.h"
+#include "views/view_services.h"
 
 namespace bv::test {
 namespace {
@@ -82,12 +85,16 @@ void ClearTheProgramsExit() {
   QApplication::exec();
 }
 
-// The program as a new start finds it: its windows and run-time state gone, its folder,
-// settings, login data and the service as they were left.
+// The program as a new start finds it: its windows and run-time state gone (the automatic
+// run's session, the race views' tables, a past data load under way among them), its
+// folder, settings, login data and the service as they were left.
 void ForgetTheEndedProgram() {
   progress::setView(nullptr);
   CloseMainDatabase();
   ResetProgramState();
+  resetAutoRun();
+  resetViewsState();
+  resetDownloadState();
 }
 
 class RandomInput : public ShellWindows {
