@@ -4,9 +4,11 @@
 #include <QList>
 #include <QPair>
 #include <QTabBar>
+#include <QTableWidget>
 
 #include "kit/gui/form_registry.h"
 #include "platform/clock.h"
+#include "random_input/user_events.h"
 #include "run/options_state.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/options_window.h"
@@ -41,6 +43,29 @@ ErrandStep tab(QWidget* window, QTabWidget* tabs, int index, const QString& what
 }
 
 }  // namespace
+
+void TakeErrandStep(const ErrandStep& step) {
+  switch (step.input) {
+    case ErrandStep::Input::Click:
+      Click(step.target);
+      return;
+    case ErrandStep::Input::ClickCell: {
+      auto* view = static_cast<QAbstractItemView*>(step.target);
+      const QModelIndex index = view->model()->index(step.row, step.column);
+      view->scrollTo(index);
+      ClickAt(view->viewport(), view->visualRect(index).center());
+      return;
+    }
+    case ErrandStep::Input::Down:
+      PressKey(step.target, Qt::Key_Down);
+      return;
+    case ErrandStep::Input::Tab: {
+      auto* tabs = static_cast<QTabBar*>(step.target);
+      ClickAt(tabs, tabs->tabRect(step.row).center());
+      return;
+    }
+  }
+}
 
 TrioErrand::Next TrioErrand::next(ErrandStep& step) {
   const Stage at = stage_;
@@ -107,7 +132,7 @@ TrioErrand::Next TrioErrand::stepOn(ErrandStep& step) {
     }
     case Stage::Venue:
     case Stage::Race: {
-      QListWidget* list = stage_ == Stage::Venue ? main ? main->List2 : nullptr : main ? main->List3 : nullptr;
+      QListWidget* list = !main ? nullptr : stage_ == Stage::Venue ? main->List2 : main->List3;
       if (!clickable(list) || list->count() == 0) return giveUp(QStringLiteral("no venue or race to choose"));
       step = cell(main, list, pick(0, list->count() - 1), 0,
                   stage_ == Stage::Venue ? QStringLiteral("a venue") : QStringLiteral("a race"));

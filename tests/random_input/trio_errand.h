@@ -26,6 +26,9 @@ struct ErrandStep {
   QString what;    // what the step does, or why the errand was given up
 };
 
+// Gives the step's input to its control (user_events.h).
+void TakeErrandStep(const ErrandStep& step);
+
 class TrioErrand {
  public:
   enum class Next { Step, Wait, GiveUp };

@@ -23,6 +23,7 @@
 #include "kit/gui/picture_button.h"
 #include "platform/work_scope.h"
 #include "random_input/input_texts.h"
+#include "random_input/trio_errand.h"
 #include "random_input/user_events.h"
 
 namespace bv::test {
@@ -33,7 +34,7 @@ constexpr int kMaxDepth = 6;           // actions nested in the work of earlier 
 constexpr qint64 kNoWindowMs = 2000;   // the longest the program may show no window
 constexpr qint64 kWindDownMs = 120000; // the longest the work under way may take to end
 constexpr qint64 kNestedPauseMs = 10;   // the least time between actions while work runs
-constexpr int kErrandOdds = 40;         // one top-level action in this many begins an errand
+constexpr int kErrandOdds = 40;         // one idle top-level action in this many begins an errand
 
 QString nameOf(const QWidget* w) {
   const QString cls = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
@@ -234,17 +235,16 @@ void WindowDriver::closePopups() {
 }
 
 void WindowDriver::logAction(QWidget* window, const QString& what) {
-  // The errand's note goes with its step's own line, not with the actions during its work.
-  const QString errand = errandStep_.isEmpty() ? QString() : QStringLiteral(" [trio errand: %1]").arg(errandStep_);
-  errandStep_.clear();
-  log_.line(QStringLiteral("#%1 d%2 %3ms %4 %5%6")
-                .arg(done_).arg(depth_ - 1).arg(clock_.elapsed()).arg(nameOf(window), what, errand));
+  log_.line(QStringLiteral("#%1 d%2 %3ms %4 %5")
+                .arg(done_).arg(depth_ - 1).arg(clock_.elapsed()).arg(nameOf(window), what));
 }
 
-// A step of the trio errand as this top-level action, when one runs (or begins now) and
-// the draw gives it the turn (a random action comes between its steps now and then).
+// A step of the trio errand as this action, when one runs (or begins now) and the draw
+// gives it the turn (a random action comes between its steps now and then). Like a user
+// who means to buy, the errand waits for the program to be idle: only an action at the top
+// while no work runs takes its steps.
 bool WindowDriver::takeErrandStep() {
-  if (depth_ != 1) return false;
+  if (depth_ != 1 || work::running()) return false;
   if (!errand_.running()) {
     if (pick(0, kErrandOdds - 1) != 0) return false;
     errand_.begin();
@@ -259,13 +259,8 @@ bool WindowDriver::takeErrandStep() {
       return false;
     case TrioErrand::Next::Step: break;
   }
-  errandStep_ = step.what;
-  switch (step.input) {
-    case ErrandStep::Input::Click: clickButton(step.window, step.target); break;
-    case ErrandStep::Input::ClickCell: clickCell(step.window, step.target, step.row, step.column, false); break;
-    case ErrandStep::Input::Down: pressChoiceKey(step.window, step.target, Qt::Key_Down, "Down"); break;
-    case ErrandStep::Input::Tab: clickTabAt(step.window, step.target, step.row); break;
-  }
+  logAction(step.window, QStringLiteral("trio errand: %1 (%2)").arg(step.what, nameOf(step.target)));
+  TakeErrandStep(step);
   return true;
 }
 
@@ -351,23 +346,17 @@ void WindowDriver::clickRow(QWidget* window, QWidget* viewWidget) {
   auto* view = static_cast<QAbstractItemView*>(viewWidget);
   QAbstractItemModel* model = view->model();
   const bool twice = pick(0, 5) == 0;
+  const QString how = twice ? QStringLiteral("double-click") : QStringLiteral("click");
   const int rows = model ? model->rowCount(view->rootIndex()) : 0;
   if (rows == 0) {
-    logAction(window, QStringLiteral("%1 %2 (no rows)")
-                          .arg(twice ? QStringLiteral("double-click") : QStringLiteral("click"), nameOf(view)));
+    logAction(window, QStringLiteral("%1 %2 (no rows)").arg(how, nameOf(view)));
     ClickAt(view->viewport(), view->viewport()->rect().center(), twice);
     return;
   }
   const int row = pick(0, rows - 1);
   const int columns = std::max(1, model->columnCount(view->rootIndex()));
   const int column = pick(0, 1) == 0 ? pick(0, columns - 1) : 0;  // an odds cell as often as a row's title
-  clickCell(window, view, row, column, twice);
-}
-
-void WindowDriver::clickCell(QWidget* window, QWidget* viewWidget, int row, int column, bool twice) {
-  auto* view = static_cast<QAbstractItemView*>(viewWidget);
-  const QString how = twice ? QStringLiteral("double-click") : QStringLiteral("click");
-  const QModelIndex index = view->model()->index(row, column, view->rootIndex());
+  const QModelIndex index = model->index(row, column, view->rootIndex());
   view->scrollTo(index);
   const QRect rect = view->visualRect(index);
   logAction(window, QStringLiteral("%1 %2 row %3 column %4 \"%5\"")
@@ -397,31 +386,23 @@ void WindowDriver::typeInto(QWidget* window, QWidget* boxWidget) {
   if (box && enter) PressKey(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
 }
 
-void WindowDriver::choose(QWidget* window, QWidget* combo) {
+void WindowDriver::choose(QWidget* window, QWidget* comboWidget) {
+  auto* combo = static_cast<QComboBox*>(comboWidget);
   static const std::array<std::pair<int, const char*>, 6> keys = {
       {{Qt::Key_Down, "Down"}, {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}, {Qt::Key_Home, "Home"},
        {Qt::Key_End, "End"}, {Qt::Key_PageDown, "PageDown"}}};
   const auto& key = keys[static_cast<size_t>(pick(0, int(keys.size()) - 1))];
-  pressChoiceKey(window, combo, key.first, key.second);
-}
-
-void WindowDriver::pressChoiceKey(QWidget* window, QWidget* comboWidget, int key, const char* name) {
-  auto* combo = static_cast<QComboBox*>(comboWidget);
   logAction(window, QStringLiteral("choose in %1 \"%2\" by %3")
-                        .arg(nameOf(combo), shortText(combo->currentText()), QLatin1String(name)));
-  PressKey(combo, key);
+                        .arg(nameOf(combo), shortText(combo->currentText()), QLatin1String(key.second)));
+  PressKey(combo, key.first);
 }
 
 void WindowDriver::clickTab(QWidget* window, QWidget* tabsWidget) {
   auto* tabs = static_cast<QTabBar*>(tabsWidget);
   if (tabs->count() == 0) return;
-  clickTabAt(window, tabs, pick(0, tabs->count() - 1));
-}
-
-void WindowDriver::clickTabAt(QWidget* window, QWidget* tabsWidget, int index) {
-  auto* tabs = static_cast<QTabBar*>(tabsWidget);
-  logAction(window, QStringLiteral("tab %1 \"%2\"").arg(nameOf(tabs), tabs->tabText(index)));
-  ClickAt(tabs, tabs->tabRect(index).center());
+  const int i = pick(0, tabs->count() - 1);
+  logAction(window, QStringLiteral("tab %1 \"%2\"").arg(nameOf(tabs), tabs->tabText(i)));
+  ClickAt(tabs, tabs->tabRect(i).center());
 }
 
 void WindowDriver::chooseMenuItem(QWidget* window, QWidget* barWidget) {

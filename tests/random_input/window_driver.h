@@ -3,8 +3,8 @@
 // each turn of the event loop, drawn from the run's generator: a click on a button, picture
 // button or list row, a tab, a menu item, a text typed into a box, a choice in a combo box,
 // a key, a drag (or a click) from a label or list row, or a window closed by its close box.
-// Now and then a top-level action begins an errand of a user who means to buy trios on a
-// race of the day (trio_errand.h), whose steps then come among the random actions.
+// Now and then an action begins the errand of a user who means to buy trios on a race of
+// the day (trio_errand.h), whose steps then come among the random actions.
 // The pointer and the close box come to the window as the window system gives them
 // (user_events.h). Actions come at every turn of any loop that lets events
 // through, also while work started by an earlier action runs (up to a depth of nested
@@ -57,16 +57,13 @@ class WindowDriver : public QObject {
   void act();
   static bool endsProgramOrRun(QWidget* window, QWidget* target, Kind kind);
   bool windowShown();
-  void closePopups();
   bool takeErrandStep();
+  void closePopups();
   void clickButton(QWidget* window, QWidget* button);
   void clickRow(QWidget* window, QWidget* view);
-  void clickCell(QWidget* window, QWidget* viewWidget, int row, int column, bool twice);
   void typeInto(QWidget* window, QWidget* box);
   void choose(QWidget* window, QWidget* combo);
-  void pressChoiceKey(QWidget* window, QWidget* combo, int key, const char* name);
   void clickTab(QWidget* window, QWidget* tabs);
-  void clickTabAt(QWidget* window, QWidget* tabs, int index);
   void chooseMenuItem(QWidget* window, QWidget* bar);
   void pressKey(QWidget* window);
   void closeWindow(QWidget* window);
@@ -81,7 +78,6 @@ class WindowDriver : public QObject {
   EventWatchdog& watchdog_;
   DriverOptions options_;
   TrioErrand errand_;
-  QString errandStep_;  // what the errand's step being taken does, for its log line
   QTimer next_;
   QEventLoop* loop_ = nullptr;
   QElapsedTimer clock_;
