@@ -266,8 +266,9 @@ TEST_F(RandomInputReach, TheAutomaticRunItStartsBuysTheRacesOfTheDay) {
   // Each race the run waits for has a course (its venue's base course, chosen in its list).
   for (const RunnerVenue& venue : autoRun().runner.venues) {
     for (int c = kFirstRaceColumn; c <= kLastRaceColumn && venue.counted(); ++c) {
+      const QString code = venue.table.text(kCourseCodeRow, c);
       if (venue.table.text(kRaceStateRow, c).isEmpty()) {
-        EXPECT_GE(CourseFirstField(venue.table.text(kCourseCodeRow, c)), 0) << venue.table.text(kCourseCodeRow, c).toStdString();
+        EXPECT_GE(CourseFirstField(code), 0) << code.toStdString();
       }
     }
   }

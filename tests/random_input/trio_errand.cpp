@@ -117,7 +117,8 @@ TrioErrand::Next TrioErrand::stepOn(ErrandStep& step) {
     }
     case Stage::OptionsOk: {
       auto* options = shown<HzCom024>("HzCom024");
-      if (!options || !clickable(options->F_Command1)) return giveUp(QStringLiteral("the options' OK is not shown"));
+      if (!options || !clickable(options->F_Command1))
+        return giveUp(QStringLiteral("the options' OK is not shown"));
       step = click(options, options->F_Command1, QStringLiteral("the options taken"));
       stage_ = Stage::Date;
       return Next::Step;
