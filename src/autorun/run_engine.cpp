@@ -6,6 +6,7 @@
 #include "autorun/end_of_day.h"
 #include "autorun/payout_step.h"
 #include "autorun/race_pass_over.h"
+#include "autorun/race_times.h"
 #include "autorun/runner_boxes.h"
 #include "autorun/runner_services.h"
 #include "autorun/ticket_step.h"
@@ -177,9 +178,11 @@ void BetTimeStep(int venue, int column) {
   AutoRaceTable& table = session.runner.venues[venue].table;
   const ScheduleEntry* entry = RunDateEntry();
   // A race past its post time is not bought any more; one bought before goes on to its
-  // payout step all the same.
+  // payout step all the same. The post time as the day file writes it ("9:50") is compared
+  // as "hh:nn" ("09:50").
   const bool skip = session.setup.Option1 == 1 &&
-                    clock::now().addSecs(-120).toString(QStringLiteral("hh:mm")) >= table.text(kPostTimeRow, column) &&
+                    clock::now().addSecs(-120).toString(QStringLiteral("hh:mm")) >=
+                        ShiftedClockText(table.text(kPostTimeRow, column), 0) &&
                     !RaceBoughtBefore(venue, column);
   if (skip || !entry) {
     table.setText(kRaceStateRow, column, kRaceDone);

@@ -133,9 +133,10 @@ TEST_F(Engine, PurchaseModeSkipsARaceTwoMinutesPastItsPostTime) {
   startToday();
   setup().Option1 = 1;
   at(10, 0);
-  table(0).setText(kPostTimeRow, 3, QStringLiteral("09:58"));
+  // Post times as the day file writes them: the hour without a leading zero.
+  table(0).setText(kPostTimeRow, 3, QStringLiteral("9:58"));
   table(0).setText(kBetTimeRow, 3, QStringLiteral("09:40"));
-  table(0).setText(kPostTimeRow, 4, QStringLiteral("09:59"));
+  table(0).setText(kPostTimeRow, 4, QStringLiteral("9:59"));
   table(0).setText(kBetTimeRow, 4, QStringLiteral("09:41"));
   ticks(1, 10);
   EXPECT_EQ(raceState(0, 1), kRaceDone);

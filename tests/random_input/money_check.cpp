@@ -69,11 +69,13 @@ MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBal
   const QList<JournalRecord> records = journal::readAll();
   QSet<int> owned;
   int uncertain = 0;
+  QHash<PurchaseBuyer, int> boughtBy;
   for (const JournalRecord& r : records) {
     if (r.outcome == JournalOutcome::Open)
       problems << QStringLiteral("purchase %1 has no outcome after the run").arg(r.id);
     if (r.uncertain()) ++uncertain;
     if (r.outcome != JournalOutcome::Bought) continue;
+    ++boughtBy[r.buyer];
     if (!taken.contains(r.receipt))
       problems << QStringLiteral("purchase %1 is bought with receipt %2, which the service never gave")
                       .arg(r.id).arg(r.receipt);
@@ -116,10 +118,12 @@ MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBal
     problems << QStringLiteral("the NK lines hold %1 yen, the service's deposits %2 yen").arg(recorded).arg(deposits);
 
   check.summary = QStringLiteral("money: balance %1, %2 votes of %3 yen, %4 deposits of %5 yen, "
-                                 "%6 journal records (%7 bought, %8 uncertain)")
+                                 "%6 journal records (%7 bought: %8 planner, %9 trio, %10 runner; %11 uncertain)")
                       .arg(service.balance()).arg(service.votes().size()).arg(votes)
                       .arg(service.deposits().size()).arg(deposits).arg(records.size())
-                      .arg(owned.size()).arg(uncertain);
+                      .arg(owned.size()).arg(boughtBy.value(PurchaseBuyer::Planner))
+                      .arg(boughtBy.value(PurchaseBuyer::Trio)).arg(boughtBy.value(PurchaseBuyer::Runner))
+                      .arg(uncertain);
   return check;
 }
 

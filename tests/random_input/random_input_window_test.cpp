@@ -16,22 +16,29 @@
 #include <QTextStream>
 
 #include "autorun/analysis_child.h"
+#include "autorun/auto_runner_controls.h"
+#include "autorun/ticket_step.h"
+#include "autorun/autorun_session.h"
 #include "betting/betting_exchange.h"
 #include "betting/standin_fixture.h"
 #include "demo_world/prepare_home.h"
 #include "demo_world/world_writer.h"
 #include "handover/purchase_journal.h"
+#include "intake/download_state.h"
 #include "intake/gui/download_window.h"
 #include "platform/pauser.h"
+#include "platform/work_scope.h"
 #include "random_input/browser_stand_in.h"
 #include "random_input/event_watchdog.h"
 #include "random_input/money_check.h"
 #include "random_input/random_answers.h"
 #include "random_input/runner_start.h"
 #include "random_input/told_purchases.h"
+#include "random_input/trio_errand.h"
 #include "random_input/window_driver.h"
 #include "shell/gui/startup.h"
 #include "shell/shell_window_fixture.h"
+#include "views/view_services.h"
 
 namespace bv::test {
 namespace {
@@ -82,12 +89,22 @@ void ClearTheProgramsExit() {
   QApplication::exec();
 }
 
+// The run-time state that a new process starts without and the shell's reset leaves: the
+// automatic run's session (the races it bought among them), the race views' tables, a past
+// data load under way.
+void ResetTheRunsState() {
+  resetAutoRun();
+  resetViewsState();
+  resetDownloadState();
+}
+
 // The program as a new start finds it: its windows and run-time state gone, its folder,
 // settings, login data and the service as they were left.
 void ForgetTheEndedProgram() {
   progress::setView(nullptr);
   CloseMainDatabase();
   ResetProgramState();
+  ResetTheRunsState();
 }
 
 class RandomInput : public ShellWindows {
@@ -98,11 +115,13 @@ class RandomInput : public ShellWindows {
   // Sunday at 10:00 before its first race, the stand-in on loopback with the login data.
   void SetUp() override {
     ShellWindows::SetUp();
+    ResetTheRunsState();
     QFile::remove(home.file(QStringLiteral("Race.scH")));  // the demo's calendar alone
     const QDateTime now(QDate(2026, 5, 10), QTime(10, 0));
     const QString store = home.file(QStringLiteral("LinkStore"));
     ASSERT_TRUE(demo::writeWorld(store, {QDate(2026, 5, 9), QDate(2026, 5, 10), 5, now}).error.isEmpty());
-    ASSERT_TRUE(demo::prepareHome(home.path(), store, QStringLiteral("20260510")).error.isEmpty());
+    const QString prepared = demo::prepareHome(home.path(), store, QStringLiteral("20260510")).error;
+    ASSERT_TRUE(prepared.isEmpty()) << prepared.toStdString();
     clock::setFixed(now);
     ASSERT_TRUE(standin.listen());
     UseStandin(standin, home);
@@ -146,7 +165,7 @@ class RandomInput : public ShellWindows {
     const auto start = [&] {
       PrepareRunState();
       if (StartNormally(kInProcess)) return false;
-      if (runner) StartTheRunnerToday(log);
+      if (runner) StartTheRunnerToday(generator, log);
       return true;
     };
 
@@ -200,6 +219,81 @@ TEST_F(RandomInput, SeedOfTheEnvironment) {
   const quint64 seed = qEnvironmentVariable("BV_RANDOM_INPUT_SEED").toULongLong(&ok);
   if (!ok) GTEST_SKIP() << "BV_RANDOM_INPUT_SEED is not set";
   runSeed(seed);
+}
+
+// The driver's reach on the race day, each by the user's input on the windows with the
+// message boxes answered by their first button (はい, OK): the automatic run it starts buys
+// its races through the service, and the trio errand buys trios on a race of the day.
+class RandomInputReach : public RandomInput {
+ protected:
+  std::mt19937_64 generator;
+  ActionLog log{QString()};
+
+  void SetUp() override {
+    RandomInput::SetUp();
+    PrepareRunState();
+    ASSERT_FALSE(StartNormally(kInProcess));
+  }
+  void TearDown() override {
+    if (autoRun().runner.anyTimerOn()) RunnerCommand1Click(1);
+    ASSERT_TRUE(letEventsThroughUntil([] { return !work::running(); })) << "the work did not end";
+    RandomInput::TearDown();
+  }
+  // Lets events through until `done`; false when two minutes passed first.
+  static bool letEventsThroughUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 120000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+  }
+  static int boughtOfTheDay(PurchaseBuyer buyer) {
+    int n = 0;
+    for (const JournalRecord& r : journal::readAll())
+      n += r.buyer == buyer && r.outcome == JournalOutcome::Bought && r.dateKey == clock::todayKey();
+    return n;
+  }
+  void expectTheMoneyAddsUp() {
+    const MoneyCheck money = CheckMoney(standin, kStartBalance, false);
+    EXPECT_TRUE(money.problems.isEmpty()) << money.problems.join('\n').toStdString() << "\n"
+                                          << log.tail(40).toStdString();
+  }
+};
+
+TEST_F(RandomInputReach, TheAutomaticRunItStartsBuysTheRacesOfTheDay) {
+  generator.seed(3);  // draws the purchase mode
+  ASSERT_TRUE(StartTheRunnerToday(generator, log)) << log.tail(5).toStdString();
+  ASSERT_EQ(autoRun().setup.Option1, 1) << log.tail(5).toStdString();
+  // Each race the run waits for has a course (its venue's base course, chosen in its list).
+  for (const RunnerVenue& venue : autoRun().runner.venues) {
+    for (int c = kFirstRaceColumn; c <= kLastRaceColumn && venue.counted(); ++c) {
+      const QString code = venue.table.text(kCourseCodeRow, c);
+      if (venue.table.text(kRaceStateRow, c).isEmpty()) {
+        EXPECT_GE(CourseFirstField(code), 0) << code.toStdString();
+      }
+    }
+  }
+  EXPECT_TRUE(letEventsThroughUntil([] { return boughtOfTheDay(PurchaseBuyer::Runner) > 0; }))
+      << log.tail(5).toStdString();
+  expectTheMoneyAddsUp();
+}
+
+TEST_F(RandomInputReach, TheTrioErrandBuysTriosOnARaceOfTheDay) {
+  generator.seed(1);
+  TrioErrand errand(generator);
+  errand.begin();
+  ErrandStep step;
+  for (int steps = 0; errand.running() && steps < 30; ++steps) {
+    QApplication::processEvents();  // a turn of the event loop between two inputs
+    ASSERT_TRUE(letEventsThroughUntil([] { return !work::running(); }));
+    const TrioErrand::Next next = errand.next(step);
+    ASSERT_NE(next, TrioErrand::Next::GiveUp) << step.what.toStdString();
+    if (next == TrioErrand::Next::Step) TakeErrandStep(step);
+    log.line(step.what);
+  }
+  EXPECT_FALSE(errand.running()) << log.tail(5).toStdString();
+  EXPECT_TRUE(letEventsThroughUntil([] { return boughtOfTheDay(PurchaseBuyer::Trio) > 0; }))
+      << log.tail(12).toStdString() << "\n" << messages.texts().join('\n').toStdString();
+  expectTheMoneyAddsUp();
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "random_input/user_events.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -59,6 +63,16 @@ void ClickAt(QWidget* widget, QPoint at, bool twice) {
   if (!twice) return;
   if (!pointer(window, p, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, t + 1)) return;
   pointer(window, p, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, t + 1);
+}
+
+QPoint ClickPoint(QWidget* widget) {
+  const bool check = qobject_cast<QCheckBox*>(widget) != nullptr;
+  if (!check && !qobject_cast<QRadioButton*>(widget)) return widget->rect().center();
+  QStyleOptionButton option;
+  option.initFrom(widget);
+  const QRect box = widget->style()->subElementRect(
+      check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, widget);
+  return box.isEmpty() ? widget->rect().center() : box.center();
 }
 
 void DragTo(QWidget* from, QPoint fromAt, QWidget* to, QPoint toAt) {

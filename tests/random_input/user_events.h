@@ -18,9 +18,10 @@ namespace bv::test {
 // point's place there. The window manager activates the window on the press, whatever the
 // program does with it (a menu's popup stays as it is).
 void ClickAt(QWidget* widget, QPoint at, bool twice = false);
-inline void Click(QWidget* widget, bool twice = false) {
-  ClickAt(widget, widget->rect().center(), twice);
-}
+// Where a user clicks a control: a check box or option button on its box (its middle may
+// lie past its text, where a click does nothing), any other control in its middle.
+QPoint ClickPoint(QWidget* widget);
+inline void Click(QWidget* widget, bool twice = false) { ClickAt(widget, ClickPoint(widget), twice); }
 // The left button pressed at the point of `from`, the pointer moved to the point of `to`
 // (a widget of the same window) and released there.
 void DragTo(QWidget* from, QPoint fromAt, QWidget* to, QPoint toAt);

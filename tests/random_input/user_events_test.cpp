@@ -4,11 +4,13 @@
 // where the pointer left it, and the close box is a spontaneous close that a modal window
 // blocks.
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -120,6 +122,21 @@ TEST(UserEvents, ADragsReleaseGoesToThePressedLabelWithThePointerOverTheTarget) 
   Click(from, /*twice=*/true);
   EXPECT_EQ(fromLog.types(), (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                                   QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}));
+}
+
+TEST(UserEvents, AClickOnACheckBoxOrOptionButtonWithAShortTextLandsOnItsBox) {
+  QWidget window;
+  // Wide controls with short texts (the runner set-up's 購入モード): their middle lies past
+  // the text, where a press does nothing.
+  auto* box = new QCheckBox(QStringLiteral("購入"), &window);
+  auto* option = new QRadioButton(QStringLiteral("購入モード"), &window);
+  box->setGeometry(10, 10, 240, 22);
+  option->setGeometry(10, 60, 240, 22);
+  Show(window);
+  Click(box);
+  Click(option);
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_TRUE(option->isChecked());
 }
 
 TEST(UserEvents, TheCloseBoxIsTheWindowSystemsCloseAndAModalWindowBlocksIt) {

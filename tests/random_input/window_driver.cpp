@@ -23,6 +23,7 @@
 #include "kit/gui/picture_button.h"
 #include "platform/work_scope.h"
 #include "random_input/input_texts.h"
+#include "random_input/trio_errand.h"
 #include "random_input/user_events.h"
 
 namespace bv::test {
@@ -33,6 +34,7 @@ constexpr int kMaxDepth = 6;           // actions nested in the work of earlier 
 constexpr qint64 kNoWindowMs = 2000;   // the longest the program may show no window
 constexpr qint64 kWindDownMs = 120000; // the longest the work under way may take to end
 constexpr qint64 kNestedPauseMs = 10;   // the least time between actions while work runs
+constexpr int kErrandOdds = 40;         // one idle top-level action in this many begins an errand
 
 QString nameOf(const QWidget* w) {
   const QString cls = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
@@ -97,16 +99,23 @@ QList<QWidget*> buyButtonsOf(QWidget* window) {
 // closed.
 bool isEndItem(const QString& text) { return text == QLatin1String("EXIT") || text == QStringLiteral("終了"); }
 
+// The runner's buttons that stop or end the automatic run.
+bool isRunEnd(const QString& text) {
+  return text == QStringLiteral("自動実行を停止する") || text == QStringLiteral("自動実行を終了する");
+}
+
 }  // namespace
 
-bool WindowDriver::endsTheProgram(QWidget* window, QWidget* target, Kind kind) {
-  if (kind == Kind::Close) return qobject_cast<QMainWindow*>(window) != nullptr;
-  return kind == Kind::Button && isEndItem(textOf(target));
+bool WindowDriver::endsProgramOrRun(QWidget* window, QWidget* target, Kind kind) {
+  if (kind == Kind::Close)
+    return qobject_cast<QMainWindow*>(window) != nullptr || window->objectName() == QLatin1String("RP7200");
+  return kind == Kind::Button && (isEndItem(textOf(target)) || isRunEnd(textOf(target)));
 }
 
 WindowDriver::WindowDriver(std::mt19937_64& generator, ActionLog& log, RandomAnswers& answers,
                            EventWatchdog& watchdog, DriverOptions options)
-    : generator_(generator), log_(log), answers_(answers), watchdog_(watchdog), options_(options) {
+    : generator_(generator), log_(log), answers_(answers), watchdog_(watchdog), options_(options),
+      errand_(generator) {
   next_.setSingleShot(true);
   next_.setInterval(0);
   connect(&next_, &QTimer::timeout, this, [this] { tick(); });
@@ -115,9 +124,9 @@ WindowDriver::WindowDriver(std::mt19937_64& generator, ActionLog& log, RandomAns
 
 int WindowDriver::pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(generator_); }
 
-// One in sixteen actions that end the program is taken as drawn (the others are drawn
-// again), so that a run gets far from the start: to a race analysed, a planner filled,
-// a purchase.
+// One in sixteen actions that end the program or the automatic run is taken as drawn (the
+// others are drawn again), so that a run gets far from the start: to a race analysed, a
+// planner filled, a purchase, the runner's races analysed and bought.
 bool WindowDriver::keepsTheEnd() { return pick(0, 15) == 0; }
 
 DriveEnd WindowDriver::drive(int actions, int seconds) {
@@ -230,7 +239,33 @@ void WindowDriver::logAction(QWidget* window, const QString& what) {
                 .arg(done_).arg(depth_ - 1).arg(clock_.elapsed()).arg(nameOf(window), what));
 }
 
+// A step of the trio errand as this action, when one runs (or begins now) and the draw
+// gives it the turn (a random action comes between its steps now and then). Like a user
+// who means to buy, the errand waits for the program to be idle: only an action at the top
+// while no work runs takes its steps.
+bool WindowDriver::takeErrandStep() {
+  if (depth_ != 1 || work::running()) return false;
+  if (!errand_.running()) {
+    if (pick(0, kErrandOdds - 1) != 0) return false;
+    errand_.begin();
+    log_.line(QStringLiteral("  a trio errand begins"));
+  }
+  if (pick(0, 3) == 0) return false;
+  ErrandStep step;
+  switch (errand_.next(step)) {
+    case TrioErrand::Next::Wait: return false;
+    case TrioErrand::Next::GiveUp:
+      log_.line(QStringLiteral("  the trio errand is given up: %1").arg(step.what));
+      return false;
+    case TrioErrand::Next::Step: break;
+  }
+  logAction(step.window, QStringLiteral("trio errand: %1 (%2)").arg(step.what, nameOf(step.target)));
+  TakeErrandStep(step);
+  return true;
+}
+
 void WindowDriver::act() {
+  if (takeErrandStep()) return;
   QList<QWidget*> windows;
   if (QWidget* modal = QApplication::activeModalWidget()) windows << modal;
   else windows = shownWindows();  // not empty: looked at before
@@ -282,8 +317,9 @@ void WindowDriver::act() {
     target = found[kind][pick(0, int(found[kind].size()) - 1)];
   };
   draw();
-  // The program's end is drawn seldom, so that a run gets far from the start.
-  for (int redraw = 0; redraw < 3 && endsTheProgram(window, target, static_cast<Kind>(kind)) && !keepsTheEnd(); ++redraw)
+  // The end of the program or of the automatic run is drawn seldom, so that a run gets far
+  // from the start.
+  for (int redraw = 0; redraw < 3 && endsProgramOrRun(window, target, static_cast<Kind>(kind)) && !keepsTheEnd(); ++redraw)
     draw();
   // A window's 購入 is taken more often than its other buttons, so that runs buy.
   if (static_cast<Kind>(kind) == Kind::Button && !buyButtons.isEmpty() && pick(0, 2) == 0)

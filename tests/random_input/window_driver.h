@@ -3,6 +3,8 @@
 // each turn of the event loop, drawn from the run's generator: a click on a button, picture
 // button or list row, a tab, a menu item, a text typed into a box, a choice in a combo box,
 // a key, a drag (or a click) from a label or list row, or a window closed by its close box.
+// Now and then an action begins the errand of a user who means to buy trios on a race of
+// the day (trio_errand.h), whose steps then come among the random actions.
 // The pointer and the close box come to the window as the window system gives them
 // (user_events.h). Actions come at every turn of any loop that lets events
 // through, also while work started by an earlier action runs (up to a depth of nested
@@ -25,6 +27,7 @@
 #include "random_input/action_log.h"
 #include "random_input/event_watchdog.h"
 #include "random_input/random_answers.h"
+#include "random_input/trio_errand.h"
 
 namespace bv::test {
 
@@ -52,8 +55,9 @@ class WindowDriver : public QObject {
   void windDown();
   void fail(const QString& why);
   void act();
-  static bool endsTheProgram(QWidget* window, QWidget* target, Kind kind);
+  static bool endsProgramOrRun(QWidget* window, QWidget* target, Kind kind);
   bool windowShown();
+  bool takeErrandStep();
   void closePopups();
   void clickButton(QWidget* window, QWidget* button);
   void clickRow(QWidget* window, QWidget* view);
@@ -73,6 +77,7 @@ class WindowDriver : public QObject {
   RandomAnswers& answers_;
   EventWatchdog& watchdog_;
   DriverOptions options_;
+  TrioErrand errand_;
   QTimer next_;
   QEventLoop* loop_ = nullptr;
   QElapsedTimer clock_;
