@@ -4,7 +4,7 @@
 
 #include "support/qt_printers.h"
 
-#include "betting/betting_busy.h"
+#include "betting/betting_exchange_guard.h"
 #include "betting/vote_purchase.h"
 #include "betting_standin/loopback_certificate.h"
 #include "standin_fixture.h"
@@ -217,7 +217,7 @@ TEST_F(VotePurchase, NoOrderAndABusyClientMakeNoRequest) {
 
   orderOne();
   {
-    BettingBusyScope other;  // a purchase or deposit that waits for a page
+    BettingExchangeGuard other;  // a purchase or deposit that waits for a page
     purchaseResults().PurchaseResult = -1;
     BetAutos();
     EXPECT_EQ(purchaseResults().PurchaseResult, 0);

@@ -16,7 +16,7 @@
 #include "handover/purchase_journal.h"
 #include "platform/app_paths.h"
 #include "platform/work_scope.h"
-#include "shell/gui/busy_scope.h"
+#include "run/busy_span.h"
 #include "support/user_input.h"
 #include "views/trio_purchase.h"
 #include "views/trio_purchase_tab.h"
@@ -172,7 +172,8 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringTheAnalysisChildIsCarriedOutWhenItEndsNo
 
   // The user goes on (the end's loop is left); a race choice later ends nothing.
   runState().programEnding = false;
-  { const BusyScope raceChoice; }
+  { const BusySpan raceChoice; }
+  QCoreApplication::processEvents();
   EXPECT_FALSE(runState().exitRequested);
   EXPECT_FALSE(runState().programEnding);
 }
@@ -182,7 +183,7 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringTheAnalysisChildIsCarriedOutWhenItEndsNo
 TEST_F(EndWaitsForWork, TheBusyFlagNestsAndTheEndWaitsForTheOuterSpan) {
   autorun::setChildExecutable(QStringLiteral("/bin/true"));
   {
-    const BusyScope raceChoice;
+    const BusySpan raceChoice;
     EXPECT_EQ(RunAnalysisChild({3, 1, 11, QStringLiteral("20240525")}), ChildOutcome::Ended);
     EXPECT_TRUE(runState().busyFlag);
     EndProgram();
@@ -190,6 +191,5 @@ TEST_F(EndWaitsForWork, TheBusyFlagNestsAndTheEndWaitsForTheOuterSpan) {
     EXPECT_FALSE(runState().programEnding);
   }
   EXPECT_FALSE(runState().busyFlag);
-  EXPECT_TRUE(runState().programEnding);
-  programEndsInEventLoop();  // the end was asked outside an event loop: the loops start afresh
+  EXPECT_TRUE(programEndsInEventLoop());
 }
