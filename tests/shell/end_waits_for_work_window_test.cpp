@@ -12,9 +12,11 @@
 #include "shell_window_fixture.h"
 #include "autorun/analysis_child.h"
 #include "autorun/autorun_session.h"
+#include "betting/betting_exchange.h"
 #include "betting/deposit.h"
 #include "handover/purchase_journal.h"
 #include "platform/app_paths.h"
+#include "platform/step_after_work.h"
 #include "platform/work_scope.h"
 #include "run/busy_span.h"
 #include "support/user_input.h"
@@ -118,6 +120,57 @@ TEST_F(EndWaitsForWork, ADepositAsTheMainWindowClosesIsRecordedAsTheServiceDidIt
   for (const QString& line : lines) EXPECT_FALSE(line.startsWith(QStringLiteral("NG"))) << line.toStdString();
   ASSERT_FALSE(messages.shown().isEmpty());
   EXPECT_TRUE(messages.shown().last().text.startsWith(QStringLiteral("5000円の入金を受け付けました")));
+  EXPECT_TRUE(programEndsInEventLoop());
+}
+
+// The user closes the main window during a download, and a timer's step comes later in the
+// same download: the program ends once the download is done, and the step never runs.
+TEST_F(EndWaitsForWork, AStepAskedAfterTheMainWindowsCloseNeverRuns) {
+  bool stepRan = false;
+  StepAfterWork tick;
+  {
+    const WorkScope download;
+    test::UserClosesWindow(main);
+    tick.run([&] { stepRan = true; });
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(programEndsInEventLoop());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(stepRan);
+}
+
+// With the service silent a purchase waits for its answer a long time (three tries); the
+// main window closed meanwhile says at once, in its caption, that the program ends after the
+// work, and says it for as long as the purchase waits.
+TEST_F(EndWaitsForWork, AnEndAskedDuringASilentPurchaseIsSaidWhileThePurchaseWaits) {
+  BettingExchange::setDefaultTimeoutMs(200);
+  standin.setLateMs(5000);
+  standin.failAt(standin::Step::Top, standin::Fault::Late);
+  ChosenRace race;
+  race.dateKey = kToday;
+  race.venueCode = 5;
+  race.venueText = QStringLiteral("東京(3回12日)");
+  race.raceNumber = 11;
+  TrioPendingBets pending;
+  TrioPurchaseList bought;
+  TrioPurchaseTabState tab;
+  pending.add({QStringLiteral("1"), QStringLiteral("05-12-03"), QStringLiteral("123.4"), QStringLiteral("100")});
+  RefreshTrioPurchaseTab(tab, pending, bought, {});
+  const QString ending = QStringLiteral("作業の終了後にプログラムを終了します");
+  bool closed = false;
+  bool saidAtOnce = false;
+  bool saidLater = false;
+  QTimer::singleShot(50, main, [&] {
+    test::UserClosesWindow(main);
+    closed = true;
+    saidAtOnce = main->windowTitle().contains(ending) && work::running();
+  });
+  QTimer::singleShot(350, main, [&] { saidLater = main->windowTitle().contains(ending) && work::running(); });
+  BuyTrioPendingBets(tab, pending, bought, race);
+  ASSERT_TRUE(closed);
+  EXPECT_TRUE(saidAtOnce) << main->windowTitle().toStdString();
+  EXPECT_TRUE(saidLater) << main->windowTitle().toStdString();
+  EXPECT_TRUE(standin.votes().isEmpty());
   EXPECT_TRUE(programEndsInEventLoop());
 }
 
