@@ -61,7 +61,9 @@ quint8 ReadBracketDesignation(const PlannerSources& s, int bracket) {
 bool ReadBettingWindowVisible(const PlannerSources& s) {
   return s.bettingWindowVisible ? s.bettingWindowVisible() : false;
 }
-bool ReadBettingExchangeRunning(const PlannerSources& s) { return s.bettingExchangeRunning ? s.bettingExchangeRunning() : BettingExchangeRunning(); }
+bool ReadBettingExchangeRunning(const PlannerSources& s) {
+  return s.bettingExchangeRunning ? s.bettingExchangeRunning() : BettingExchangeRunning();
+}
 
 PurchaseRace ReadPurchaseRace(const PlannerSources& s) { return readOr(s.purchaseRace, PurchaseRace()); }
 QString ReadCheckMemo(const PlannerSources& s) { return readOr(s.checkMemo, QString()); }

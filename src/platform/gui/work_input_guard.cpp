@@ -158,14 +158,12 @@ class WaitCursor {
     if (!shown_ || setting_ || !w->testAttribute(Qt::WA_SetCursor) || w->isWindow() || !covers(w->window()) ||
         servesWork(w))
       return;
-    for (Covered& c : covered_) {
-      if (c.widget == w) {
-        c.cursor = w->cursor();
-        setWait(w);
-        return;
-      }
+    if (Covered* c = find(covered_, w)) {
+      c->cursor = w->cursor();
+      setWait(w);
+    } else {
+      cover(w, true);
     }
-    cover(w, true);
   }
 
   // The work's end: the cursor goes once the event loop turns with no work.
@@ -183,20 +181,21 @@ class WaitCursor {
  private:
   struct Covered {
     QPointer<QWidget> widget;
-    QPointer<QWidget> window;  // the window it lies in
-    bool ownCursor = false;
+    bool ownCursor = false;  // its cursor comes back at the end, else it is unset
     QCursor cursor;
   };
+
+  static Covered* find(std::vector<Covered>& covered, const QWidget* w) {
+    const auto it = std::find_if(covered.begin(), covered.end(), [w](const Covered& c) { return c.widget == w; });
+    return it == covered.end() ? nullptr : &*it;
+  }
 
   static bool isPopup(const QWidget* w) {
     const Qt::WindowType type = w->windowType();
     return type == Qt::Popup || type == Qt::ToolTip;
   }
 
-  bool covers(const QWidget* window) const {
-    return std::any_of(covered_.begin(), covered_.end(),
-                       [window](const Covered& c) { return c.widget == window; });
-  }
+  bool covers(const QWidget* window) { return find(covered_, window) != nullptr; }
 
   void setWait(QWidget* w) {
     setting_ = true;
@@ -205,7 +204,7 @@ class WaitCursor {
   }
 
   void cover(QWidget* w, bool ownCursor) {
-    covered_.push_back({w, w->window(), ownCursor, w->cursor()});
+    covered_.push_back({w, ownCursor, w->cursor()});
     setWait(w);
   }
 
@@ -222,23 +221,18 @@ class WaitCursor {
     const QWidget* window = w->window();
     for (QWidget* c : w->findChildren<QWidget*>()) {
       if (!c->testAttribute(Qt::WA_SetCursor) || c->window() != window || servesWork(c)) continue;
-      if (std::none_of(covered_.begin(), covered_.end(), [c](const Covered& k) { return k.widget == c; }))
-        cover(c, true);
+      if (!find(covered_, c)) cover(c, true);
     }
   }
 
   void modalOfWorkShown(QWidget* modal) {
     modals_.emplace_back(modal);
     for (const QPointer<QWidget>& control : serving_) {
-      if (control && control->window() != modal && !servingCovered(control)) {
-        servingCovered_.push_back({control, control->window(), true, control->cursor()});
+      if (control && control->window() != modal && !find(servingCovered_, control)) {
+        servingCovered_.push_back({control, true, control->cursor()});
         setWait(control);
       }
     }
-  }
-
-  bool servingCovered(const QWidget* w) const {
-    return std::any_of(servingCovered_.begin(), servingCovered_.end(), [w](const Covered& c) { return c.widget == w; });
   }
 
   static void restore(std::vector<Covered>& covered) {

@@ -291,7 +291,7 @@ void EndProgram() {
     // once in the main window's caption, so that the user knows the close was taken.
     if (rs.exitRequested) return;
     rs.exitRequested = true;
-    if (RP1010* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")))) UpdateMainCaption(*main);
+    if (auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")))) UpdateMainCaption(*main);
     work::afterWork(EndProgram);
     return;
   }
