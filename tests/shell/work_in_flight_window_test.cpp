@@ -219,3 +219,31 @@ TEST_F(WorkInFlight, NoWaitCursorStaysAfterTheAnalysisDatabaseFailedDuringARaces
   EXPECT_EQ(main.List3->cursor().shape(), Qt::ArrowCursor);
   setAnalysisSteps(&steps);
 }
+
+// The main window's busy flag is held only inside work: at every download and analysis step
+// of the date's, venue's and race's choices and of the menu's downloads, a busy flag set
+// means work runs, and none is left set after them.
+TEST_F(WorkInFlight, TheBusyFlagIsSetOnlyInsideWork) {
+  int busyOutsideWork = 0;
+  const auto look = [&] {
+    if (runState().busyFlag && !work::running()) ++busyOutsideWork;
+  };
+  onDownload = [&](int, const QString&) { look(); };
+  steps.duringSetUp = look;
+  RP1010& main = shownVenue();
+  chooseRace(main, QStringLiteral("11R"));
+  main.Image1(25)->show();
+  Image1_Click(main, 25);  // 結果読込
+  Image1_Click(main, 26);  // オッズ読込 of the race
+  main.List3->setCurrentRow(-1);
+  messages.answer(MsgAnswer::Yes);
+  Image1_Click(main, 26);  // of the venue
+  main.List2->setCurrentRow(-1);
+  messages.answer(MsgAnswer::Yes);
+  Image1_Click(main, 26);  // of the date
+  Image1_Click(main, 14);  // 年間データ
+  EXPECT_GE(downloads.size(), 5);
+  EXPECT_EQ(busyOutsideWork, 0);
+  EXPECT_FALSE(runState().busyFlag);
+  EXPECT_FALSE(work::running());
+}
