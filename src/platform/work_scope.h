@@ -4,7 +4,7 @@
 // runs on one thread, so the user's clicks, keys and menu choices can only arrive while work
 // pumps events (platform/pauser.h, the http client's wait, a keychain job) or waits in a
 // dialog of its own; while a scope lives none of them may start other work in the middle of
-// it. Each piece of work holds a scope for its whole span, and every pump of events opens
+// it. Each kind of work holds a scope for its whole span, and every pump of events opens
 // one for as long as it pumps, so no loop that lets events through runs outside the rule.
 //
 // running() is the one answer to "does work run": the input guard, the rule on activations

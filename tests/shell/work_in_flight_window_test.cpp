@@ -1,5 +1,5 @@
 // The main window's work in flight as the user meets it: EXIT does what its cursor says
-// during every piece of work, a timer's step waits for a menu action as a whole, and no wait
+// whatever work runs, a timer's step waits for a menu action as a whole, and no wait
 // cursor stays once a race's choice has ended, however it ended.
 #include <QApplication>
 #include <QTimer>
@@ -95,7 +95,7 @@ class WorkInFlight : public RaceSelection {
 // EXIT pressed during a race's choice, the analysis child's wait and a purchase: its cursor
 // is the normal one, and the program ends once the work is done; had its cursor been the
 // wait cursor, nothing would have changed.
-TEST_F(WorkInFlight, ExitDoesWhatItsCursorSaysDuringEveryPieceOfWork) {
+TEST_F(WorkInFlight, ExitDoesWhatItsCursorSaysWhateverWorkRuns) {
   struct Case {
     const char* work;
     std::function<void(RP1010&, const std::function<void()>& press)> run;

@@ -120,7 +120,7 @@ bool clearsOnly(const QEvent* event) {
 // (a box's own text cursor included). The work's own dialogs and the controls that serve it
 // keep the normal cursor, those controls only while no modal dialog of the work is open (the
 // platform gives them no click then). It goes when the event loop comes back with no work
-// running, so that the steps of one piece of work, each letting events through in turn, show
+// running, so that work made of several steps, each letting events through in turn, shows
 // one wait cursor throughout.
 class WaitCursor {
  public:
