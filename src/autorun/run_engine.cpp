@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/line_file.h"
 #include "platform/step_after_work.h"
+#include "platform/work_scope.h"
 #include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
 
@@ -45,6 +46,20 @@ bool allFinished(const AutoRaceTable& table) {
   return true;
 }
 
+// Counts a tick of timer `index`; true on the tick that opens its gate (every 10th, every
+// 3rd while a past date is simulated).
+bool tickGateOpens(int index) {
+  RunnerTicks& ticks = autoRun().ticks;
+  const ScheduleEntry* entry = RunDateEntry();
+  ticks.TickCounters[index] += 1;
+  const bool past = entry && clock::todayKey() > entry->dateKey;
+  if (ticks.TickCounters[index] < (past ? kPastThreshold : kTodayThreshold)) return false;
+  ticks.TickCounters[index] = 0;
+  return true;
+}
+
+void timerAction(int index);
+
 void depositOnRaceDay() {
   AutoSetupState& s = autoRun().setup;
   if (!s.Check4 || nowText("hhmm") <= QLatin1String("0930")) return;
@@ -61,8 +76,9 @@ void perDateScan() {
     for (int v = 0; v < 3; ++v) {
       const RunnerVenue& venue = r.venues[v];
       if (!venueInRun(venue) || !pendingState(venue.table.text(kRaceStateRow, c))) continue;
+      // The venue's timer event runs within this action, as its own tick would.
       session.ticks.TickCounters[v + 1] += 1;
-      RunnerTimerTick(v + 1);
+      if (tickGateOpens(v + 1)) timerAction(v + 1);
       return;
     }
   }
@@ -129,11 +145,14 @@ void FindRaceCourseLines(const QString& dayFilePath, const QString& venueCode, i
 
 namespace {
 
-// The action of timer `index` once its tick gate has opened.
+// The action of timer `index` once its tick gate has opened. It is work as a whole (its
+// analysis child, its purchase, its messages and what lies between them): the user's input,
+// closes and the program's end wait for its end.
 void timerAction(int index) {
   AutoRunSession& session = autoRun();
   const ScheduleEntry* entry = RunDateEntry();
   if (session.ticks.VenueBusyFlag == -1 || !entry) return;
+  const WorkScope work;
   const bool raceDay = clock::todayKey() == entry->dateKey;
   if (raceDay) depositOnRaceDay();
   if (index == 0) {
@@ -153,17 +172,9 @@ StepAfterWork& waitingAction(int index) {
 }  // namespace
 
 void RunnerTimerTick(int index) {
-  if (index < 0 || index > 3) return;
-  AutoRunSession& session = autoRun();
-  RunnerTicks& ticks = session.ticks;
-  const ScheduleEntry* entry = RunDateEntry();
-  const QString today = clock::todayKey();
-  ticks.TickCounters[index] += 1;
-  const bool past = entry && today > entry->dateKey;
-  if (ticks.TickCounters[index] < (past ? kPastThreshold : kTodayThreshold)) return;
-  ticks.TickCounters[index] = 0;
+  if (index < 0 || index > 3 || !tickGateOpens(index)) return;
   // A tick within the runner's own action is lost.
-  if (ticks.VenueBusyFlag == -1 || !entry) return;
+  if (autoRun().ticks.VenueBusyFlag == -1 || !RunDateEntry()) return;
   // Within other work (a download, a race's load, a purchase of a planner) the action
   // starts once that work has ended, if the run still wants it then.
   waitingAction(index).run([index] { timerAction(index); },

@@ -5,7 +5,7 @@
 
 #include "autorun/autorun_session.h"
 #include "betting/betting_account.h"
-#include "betting/betting_busy.h"
+#include "betting/betting_exchange_guard.h"
 #include "betting/betting_exchange.h"
 #include "betting/form_bodies.h"
 #include "betting/purchase_window.h"
@@ -152,7 +152,7 @@ Outcome deposit(const QString& amount, PurchaseWindow* window, const std::functi
 }
 
 void runDeposit(PurchaseWindow* window, const QString& amountText) {
-  BettingBusyScope busy;
+  BettingExchangeGuard busy;
   if (!busy.acquired()) return;
   // Without login data nothing is sent and nothing recorded: the user is told what to enter.
   if (const std::optional<QString> missing = MissingLoginData(ReadBettingAccount(), LoginUse::Deposit)) {

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "betting/betting_account.h"
-#include "betting/betting_busy.h"
+#include "betting/betting_exchange_guard.h"
 #include "betting/purchase_log.h"
 #include "betting/purchase_window.h"
 #include "betting/told_outcome.h"
@@ -164,7 +164,7 @@ void purchase(journal::LivePurchase& live) {
     AppendPurchaseLog(QStringLiteral("LoginErr"));
     return;
   }
-  BettingBusyScope busy;
+  BettingExchangeGuard busy;
   if (!busy.acquired()) {
     refuseAsBusy(results);
     return;
@@ -314,7 +314,7 @@ void purchase(journal::LivePurchase& live) {
 
 journal::LivePurchase BuyOrders(const TicketOrderList& orders) {
   journal::LivePurchase live;
-  if (BettingBusy()) {
+  if (BettingExchangeRunning()) {
     refuseAsBusy(purchaseResults());
     return live;
   }

@@ -1,6 +1,6 @@
 #include "planners/planner_inputs.h"
 
-#include "betting/betting_busy.h"
+#include "betting/betting_exchange_guard.h"
 #include "racedata/selected_race.h"
 
 namespace bv {
@@ -61,7 +61,9 @@ quint8 ReadBracketDesignation(const PlannerSources& s, int bracket) {
 bool ReadBettingWindowVisible(const PlannerSources& s) {
   return s.bettingWindowVisible ? s.bettingWindowVisible() : false;
 }
-bool ReadBettingBusy(const PlannerSources& s) { return s.bettingBusy ? s.bettingBusy() : BettingBusy(); }
+bool ReadBettingExchangeRunning(const PlannerSources& s) {
+  return s.bettingExchangeRunning ? s.bettingExchangeRunning() : BettingExchangeRunning();
+}
 
 PurchaseRace ReadPurchaseRace(const PlannerSources& s) { return readOr(s.purchaseRace, PurchaseRace()); }
 QString ReadCheckMemo(const PlannerSources& s) { return readOr(s.checkMemo, QString()); }

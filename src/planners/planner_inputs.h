@@ -87,7 +87,7 @@ struct PlannerSources {
   // True while the bet-purchase window is shown (a purchase's, or the deposit dialog).
   std::function<bool()> bettingWindowVisible;
   // True while a purchase or a deposit runs; unset: the betting client's own flag.
-  std::function<bool()> bettingBusy;
+  std::function<bool()> bettingExchangeRunning;
   // The main window's chosen race (the purchase panel's race).
   std::function<PurchaseRace()> purchaseRace;
   // The user's check memo of the 36 bracket pairs ("1" marked), from the bet-judgement list.
@@ -117,7 +117,7 @@ QString ReadPostTime(const PlannerSources& s);
 QString ReadRegisteredField(const PlannerSources& s);
 quint8 ReadBracketDesignation(const PlannerSources& s, int bracket);
 bool ReadBettingWindowVisible(const PlannerSources& s);
-bool ReadBettingBusy(const PlannerSources& s);
+bool ReadBettingExchangeRunning(const PlannerSources& s);
 PurchaseRace ReadPurchaseRace(const PlannerSources& s);
 QString ReadCheckMemo(const PlannerSources& s);
 

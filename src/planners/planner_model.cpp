@@ -11,7 +11,8 @@ PlannerModel::PlannerModel(const PlannerConfig& config, const PlannerSources* so
     : config_(&config), sources_(sources ? sources : &plannerSources()) {}
 
 bool PlannerModel::ButtonsHeld() const {
-  return config_->ignoresButtonsWhileBetting && (ReadBettingWindowVisible(*sources_) || ReadBettingBusy(*sources_));
+  return config_->ignoresButtonsWhileBetting &&
+         (ReadBettingWindowVisible(*sources_) || ReadBettingExchangeRunning(*sources_));
 }
 
 // ---- set-up ----

@@ -56,7 +56,7 @@ void PlannerModel::ImageClick(int index) {
   // While the bet-purchase window is shown or a purchase or deposit runs no button acts; a
   // purchase asked for meanwhile is refused with its true reason: another purchase or
   // deposit under way, or the deposit dialog open with nothing running.
-  const bool running = ReadBettingBusy(*sources_);
+  const bool running = ReadBettingExchangeRunning(*sources_);
   if (running || ReadBettingWindowVisible(*sources_)) {
     if (index == 0 && !(config_->quietUnderAutoRun && runState().autoRunFlag))
       messages::show(running ? BusyPurchaseReport() : kBettingWindowOpen);

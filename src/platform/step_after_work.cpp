@@ -6,23 +6,40 @@
 
 namespace bv {
 
+namespace {
+
+// Goes with the task asked for: a task that is dropped unrun (the program's end) leaves its
+// timer free to ask again.
+class Asked {
+ public:
+  Asked(std::weak_ptr<StepAfterWork::Pending> pending, unsigned id) : pending_(std::move(pending)), id_(id) {}
+  ~Asked() {
+    if (const auto p = pending_.lock(); p && p->asked == id_) p->waiting = false;
+  }
+  Asked(const Asked&) = delete;
+  Asked& operator=(const Asked&) = delete;
+
+ private:
+  std::weak_ptr<StepAfterWork::Pending> pending_;
+  unsigned id_;
+};
+
+}  // namespace
+
 StepAfterWork::StepAfterWork() : pending_(std::make_shared<Pending>()) {}
 
 void StepAfterWork::run(std::function<void()> step, std::function<bool()> stillWanted) {
   Pending& pending = *pending_;
-  if (!work::running()) {
-    // Outside work the step runs now, in place of one still waiting to be run.
-    pending.waiting = false;
-    ++pending.asked;
-    step();
+  if (pending.waiting) {  // the step already asked for serves this tick too
+    work::runWaiting();
     return;
   }
-  if (pending.waiting) return;
   pending.waiting = true;
-  work::afterWork([weak = std::weak_ptr<Pending>(pending_), asked = ++pending.asked, step = std::move(step),
-                   stillWanted = std::move(stillWanted)] {
+  const std::weak_ptr<Pending> weak = pending_;
+  const auto asked = std::make_shared<const Asked>(weak, ++pending.asked);
+  work::afterWork([weak, asked, step = std::move(step), stillWanted = std::move(stillWanted)] {
     const std::shared_ptr<Pending> held = weak.lock();
-    if (!held || held->asked != asked) return;
+    if (!held) return;
     held->waiting = false;
     if (!stillWanted || stillWanted()) step();
   });

@@ -15,6 +15,8 @@ struct State {
   work::Listener listener = nullptr;
   std::deque<std::function<void()>> waiting;
   bool drainPosted = false;
+  bool taskRunning = false;  // a task asked for through afterWork runs now
+  bool ended = false;        // the program's end has been carried out
 };
 
 State& state() {
@@ -22,24 +24,39 @@ State& state() {
   return s;
 }
 
+bool mayRunTasks() {
+  const State& s = state();
+  return s.depth == 0 && !s.taskRunning && !s.ended;
+}
+
 void drainWaiting();
 
 void postDrain() {
   State& s = state();
-  if (s.drainPosted || s.waiting.empty() || !QCoreApplication::instance()) return;
+  if (s.drainPosted || s.waiting.empty() || !mayRunTasks() || !QCoreApplication::instance()) return;
   s.drainPosted = true;
   QTimer::singleShot(0, QCoreApplication::instance(), drainWaiting);
 }
 
-// Runs the waiting tasks one by one from the event loop; a task that opens work of its own
-// and returns with it still running (none does today) leaves the rest for that work's end.
+// Runs one task; the tasks asked for meanwhile wait until it has returned.
+void runTask(const std::function<void()>& task) {
+  struct Running {
+    Running() { state().taskRunning = true; }
+    ~Running() { state().taskRunning = false; }
+  } running;
+  task();
+}
+
+// Runs the waiting tasks one by one (from the event loop, after a scope's end, or at once
+// when asked for with nothing running). A task asked for inside a task waits for this loop;
+// a task that returns with work running again leaves the rest to that work's end.
 void drainWaiting() {
   State& s = state();
   s.drainPosted = false;
-  while (!s.waiting.empty() && s.depth == 0) {
-    std::function<void()> task = std::move(s.waiting.front());
+  while (!s.waiting.empty() && mayRunTasks()) {
+    const std::function<void()> task = std::move(s.waiting.front());
     s.waiting.pop_front();
-    task();
+    runTask(task);
   }
 }
 
@@ -66,15 +83,24 @@ void setListener(Listener listener) { state().listener = listener; }
 
 void afterWork(std::function<void()> task) {
   State& s = state();
-  if (s.depth == 0 && s.waiting.empty()) {
-    task();
-    return;
-  }
+  if (s.ended) return;
   s.waiting.push_back(std::move(task));
-  if (s.depth == 0) postDrain();
+  runWaiting();
+}
+
+void runWaiting() {
+  if (mayRunTasks()) drainWaiting();
 }
 
 int waitingAfterWork() { return static_cast<int>(state().waiting.size()); }
+
+void programEnded() {
+  State& s = state();
+  s.ended = true;
+  s.waiting.clear();
+}
+
+void startAfterEnd() { state().ended = false; }
 
 }  // namespace work
 

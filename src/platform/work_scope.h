@@ -1,12 +1,17 @@
 #pragma once
-// Work that lets events through while it runs: a day loaded, a download, an analysis, a
-// purchase, a print. The program runs on one thread, so the user's clicks, keys and menu
-// choices can only arrive while work pumps events (platform/pauser.h, the http client's
-// wait, a keychain job) or waits in a dialog of its own; while a scope lives none of them
-// may start other work in the middle of it. The rule that keeps them away is the input
-// guard (platform/gui/work_input_guard.h): it reads running() here. Every pump of events
-// opens a scope for as long as it pumps, so no loop that lets events through runs outside
-// the rule; a handler that runs work as a whole (a race chosen) opens one for its whole run.
+// Work in flight: a date loaded, a race chosen and analysed, a menu action, a download, the
+// automatic run's step and its analysis child, a purchase, a deposit, a print. The program
+// runs on one thread, so the user's clicks, keys and menu choices can only arrive while work
+// pumps events (platform/pauser.h, the http client's wait, a keychain job) or waits in a
+// dialog of its own; while a scope lives none of them may start other work in the middle of
+// it. Each kind of work holds a scope for its whole span, and every pump of events opens
+// one for as long as it pumps, so no loop that lets events through runs outside the rule.
+//
+// running() is the one answer to "does work run": the input guard, the rule on activations
+// and focus changes, the wait cursor (platform/gui/work_input_guard.h), the close rule
+// (platform/gui/work_close_deferral.h), the timers' steps (platform/step_after_work.h) and
+// the program's end all read it. A flag of the windows' own that says "busy" (the main
+// window's busy flag) is set only inside a scope.
 #include <functional>
 
 namespace bv {
@@ -28,14 +33,25 @@ bool running();
 using Listener = void (*)(bool started);
 void setListener(Listener listener);
 
-// Runs `task` once no work runs: at once when none runs now, else from the event loop after
-// the last scope has closed (in the order asked; a task that finds work running again, one
-// that an earlier task started, waits for that work's end in turn). What must not start in
-// the middle of other work (a window's close, the program's end, a timer's step) goes
-// through here. A task asked for during work never runs inside it.
+// What must not start in the middle of other work (a window's close, the program's end, a
+// timer's step, what a window hears of an activation during work) goes through here. `task`
+// runs at once when no work runs and no other task is waiting or running; else it waits and
+// the waiting tasks run from the event loop once the outermost work has ended, one at a
+// time, in the order asked. None runs inside another: a task that itself opens work and
+// waits (a message box, a download) lets the rest wait until it has returned; a task that
+// finds work running again waits for that work's end in turn.
 void afterWork(std::function<void()> task);
+// Runs the tasks still waiting now, when no work and no task runs (a timer's tick that finds
+// its step already waiting: the event loop may not have turned since the work's end).
+void runWaiting();
 // Tasks waiting for the work's end (tests).
 int waitingAfterWork();
+
+// The program's end has been carried out (its event loops told to quit): the tasks still
+// waiting are dropped, and none asked for from now on runs.
+void programEnded();
+// A new start of the program in the same process (tests): tasks run again.
+void startAfterEnd();
 
 }  // namespace work
 

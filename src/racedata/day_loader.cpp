@@ -3,6 +3,7 @@
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
 #include "platform/messages.h"
+#include "platform/work_scope.h"
 
 namespace bv {
 
@@ -29,6 +30,8 @@ bool userWantsRebuild() {
 void LoadDayFile(const ScheduleEntry& entry, DayStore& store, WeatherTable& weather,
                  TrioPurchaseList& trio, DayLoadHooks& hooks) {
   if (hooks.purchaseWindowVisible() || hooks.busy()) return;
+  // The load is work as a whole, its question and downloads included.
+  const WorkScope work;
   hooks.clearAnalysisState();
   hooks.setVenueRows({});
   hooks.clearRaceRows();

@@ -3,11 +3,13 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/line_file.h"
+#include "platform/work_scope.h"
 
 namespace bv {
 
 void LoadRaceSchedule(ScheduleTable& table, MainListHooks& hooks) {
   if (hooks.busy()) return;
+  const WorkScope work;  // the busy flag is set only within work
   hooks.setBusy(true);
   hooks.setDateRows({});
   hooks.setVenueRows({});

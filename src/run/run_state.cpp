@@ -1,5 +1,7 @@
 #include "run/run_state.h"
 
+#include "platform/work_scope.h"
+
 namespace bv {
 
 RunState& runState() {
@@ -7,6 +9,9 @@ RunState& runState() {
   return s;
 }
 
-void resetRunState() { runState() = RunState{}; }
+void resetRunState() {
+  runState() = RunState{};
+  work::startAfterEnd();  // what waits for work runs again after an end of the last start
+}
 
 }  // namespace bv

@@ -15,11 +15,14 @@ struct RunState {
   // message boxes stay silent.
   bool autoRunFlag = false;
   // True while the main window loads, downloads or analyses; its handlers return at once.
+  // Set only inside work (platform/work_scope.h), which is what the rest of the program
+  // asks when it asks whether work runs.
   bool busyFlag = false;
   // True while the per-race driver sets up the analysis windows: the snapshot options,
   // the bet-judgement list and the odds display do not refresh meanwhile.
   bool noRefreshFlag = false;
-  // The program's end was asked for while work ran; it ends when the work is done.
+  // The program's end was asked for while work ran; it ends when the work is done (the
+  // main window's caption says so meanwhile).
   bool exitRequested = false;
   // The program ends: its event loops have been told to quit, so that a message box shown
   // now returns with nobody's answer.

@@ -6,9 +6,12 @@
 
 namespace bv {
 
-QString MainCaption(int versionNumber, const QDateTime& now, const QString& onlineStatus) {
+const QString kEndsAfterWork = QStringLiteral("作業の終了後にプログラムを終了します");
+
+QString MainCaption(int versionNumber, const QDateTime& now, const QString& onlineStatus, bool ending) {
   const QDate d = now.date();
-  return vb::Format(versionNumber / 100.0, QStringLiteral("0.00")) + QStringLiteral("   ") +
+  return (ending ? kEndsAfterWork + QStringLiteral("   ") : QString()) +
+         vb::Format(versionNumber / 100.0, QStringLiteral("0.00")) + QStringLiteral("   ") +
          QStringLiteral("%1年  %2月 %3日  ").arg(d.year(), 4, 10, QLatin1Char('0'))
              .arg(d.month())
              .arg(d.day()) +

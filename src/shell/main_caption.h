@@ -6,8 +6,13 @@
 namespace bv {
 
 // "1.72   2024年  5月 3日  9:05:07   回線状況オンライン": the version, the date, the time
-// of day and the online status.
-QString MainCaption(int versionNumber, const QDateTime& now, const QString& onlineStatus);
+// of day and the online status; while the program's end waits for the work in flight
+// (`ending`), "作業の終了後にプログラムを終了します   " comes first, where a narrow title bar
+// still shows it.
+QString MainCaption(int versionNumber, const QDateTime& now, const QString& onlineStatus,
+                    bool ending = false);
+// What the caption says while the end waits for the work in flight.
+extern const QString kEndsAfterWork;
 
 // A moment as 13 characters "yyyymmddhh:mm" (24-hour clock), so that two stamps compare
 // as texts in time order.

@@ -172,10 +172,11 @@ TEST_F(AutorunWindows, TheRunnersTimersDriveTheRun) {
 // but once it has ended, and the ticks that came meanwhile start it once.
 TEST_F(AutorunWindows, ATickDuringADownloadStartsItsStepOnceTheDownloadHasEnded) {
   QList<AnalysisChildRequest> children;
-  int childrenWithinWork = 0;
+  int childrenWithinTheDownload = 0;
+  bool downloading = false;
   autorun::setAnalysisChild([&](const AnalysisChildRequest& r) {
     children << r;
-    if (work::running()) ++childrenWithinWork;
+    if (downloading) ++childrenWithinTheDownload;
     return ChildOutcome::Ended;  // writes nothing: the race is given up
   });
   RP7200* r = startOnToday();
@@ -185,17 +186,19 @@ TEST_F(AutorunWindows, ATickDuringADownloadStartsItsStepOnceTheDownloadHasEnded)
   qsizetype childrenDuringTheDownload = -1;
   {
     const WorkScope download;  // the download, from its first step to its last
+    downloading = true;
     // Eleven ticks come while it lets events through: the tick gate opens twice.
     QTimer::singleShot(0, r->Timer(1), [r] {
       for (int i = 0; i < 11; ++i) QMetaObject::invokeMethod(r->Timer(1), "timeout");
     });
     pauser::pause(1000);
     childrenDuringTheDownload = children.size();
+    downloading = false;
   }
   EXPECT_EQ(childrenDuringTheDownload, 0);
   QCoreApplication::processEvents();  // the event loop turns after the download
   ASSERT_EQ(children.size(), 1);
-  EXPECT_EQ(childrenWithinWork, 0);
+  EXPECT_EQ(childrenWithinTheDownload, 0);
   EXPECT_EQ(children[0].race, 1);
   EXPECT_EQ(r->MSHFG(0)->item(26, 3)->text(), QStringLiteral("*****"));
   EXPECT_EQ(r->MSHFG(0)->item(26, 4)->text(), QString());

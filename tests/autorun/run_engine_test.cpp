@@ -69,8 +69,15 @@ TEST_F(Engine, StopOrEndPressedDuringAPurchaseTakeEffectAfterIt) {
     setup().Option1 = 1;  // purchase mode
     at(9, 50);
     bool runningAfterThePress = false;
+    QString stateBeforeThePress;  // what the runner holds as the press takes effect
+    QString stakeBeforeThePress;
     autorun::setTicketBuyer([&](const TicketOrders& o) {
       const WorkScope waiting;  // the purchase waits for the service's answer
+      // Asked for just before the press, so it looks just before the press takes effect.
+      work::afterWork([&] {
+        stateBeforeThePress = raceState(0, 1);
+        stakeBeforeThePress = venue(0).TRuison;
+      });
       if (end) RunnerEndPressed();
       else RunnerStopPressed();
       runningAfterThePress = runner().loaded && runner().timerOn[1];
@@ -78,11 +85,11 @@ TEST_F(Engine, StopOrEndPressedDuringAPurchaseTakeEffectAfterIt) {
       return PurchaseReport{PurchaseOutcome::Bought, QString()};
     });
     ticks(1, 10);
+    QCoreApplication::processEvents();  // the event loop turns after the step
     ASSERT_EQ(orders.size(), 1) << end;
     EXPECT_TRUE(runningAfterThePress) << end;
-    EXPECT_EQ(raceState(0, 1), QStringLiteral("1")) << end;  // bought and booked
-    EXPECT_NE(venue(0).TRuison, QStringLiteral("0")) << end;  // its stake
-    QCoreApplication::processEvents();  // the event loop turns after the step
+    EXPECT_EQ(stateBeforeThePress, QStringLiteral("1")) << end;  // bought and booked
+    EXPECT_NE(stakeBeforeThePress, QStringLiteral("0")) << end;  // its stake
     if (end) {
       EXPECT_FALSE(runner().loaded);
     } else {

@@ -10,7 +10,7 @@
 
 #include <QCoreApplication>
 
-#include "betting/betting_busy.h"
+#include "betting/betting_exchange_guard.h"
 #include "betting/deposit.h"
 #include "betting/gui/purchase_window.h"
 #include "betting/standin_fixture.h"
@@ -528,7 +528,7 @@ TEST_F(StandinRun, ARacePurchaseDueWhileAnotherRunsWaitsForItAndIsBookedOnce) {
     startBuying();
     liveOptions().P_Opt2 = policy;
     {
-      const BettingBusyScope planner;  // the user's purchase waits for its page
+      const BettingExchangeGuard planner;  // the user's purchase waits for its page
       ticks(1, 10);
       EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations);
       EXPECT_TRUE(table(0).text(kStakeRow, 3).isEmpty());

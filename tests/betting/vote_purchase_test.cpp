@@ -5,7 +5,7 @@
 
 #include "support/qt_printers.h"
 
-#include "betting/betting_busy.h"
+#include "betting/betting_exchange_guard.h"
 #include "betting/deposit.h"
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
@@ -266,7 +266,7 @@ TEST_F(VotePurchase, NoOrderAndABusyClientMakeNoRequest) {
 
   orderOne();
   {
-    BettingBusyScope other;  // a purchase or deposit that waits for a page
+    BettingExchangeGuard other;  // a purchase or deposit that waits for a page
     purchaseResults().PurchaseResult = -1;
     BetAutos();
     EXPECT_EQ(purchaseResults().PurchaseResult, 0);

@@ -15,7 +15,7 @@
 #include <QFileInfo>
 
 
-#include "betting/betting_busy.h"
+#include "betting/betting_exchange_guard.h"
 #include "betting/deposit.h"
 #include "betting/gui/purchase_window.h"
 #include "betting/purchase_window.h"
@@ -363,10 +363,10 @@ TEST_F(PurchasePanel, APurchaseRefusedWhileAnotherRunsIsSaid) {
   {
     // Another purchase or deposit takes the busy flag after the button looked (while the
     // question is open, say): the purchase itself is refused.
-    race.Sources.bettingBusy = [] { return false; };
-    const BettingBusyScope other;  // a purchase or deposit waiting for its page
+    race.Sources.bettingExchangeRunning = [] { return false; };
+    const BettingExchangeGuard other;  // a purchase or deposit waiting for its page
     quinella.ImageClick(0);
-    race.Sources.bettingBusy = nullptr;
+    race.Sources.bettingExchangeRunning = nullptr;
   }
   EXPECT_EQ(messages.texts(), (QStringList{"選択された買い目が購入されます。\r\nよろしいですか？",
                                            "他の購入または入金を実行中のため、購入できませんでした。"}));
@@ -375,7 +375,7 @@ TEST_F(PurchasePanel, APurchaseRefusedWhileAnotherRunsIsSaid) {
   messages.clear();
   race.Betting = true;
   {
-    const BettingBusyScope other;
+    const BettingExchangeGuard other;
     quinella.ImageClick(0);
   }
   EXPECT_EQ(messages.texts(), QStringList{"他の購入または入金を実行中のため、購入できませんでした。"});
@@ -387,7 +387,7 @@ TEST_F(PurchasePanel, APurchaseRefusedWhileAnotherRunsIsSaid) {
 // The deposit dialog open with nothing running holds the buy button as any shown betting
 // window does, and the button says so truly: no other purchase or deposit runs.
 TEST_F(PurchasePanel, TheDepositDialogOpenHoldsAPurchaseAndSaysSo) {
-  race.Sources.bettingBusy = nullptr;  // the betting client's own flag, as in the program
+  race.Sources.bettingExchangeRunning = nullptr;  // the betting client's own flag, as in the program
   race.Sources.bettingWindowVisible = [] {
     const QWidget* w = forms::loaded(QStringLiteral("IPAT_D"));
     return w && w->isVisible();
@@ -415,7 +415,7 @@ TEST_F(PurchasePanel, TheDepositDialogOpenHoldsAPurchaseAndSaysSo) {
   // A deposit under way: another purchase or deposit runs.
   messages.clear();
   {
-    const BettingBusyScope deposit;
+    const BettingExchangeGuard deposit;
     quinella.ImageClick(0);
   }
   EXPECT_EQ(messages.texts(), QStringList{"他の購入または入金を実行中のため、購入できませんでした。"});

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -135,4 +136,77 @@ TEST_F(PurchaseWindows, AWindowClosedWhileItsPurchaseWaitsClosesAfterThePurchase
   QCoreApplication::processEvents();  // the close asked for, now that the purchase is done
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
+}
+
+namespace {
+
+// The activation and focus events that reach a window and its principal box.
+class HeardByWindow : public QObject {
+ public:
+  explicit HeardByWindow(PlannerWindow& w) {
+    w.installEventFilter(this);
+    w.T_Tousi(0)->installEventFilter(this);
+  }
+  bool listening = false;
+  QList<QEvent::Type> events;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::WindowActivate:
+      case QEvent::WindowDeactivate:
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        if (listening) events << event->type();
+        break;
+      default: break;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+// During a planner's purchase the window system activates another planner window (a click on
+// its frame) and leaves it again, its principal box holding a text that its focus-out check
+// would refuse: no activation or focus-out handler of that window runs during the purchase,
+// no message is shown, and the box keeps its text.
+TEST_F(PurchaseWindows, AnotherPlannerActivatedDuringAPurchaseHearsNothingOfItMeanwhile) {
+  quinella.Setup();
+  AddRow(quinella, "03-07", 3, 7, 10.0f);
+  quinella.ComputeAccountStakes();
+  quinella.ShowAccountRows();
+  bracket.Setup();
+  PlannerWindow buyer(quinella);
+  PlannerWindow other(bracket);
+  buyer.show();
+  other.show();
+  WindowSystemActivates(&other);
+  other.T_Tousi(0)->setFocus();  // the box the user last typed in, in the other window
+  WindowSystemActivates(&buyer);
+  other.T_Tousi(0)->setText(QStringLiteral("12a"));  // pasted: its check would refuse it
+  ASSERT_TRUE(messages.shown().isEmpty());
+  HeardByWindow heard(other);
+
+  int shownDuringThePurchase = -1;
+  QString boxDuringThePurchase;
+  standin.setKeeper([&](const standin::Ledger&) {
+    heard.listening = true;
+    WindowSystemActivates(&other);  // a click on its frame
+    WindowSystemActivates(&buyer);  // and back: the other window's box is left
+    heard.listening = false;
+    shownDuringThePurchase = static_cast<int>(messages.shown().size());
+    boxDuringThePurchase = other.T_Tousi(0)->text();
+    return true;
+  });
+  messages.answer(MsgAnswer::Yes);
+  test::UserClicks(buyer.Image(0));  // 購入
+  ASSERT_EQ(standin.votes().size(), 1);
+  EXPECT_TRUE(heard.events.isEmpty()) << heard.events.size();
+  EXPECT_EQ(shownDuringThePurchase, 1);  // the purchase's own question only
+  EXPECT_EQ(boxDuringThePurchase, QStringLiteral("12a"));
+  // Nothing stood otherwise once the purchase was over: nothing is told then either.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(other.T_Tousi(0)->text(), QStringLiteral("12a"));
+  for (const MessageRequest& r : messages.shown()) EXPECT_NE(r.text, QStringLiteral("数値のみ入力可能です。"));
 }

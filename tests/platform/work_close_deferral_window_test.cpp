@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "platform/gui/work_close_deferral.h"
 #include "platform/work_scope.h"
 #include "support/user_input.h"
 #include "support/while_dialog_open.h"
@@ -57,6 +58,31 @@ TEST(WorkCloseDeferral, TheUsersCloseDuringWorkIsCarriedOutOnceAfterIt) {
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(work::waitingAfterWork(), 0);
+}
+
+// The caption of a window whose close waits says so, until its close is carried out; a window
+// that answers its own close during work (the main window asks for the program's end) is
+// handed the close.
+TEST(WorkCloseDeferral, AWindowWhoseCloseWaitsSaysSoInItsCaption) {
+  QWidget kept;  // hidden on close, not deleted
+  kept.setWindowTitle(QStringLiteral("馬連買い目"));
+  kept.show();
+  int answered = 0;
+  CountingWindow answering;
+  answering.closes = &answered;
+  AnswersCloseDuringWork(&answering);
+  answering.setAttribute(Qt::WA_DeleteOnClose, false);
+  {
+    const WorkScope work;
+    UserClosesWindow(&kept);
+    EXPECT_EQ(kept.windowTitle(), kClosesAfterWork + QStringLiteral("   馬連買い目"));
+    EXPECT_TRUE(kept.isVisible());
+    UserClosesWindow(&answering);
+    EXPECT_EQ(answered, 1);
+  }
+  runPostedEvents();
+  EXPECT_FALSE(kept.isVisible());
+  EXPECT_EQ(kept.windowTitle(), QStringLiteral("馬連買い目"));
 }
 
 TEST(WorkCloseDeferral, WithoutWorkOrFromCodeAWindowClosesAtOnce) {

@@ -261,4 +261,52 @@ TEST(WorkInputGuard, AWaitCursorShowsWhileWorkRuns) {
   EXPECT_EQ(w.button->cursor().shape(), Qt::ArrowCursor);
 }
 
+// The wait cursor shows over every control of a waiting window, a text box with its own text
+// cursor and one the work makes read-only (which sets its cursor anew) included; each has its
+// own back once the work has ended.
+TEST(WorkInputGuard, TheWaitCursorShowsOverTextBoxesToo) {
+  QCoreApplication::processEvents();
+  Window w;
+  auto* readOnly = new QLineEdit(&w.window);
+  w.window.layout()->addWidget(readOnly);
+  readOnly->show();
+  ASSERT_EQ(w.box->cursor().shape(), Qt::IBeamCursor);
+  {
+    const WorkScope work;
+    EXPECT_EQ(w.box->cursor().shape(), Qt::WaitCursor);
+    readOnly->setReadOnly(true);
+    EXPECT_EQ(readOnly->cursor().shape(), Qt::WaitCursor);
+    auto* shownDuringWork = new QLineEdit(&w.window);  // a box the work shows
+    w.window.layout()->addWidget(shownDuringWork);
+    shownDuringWork->show();
+    EXPECT_EQ(shownDuringWork->cursor().shape(), Qt::WaitCursor);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.box->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(readOnly->cursor().shape(), Qt::ArrowCursor);  // as the box set it
+  EXPECT_EQ(w.window.cursor().shape(), Qt::ArrowCursor);
+}
+
+// A control that serves the work shows the normal cursor only while it can take the click:
+// while a modal dialog of the work is open the platform gives it none, and it waits as the
+// rest does.
+TEST(WorkInputGuard, AServingControlWaitsWhileAModalDialogOfTheWorkIsOpen) {
+  QCoreApplication::processEvents();
+  Window w;
+  QPushButton cancel(QStringLiteral("キャンセル"), &w.window);
+  ServeRunningWork(&cancel);
+  w.window.layout()->addWidget(&cancel);
+  const WorkScope work;
+  EXPECT_EQ(cancel.cursor().shape(), Qt::ArrowCursor);
+  {
+    Dialog d;  // the work's question
+    d.dialog.setModal(true);
+    d.dialog.show();
+    EXPECT_EQ(cancel.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(d.ok->cursor().shape(), Qt::ArrowCursor);
+    d.dialog.hide();
+  }
+  EXPECT_EQ(cancel.cursor().shape(), Qt::ArrowCursor);
+}
+
 }  // namespace

@@ -12,11 +12,13 @@
 #include "shell_window_fixture.h"
 #include "autorun/analysis_child.h"
 #include "autorun/autorun_session.h"
+#include "betting/betting_exchange.h"
 #include "betting/deposit.h"
 #include "handover/purchase_journal.h"
 #include "platform/app_paths.h"
+#include "platform/step_after_work.h"
 #include "platform/work_scope.h"
-#include "shell/gui/busy_scope.h"
+#include "run/busy_span.h"
 #include "support/user_input.h"
 #include "views/trio_purchase.h"
 #include "views/trio_purchase_tab.h"
@@ -121,6 +123,57 @@ TEST_F(EndWaitsForWork, ADepositAsTheMainWindowClosesIsRecordedAsTheServiceDidIt
   EXPECT_TRUE(programEndsInEventLoop());
 }
 
+// The user closes the main window during a download, and a timer's step comes later in the
+// same download: the program ends once the download is done, and the step never runs.
+TEST_F(EndWaitsForWork, AStepAskedAfterTheMainWindowsCloseNeverRuns) {
+  bool stepRan = false;
+  StepAfterWork tick;
+  {
+    const WorkScope download;
+    test::UserClosesWindow(main);
+    tick.run([&] { stepRan = true; });
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(programEndsInEventLoop());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(stepRan);
+}
+
+// With the service silent a purchase waits for its answer a long time (three tries); the
+// main window closed meanwhile says at once, in its caption, that the program ends after the
+// work, and says it for as long as the purchase waits.
+TEST_F(EndWaitsForWork, AnEndAskedDuringASilentPurchaseIsSaidWhileThePurchaseWaits) {
+  BettingExchange::setDefaultTimeoutMs(200);
+  standin.setLateMs(5000);
+  standin.failAt(standin::Step::Top, standin::Fault::Late);
+  ChosenRace race;
+  race.dateKey = kToday;
+  race.venueCode = 5;
+  race.venueText = QStringLiteral("東京(3回12日)");
+  race.raceNumber = 11;
+  TrioPendingBets pending;
+  TrioPurchaseList bought;
+  TrioPurchaseTabState tab;
+  pending.add({QStringLiteral("1"), QStringLiteral("05-12-03"), QStringLiteral("123.4"), QStringLiteral("100")});
+  RefreshTrioPurchaseTab(tab, pending, bought, {});
+  const QString ending = QStringLiteral("作業の終了後にプログラムを終了します");
+  bool closed = false;
+  bool saidAtOnce = false;
+  bool saidLater = false;
+  QTimer::singleShot(50, main, [&] {
+    test::UserClosesWindow(main);
+    closed = true;
+    saidAtOnce = main->windowTitle().contains(ending) && work::running();
+  });
+  QTimer::singleShot(350, main, [&] { saidLater = main->windowTitle().contains(ending) && work::running(); });
+  BuyTrioPendingBets(tab, pending, bought, race);
+  ASSERT_TRUE(closed);
+  EXPECT_TRUE(saidAtOnce) << main->windowTitle().toStdString();
+  EXPECT_TRUE(saidLater) << main->windowTitle().toStdString();
+  EXPECT_TRUE(standin.votes().isEmpty());
+  EXPECT_TRUE(programEndsInEventLoop());
+}
+
 // EXIT clicked while work lets events through (a download's pumping) asks for the end: the
 // work goes on to its end, and the program ends then.
 TEST_F(EndWaitsForWork, ExitClickedDuringWorkEndsTheProgramWhenTheWorkEnds) {
@@ -172,7 +225,8 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringTheAnalysisChildIsCarriedOutWhenItEndsNo
 
   // The user goes on (the end's loop is left); a race choice later ends nothing.
   runState().programEnding = false;
-  { const BusyScope raceChoice; }
+  { const BusySpan raceChoice; }
+  QCoreApplication::processEvents();
   EXPECT_FALSE(runState().exitRequested);
   EXPECT_FALSE(runState().programEnding);
 }
@@ -182,7 +236,7 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringTheAnalysisChildIsCarriedOutWhenItEndsNo
 TEST_F(EndWaitsForWork, TheBusyFlagNestsAndTheEndWaitsForTheOuterSpan) {
   autorun::setChildExecutable(QStringLiteral("/bin/true"));
   {
-    const BusyScope raceChoice;
+    const BusySpan raceChoice;
     EXPECT_EQ(RunAnalysisChild({3, 1, 11, QStringLiteral("20240525")}), ChildOutcome::Ended);
     EXPECT_TRUE(runState().busyFlag);
     EndProgram();
@@ -190,6 +244,5 @@ TEST_F(EndWaitsForWork, TheBusyFlagNestsAndTheEndWaitsForTheOuterSpan) {
     EXPECT_FALSE(runState().programEnding);
   }
   EXPECT_FALSE(runState().busyFlag);
-  EXPECT_TRUE(runState().programEnding);
-  programEndsInEventLoop();  // the end was asked outside an event loop: the loops start afresh
+  EXPECT_TRUE(programEndsInEventLoop());
 }

@@ -280,7 +280,7 @@ TEST_F(PictureMenu, BusyRefusesEveryClickAndTheEndWaitsForRunningWork) {
   runState().busyFlag = false;
 
   // EXIT during the calendar download (which lets events through) ends the program only
-  // once the download and its refresh are done.
+  // once the download and its refresh are done, from the event loop after the action.
   bool requestedDuringDownload = false;
   onDownload = [&](int, const QString&) {
     Image1_Click(main, 15);
@@ -288,12 +288,14 @@ TEST_F(PictureMenu, BusyRefusesEveryClickAndTheEndWaitsForRunningWork) {
   };
   Image1_Click(main, 14);
   EXPECT_TRUE(requestedDuringDownload);
-  EXPECT_FALSE(runState().exitRequested);  // carried out when the action ended
-  EXPECT_EQ(main.List1->count(), 2);       // the refresh after the download ran
-  // The end asked the application to leave its event loop; run one so that the later tests
-  // of this process get working event loops again.
+  EXPECT_FALSE(runState().programEnding);
+  EXPECT_EQ(main.List1->count(), 2);  // the refresh after the download ran
+  // The end asks the application to leave its event loop: one runs here, so that the later
+  // tests of this process get working event loops again.
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
+  EXPECT_TRUE(runState().programEnding);
+  EXPECT_FALSE(runState().exitRequested);
 }
 
 TEST_F(PictureMenu, AutomaticPurchaseListsTheDatesLikeTheMainWindow) {

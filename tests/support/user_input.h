@@ -5,6 +5,7 @@
 // widget's slots.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
@@ -82,6 +83,15 @@ inline void UserClosesWindow(QWidget* window) {
   QCloseEvent close;
   qt_sendSpontaneousEvent(window->windowHandle() ? static_cast<QObject*>(window->windowHandle()) : window,
                           &close);
+}
+
+// The window system activates the window (a click on its frame, Alt+Tab), moving the keyboard
+// focus to the window's own focus control: the platform queues it, and the event loop turns
+// until Qt has taken it.
+inline void WindowSystemActivates(QWidget* window) {
+  window->activateWindow();
+  const QDeadlineTimer deadline(2000);
+  while (QApplication::activeWindow() != window && !deadline.hasExpired()) QCoreApplication::processEvents();
 }
 
 }  // namespace bv::test

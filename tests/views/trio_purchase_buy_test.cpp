@@ -2,7 +2,7 @@
 // fixture's race day, Sunday 2026-05-10): the race-day rule, the orders, the receipt in
 // the labels, the move without a purchase, failures, and the save after a purchase.
 #include "../betting/standin_fixture.h"
-#include "betting/betting_busy.h"
+#include "betting/betting_exchange_guard.h"
 #include "betting/deposit.h"
 #include "handover/purchase_journal.h"
 #include "platform/app_paths.h"
@@ -159,7 +159,7 @@ TEST_F(TrioPurchaseBuyTest, BetsAboveTheBalanceStayPendingAndAreBoughtAfterADepo
 
 TEST_F(TrioPurchaseBuyTest, APurchaseRefusedWhileAnotherRunsKeepsThePendingBets) {
   {
-    const BettingBusyScope other;
+    const BettingExchangeGuard other;
     EXPECT_FALSE(BuyTrioPendingBets(tab, pending, bought, race));
   }
   EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("他の購入または入金を実行中のため、購入できませんでした。")});

@@ -7,6 +7,7 @@
 #include "kit/gui/design_font.h"
 #include "kit/gui/wheel_guard.h"
 #include "platform/gui/application_event_filter.h"
+#include "platform/gui/work_activation_deferral.h"
 #include "platform/gui/work_close_deferral.h"
 #include "platform/gui/work_input_guard.h"
 
@@ -49,6 +50,7 @@ void InstallInputRules() {
   ApplicationFilterOnce<UnfocusedWheelGuard>();
   InstallWorkInputGuard();
   InstallWorkCloseDeferral();
+  InstallWorkActivationDeferral();
 }
 
 }  // namespace bv

@@ -100,7 +100,9 @@ class PlannerWindow : public QWidget {
   QLabel* pressed_ = nullptr;  // the label a drag started from
   bool validating_ = false;
   bool drawing_ = false;
-  int handling_ = 0;                   // depth of the window's own handlers running
+  // The window's own re-entry guard: the depth of its own handlers running (HandlerScope); its
+  // activation handler does not run inside them.
+  int ownHandlerReentry_ = 0;
   bool deactivatedInHandler_ = false;  // a handler's message box (or purchase) took the focus
   friend class HandlerScope;
 };

@@ -39,9 +39,9 @@ const char* const kAccountCells[] = {"L_Kaime", "L_Kbn",   "L_Odds1", "L_Odds2",
 // deleted meanwhile, the handler touches it no more (alive()).
 class HandlerScope {
  public:
-  explicit HandlerScope(PlannerWindow& w) : w_(&w) { ++w.handling_; }
+  explicit HandlerScope(PlannerWindow& w) : w_(&w) { ++w.ownHandlerReentry_; }
   ~HandlerScope() {
-    if (w_) --w_->handling_;
+    if (w_) --w_->ownHandlerReentry_;
   }
   HandlerScope(const HandlerScope&) = delete;
   HandlerScope& operator=(const HandlerScope&) = delete;
@@ -52,7 +52,7 @@ class HandlerScope {
 };
 
 bool PlannerWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowDeactivate && handling_ > 0) deactivatedInHandler_ = true;
+  if (e->type() == QEvent::WindowDeactivate && ownHandlerReentry_ > 0) deactivatedInHandler_ = true;
   if (e->type() == QEvent::WindowActivate) {
     if (deactivatedInHandler_) {
       deactivatedInHandler_ = false;
@@ -64,7 +64,7 @@ bool PlannerWindow::event(QEvent* e) {
 }
 
 void PlannerWindow::activate() {
-  if (handling_ > 0) return;
+  if (ownHandlerReentry_ > 0) return;
   HandlerScope scope(*this);
   model_.Activate();
   Redraw();

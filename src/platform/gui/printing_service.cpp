@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/program_module.h"
+#include "platform/work_scope.h"
 
 namespace bv::printing {
 
@@ -22,9 +23,9 @@ PagePrinter* pagePrinter() {
   return module.object;
 }
 
-// Makes the page under the wait cursor; the messages come after it.
+// Makes the page as work (under the work's wait cursor); the messages come after it.
 PrintedPage printPage(const QPixmap& image, const QString& windowName) {
-  const WaitCursor wait;
+  const WorkScope work;
   PagePrinter* printer = pagePrinter();
   if (!printer) return {};
   const PrintSettings& s = settings();
@@ -40,9 +41,6 @@ PrintedPage printPage(const QPixmap& image, const QString& windowName) {
 }
 
 }  // namespace
-
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 void setFilesOnly(bool on) { g_filesOnly = on; }
 bool filesOnly() { return g_filesOnly; }

@@ -26,15 +26,6 @@ PrintResult PrintImage(const QPixmap& image, const QString& windowName);
 // Prints the client area of the window as drawn on the screen on one page.
 PrintResult PrintWindowImage(QWidget* window, const QString& windowName);
 
-// The wait cursor for as long as it lives (while a print is made).
-class WaitCursor {
- public:
-  WaitCursor();
-  ~WaitCursor();
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 // Pages go to PDF files even when a printer is installed (the tests, which never reach a
 // printer).
 void setFilesOnly(bool on);

@@ -10,11 +10,16 @@
 
 namespace bv {
 
+const QString kClosesAfterWork = QStringLiteral("作業の終了後に閉じます");
+
 namespace {
 
-// Set on a window whose close waits for the work's end, so that a second click on its close
-// box asks for no second close.
+// Set on a window whose close waits for the work's end (to its caption before the note), so
+// that a second click on its close box asks for no second close.
 constexpr char kCloseWaits[] = "bvCloseWaitsForWork";
+constexpr char kAnswersClose[] = "bvAnswersCloseDuringWork";
+
+QString notedCaption(const QString& caption) { return kClosesAfterWork + QStringLiteral("   ") + caption; }
 
 class WorkCloseDeferral : public ApplicationEventFilter {
  public:
@@ -22,13 +27,20 @@ class WorkCloseDeferral : public ApplicationEventFilter {
     if (event->type() != QEvent::Close || !event->spontaneous() || !work::running()) return false;
     auto* window = qobject_cast<QWidget*>(watched);
     // The platform's window hands its close on to its widget, judged there.
-    if (!window || !window->isWindow() || TakesInputDuringWork(window)) return false;
+    if (!window || !window->isWindow() || TakesInputDuringWork(window) ||
+        window->property(kAnswersClose).toBool())
+      return false;
     event->ignore();
-    if (!window->property(kCloseWaits).toBool()) {
-      window->setProperty(kCloseWaits, true);
+    if (!window->property(kCloseWaits).isValid()) {
+      const QString caption = window->windowTitle();
+      window->setProperty(kCloseWaits, caption);
+      window->setWindowTitle(notedCaption(caption));
       work::afterWork([target = QPointer<QWidget>(window)] {
         if (!target) return;
+        const QString caption = target->property(kCloseWaits).toString();
         target->setProperty(kCloseWaits, QVariant());
+        // The caption the window had, unless the work gave it another meanwhile.
+        if (target->windowTitle() == notedCaption(caption)) target->setWindowTitle(caption);
         target->close();
       });
     }
@@ -39,5 +51,7 @@ class WorkCloseDeferral : public ApplicationEventFilter {
 }  // namespace
 
 void InstallWorkCloseDeferral() { ApplicationFilterOnce<WorkCloseDeferral>(); }
+
+void AnswersCloseDuringWork(QWidget* window) { window->setProperty(kAnswersClose, true); }
 
 }  // namespace bv

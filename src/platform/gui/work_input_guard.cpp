@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "platform/gui/application_event_filter.h"
@@ -115,23 +116,54 @@ bool clearsOnly(const QEvent* event) {
   return e->commitString().isEmpty() && e->preeditString().isEmpty() && e->attributes().isEmpty();
 }
 
-// The wait cursor over the program's windows while work runs. The work's own dialogs and
-// the controls that serve it keep the normal cursor. It goes when the event loop comes
-// back with no work running, so that the steps of one piece of work, each letting events
-// through in turn, show one wait cursor throughout.
+// The wait cursor over the program's windows while work runs, over every control in them
+// (a box's own text cursor included). The work's own dialogs and the controls that serve it
+// keep the normal cursor, those controls only while no modal dialog of the work is open (the
+// platform gives them no click then). It goes when the event loop comes back with no work
+// running, so that work made of several steps, each letting events through in turn, shows
+// one wait cursor throughout.
 class WaitCursor {
  public:
   void show() {
     if (shown_) return;
     shown_ = true;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible()) cover(w);
+      if (w->isVisible()) coverWindow(w);
     }
   }
 
-  // A window shown while the cursor waits: a dialog of the work keeps the normal cursor.
-  void windowShown(QWidget* w) {
-    if (shown_ && w->isWindow() && w->windowModality() == Qt::NonModal && !isPopup(w)) cover(w);
+  // A widget shown while the cursor waits: a window that is not a dialog of the work, or a
+  // control in a waiting window, takes the wait cursor; a modal dialog of the work keeps the
+  // normal cursor and takes it from the controls that serve the work.
+  void shown(QWidget* w) {
+    if (!shown_) return;
+    if (!w->isWindow()) {
+      if (covers(w->window())) coverControls(w);
+    } else if (w->windowModality() != Qt::NonModal) {
+      if (w != modalBeforeWork().data()) modalOfWorkShown(w);
+    } else if (!isPopup(w)) {
+      coverWindow(w);
+    }
+  }
+
+  void hidden(QWidget* w) {
+    if (!shown_ || !w->isWindow()) return;
+    std::erase_if(modals_, [w](const QPointer<QWidget>& m) { return m.isNull() || m.data() == w; });
+    if (modals_.empty()) uncoverServing();
+  }
+
+  // A control that sets a cursor of its own while the cursor waits (a box made read-only)
+  // keeps the wait cursor, and has its own back when the work ends.
+  void cursorChanged(QWidget* w) {
+    if (!shown_ || setting_ || !w->testAttribute(Qt::WA_SetCursor) || w->isWindow() || !covers(w->window()) ||
+        servesWork(w))
+      return;
+    if (Covered* c = find(covered_, w)) {
+      c->cursor = w->cursor();
+      setWait(w);
+    } else {
+      cover(w, true);
+    }
   }
 
   // The work's end: the cursor goes once the event loop turns with no work.
@@ -144,40 +176,97 @@ class WaitCursor {
     });
   }
 
+  void serve(QWidget* control) { serving_.emplace_back(control); }
+
  private:
   struct Covered {
-    QPointer<QWidget> window;
-    bool ownCursor = false;
+    QPointer<QWidget> widget;
+    bool ownCursor = false;  // its cursor comes back at the end, else it is unset
     QCursor cursor;
   };
+
+  static Covered* find(std::vector<Covered>& covered, const QWidget* w) {
+    const auto it = std::find_if(covered.begin(), covered.end(), [w](const Covered& c) { return c.widget == w; });
+    return it == covered.end() ? nullptr : &*it;
+  }
 
   static bool isPopup(const QWidget* w) {
     const Qt::WindowType type = w->windowType();
     return type == Qt::Popup || type == Qt::ToolTip;
   }
 
-  void cover(QWidget* w) {
-    for (const Covered& c : covered_) {
-      if (c.window == w) return;
-    }
-    // A window's own cursor other than the arrow comes back; else the window's is unset.
-    covered_.push_back({w, w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() != Qt::ArrowCursor, w->cursor()});
+  bool covers(const QWidget* window) { return find(covered_, window) != nullptr; }
+
+  void setWait(QWidget* w) {
+    setting_ = true;
     w->setCursor(Qt::WaitCursor);
+    setting_ = false;
+  }
+
+  void cover(QWidget* w, bool ownCursor) {
+    covered_.push_back({w, ownCursor, w->cursor()});
+    setWait(w);
+  }
+
+  void coverWindow(QWidget* window) {
+    if (covers(window)) return;
+    // A window's own cursor other than the arrow comes back; else the window's is unset.
+    cover(window, window->testAttribute(Qt::WA_SetCursor) && window->cursor().shape() != Qt::ArrowCursor);
+    coverControls(window);
+  }
+
+  // The controls inside `w`, in its window (a dialog made its child is a window of its own),
+  // that show a cursor of their own.
+  void coverControls(QWidget* w) {
+    const QWidget* window = w->window();
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (!c->testAttribute(Qt::WA_SetCursor) || c->window() != window || servesWork(c)) continue;
+      if (!find(covered_, c)) cover(c, true);
+    }
+  }
+
+  void modalOfWorkShown(QWidget* modal) {
+    modals_.emplace_back(modal);
+    for (const QPointer<QWidget>& control : serving_) {
+      if (control && control->window() != modal && !find(servingCovered_, control)) {
+        servingCovered_.push_back({control, true, control->cursor()});
+        setWait(control);
+      }
+    }
+  }
+
+  static void restore(std::vector<Covered>& covered) {
+    for (const Covered& c : covered) {
+      if (!c.widget) continue;
+      if (c.ownCursor) c.widget->setCursor(c.cursor);
+      else c.widget->unsetCursor();
+    }
+    covered.clear();
+  }
+
+  void uncoverServing() {
+    setting_ = true;
+    restore(servingCovered_);
+    setting_ = false;
   }
 
   void hide() {
     shown_ = false;
-    for (const Covered& c : covered_) {
-      if (!c.window) continue;
-      if (c.ownCursor) c.window->setCursor(c.cursor);
-      else c.window->unsetCursor();
-    }
-    covered_.clear();
+    setting_ = true;
+    restore(servingCovered_);
+    restore(covered_);
+    setting_ = false;
+    modals_.clear();
+    std::erase_if(serving_, [](const QPointer<QWidget>& p) { return p.isNull(); });
   }
 
   bool shown_ = false;
   bool endPosted_ = false;
+  bool setting_ = false;  // the cursor is being set here, not by the control
   std::vector<Covered> covered_;
+  std::vector<QPointer<QWidget>> serving_;  // the controls that serve the work
+  std::vector<QPointer<QWidget>> modals_;   // the work's modal dialogs shown
+  std::vector<Covered> servingCovered_;     // serving controls behind a modal dialog of the work
 };
 
 WaitCursor& waitCursor() {
@@ -194,9 +283,13 @@ void noteWork(bool started) {
 class WorkInputGuard : public ApplicationEventFilter {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-      waitCursor().windowShown(static_cast<QWidget*>(watched));
-      return false;
+    if (watched->isWidgetType()) {
+      switch (event->type()) {
+        case QEvent::Show: waitCursor().shown(static_cast<QWidget*>(watched)); return false;
+        case QEvent::Hide: waitCursor().hidden(static_cast<QWidget*>(watched)); return false;
+        case QEvent::CursorChange: waitCursor().cursorChanged(static_cast<QWidget*>(watched)); return false;
+        default: break;
+      }
     }
     if (!work::running() || !isUserInput(event)) return false;
     if (watched->isWindowType()) {
@@ -225,6 +318,7 @@ void InstallWorkInputGuard() {
 
 void ServeRunningWork(QWidget* control) {
   control->setProperty(kServesWork, true);
+  waitCursor().serve(control);
   // The wait cursor over its window stops at it: it takes the user's input.
   if (!control->testAttribute(Qt::WA_SetCursor)) control->setCursor(Qt::ArrowCursor);
 }

@@ -11,9 +11,11 @@
 // orders) is replaced under it. A press is judged by the widget under it as it comes to its
 // window, so a dropped press moves no keyboard focus either (no box's focus-out check runs
 // during the work); a box whose input method's text is dropped shows no uncommitted text.
-// The user sees that the program works: a wait cursor over its windows while work runs,
-// the work's own dialogs and the controls that serve it keeping the normal cursor; it goes
-// once the event loop turns with no work running. A modal dialog open before the work began (the print
+// The user sees that the program works: a wait cursor over its windows and every control in
+// them (a text box's own cursor included) while work runs, the work's own dialogs and the
+// controls that serve it keeping the normal cursor (those controls only while no modal
+// dialog of the work is open: the platform gives them no click then); it goes once the event
+// loop turns with no work running. A modal dialog open before the work began (the print
 // selection whose print is running) takes no input until the work has ended. The guard is
 // installed once for the application (kit/gui/application_setup.h) and serves every loop
 // that lets events through, whichever layer runs it.
@@ -25,7 +27,7 @@ namespace bv {
 void InstallWorkInputGuard();
 // The control (with everything inside it) takes the user's input while work runs: it is
 // part of the work itself, such as the progress window's cancel button. It shows the normal
-// cursor over a waiting window.
+// cursor over a waiting window, unless a modal dialog of the work is open.
 void ServeRunningWork(QWidget* control);
 // Whether the widget takes the user's input while work runs: it lies in a modal dialog that
 // the work itself opened, or serves the work (ServeRunningWork). The rule that defers a

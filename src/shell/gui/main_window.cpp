@@ -17,6 +17,7 @@
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
+#include "platform/gui/work_close_deferral.h"
 #include "platform/gui/work_input_guard.h"
 #include "run/run_state.h"
 #include "views/payout_panel.h"
@@ -169,6 +170,8 @@ void RP1010::buildMenuFrame() {
     connect(b, &PictureButton::clicked, this, [this](int index) { Image1_Click(*this, index); });
   // EXIT takes its click while work runs: it asks for the end, carried out once the work ends.
   ServeRunningWork(Image1(15));
+  // So does the close box (closeEvent).
+  AnswersCloseDuringWork(this);
 }
 
 void RP1010::buildCalendarFrame() {
@@ -396,7 +399,8 @@ void RP1010::resizeEvent(QResizeEvent* event) {
 
 void RP1010::closeEvent(QCloseEvent* event) {
   EndProgram();
-  // While work runs the window stays until the work is done, then the program ends.
+  // While work runs the window stays until the work is done (its caption says that the
+  // program ends then), then the program ends.
   if (runState().exitRequested) event->ignore();
   else event->accept();
 }

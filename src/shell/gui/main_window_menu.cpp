@@ -1,5 +1,6 @@
-// The picture menu of the main window: one handler for every picture of Image1. A click
-// is refused while busy or while the betting service window is open; otherwise the day
+// The picture menu of the main window: one handler for every picture of Image1. EXIT asks
+// for the program's end; another click is refused while busy or while the betting service
+// window is open; otherwise, as work for the whole action, the day
 // file is checked for lines written behind the program's back (then date, venue and race
 // are selected again), the lists are disabled, the analysis windows hidden unless several
 // may be open, the picture's action runs, and the lists holding entries are enabled again.
@@ -7,6 +8,7 @@
 #include <QListWidget>
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "analysis/judgement/judgement_services.h"
@@ -162,9 +164,10 @@ void enableListsWithEntries(RP1010& main) {
   }
 }
 
-// A click that arrives while an earlier click's action runs (its downloads let events
-// through) is refused; EXIT then ends the program once that action is done.
-int g_menuDepth = 0;
+// The menu's own re-entry: an action that the running action's code starts (the rebuild of a
+// damaged day file asks for the odds button while a date is reselected) is refused. The
+// user's clicks never get here during an action: it is work, and their input is dropped.
+bool g_actionRunning = false;
 
 }  // namespace
 
@@ -178,19 +181,20 @@ QWidget* SetUpWindowAsItsButton(const QString& window) {
 }
 
 void Image1_Click(RP1010& main, int index) {
-  const QWidget* purchase = forms::loaded(QStringLiteral("IPAT_D"));
-  if ((purchase && purchase->isVisible()) || runState().busyFlag) return;
-  // While work runs (a download's pumping) only EXIT comes through, as a request for the end.
-  if (g_menuDepth > 0 || (index == 15 && work::running())) {
-    if (index == 15) EndProgram();
+  // EXIT asks for the program's end at every moment, as the main window's close box does:
+  // carried out at once, or once the work in flight has ended.
+  if (index == 15) {
+    EndProgram();
     return;
   }
-  ++g_menuDepth;
+  const QWidget* purchase = forms::loaded(QStringLiteral("IPAT_D"));
+  if ((purchase && purchase->isVisible()) || runState().busyFlag || g_actionRunning) return;
+  // The action is work as a whole, its downloads and messages included: steps, closes and
+  // the program's end asked for meanwhile wait for its end.
+  std::optional<WorkScope> work(std::in_place);
+  g_actionRunning = true;
   struct Leave {
-    ~Leave() {
-      --g_menuDepth;
-      EndProgramIfRequested();
-    }
+    ~Leave() { g_actionRunning = false; }
   } leave;
   if (!main.Timer->isActive()) main.Timer->start();
   if (!skipsChangeCheck(index)) reselectWhenDayFileChanged(main);
@@ -215,6 +219,8 @@ void Image1_Click(RP1010& main, int index) {
         break;
       case 11:
         ClearWindowTopmost(&main);
+        // The about window is no work: the automatic run's steps go on while it is open.
+        work.reset();
         ShowAboutWindow(true);
         break;
       case 12:
@@ -226,9 +232,6 @@ void Image1_Click(RP1010& main, int index) {
       case 14:
         DownloadRaceCalendar(main);
         break;
-      case 15:
-        EndProgram();
-        return;
       case 25:
         DownloadRaceResults(main);
         break;
@@ -255,7 +258,5 @@ void Image1_Click(RP1010& main, int index) {
     if (stamp != runTables().dayStore.fileStamp()) runTables().dayStore.setFileStamp(stamp);
   }
 }
-
-bool MenuActionRunning() { return g_menuDepth > 0; }
 
 }  // namespace bv

@@ -77,8 +77,8 @@ void ShowMainWindow(RP1010& main) {
 }
 
 void UpdateMainCaption(RP1010& main) {
-  main.setWindowTitle(
-      MainCaption(runState().versionNumber, clock::now(), runState().onlineStatus));
+  const RunState& rs = runState();
+  main.setWindowTitle(MainCaption(rs.versionNumber, clock::now(), rs.onlineStatus, rs.exitRequested));
 }
 
 namespace {
@@ -276,15 +276,9 @@ void M_Settei_Click(RP1010& main) { ShowInPlaceOfMainWindow(main, OptionsWindow(
 
 namespace {
 
-// Work in flight that the program's end waits for: any work scope (a purchase, a deposit,
-// a download, the automatic run's analysis child, a race's choice), the busy flag and a
-// menu action.
-bool workInFlight() {
-  return work::running() || runState().busyFlag || MenuActionRunning();
-}
-
 void endNow() {
   runState().programEnding = true;
+  work::programEnded();  // nothing waiting for the work's end runs any more
   QCoreApplication::exit(0);
 }
 
@@ -292,19 +286,15 @@ void endNow() {
 
 void EndProgram() {
   RunState& rs = runState();
-  if (workInFlight()) {
-    // Carried out once the work has ended, not at some later action.
-    const bool asked = rs.exitRequested;
+  if (work::running()) {
+    // Carried out once the work has ended, in its turn among what waits for it; said at
+    // once in the main window's caption, so that the user knows the close was taken.
+    if (rs.exitRequested) return;
     rs.exitRequested = true;
-    if (!asked) work::afterWork(EndProgramIfRequested);
+    if (auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")))) UpdateMainCaption(*main);
+    work::afterWork(EndProgram);
     return;
   }
-  endNow();
-}
-
-void EndProgramIfRequested() {
-  RunState& rs = runState();
-  if (!rs.exitRequested || workInFlight()) return;
   rs.exitRequested = false;
   endNow();
 }

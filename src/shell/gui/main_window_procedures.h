@@ -62,15 +62,12 @@ void Y_Keka_Click(RP1010& main);
 void Pre_Clear_Click(RP1010& main);
 void M_Ins_Click(RP1010& main);
 void M_Settei_Click(RP1010& main);
-// Ends the program (no window is asked); while work runs (platform/work_scope.h: a purchase
-// or deposit with its messages, a download, the automatic run's analysis child), a race is
-// loaded or analysed or a menu action runs, the end waits until that work is done and is
-// carried out then (work::afterWork, or the end of the race's choice or of the menu action).
+// Ends the program (no window is asked). While work runs (platform/work_scope.h: a date
+// loaded, a race chosen, a menu action, a download, a purchase or deposit with its messages,
+// the automatic run's step and its analysis child) the end is asked for (exitRequested, said
+// in the main window's caption) and carried out once the outermost work has ended, in its
+// turn among the tasks waiting for it (work::afterWork); nothing waiting runs after it.
 void EndProgram();
-// Ends the program when an end was asked for during work that has now finished.
-void EndProgramIfRequested();
-// True while an action of the picture menu runs.
-bool MenuActionRunning();
 // Enables each of the three lists that holds at least one entry.
 void EnableListsWithEntries(RP1010& main);
 // Makes the named analysis window and sets it up for the race chosen as its menu button

@@ -17,7 +17,7 @@
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/race_analysis_driver.h"
-#include "shell/gui/busy_scope.h"
+#include "run/busy_span.h"
 #include "shell/download_starter.h"
 #include "shell/main_caption.h"
 #include "run/options_state.h"
@@ -77,7 +77,7 @@ void List2_Click(RP1010& main) {
                                                           main.List1->count());
   const int venueRow = ListIndex(main.List2);
   if (!entry || venueRow < 0 || venueRow >= ScheduleEntry::kVenueBlocks) return;
-  BusyScope busy;
+  const BusySpan busy;
   setListsEnabled(main, false, false, false);
   setRaceRows(main, {});
   ForgetChosenRace(main);
@@ -125,7 +125,7 @@ void List3_Click(RP1010& main) {
   const int venueRow = ListIndex(main.List2);
   const QListWidgetItem* item = main.List3->currentItem();
   if (!entry || venueRow < 0 || venueRow >= ScheduleEntry::kVenueBlocks || !item) return;
-  BusyScope busy;
+  const BusySpan busy;
   setListsEnabled(main, false, false, false);
   // Nothing of the race chosen before stays in view: its buttons, windows and labels, and
   // its weather line, which this race's own race line writes (or the race card from the

@@ -1,7 +1,6 @@
 #include "shell/gui/race_analysis_driver.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QLabel>
 
 #include "analysis/patterns/bracket_database.h"
@@ -10,6 +9,7 @@
 #include "analysis/snapshots/work_tables.h"
 #include "platform/app_paths.h"
 #include "platform/messages.h"
+#include "platform/work_scope.h"
 #include "platform/vb_strings.h"
 #include "planners/planner_services.h"
 #include "racedata/race_lines.h"
@@ -220,10 +220,11 @@ void RunRaceAnalysis(RP1010& main) {
 void RecomputeSnapshot(RP1010&, int snapshot) {
   const QString which = snapshot == 0 ? QStringLiteral("(Thru)")
                                       : QStringLiteral("(%1回目)").arg(snapshot);
+  // Work, under the work's wait cursor, which goes with the work however it ends (a failed
+  // statement of the analysis database included).
+  const WorkScope work;
   ShowProgress(0, GetRaceTitle(CurrentRace()), QStringLiteral("データ検索中\n") + which, -1, -1);
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   analysisSteps().showSnapshot(snapshot);
-  QGuiApplication::restoreOverrideCursor();
   ShowProgress(0, QString(), QString(), -1, -1);
 }
 
@@ -235,7 +236,6 @@ void Opt_Kai_Click(RP1010& main, int index) {
   } catch (const AnalysisDatabaseError& error) {
     // The windows keep what they showed.
     qWarning("analysis database: %s", error.what());
-    QGuiApplication::restoreOverrideCursor();
     ShowProgress(0, QString(), QString(), -1, -1);
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/gui/printing_service.h"
 #include "platform/messages.h"
 #include "platform/pauser.h"
+#include "platform/work_scope.h"
 #include "platform/printing.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
@@ -177,7 +178,7 @@ void PrintScreenByName(const QString& name) {
   auto* page = forms::loadAs<RP1030>(QStringLiteral("RP1030"));
   if (!window || !page) return;
   {
-    const printing::WaitCursor wait;
+    const WorkScope work;  // the window's picture is taken as work, under its wait cursor
     window->show();
     window->activateWindow();
     page->Image1->setPixmap(CaptureWindow(window));
