@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "../betting/standin_fixture.h"
+#include "one_trio_bet.h"
 #include "shell_window_fixture.h"
 #include "autorun/analysis_child.h"
 #include "autorun/autorun_session.h"
@@ -20,8 +21,6 @@
 #include "platform/work_scope.h"
 #include "run/busy_span.h"
 #include "support/user_input.h"
-#include "views/trio_purchase.h"
-#include "views/trio_purchase_tab.h"
 
 using namespace bv;
 
@@ -84,20 +83,11 @@ class EndWaitsForWork : public test::ShellWindows {
 }  // namespace
 
 TEST_F(EndWaitsForWork, APurchaseConfirmedAsTheMainWindowClosesIsBoughtSaidAndThenTheProgramEnds) {
-  ChosenRace race;
-  race.dateKey = kToday;
-  race.venueCode = 5;
-  race.venueText = QStringLiteral("東京(3回12日)");
-  race.raceNumber = 11;
-  TrioPendingBets pending;
-  TrioPurchaseList bought;
-  TrioPurchaseTabState tab;
-  pending.add({QStringLiteral("1"), QStringLiteral("05-12-03"), QStringLiteral("123.4"), QStringLiteral("100")});
-  RefreshTrioPurchaseTab(tab, pending, bought, {});
+  test::OneTrioBet bet(kToday);
   standin.setNextReceipt(12);
   closeAsTheServiceTakesIt();
 
-  EXPECT_TRUE(BuyTrioPendingBets(tab, pending, bought, race));
+  EXPECT_TRUE(bet.buy());
   EXPECT_FALSE(runState().programEnding);  // not in the middle of the purchase
   EXPECT_EQ(shownTexts(), QStringList{"投票番号：12　にて無事に投票が完了しました。"});
   ASSERT_EQ(standin.votes().size(), 1);
@@ -146,16 +136,7 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringASilentPurchaseIsSaidWhileThePurchaseWai
   BettingExchange::setDefaultTimeoutMs(200);
   standin.setLateMs(5000);
   standin.failAt(standin::Step::Top, standin::Fault::Late);
-  ChosenRace race;
-  race.dateKey = kToday;
-  race.venueCode = 5;
-  race.venueText = QStringLiteral("東京(3回12日)");
-  race.raceNumber = 11;
-  TrioPendingBets pending;
-  TrioPurchaseList bought;
-  TrioPurchaseTabState tab;
-  pending.add({QStringLiteral("1"), QStringLiteral("05-12-03"), QStringLiteral("123.4"), QStringLiteral("100")});
-  RefreshTrioPurchaseTab(tab, pending, bought, {});
+  test::OneTrioBet bet(kToday);
   const QString ending = QStringLiteral("作業の終了後にプログラムを終了します");
   bool closed = false;
   bool saidAtOnce = false;
@@ -166,7 +147,7 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringASilentPurchaseIsSaidWhileThePurchaseWai
     saidAtOnce = main->windowTitle().contains(ending) && work::running();
   });
   QTimer::singleShot(350, main, [&] { saidLater = main->windowTitle().contains(ending) && work::running(); });
-  BuyTrioPendingBets(tab, pending, bought, race);
+  bet.buy();
   ASSERT_TRUE(closed);
   EXPECT_TRUE(saidAtOnce) << main->windowTitle().toStdString();
   EXPECT_TRUE(saidLater) << main->windowTitle().toStdString();

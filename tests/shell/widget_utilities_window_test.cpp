@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
+#include <optional>
 
 #include "kit/gui/docking.h"
 #include "kit/gui/frame_title_fitting.h"
@@ -284,6 +285,40 @@ TEST(GridCellDelegate, PaintsCellsAsTheStyleDoes) {
   }
 }
 
+namespace {
+
+// A grid of one cell holding `text`, drawn by the grids' cell delegate in a 12-pixel font.
+struct DelegateGrid {
+  DelegateGrid(const QString& text, int columnWidth, int rowHeight = 0,
+               std::optional<Qt::Alignment> alignment = std::nullopt) {
+    QFont font = grid.font();
+    font.setPixelSize(12);
+    grid.setFont(font);
+    grid.setItemDelegate(new GridCellDelegate(&grid));
+    grid.setGeometry(0, 0, 300, 60);
+    grid.setColumnWidth(0, columnWidth);
+    if (rowHeight > 0) grid.setRowHeight(0, rowHeight);
+    auto* item = new QTableWidgetItem(text);
+    if (alignment) item->setTextAlignment(*alignment);
+    grid.setItem(0, 0, item);
+    window.show();
+  }
+  // What the delegate drew of the cell: one text, else nothing.
+  std::optional<GridCellDelegate::PaintedText> paint() {
+    QList<GridCellDelegate::PaintedText> painted;
+    GridCellDelegate::recordPaintedTexts(&painted);
+    grid.viewport()->grab();
+    GridCellDelegate::recordPaintedTexts(nullptr);
+    if (painted.size() != 1) return std::nullopt;
+    return painted.front();
+  }
+
+  QWidget window;
+  QTableWidget grid{1, 1, &window};
+};
+
+}  // namespace
+
 // A text too wide for its cell is drawn whole in the largest smaller font that fits, not
 // below the legible size; one too wide even then shows its stand-in, a number "#" marks and
 // any other text its head and "…", and its whole text in the cell's tooltip.
@@ -304,22 +339,11 @@ TEST(GridCellDelegate, TooWideTextsShrinkToTheLegibleSizeElseShowTheirStandIn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
-    QWidget window;
-    QTableWidget grid(1, 1, &window);
-    QFont font = grid.font();
-    font.setPixelSize(12);
-    grid.setFont(font);
-    grid.setItemDelegate(new GridCellDelegate(&grid));
-    grid.setGeometry(0, 0, 300, 60);
-    grid.setColumnWidth(0, c.columnWidth);
-    grid.setItem(0, 0, new QTableWidgetItem(c.text));
-    window.show();
-    QList<GridCellDelegate::PaintedText> painted;
-    GridCellDelegate::recordPaintedTexts(&painted);
-    grid.viewport()->grab();
-    GridCellDelegate::recordPaintedTexts(nullptr);
-    ASSERT_EQ(painted.size(), 1);
-    const GridCellDelegate::PaintedText& p = painted.front();
+    DelegateGrid g(c.text, c.columnWidth);
+    const QTableWidget& grid = g.grid;
+    const std::optional<GridCellDelegate::PaintedText> painted = g.paint();
+    ASSERT_TRUE(painted);
+    const GridCellDelegate::PaintedText& p = *painted;
     EXPECT_GE(QFontInfo(p.font).pixelSize(), kLegiblePixelSize);
     EXPECT_LE(QFontMetrics(p.font).horizontalAdvance(p.text), p.room.width());
     EXPECT_EQ(p.text == c.text, c.whole) << p.text.toStdString();
@@ -355,25 +379,12 @@ TEST(GridCellDelegate, LinesShrinkToStandInTheirCellElseShowTheirStandIns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 in %2x%3").arg(c.text).arg(c.columnWidth).arg(c.rowHeight).toStdString());
-    QWidget window;
-    QTableWidget grid(1, 1, &window);
-    QFont font = grid.font();
-    font.setPixelSize(12);
-    grid.setFont(font);
-    grid.setItemDelegate(new GridCellDelegate(&grid));
-    grid.setGeometry(0, 0, 300, 60);
-    grid.setColumnWidth(0, c.columnWidth);
-    grid.setRowHeight(0, c.rowHeight);
-    auto* item = new QTableWidgetItem(c.text);
-    item->setTextAlignment(Qt::AlignCenter);
-    grid.setItem(0, 0, item);
-    window.show();
-    QList<GridCellDelegate::PaintedText> painted;
-    GridCellDelegate::recordPaintedTexts(&painted);
-    grid.viewport()->grab();
-    GridCellDelegate::recordPaintedTexts(nullptr);
-    ASSERT_EQ(painted.size(), 1);
-    const GridCellDelegate::PaintedText& p = painted.front();
+    DelegateGrid g(c.text, c.columnWidth, c.rowHeight, Qt::AlignCenter);
+    const QTableWidget& grid = g.grid;
+    const QTableWidgetItem* item = grid.item(0, 0);
+    const std::optional<GridCellDelegate::PaintedText> painted = g.paint();
+    ASSERT_TRUE(painted);
+    const GridCellDelegate::PaintedText& p = *painted;
     EXPECT_GE(QFontInfo(p.font).pixelSize(), kLegiblePixelSize);
     EXPECT_EQ(QFontInfo(p.font).pixelSize() < 12, c.smaller);
     EXPECT_EQ(p.text == c.text, c.whole) << p.text.toStdString();

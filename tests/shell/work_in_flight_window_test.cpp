@@ -11,10 +11,9 @@
 #include "kit/gui/twips.h"
 #include "platform/step_after_work.h"
 #include "platform/work_scope.h"
+#include "one_trio_bet.h"
 #include "race_day_fixture.h"
 #include "support/user_input.h"
-#include "views/trio_purchase.h"
-#include "views/trio_purchase_tab.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -72,19 +71,7 @@ class WorkInFlight : public RaceSelection {
   }
 
   // The trio window's purchase of one bet on race 11 of today.
-  static void buyOneTrioBet() {
-    ChosenRace race;
-    race.dateKey = kDate;
-    race.venueCode = 5;
-    race.venueText = QStringLiteral("東京(3回12日)");
-    race.raceNumber = 11;
-    TrioPendingBets pending;
-    TrioPurchaseList bought;
-    TrioPurchaseTabState tab;
-    pending.add({QStringLiteral("1"), QStringLiteral("05-12-03"), QStringLiteral("123.4"), QStringLiteral("100")});
-    RefreshTrioPurchaseTab(tab, pending, bought, {});
-    BuyTrioPendingBets(tab, pending, bought, race);
-  }
+  static void buyOneTrioBet() { test::OneTrioBet(kDate).buy(); }
 
   standin::BettingStandin standin{loopbackTls().serverConfiguration};
   WaitingRunnerWindows runnerWindows;
