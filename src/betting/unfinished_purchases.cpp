@@ -156,10 +156,6 @@ QString purchaseListName(const QString& dateKey) {
   return QStringLiteral("購入リスト（") + QFileInfo(paths::dayFilePath(dateKey)).fileName() + QStringLiteral("）");
 }
 
-}  // namespace
-
-namespace {
-
 // What a start says of a purchase or a deposit that may have been made: what it was, that
 // the program ended before its result came (or before the user saw it), and what to check.
 QString endedBeforeResult(const QString& subject, const QString& check) {

@@ -25,9 +25,10 @@
 // deposit) whose uncertain outcome nobody saw (its process ended first), said at the next
 // start. DEPOSIT records a deposit before the step that moves the money is sent: date the
 // day it was made, amount in yen; its outcome, TELL and TOLD are those of a purchase.
-// Journals written before hold none of TELL, TOLD, DEPOSIT and REFUSED, and read as they did. In every field (the window's
-// name of the buyer) "%", ",", ":", the blank, CR and LF are written %25, %2C, %3A, %20, %0D
-// and %0A, so that a record reads back as it was written.
+// Journals written before hold none of TELL, TOLD, DEPOSIT and REFUSED, and read as they
+// did. In every field (the window's name of the buyer) "%", ",", ":", the blank, CR and LF
+// are written %25, %2C, %3A, %20, %0D and %0A, so that a record reads back as it was
+// written.
 //
 // A record counts only when its whole line was written, its line end included. A write
 // cut short (a full disk, a power cut) leaves bytes without a line end: the next write

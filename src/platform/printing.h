@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <algorithm>
 
 namespace bv::printing {
 
@@ -38,11 +39,8 @@ bool setZoomFromText(const QString& text);
 // resolution (dots per inch).
 inline QRectF PageImageRect(const QSizeF& imagePixels, int resolutionDpi, int zoomPercent, const QSizeF& printable) {
   double scale = resolutionDpi / 96.0 * zoomPercent / 100.0;
-  const QSizeF zoomed = imagePixels * scale;
-  if (zoomed.width() > printable.width() && zoomed.width() > 0)
-    scale *= printable.width() / zoomed.width();
-  if (imagePixels.height() * scale > printable.height() && imagePixels.height() > 0)
-    scale = printable.height() / imagePixels.height();
+  if (imagePixels.width() > 0) scale = std::min(scale, printable.width() / imagePixels.width());
+  if (imagePixels.height() > 0) scale = std::min(scale, printable.height() / imagePixels.height());
   return QRectF(0, 0, imagePixels.width() * scale, imagePixels.height() * scale);
 }
 

@@ -6,7 +6,10 @@
 
 namespace bv {
 
+namespace {
+// What the caption says first while the end waits for the work in flight.
 const QString kEndsAfterWork = QStringLiteral("作業の終了後にプログラムを終了します");
+}  // namespace
 
 QString MainCaption(int versionNumber, const QDateTime& now, const QString& onlineStatus, bool ending) {
   const QDate d = now.date();

@@ -11,8 +11,6 @@ namespace bv {
 // still shows it.
 QString MainCaption(int versionNumber, const QDateTime& now, const QString& onlineStatus,
                     bool ending = false);
-// What the caption says while the end waits for the work in flight.
-extern const QString kEndsAfterWork;
 
 // A moment as 13 characters "yyyymmddhh:mm" (24-hour clock), so that two stamps compare
 // as texts in time order.

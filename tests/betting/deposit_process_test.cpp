@@ -4,7 +4,6 @@
 // once at the next start, naming its amount and its date; one whose message was answered
 // is not said again; and a start while the deposit is under way leaves it alone.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <memory>
 
@@ -20,13 +19,10 @@ using namespace bv::test;
 
 namespace {
 
-// The program folder of the depositing process, and where it stops: "message" while the
-// message that the deposit may have been made is shown; none: it runs to its end.
-const char* const kDepositorFolder = "BV_TEST_DEPOSITOR_FOLDER";
-const char* const kDepositorStop = "BV_TEST_DEPOSITOR_STOP";
-// Set: the depositing process waits at its point until it is let go on; else it is killed
-// there (SIGKILL).
-const char* const kDepositorWaits = "BV_TEST_DEPOSITOR_WAITS";
+// The program folder of the depositing process, where it stops ("message" while the message
+// that the deposit may have been made is shown; none: it runs to its end), and whether it
+// waits there or is killed.
+const ChildStop kDepositor{"BV_TEST_DEPOSITOR_FOLDER", "BV_TEST_DEPOSITOR_STOP", "BV_TEST_DEPOSITOR_WAITS"};
 
 const QString kUntold = QStringLiteral(
     "2026/05/10の5000円の入金は、結果をお知らせする前にプログラムが終了しました。\r\n"
@@ -39,9 +35,7 @@ class DepositProcess : public DepositFixture {
  protected:
   // A depositing process on this program folder, started.
   std::unique_ptr<QProcess> startDepositor(const QString& stop, bool waits) {
-    QList<std::pair<const char*, QString>> variables = {{kDepositorFolder, home.path()}, {kDepositorStop, stop}};
-    if (waits) variables << std::pair<const char*, QString>{kDepositorWaits, QStringLiteral("1")};
-    return StartTestChild(QStringLiteral("DepositProcess.DepositingProcess"), variables);
+    return StartStoppingChild(QStringLiteral("DepositProcess.DepositingProcess"), kDepositor, home.path(), stop, waits);
   }
   // A start of the program: what it says.
   QStringList start() {
@@ -56,13 +50,7 @@ class DepositProcess : public DepositFixture {
 class DepositorMessages : public ScriptedMessages {
  public:
   MsgAnswer show(const MessageRequest& request) override {
-    if (request.text.contains(kMayHaveDepositedText) && qEnvironmentVariable(kDepositorStop) == QLatin1String("message")) {
-      if (qEnvironmentVariableIsSet(kDepositorWaits)) {
-        StopHere();
-      } else {
-        raise(SIGKILL);
-      }
-    }
+    if (request.text.contains(kMayHaveDepositedText) && StopsAt(kDepositor, "message")) StopAsTold(kDepositor);
     return ScriptedMessages::show(request);
   }
 };
@@ -70,7 +58,7 @@ class DepositorMessages : public ScriptedMessages {
 }  // namespace
 
 TEST_F(DepositProcess, DepositingProcess) {
-  const QString folder = qEnvironmentVariable(kDepositorFolder);
+  const QString folder = qEnvironmentVariable(kDepositor.folder);
   if (folder.isEmpty()) GTEST_SKIP() << "the second process of the DepositProcess tests";
   const DepositorMessages answers;
   paths::setAppFolder(folder);

@@ -3,7 +3,6 @@
 // whatever another process's start does meanwhile, the day's purchase list counts the
 // purchase once at every start after it.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <memory>
 #include <optional>
@@ -30,15 +29,11 @@ using namespace bv::test;
 
 namespace {
 
-// The program folder of the buying process, and where it stops: "message" while the
-// message that the votes may have been taken is shown, "outcome" once a confirmed
-// purchase's outcome is in the journal, "sending" when the confirmation is about to be
-// sent; none: it runs to its end.
-const char* const kBuyerFolder = "BV_TEST_PLANNER_BUYER_FOLDER";
-const char* const kBuyerStop = "BV_TEST_PLANNER_BUYER_STOP";
-// Set: the buying process waits at its point until it is let go on; else it is killed
-// there (SIGKILL).
-const char* const kBuyerWaits = "BV_TEST_PLANNER_BUYER_WAITS";
+// The program folder of the buying process, where it stops ("message" while the message
+// that the votes may have been taken is shown, "outcome" once a confirmed purchase's outcome
+// is in the journal, "sending" when the confirmation is about to be sent; none: it runs to
+// its end), and whether it waits there or is killed.
+const ChildStop kBuyer{"BV_TEST_PLANNER_BUYER_FOLDER", "BV_TEST_PLANNER_BUYER_STOP", "BV_TEST_PLANNER_BUYER_WAITS"};
 
 const QString kDate = QStringLiteral("20260510");
 
@@ -64,9 +59,7 @@ class PlannerPurchaseProcess : public StandinFixture {
 
   // A buying process on this program folder, started.
   std::unique_ptr<QProcess> startBuyer(const QString& stop, bool waits) {
-    QList<std::pair<const char*, QString>> variables = {{kBuyerFolder, home.path()}, {kBuyerStop, stop}};
-    if (waits) variables << std::pair<const char*, QString>{kBuyerWaits, QStringLiteral("1")};
-    return StartTestChild(QStringLiteral("PlannerPurchaseProcess.BuyingProcess"), variables);
+    return StartStoppingChild(QStringLiteral("PlannerPurchaseProcess.BuyingProcess"), kBuyer, home.path(), stop, waits);
   }
 
   // A start of the program: the unfinished purchases looked at, then the day's purchase
@@ -84,20 +77,10 @@ class PlannerPurchaseProcess : public StandinFixture {
   PlannerModel quinella{QuinellaPlannerConfig(), &race.Sources};
 };
 
-// The buying process's point reached: it stops there as told.
-void stopHere() {
-  if (qEnvironmentVariableIsSet(kBuyerWaits)) {
-    StopHere();
-    return;
-  }
-  raise(SIGKILL);
-}
-
 void stopAtProbe(PurchasePoint point) {
-  const QString stop = qEnvironmentVariable(kBuyerStop);
-  if ((stop == QLatin1String("sending") && point == PurchasePoint::ConfirmationAboutToBeSent) ||
-      (stop == QLatin1String("outcome") && point == PurchasePoint::OutcomeRecorded))
-    stopHere();
+  if ((StopsAt(kBuyer, "sending") && point == PurchasePoint::ConfirmationAboutToBeSent) ||
+      (StopsAt(kBuyer, "outcome") && point == PurchasePoint::OutcomeRecorded))
+    StopAsTold(kBuyer);
 }
 
 // The buying process's messages: "Yes" to the question, and its stop at the message that
@@ -105,8 +88,7 @@ void stopAtProbe(PurchasePoint point) {
 class BuyerMessages : public ScriptedMessages {
  public:
   MsgAnswer show(const MessageRequest& request) override {
-    if (request.text.contains(kMayHaveBoughtText) && qEnvironmentVariable(kBuyerStop) == QLatin1String("message"))
-      stopHere();
+    if (request.text.contains(kMayHaveBoughtText) && StopsAt(kBuyer, "message")) StopAsTold(kBuyer);
     return ScriptedMessages::show(request);  // the first button: "Yes" to the question
   }
 };
@@ -114,7 +96,7 @@ class BuyerMessages : public ScriptedMessages {
 }  // namespace
 
 TEST_F(PlannerPurchaseProcess, BuyingProcess) {
-  const QString folder = qEnvironmentVariable(kBuyerFolder);
+  const QString folder = qEnvironmentVariable(kBuyer.folder);
   if (folder.isEmpty()) GTEST_SKIP() << "the second process of the PlannerPurchaseProcess tests";
   const BuyerMessages answers;
   paths::setAppFolder(folder);

@@ -4,6 +4,7 @@
 // given. The parent turns its event loop meanwhile, so that a stand-in it serves answers
 // the child; a child can stop at a point, say so and wait until the parent lets it go on.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -82,6 +83,37 @@ inline void StopHere() {
   char c = 0;
   while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
   }
+}
+
+// The variables that tell a child where it works and where it stops: its program folder,
+// the point it stops at (empty: it runs to its end) and, when set, that it waits there until
+// it is let go on; else it is killed there (SIGKILL).
+struct ChildStop {
+  const char* folder;
+  const char* stop;
+  const char* waits;
+};
+
+// The test `filter` run by a child on the program folder, stopping at `stop` as told.
+inline std::unique_ptr<QProcess> StartStoppingChild(const QString& filter, const ChildStop& names,
+                                                    const QString& folder, const QString& stop, bool waits) {
+  QList<std::pair<const char*, QString>> variables = {{names.folder, folder}, {names.stop, stop}};
+  if (waits) variables << std::pair<const char*, QString>{names.waits, QStringLiteral("1")};
+  return StartTestChild(filter, variables);
+}
+
+// In the child: whether it was told to stop at `point`.
+inline bool StopsAt(const ChildStop& names, const char* point) {
+  return qEnvironmentVariable(names.stop) == QLatin1String(point);
+}
+
+// In the child, at its stop: waits until it is let go on, or is killed, as told.
+inline void StopAsTold(const ChildStop& names) {
+  if (qEnvironmentVariableIsSet(names.waits)) {
+    StopHere();
+    return;
+  }
+  raise(SIGKILL);
 }
 
 }  // namespace bv::test

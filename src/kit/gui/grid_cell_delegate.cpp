@@ -195,9 +195,8 @@ QSize LaidOutLines(const QFont& font, const QString& text) {
 }
 
 int ColumnShowingWhole(const QWidget* view, const QFont& font, const QString& widest, int designWidth) {
-  if (widest.isEmpty()) return designWidth;
-  const int needed = std::min(LaidOutLines(font, widest).width(), LaidOutLines(LegibleFont(font), widest).width());
-  return std::max(designWidth, needed + 2 * textMargin(view->style(), view) + 1);
+  return WidthShowingWhole(font, widest, 2 * textMargin(view->style(), view) + 1, designWidth,
+                           [](const QFont& f, const QString& text) { return LaidOutLines(f, text).width(); });
 }
 
 }  // namespace bv

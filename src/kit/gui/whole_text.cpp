@@ -106,10 +106,11 @@ std::vector<int> WidthsWithin(const std::vector<int>& designed, const std::vecto
   return widths;
 }
 
-int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth) {
+int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth,
+                      const WidthInFont& widthIn) {
   if (widest.isEmpty()) return designWidth;  // a place that holds nothing needs no room
-  const QFont legible = LegibleFont(font);
-  const int needed = std::min(widthOf(font, widest), widthOf(legible, widest)) + margins;
+  const auto width = [&](const QFont& f) { return widthIn ? widthIn(f, widest) : widthOf(f, widest); };
+  const int needed = std::min(width(font), width(LegibleFont(font))) + margins;
   return std::max(designWidth, needed);
 }
 

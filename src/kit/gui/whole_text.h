@@ -9,6 +9,7 @@
 // where no such head fits, "#" marks.
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,10 +51,15 @@ inline constexpr int kWidestWindowPixels = 1600 - 2 * 5;
 // A place never becomes narrower than designed.
 std::vector<int> WidthsWithin(const std::vector<int>& designed, const std::vector<int>& wanted, int room);
 
+// How wide (pixels) a text stands in a font, as its place lays it out.
+using WidthInFont = std::function<int(const QFont&, const QString&)>;
+
 // The width of a place (pixels) that shows `widest` whole at the legible size, with `margins`
 // pixels beside the text; never less than the place's designed width, which a place that
-// holds no text (an empty `widest`) keeps.
-int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth);
+// holds no text (an empty `widest`) keeps. The text is measured by `widthIn` when given (a
+// place that lays its text out otherwise), else by its advance.
+int WidthShowingWhole(const QFont& font, const QString& widest, int margins, int designWidth,
+                      const WidthInFont& widthIn = {});
 
 // What a place `width` pixels wide shows in `font` of a text too wide for it at the legible
 // size: the text's head and "…", the head cut where the cut leaves every number whole (a
