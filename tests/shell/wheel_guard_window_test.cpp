@@ -11,9 +11,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <functional>
+#include <string>
 
 #include "autorun/gui/setup_window.h"
 #include "support/user_input.h"
+
+using bv::test::UserClicksOnWindow;
 
 // Qt hands a wheel turn on to the box's parents and gives the focus by the wheel only for a
 // turn that comes from the window system (a spontaneous event, support/user_input.h).
@@ -94,6 +98,82 @@ TEST_F(Boxes, TheWheelOverABoxWithTheFocusChangesItsValue) {
     const QString before = valueOf(box);
     turnWheelOver(box);
     EXPECT_NE(valueOf(box), before);
+  }
+}
+
+// A window that opens with a box first has its focus there (the odds window's time box):
+// the wheel over it changes nothing, nor over a box the program gave the focus, until the
+// user has clicked into it or tabbed to it; then it does, also once its window is left and
+// active again.
+TEST(WheelOverAWindowsFirstBox, ChangesItOnlyOnceTheUserGaveItTheFocus) {
+  struct Window {
+    QWidget window;
+    QWidget other;  // another window of the program
+    QWidget* box = nullptr;
+    QLineEdit* next = nullptr;  // the box after it
+  };
+  const auto click = [](Window& w) {
+    UserClicksOnWindow(w.box);
+    if (auto* combo = qobject_cast<QComboBox*>(w.box)) combo->hidePopup();  // its list opened
+  };
+  struct Case {
+    const char* focus;
+    std::function<void(Window&)> give;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"its window opened with it", [](Window&) {}, false},
+      {"the program's",
+       [](Window& w) {
+         w.next->setFocus();
+         w.box->setFocus();
+       },
+       false},
+      {"a click", click, true},
+      {"Tab",
+       [](Window& w) {
+         w.next->setFocus();
+         w.box->setFocus(Qt::TabFocusReason);
+       },
+       true},
+      {"a click, the window left and active again",
+       [click](Window& w) {
+         click(w);
+         QApplication::setActiveWindow(&w.other);
+         QApplication::setActiveWindow(&w.window);
+       },
+       true},
+  };
+  for (const char* kind : {"QComboBox", "editable QComboBox", "QSpinBox"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kind) + ", focus by " + c.focus);
+      Window w;
+      if (QString::fromLatin1(kind).endsWith("QSpinBox")) {
+        auto* number = new QSpinBox(&w.window);
+        number->setRange(0, 100);
+        number->setValue(50);
+        w.box = number;
+      } else {
+        auto* combo = new QComboBox(&w.window);
+        combo->setEditable(QString::fromLatin1(kind).startsWith("editable"));
+        combo->addItems({"20:00", "19:50", "19:40"});
+        w.box = combo;
+      }
+      w.box->setGeometry(10, 10, 120, 24);
+      w.next = new QLineEdit(&w.window);
+      w.next->setGeometry(10, 50, 120, 24);
+      w.window.resize(200, 100);
+      w.other.resize(100, 100);
+      w.other.show();
+      w.window.show();
+      QApplication::setActiveWindow(&w.window);
+      ASSERT_TRUE(w.box->hasFocus());
+      c.give(w);
+      ASSERT_TRUE(w.box->hasFocus());
+      const QString before = valueOf(w.box);
+      turnWheelOver(w.box);
+      EXPECT_EQ(valueOf(w.box) != before, c.changes);
+    }
   }
 }
 
