@@ -60,9 +60,9 @@ TEST(WorkCloseDeferral, TheUsersCloseDuringWorkIsCarriedOutOnceAfterIt) {
   EXPECT_EQ(work::waitingAfterWork(), 0);
 }
 
-// The caption of a window whose close waits says so, until its close is carried out; a window
-// that answers its own close during work (the main window asks for the program's end) is
-// handed the close.
+// The caption of a window whose close waits says so, until its close is carried out, also
+// when the window sets a caption of its own meanwhile; a window that answers its own close
+// during work (the main window asks for the program's end) is handed the close.
 TEST(WorkCloseDeferral, AWindowWhoseCloseWaitsSaysSoInItsCaption) {
   QWidget kept;  // hidden on close, not deleted
   kept.setWindowTitle(QStringLiteral("馬連買い目"));
@@ -77,12 +77,14 @@ TEST(WorkCloseDeferral, AWindowWhoseCloseWaitsSaysSoInItsCaption) {
     UserClosesWindow(&kept);
     EXPECT_EQ(kept.windowTitle(), kClosesAfterWork + QStringLiteral("   馬連買い目"));
     EXPECT_TRUE(kept.isVisible());
+    kept.setWindowTitle(QStringLiteral("馬連買い目 中山7R"));  // the window redraws what it shows
+    EXPECT_EQ(kept.windowTitle(), kClosesAfterWork + QStringLiteral("   馬連買い目 中山7R"));
     UserClosesWindow(&answering);
     EXPECT_EQ(answered, 1);
   }
   runPostedEvents();
   EXPECT_FALSE(kept.isVisible());
-  EXPECT_EQ(kept.windowTitle(), QStringLiteral("馬連買い目"));
+  EXPECT_EQ(kept.windowTitle(), QStringLiteral("馬連買い目 中山7R"));
 }
 
 TEST(WorkCloseDeferral, WithoutWorkOrFromCodeAWindowClosesAtOnce) {

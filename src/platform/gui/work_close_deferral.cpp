@@ -24,6 +24,10 @@ QString notedCaption(const QString& caption) { return kClosesAfterWork + QString
 class WorkCloseDeferral : public ApplicationEventFilter {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowTitleChange) {
+      keepNote(watched);
+      return false;
+    }
     if (event->type() != QEvent::Close || !event->spontaneous() || !work::running()) return false;
     auto* window = qobject_cast<QWidget*>(watched);
     // The platform's window hands its close on to its widget, judged there.
@@ -39,12 +43,24 @@ class WorkCloseDeferral : public ApplicationEventFilter {
         if (!target) return;
         const QString caption = target->property(kCloseWaits).toString();
         target->setProperty(kCloseWaits, QVariant());
-        // The caption the window had, unless the work gave it another meanwhile.
-        if (target->windowTitle() == notedCaption(caption)) target->setWindowTitle(caption);
+        target->setWindowTitle(caption);
         target->close();
       });
     }
     return true;
+  }
+
+ private:
+  // A window whose close waits and that sets a caption of its own meanwhile (it redraws what
+  // it shows) keeps the note before it; the caption it set comes back once the close is
+  // carried out.
+  static void keepNote(QObject* watched) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->property(kCloseWaits).isValid()) return;
+    const QString caption = window->windowTitle();
+    if (caption.startsWith(kClosesAfterWork)) return;
+    window->setProperty(kCloseWaits, caption);
+    window->setWindowTitle(notedCaption(caption));
   }
 };
 

@@ -3,9 +3,10 @@
 // that the window system asks for (the close box, the window manager's close) while work
 // runs is refused for now and carried out once the outermost work has ended, in its turn
 // among the tasks waiting for it (work::afterWork), on the window if it still exists;
-// meanwhile the window's caption says so ("作業の終了後に閉じます"), so that the user sees the
-// close was taken. So a window that is deleted on close is never deleted while work it
-// started (a purchase that waits for the betting service) still runs in its handlers. A
+// meanwhile the window's caption says so ("作業の終了後に閉じます", kept before a caption the
+// window sets anew), so that the user sees the close was taken. So a window that is deleted
+// on close is never deleted while work it started (a purchase that waits for the betting
+// service) still runs in its handlers. A
 // modal dialog that the work itself opened (its message box) and a window that serves the
 // work close at once, as their input is taken (platform/gui/work_input_guard.h); a window
 // that answers its own close during work (AnswersCloseDuringWork: the main window, whose
