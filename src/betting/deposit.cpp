@@ -27,6 +27,8 @@ const QString kRetryLater = QStringLiteral(
 
 const QString kMayHaveDeposited = QStringLiteral("IPATから入金の結果が届きませんでした。\r") + kMayHaveDepositedText;
 
+const QString kUnrecorded = QStringLiteral("購入記録を書き込めないため、入金を送信しませんでした。");
+
 // The deposits counted by the dialog when it opened (the fee question reads it).
 int dialogDepositCount = 0;
 
@@ -86,9 +88,10 @@ Outcome failed(const char* tag, const QString& message, const char* quietText,
 }
 
 // Runs the steps of one deposit of the amount (plain digits) on the exchange; the outcome to
-// record. `executing` is called just before the execution is sent.
+// record. `recordExecution` is called just before the execution is sent, which it is only
+// when the call says that it was recorded.
 Outcome depositSteps(BettingExchange& ex, const QString& amount, const std::function<void(const QString&)>& status,
-                     const std::function<void()>& executing) {
+                     const std::function<bool()>& recordExecution) {
   FormInputs in;
   in.account = ReadBettingAccount();
   in.depositAmount = amount;
@@ -117,9 +120,11 @@ Outcome depositSteps(BettingExchange& ex, const QString& amount, const std::func
     return failed("NG1", kRetryLater, "インターネット接続エラー　異常終了");
   if (postDepositStep(ex, in, QStringLiteral("nyukin2"), QStringLiteral("/nyukin")) != StepEnd::Done)
     return failed("NG2", kRetryLater, "暗証番号誤作動　異常終了");
-  // The execution: only a page that says so is a wrong PIN; a sent request whose answer
-  // was lost may have moved the money, so the user is told to look at the balance.
-  executing();
+  // The execution moves the money: it is not sent without its record, which the next start
+  // needs should the process end before its answer.
+  if (!recordExecution()) return failed("NG3", kUnrecorded, "購入記録エラー　異常終了");
+  // Only a page that says so is a wrong PIN; a sent request whose answer was lost may have
+  // moved the money, so the user is told to look at the balance.
   switch (postDepositStep(ex, in, QStringLiteral("nyukin3"), QStringLiteral("/nyukin"))) {
     case StepEnd::Done: break;
     case StepEnd::Refused:
@@ -141,12 +146,12 @@ Outcome depositSteps(BettingExchange& ex, const QString& amount, const std::func
 
 // One deposit of the amount (plain digits); a failure's message names the refusal of a
 // service refused before anything was sent to it.
-Outcome deposit(const QString& amount, PurchaseWindow* window, const std::function<void()>& executing) {
+Outcome deposit(const QString& amount, PurchaseWindow* window, const std::function<bool()>& recordExecution) {
   const auto status = [window](const QString& text) {
     if (window) window->setStatus(text);
   };
   BettingExchange ex(status);
-  Outcome outcome = depositSteps(ex, amount, status, executing);
+  Outcome outcome = depositSteps(ex, amount, status, recordExecution);
   outcome.message = ex.withRefusal(outcome.message, QStringLiteral("\r"));
   return outcome;
 }
@@ -166,19 +171,23 @@ void runDeposit(PurchaseWindow* window, const QString& amountText) {
   // under way until its message is answered, so that a start finds an outcome nobody saw.
   journal::LivePurchase live;
   QString recordId;
-  const auto executing = [&] {
+  const auto recordExecution = [&] {
     const DepositRecord record = journal::depositOf(*amount);
-    if (journal::recordDeposit(record, live)) recordId = record.id;
+    if (!journal::recordDeposit(record, live)) return false;
+    recordId = record.id;
+    return true;
   };
   // An amount that is not plain digits fails as the amount step, before any request.
   const Outcome outcome =
-      amount ? deposit(*amount, window, executing)
+      amount ? deposit(*amount, window, recordExecution)
              : failed("NG1", kRetryLater, "インターネット接続エラー　異常終了");
   const QString dateKey = newestListedDate();
   if (!outcome.tag.isEmpty() && !dateKey.isEmpty())
     runTables().dayStore.RecordDayLine(dateKey, outcome.tag + QLatin1Char(',') +
                                                      amount.value_or(QStringLiteral("0")));
-  RecordOutcomeAndReport(recordId, outcome.executed, reportedByMessage(),
+  // An uncertain outcome that no box tells (the automatic deposit) is said at the next start.
+  RecordOutcomeAndReport(recordId, outcome.executed,
+                         reportedByMessage() ? OutcomeReport::Box : OutcomeReport::AtNextStart,
                          [&] { report(outcome.message, outcome.quietText); });
   if (window) {
     if (outcome.tag != QLatin1String("NK")) window->setStatus(QString());

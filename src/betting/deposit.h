@@ -44,9 +44,10 @@ void NSet_Click(int index);
 // Deposits the amount of the dialog's box KT. Without the login data nothing is sent and
 // no line is written: the user (or, quietly, the runner's status) is told what is missing.
 // The execution (the step that moves the money) is recorded in the purchase journal before
-// it is sent, with its outcome after the answer; an uncertain outcome whose message the
-// user is to see is marked so, so that a process that ends under that message has it said
-// at the next start (ReportUnfinishedPurchases).
+// it is sent, and not sent when that record cannot be made (the user is told why); its
+// outcome follows the answer. An uncertain outcome that no box has told the user (a process
+// that ends under its box, the automatic deposit) is said at the next start
+// (ReportUnfinishedPurchases).
 void IPAT_NyuKin();
 // The automatic runner: puts the amount into KT and deposits it.
 void IPAT_NyuKin(const QString& amount);

@@ -4,14 +4,14 @@
 
 namespace bv {
 
-void RecordOutcomeAndReport(const QString& id, JournalOutcome outcome, bool shown,
+void RecordOutcomeAndReport(const QString& id, JournalOutcome outcome, OutcomeReport how,
                             const std::function<void()>& report) {
   const bool recorded = !id.isEmpty();
-  const bool tell = recorded && shown && outcome == JournalOutcome::MayHaveBought;
+  const bool tell = recorded && how != OutcomeReport::Logged && outcome == JournalOutcome::MayHaveBought;
   if (tell) journal::writeToBeTold(id);
   if (recorded) journal::writeOutcome(id, outcome);
   report();
-  if (tell && !runState().programEnding) journal::writeTold(id);
+  if (tell && how == OutcomeReport::Box && !runState().programEnding) journal::writeTold(id);
 }
 
 }  // namespace bv

@@ -305,7 +305,8 @@ void purchase(journal::LivePurchase& live) {
   const JournalOutcome outcome = mayHaveBought ? JournalOutcome::MayHaveBought
                                  : overLimit   ? JournalOutcome::Refused
                                                : JournalOutcome::NotSent;
-  RecordOutcomeAndReport(journaled ? record.id : QString(), outcome, shown(code == 7),
+  RecordOutcomeAndReport(journaled ? record.id : QString(), outcome,
+                         shown(code == 7) ? OutcomeReport::Box : OutcomeReport::Logged,
                          [&] { report(message, code == 7); });
   AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code) + ex.refusalNote());
 }

@@ -535,11 +535,13 @@ SentWrite recordSent(const JournalRecord& record, LivePurchase& live) {
 bool recordDeposit(const DepositRecord& record, LivePurchase& live) {
   // Held as under way before its record can be read by another process.
   if (!live.hold(record.id)) return false;
-  // A line that could not be written whole or flushed is followed by the outcome all the
-  // same: a line in the file gets it, and the outcome of a line that is not is passed over.
   const QStringList fields = {kDeposit, field(record.id), field(record.dateKey), field(record.amount)};
-  appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(','));
-  return true;
+  if (appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(','))) return true;
+  // The line may be in the file without being on the disk: nothing is sent, and the record
+  // says so as far as it can.
+  writeOutcome(record.id, JournalOutcome::NotSent);
+  live.release();
+  return false;
 }
 
 IdleRecords::IdleRecords() : fd_(openLockFile()) {}

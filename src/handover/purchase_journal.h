@@ -166,9 +166,9 @@ SentWrite recordSent(const JournalRecord& record, LivePurchase& live);
 
 // Takes the deposit's lock into `live` (held until the caller lets it go: its outcome
 // written and its message answered) and appends its DEPOSIT line, flushed to the disk.
-// False when the lock could not be taken: nothing is written, and the deposit's outcome is
-// not to be either. A line that could not be written or flushed leaves the lock held: its
-// outcome follows as for any other.
+// False when the lock could not be taken (nothing written) or the line could not be written
+// whole and flushed (it is followed by its outcome NOTSENT, as far as that can be written,
+// and the lock let go): the deposit is not to be sent.
 bool recordDeposit(const DepositRecord& record, LivePurchase& live);
 
 // Appends the record's SENT line and flushes it to the disk, without the lock or a look

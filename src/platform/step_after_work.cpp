@@ -26,9 +26,11 @@ class Asked {
 
 }  // namespace
 
-StepAfterWork::StepAfterWork() : pending_(std::make_shared<Pending>()) {}
+StepAfterWork::StepAfterWork(OnceEndAsked rule) : rule_(rule), pending_(std::make_shared<Pending>()) {}
 
 void StepAfterWork::run(std::function<void()> step, std::function<bool()> stillWanted) {
+  const bool dropped = rule_ == OnceEndAsked::Dropped;
+  if (dropped && work::endAsked()) return;
   Pending& pending = *pending_;
   if (pending.waiting) {  // the step already asked for serves this tick too
     work::runWaiting();
@@ -37,10 +39,12 @@ void StepAfterWork::run(std::function<void()> step, std::function<bool()> stillW
   pending.waiting = true;
   const std::weak_ptr<Pending> weak = pending_;
   const auto asked = std::make_shared<const Asked>(weak, ++pending.asked);
-  work::afterWork([weak, asked, step = std::move(step), stillWanted = std::move(stillWanted)] {
+  work::afterWork([weak, asked, dropped, step = std::move(step), stillWanted = std::move(stillWanted)] {
     const std::shared_ptr<Pending> held = weak.lock();
     if (!held) return;
     held->waiting = false;
+    // The end asked for during the work that this step waited for: it is carried out next.
+    if (dropped && work::endAsked()) return;
     if (!stillWanted || stillWanted()) step();
   });
 }

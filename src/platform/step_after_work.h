@@ -5,15 +5,24 @@
 // race's choice, a menu action with its messages) runs its step only once that work has
 // ended, from the event loop, after the tasks asked for before it (work::afterWork). A step
 // already waiting is not asked for twice: however many ticks come meanwhile, one step runs.
-// Once the program's end has been carried out no step runs.
+// Once the program's end has been asked for (work::endAsked) a step that would start work
+// does not run, whether it was asked for before the end or after it: the end is carried out
+// as soon as the work in flight has ended. Once the end has been carried out no step runs.
 #include <functional>
 #include <memory>
 
 namespace bv {
 
+// What becomes of a step once the program's end has been asked for.
+enum class OnceEndAsked {
+  Dropped,  // it would start work (a timer's action, a download's poll, the runner's stop): it
+            // does not run
+  Runs,     // it only tells the windows what happened during the work: it runs in its turn
+};
+
 class StepAfterWork {
  public:
-  StepAfterWork();
+  explicit StepAfterWork(OnceEndAsked rule = OnceEndAsked::Dropped);
   // Runs `step` now when nothing runs or waits (work, or a task asked for before it), else
   // once it is its turn after the work in flight (unless one step of this timer already
   // waits), and then only when `stillWanted` (if given) says so: the timer may have been
@@ -28,6 +37,7 @@ class StepAfterWork {
   };
 
  private:
+  OnceEndAsked rule_;
   std::shared_ptr<Pending> pending_;
 };
 

@@ -16,6 +16,7 @@ struct State {
   std::deque<std::function<void()>> waiting;
   bool drainPosted = false;
   bool taskRunning = false;  // a task asked for through afterWork runs now
+  bool endAsked = false;     // the program's end waits for the work in flight
   bool ended = false;        // the program's end has been carried out
 };
 
@@ -94,13 +95,22 @@ void runWaiting() {
 
 int waitingAfterWork() { return static_cast<int>(state().waiting.size()); }
 
+void askEnd() { state().endAsked = true; }
+
+bool endAsked() { return state().endAsked; }
+
 void programEnded() {
   State& s = state();
   s.ended = true;
+  s.endAsked = false;
   s.waiting.clear();
 }
 
-void startAfterEnd() { state().ended = false; }
+void startAfterEnd() {
+  State& s = state();
+  s.ended = false;
+  s.endAsked = false;
+}
 
 }  // namespace work
 

@@ -47,10 +47,17 @@ void runWaiting();
 // Tasks waiting for the work's end (tests).
 int waitingAfterWork();
 
+// The program's end has been asked for during work (the close box, EXIT, 終了): it is
+// carried out once the work in flight has ended. From then on no timer's step or request
+// that would start work runs (platform/step_after_work.h); the closes of windows asked for
+// meanwhile are still carried out, in their turn before the end.
+void askEnd();
+bool endAsked();
 // The program's end has been carried out (its event loops told to quit): the tasks still
 // waiting are dropped, and none asked for from now on runs.
 void programEnded();
-// A new start of the program in the same process (tests): tasks run again.
+// A new start of the program in the same process (tests): tasks run again, and no end is
+// asked for.
 void startAfterEnd();
 
 }  // namespace work

@@ -21,9 +21,6 @@ struct RunState {
   // True while the per-race driver sets up the analysis windows: the snapshot options,
   // the bet-judgement list and the odds display do not refresh meanwhile.
   bool noRefreshFlag = false;
-  // The program's end was asked for while work ran; it ends when the work is done (the
-  // main window's caption says so meanwhile).
-  bool exitRequested = false;
   // The program ends: its event loops have been told to quit, so that a message box shown
   // now returns with nobody's answer.
   bool programEnding = false;

@@ -1,8 +1,15 @@
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 
 #include "autorun/auto_runner_controls.h"
 #include "engine_fixture.h"
+#include "planners/gui/planner_window.h"
+#include "planners/planner_config.h"
 #include "platform/work_scope.h"
+#include "run/run_state.h"
+#include "shell/gui/main_window_procedures.h"
+#include "support/user_input.h"
 
 namespace bv::test {
 namespace {
@@ -97,6 +104,41 @@ TEST_F(Engine, StopOrEndPressedDuringAPurchaseTakeEffectAfterIt) {
       EXPECT_FALSE(runner().anyTimerOn());
     }
   }
+}
+
+// The runner's action comes due while other work runs (a menu's download, a planner's
+// purchase) and waits for it; the user closes a planner window and asks for the program's
+// end during that work. Once the work has ended the planner is closed and the program ends:
+// no analysis child starts, nothing is deposited or bought.
+TEST_F(Engine, AnEndAskedWhileTheActionWaitsForOtherWorkStartsNothing) {
+  struct NewStartAfterTheEnd {
+    ~NewStartAfterTheEnd() { resetRunState(); }
+  } newStart;
+  startToday();
+  setup().Option1 = 1;  // purchase mode
+  setup().Check4 = true;  // the deposit is due at the first action after 09:30
+  setup().Text1 = QStringLiteral("50000");
+  at(9, 50);
+  PlannerModel model(QuinellaPlannerConfig());
+  const QPointer<PlannerWindow> planner = new PlannerWindow(model);  // deleted on close
+  planner->show();
+  {
+    const WorkScope otherWork;
+    ticks(1, 10);
+    UserClosesWindow(planner);
+    EndProgram();
+    EXPECT_TRUE(planner && planner->isVisible());
+  }
+  QTimer own;  // the loop's own end, after what was posted before it
+  own.setSingleShot(true);
+  QObject::connect(&own, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+  own.start(0);
+  QCoreApplication::exec();
+  EXPECT_TRUE(runState().programEnding);
+  EXPECT_TRUE(planner.isNull());
+  EXPECT_TRUE(children.isEmpty());
+  EXPECT_TRUE(deposits.isEmpty());
+  EXPECT_TRUE(orders.isEmpty());
 }
 
 TEST_F(Engine, TheDepositIsMadeAtTheFirstActionAfterNineThirtyOnce) {

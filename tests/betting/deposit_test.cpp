@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
 #include <optional>
 
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "deposit_fixture.h"
 #include "handover/purchase_journal.h"
+#include "journal_filling.h"
+#include "support/file_size_limit.h"
 #include "support/qt_printers.h"
 
 using namespace bv;
@@ -120,9 +127,9 @@ TEST_F(Deposit, AnExecutionWhoseAnswerIsLostMayHaveBeenMade) {
 
 // The execution is in the journal, on the disk, before it is sent, and its outcome after
 // the answer: accepted DEPOSITED, a wrong PIN REFUSED, a lost answer MAYBE, marked to be told
-// while its message is shown and told once it is answered (not in the quiet deposit, whose
-// status text nobody answers). A deposit that ends before its execution leaves no record.
-// No start says anything of them.
+// while its message is shown and told once it is answered (in the quiet deposit, whose
+// status text is no box, left to be told at the next start). A deposit that ends before its
+// execution leaves no record. No start says anything of the others.
 TEST_F(Deposit, TheExecutionIsInTheJournalBeforeItIsSentAndItsOutcomeAfter) {
   struct Case {
     const char* name;
@@ -130,6 +137,7 @@ TEST_F(Deposit, TheExecutionIsInTheJournalBeforeItIsSentAndItsOutcomeAfter) {
     bool quiet;
     std::optional<JournalOutcome> outcome;  // none: no record
     const char* marks;                      // the TELL and TOLD lines written
+    bool saidAtStart = false;
   };
   const Case cases[] = {
       {"accepted", std::nullopt, false, JournalOutcome::Deposited, ""},
@@ -137,7 +145,7 @@ TEST_F(Deposit, TheExecutionIsInTheJournalBeforeItIsSentAndItsOutcomeAfter) {
       {"answer lost", std::pair{Step::DepositExec, Fault::TakenThenDropped}, false, JournalOutcome::MayHaveBought,
        "TELL TOLD"},
       {"answer lost, quiet", std::pair{Step::DepositExec, Fault::TakenThenDropped}, true,
-       JournalOutcome::MayHaveBought, ""},
+       JournalOutcome::MayHaveBought, "TELL", true},
       {"the confirmation failed", std::pair{Step::DepositConfirm, Fault::Status500}, false, std::nullopt, ""},
   };
   for (const Case& c : cases) {
@@ -169,15 +177,117 @@ TEST_F(Deposit, TheExecutionIsInTheJournalBeforeItIsSentAndItsOutcomeAfter) {
     EXPECT_EQ(deposits[0].dateKey, "20260510");
     EXPECT_EQ(deposits[0].amount, "5000");
     EXPECT_EQ(deposits[0].outcome, *c.outcome);
-    EXPECT_FALSE(deposits[0].untold);
+    EXPECT_EQ(deposits[0].untold, c.saidAtStart);
     QStringList marks;
     for (const QByteArray& line : test::readBytes(journal::path()).split('\n'))
       if (line.startsWith("TELL,") || line.startsWith("TOLD,")) marks << QString::fromLatin1(line.left(4));
     EXPECT_EQ(marks.join(' '), c.marks);
     messages.clear();
     ReportUnfinishedPurchases();
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts(), c.saidAtStart ? QStringList{UntoldDepositMessage(deposits[0])} : QStringList());
   }
+}
+
+// The automatic deposit reports by the runner's status text at most, which is no box: one
+// whose answer was lost, the money maybe taken, is said once at the next start, naming its
+// date and amount, whether or not the runner's window showed the status; a further start
+// says nothing.
+TEST_F(Deposit, AnAutomaticDepositWhoseAnswerIsLostIsSaidOnceAtTheNextStart) {
+  for (const bool runnerShown : {false, true}) {
+    SCOPED_TRACE(runnerShown ? "the runner shown" : "the runner hidden");
+    QFile::remove(journal::path());
+    standin.clearFaults();
+    standin.failAt(Step::DepositExec, Fault::TakenThenDropped, 1);
+    messages.clear();
+    resetAutoRun();
+    autoRun().setup.Check4 = true;
+    autoRun().runner.visible = runnerShown;
+    const long long balance = standin.balance();
+    IPAT_NyuKin(QStringLiteral("5000"));
+    EXPECT_EQ(standin.balance(), balance + 5000);
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    ReportUnfinishedPurchases();  // the next start
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("2026/05/10の5000円の入金は、")))
+        << messages.texts()[0].toStdString();
+    EXPECT_TRUE(messages.texts()[0].contains(kMayHaveDepositedText));
+    messages.clear();
+    ReportUnfinishedPurchases();  // a further start
+    EXPECT_TRUE(messages.texts().isEmpty());
+  }
+}
+
+namespace {
+
+// The lock file of the purchase journal locked whole by another open of it, as another
+// process holding every record's lock would, while it lives.
+class JournalLocksHeld {
+ public:
+  JournalLocksHeld() : fd_(::open(QFile::encodeName(QFileInfo(journal::path()).dir().filePath(
+                                                        QStringLiteral("purchase-journal.lock")))
+                                      .constData(),
+                                  O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    held_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
+  }
+  ~JournalLocksHeld() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  JournalLocksHeld(const JournalLocksHeld&) = delete;
+  JournalLocksHeld& operator=(const JournalLocksHeld&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  int fd_;
+  bool held_ = false;
+};
+
+}  // namespace
+
+// A deposit whose execution cannot be recorded (the disk full, a folder where the journal
+// should be, the record's lock held elsewhere) does not send it: no money moves, the user is
+// told why (quietly, the runner's status), its attempt ends at the execution step, and no
+// start says anything of it.
+TEST_F(Deposit, AnExecutionThatCannotBeRecordedIsNotSent) {
+  const QString unrecorded = QStringLiteral("購入記録を書き込めないため、入金を送信しませんでした。");
+  enum class Block { DiskFull, FolderInPlace, LockHeld };
+  for (const Block block : {Block::DiskFull, Block::FolderInPlace, Block::LockHeld}) {
+    for (const bool quiet : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(block)) + (quiet ? " quiet" : ""));
+      QDir(journal::path()).removeRecursively();
+      QFile::remove(journal::path());
+      messages.clear();
+      resetAutoRun();
+      autoRun().setup.Check4 = quiet;
+      autoRun().runner.visible = quiet;
+      const qint64 size = block == Block::DiskFull ? test::FillJournal() : 0;
+      if (block == Block::FolderInPlace) {
+        ASSERT_TRUE(QDir().mkpath(journal::path()));
+      }
+      {
+        std::optional<test::FileSizeLimit> full;
+        if (block == Block::DiskFull) full.emplace(size);
+        std::optional<JournalLocksHeld> locks;
+        if (block == Block::LockHeld) {
+          ASSERT_TRUE(locks.emplace().held());
+        }
+        IPAT_NyuKin(QStringLiteral("5000"));
+      }
+      EXPECT_EQ(standin.balance(), 100000);
+      for (const auto& seen : standin.seen()) EXPECT_FALSE(seen.request.body.contains("COMMAND=EXEC"));
+      EXPECT_EQ(todaysLines().last(), "NG3,5000");
+      EXPECT_EQ(messages.texts(), quiet ? QStringList() : QStringList{unrecorded});
+      EXPECT_EQ(autoRun().runner.NKLabel, quiet ? QStringLiteral("購入記録エラー　異常終了") : QStringLiteral("未処理"));
+      if (block == Block::FolderInPlace) continue;  // the start says that the journal cannot be read
+      messages.clear();
+      ReportUnfinishedPurchases();
+      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    }
+  }
+  EXPECT_TRUE(standin.deposits().isEmpty());
 }
 
 TEST_F(Deposit, NoSessionWritesNg0AndAWrongPinNg3) {

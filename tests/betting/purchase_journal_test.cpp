@@ -12,6 +12,7 @@
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
+#include "journal_filling.h"
 #include "standin_fixture.h"
 #include "support/file_size_limit.h"
 
@@ -33,22 +34,6 @@ class PurchaseJournal : public test::StandinFixture {
   }
   ~PurchaseJournal() override { setPurchaseProbe(nullptr); }
 };
-
-// Appends raw bytes to the journal (a writer of its own: an earlier version, a crash).
-void appendRaw(const QByteArray& bytes) {
-  QFile file(journal::path());
-  ASSERT_TRUE(file.open(QIODevice::Append));
-  file.write(bytes);
-}
-
-// Fills the journal with lines (outcomes of no record) up to more bytes than the day file
-// of a test holds; its size.
-qint64 fillJournal() {
-  QByteArray lines;
-  for (int i = 0; i < 2000; ++i) lines += "DONE,old-" + QByteArray::number(i) + ",BOUGHT,1,\n";
-  appendRaw(lines);
-  return QFileInfo(journal::path()).size();
-}
 
 // What the journal holds, and what the stand-in has seen, when the confirmation is about
 // to be sent.
@@ -135,7 +120,7 @@ TEST_F(PurchaseJournal, AJournalThatCannotBeReadOrWrittenSendsNoConfirmation) {
     SCOPED_TRACE(c.name);
     QDir(journal::path()).removeRecursively();
     QFile::remove(journal::path());
-    const qint64 size = c.full ? fillJournal() : 0;
+    const qint64 size = c.full ? test::FillJournal() : 0;
     if (!c.full) {
       ASSERT_TRUE(QDir().mkpath(journal::path()));
     }
@@ -167,7 +152,7 @@ TEST_F(PurchaseJournal, AJournalThatCannotBeReadIsSaidOnceAtTheStart) {
 TEST_F(PurchaseJournal, ARecordAfterAWriteCutShortIsReadBack) {
   // A full disk stops the SENT line of a purchase after a few bytes, and the outcome of
   // the next one; the space freed, the next lines are written after the fragments.
-  const qint64 filled = fillJournal();
+  const qint64 filled = test::FillJournal();
   {
     const test::FileSizeLimit full(filled + 12);
     EXPECT_FALSE(journal::writeSent(journal::recordOf(ticketOrders())));
@@ -181,10 +166,12 @@ TEST_F(PurchaseJournal, ARecordAfterAWriteCutShortIsReadBack) {
   }
   ASSERT_TRUE(journal::writeOutcome(after.id, JournalOutcome::Bought, 9));
   // An earlier writer appended records onto fragments of its own.
-  appendRaw("SENT,x,2026SENT,old,20260510,5,11,runner,東京11R,1000,3:1-2:1000,\nDONE,y,BOUDONE,old,MAYBE,0,\n");
+  test::AppendRawToJournal(
+      "SENT,x,2026SENT,old,20260510,5,11,runner,東京11R,1000,3:1-2:1000,\nDONE,y,BOUDONE,old,MAYBE,0,\n");
   // And records with their vote string, and KEPT, onto fragments.
-  appendRaw("SENT,z,20SENT,new,20260510,5,11,trio,東京11R,1000,3:1-2:1000,01=10005B10380001000000000000A&,\n"
-            "DONE,new,MAYDONE,new,BOUGHT,4,\nKEPTKEPT,new,\n");
+  test::AppendRawToJournal(
+      "SENT,z,20SENT,new,20260510,5,11,trio,東京11R,1000,3:1-2:1000,01=10005B10380001000000000000A&,\n"
+      "DONE,new,MAYDONE,new,BOUGHT,4,\nKEPTKEPT,new,\n");
 
   const QList<JournalRecord> records = journal::readAll();
   ASSERT_EQ(records.size(), 3);
@@ -214,7 +201,7 @@ TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
   ASSERT_TRUE(journal::writeSent(r));
   ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 7));
   // The lines of a journal written before fields were escaped.
-  appendRaw("SENT,20260510093000000-1-1,20260510,5,11,planner RP4200,東京11R,1000,3:1-2:1000,\n"
+  test::AppendRawToJournal("SENT,20260510093000000-1-1,20260510,5,11,planner RP4200,東京11R,1000,3:1-2:1000,\n"
             "DONE,20260510093000000-1-1,BOUGHT,5,\n");
 
   const QList<JournalRecord> records = journal::readAll();

@@ -85,6 +85,33 @@ TEST(WorkAfterWork, NothingRunsOnceTheEndHasBeenCarriedOut) {
   EXPECT_EQ(seen, (QStringList{"end", "step after a new start"}));
 }
 
+// Once the end has been asked for during work, a step that would start work does not run,
+// whether it was asked for before the end or after it; what starts no work (a window's
+// close, the telling of an activation) runs in its turn, and the end after it.
+TEST(WorkAfterWork, OnceTheEndIsAskedOnlyWhatStartsNoWorkRuns) {
+  QStringList seen;
+  StepAfterWork before;
+  StepAfterWork after;
+  StepAfterWork telling(OnceEndAsked::Runs);
+  {
+    const WorkScope download;
+    before.run([&] { seen << QStringLiteral("step asked before"); });
+    work::afterWork([&] { seen << QStringLiteral("close"); });
+    telling.run([&] { seen << QStringLiteral("activation told"); });
+    work::askEnd();
+    work::afterWork([&] {
+      seen << QStringLiteral("end");
+      work::programEnded();
+    });
+    after.run([&] { seen << QStringLiteral("step asked after"); });
+  }
+  turnUntil([&] { return seen.contains(QStringLiteral("end")); });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(seen, (QStringList{"close", "activation told", "end"}));
+  EXPECT_FALSE(work::endAsked());
+  work::startAfterEnd();
+}
+
 // However many ticks come during the work, one step runs after it, in its turn.
 TEST(WorkAfterWork, TicksDuringWorkRunOneStepInTheirTurn) {
   QStringList seen;

@@ -5,6 +5,7 @@
 // at a later race choice.
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 #include "betting/betting_exchange.h"
 #include "betting/deposit.h"
 #include "handover/purchase_journal.h"
+#include "kit/gui/twips.h"
 #include "platform/app_paths.h"
 #include "platform/step_after_work.h"
 #include "platform/work_scope.h"
@@ -167,6 +169,39 @@ TEST_F(EndWaitsForWork, ExitClickedDuringWorkEndsTheProgramWhenTheWorkEnds) {
   EXPECT_TRUE(programEndsInEventLoop());
 }
 
+// EXIT while the deposit dialog is shown and no work runs does nothing, as every picture of
+// the menu then, and its cursor says so; during the deposit it takes its click as in any
+// work, and the program ends once the deposit is done.
+TEST_F(EndWaitsForWork, ExitTakesNoClickWhileTheDepositDialogIsShownOutsideWork) {
+  placeWindowTwips(main, 0, 0, main->outerWidthTwips(), RP1010::kOuterHeightTwips);  // EXIT in view
+  QWidget* exit = main->Image1(15);
+  EXPECT_EQ(exit->cursor().shape(), Qt::ArrowCursor);
+  test::UserClicks(main->Image1(6));
+  QCoreApplication::processEvents();  // the menu action's work ends
+  const QPointer<QWidget> dialog = forms::loaded(QStringLiteral("IPAT_D"));
+  ASSERT_TRUE(dialog && dialog->isVisible());
+  EXPECT_EQ(exit->cursor().shape(), Qt::ForbiddenCursor);
+  test::UserClicksOnWindow(exit);
+  EXPECT_FALSE(programEndsInEventLoop());
+  EXPECT_FALSE(work::endAsked());
+  EXPECT_TRUE(messages.shown().isEmpty());
+  EXPECT_TRUE(dialog->isVisible());
+
+  Qt::CursorShape duringDeposit = Qt::BlankCursor;
+  standin.setKeeper([&](const standin::Ledger&) {
+    duringDeposit = exit->cursor().shape();
+    test::UserClicksOnWindow(exit);
+    return true;
+  });
+  IPAT_NyuKin(QStringLiteral("5000"));
+  EXPECT_EQ(duringDeposit, Qt::ArrowCursor);
+  EXPECT_TRUE(work::endAsked());
+  EXPECT_EQ(standin.deposits(), QList<long long>{5000});
+  EXPECT_TRUE(dialog.isNull());  // unloaded at the deposit's end
+  EXPECT_EQ(exit->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(programEndsInEventLoop());
+}
+
 namespace {
 
 // The automatic run's windows: the user closes the main window as the analysis child's wait
@@ -208,7 +243,7 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringTheAnalysisChildIsCarriedOutWhenItEndsNo
   runState().programEnding = false;
   { const BusySpan raceChoice; }
   QCoreApplication::processEvents();
-  EXPECT_FALSE(runState().exitRequested);
+  EXPECT_FALSE(work::endAsked());
   EXPECT_FALSE(runState().programEnding);
 }
 
@@ -221,7 +256,7 @@ TEST_F(EndWaitsForWork, TheBusyFlagNestsAndTheEndWaitsForTheOuterSpan) {
     EXPECT_EQ(RunAnalysisChild({3, 1, 11, QStringLiteral("20240525")}), ChildOutcome::Ended);
     EXPECT_TRUE(runState().busyFlag);
     EndProgram();
-    EXPECT_TRUE(runState().exitRequested);
+    EXPECT_TRUE(work::endAsked());
     EXPECT_FALSE(runState().programEnding);
   }
   EXPECT_FALSE(runState().busyFlag);

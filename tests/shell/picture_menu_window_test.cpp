@@ -6,6 +6,7 @@
 #include "autorun/auto_setup_procedures.h"
 #include "autorun/autorun_services.h"
 #include "platform/line_file.h"
+#include "platform/work_scope.h"
 #include "racedata/day_file.h"
 #include "race_day_fixture.h"
 #include "shell/gui/main_window_procedures.h"
@@ -284,7 +285,7 @@ TEST_F(PictureMenu, BusyRefusesEveryClickAndTheEndWaitsForRunningWork) {
   bool requestedDuringDownload = false;
   onDownload = [&](int, const QString&) {
     Image1_Click(main, 15);
-    requestedDuringDownload = runState().exitRequested;
+    requestedDuringDownload = work::endAsked();
   };
   Image1_Click(main, 14);
   EXPECT_TRUE(requestedDuringDownload);
@@ -295,7 +296,7 @@ TEST_F(PictureMenu, BusyRefusesEveryClickAndTheEndWaitsForRunningWork) {
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
   EXPECT_TRUE(runState().programEnding);
-  EXPECT_FALSE(runState().exitRequested);
+  EXPECT_FALSE(work::endAsked());
 }
 
 TEST_F(PictureMenu, AutomaticPurchaseListsTheDatesLikeTheMainWindow) {

@@ -105,7 +105,9 @@ class WorkActivationDeferral : public ApplicationEventFilter {
 
   ToldSet active_;   // windows told they were activated and not deactivated since
   ToldSet focused_;  // controls told they got the focus and did not lose it since
-  StepAfterWork tell_;  // the telling, once however many events were held back
+  // The telling, once however many events were held back; it starts no work, so it is told
+  // also when the program's end waits for the work.
+  StepAfterWork tell_{OnceEndAsked::Runs};
 };
 
 }  // namespace

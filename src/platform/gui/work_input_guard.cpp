@@ -117,11 +117,12 @@ bool clearsOnly(const QEvent* event) {
 }
 
 // The wait cursor over the program's windows while work runs, over every control in them
-// (a box's own text cursor included). The work's own dialogs and the controls that serve it
-// keep the normal cursor, those controls only while no modal dialog of the work is open (the
-// platform gives them no click then). It goes when the event loop comes back with no work
-// running, so that work made of several steps, each letting events through in turn, shows
-// one wait cursor throughout.
+// (a box's own text cursor included). The work's own dialogs keep the normal cursor, and the
+// controls that serve the work show it whatever cursor they have of their own outside work,
+// those controls only while no modal dialog of the work is open (the platform gives them no
+// click then). It goes when the event loop comes back with no work running, so that work
+// made of several steps, each letting events through in turn, shows one wait cursor
+// throughout.
 class WaitCursor {
  public:
   void show() {
@@ -129,6 +130,9 @@ class WaitCursor {
     shown_ = true;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->isVisible()) coverWindow(w);
+    }
+    for (const QPointer<QWidget>& control : serving_) {
+      if (control) showServing(control);
     }
   }
 
@@ -153,11 +157,17 @@ class WaitCursor {
   }
 
   // A control that sets a cursor of its own while the cursor waits (a box made read-only)
-  // keeps the wait cursor, and has its own back when the work ends.
+  // keeps the wait cursor, and has its own back when the work ends; so does a control that
+  // serves the work, which keeps the cursor it shows during the work.
   void cursorChanged(QWidget* w) {
-    if (!shown_ || setting_ || !w->testAttribute(Qt::WA_SetCursor) || w->isWindow() || !covers(w->window()) ||
-        servesWork(w))
+    if (!shown_ || setting_) return;
+    if (Covered* own = find(servingOwn_, w)) {
+      own->ownCursor = w->testAttribute(Qt::WA_SetCursor);
+      own->cursor = w->cursor();
+      set(w, find(servingCovered_, w) ? Qt::WaitCursor : Qt::ArrowCursor);
       return;
+    }
+    if (!w->testAttribute(Qt::WA_SetCursor) || w->isWindow() || !covers(w->window()) || servesWork(w)) return;
     if (Covered* c = find(covered_, w)) {
       c->cursor = w->cursor();
       setWait(w);
@@ -176,7 +186,10 @@ class WaitCursor {
     });
   }
 
-  void serve(QWidget* control) { serving_.emplace_back(control); }
+  void serve(QWidget* control) {
+    serving_.emplace_back(control);
+    if (shown_) showServing(control);
+  }
 
  private:
   struct Covered {
@@ -197,10 +210,19 @@ class WaitCursor {
 
   bool covers(const QWidget* window) { return find(covered_, window) != nullptr; }
 
-  void setWait(QWidget* w) {
+  void set(QWidget* w, Qt::CursorShape shape) {
     setting_ = true;
-    w->setCursor(Qt::WaitCursor);
+    w->setCursor(shape);
     setting_ = false;
+  }
+  void setWait(QWidget* w) { set(w, Qt::WaitCursor); }
+
+  // A control that serves the work shows the normal cursor during it; its own comes back
+  // when the work ends.
+  void showServing(QWidget* control) {
+    if (find(servingOwn_, control)) return;
+    servingOwn_.push_back({control, control->testAttribute(Qt::WA_SetCursor), control->cursor()});
+    set(control, Qt::ArrowCursor);
   }
 
   void cover(QWidget* w, bool ownCursor) {
@@ -254,6 +276,7 @@ class WaitCursor {
     shown_ = false;
     setting_ = true;
     restore(servingCovered_);
+    restore(servingOwn_);
     restore(covered_);
     setting_ = false;
     modals_.clear();
@@ -267,6 +290,7 @@ class WaitCursor {
   std::vector<QPointer<QWidget>> serving_;  // the controls that serve the work
   std::vector<QPointer<QWidget>> modals_;   // the work's modal dialogs shown
   std::vector<Covered> servingCovered_;     // serving controls behind a modal dialog of the work
+  std::vector<Covered> servingOwn_;         // serving controls' own cursors, back after the work
 };
 
 WaitCursor& waitCursor() {

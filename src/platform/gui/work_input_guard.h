@@ -26,8 +26,9 @@ namespace bv {
 // Installs the guard for the life of the application (once; later calls do nothing).
 void InstallWorkInputGuard();
 // The control (with everything inside it) takes the user's input while work runs: it is
-// part of the work itself, such as the progress window's cancel button. It shows the normal
-// cursor over a waiting window, unless a modal dialog of the work is open.
+// part of the work itself, such as the progress window's cancel button. During work it shows
+// the normal cursor over a waiting window, unless a modal dialog of the work is open; outside
+// work it shows its own cursor (the normal one unless its window sets another).
 void ServeRunningWork(QWidget* control);
 // Whether the widget takes the user's input while work runs: it lies in a modal dialog that
 // the work itself opened, or serves the work (ServeRunningWork). The rule that defers a

@@ -17,8 +17,10 @@
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
+#include "shell/gui/betting_window_shown.h"
 #include "platform/gui/work_close_deferral.h"
 #include "platform/gui/work_input_guard.h"
+#include "platform/work_scope.h"
 #include "run/run_state.h"
 #include "views/payout_panel.h"
 
@@ -169,7 +171,10 @@ void RP1010::buildMenuFrame() {
   for (PictureButton* b : Image1.controls())
     connect(b, &PictureButton::clicked, this, [this](int index) { Image1_Click(*this, index); });
   // EXIT takes its click while work runs: it asks for the end, carried out once the work ends.
+  // Outside work it takes none while the betting service window is shown, and its cursor
+  // says so.
   ServeRunningWork(Image1(15));
+  KeepExitCursor(*this);
   // So does the close box (closeEvent).
   AnswersCloseDuringWork(this);
 }
@@ -401,7 +406,7 @@ void RP1010::closeEvent(QCloseEvent* event) {
   EndProgram();
   // While work runs the window stays until the work is done (its caption says that the
   // program ends then), then the program ends.
-  if (runState().exitRequested) event->ignore();
+  if (work::endAsked()) event->ignore();
   else event->accept();
 }
 

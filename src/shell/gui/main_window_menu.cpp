@@ -1,6 +1,7 @@
-// The picture menu of the main window: one handler for every picture of Image1. EXIT asks
-// for the program's end; another click is refused while busy or while the betting service
-// window is open; otherwise, as work for the whole action, the day
+// The picture menu of the main window: one handler for every picture of Image1. EXIT during
+// work asks for the program's end; any click is refused while busy or while the betting
+// service window is open (EXIT included, outside work); otherwise, as work for the whole
+// action, the day
 // file is checked for lines written behind the program's back (then date, venue and race
 // are selected again), the lists are disabled, the analysis windows hidden unless several
 // may be open, the picture's action runs, and the lists holding entries are enabled again.
@@ -24,6 +25,7 @@
 #include "racedata/day_file.h"
 #include "shell/gui/about_window.h"
 #include "kit/gui/form_registry.h"
+#include "shell/gui/betting_window_shown.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
@@ -181,14 +183,17 @@ QWidget* SetUpWindowAsItsButton(const QString& window) {
 }
 
 void Image1_Click(RP1010& main, int index) {
-  // EXIT asks for the program's end at every moment, as the main window's close box does:
-  // carried out at once, or once the work in flight has ended.
+  // EXIT during work asks for the program's end, as the main window's close box does: it is
+  // carried out once the work in flight has ended.
+  if (index == 15 && work::running()) {
+    EndProgram();
+    return;
+  }
+  if (BettingWindowShown() || runState().busyFlag || g_actionRunning) return;
   if (index == 15) {
     EndProgram();
     return;
   }
-  const QWidget* purchase = forms::loaded(QStringLiteral("IPAT_D"));
-  if ((purchase && purchase->isVisible()) || runState().busyFlag || g_actionRunning) return;
   // The action is work as a whole, its downloads and messages included: steps, closes and
   // the program's end asked for meanwhile wait for its end.
   std::optional<WorkScope> work(std::in_place);

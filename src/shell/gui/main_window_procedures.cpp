@@ -78,7 +78,7 @@ void ShowMainWindow(RP1010& main) {
 
 void UpdateMainCaption(RP1010& main) {
   const RunState& rs = runState();
-  main.setWindowTitle(MainCaption(rs.versionNumber, clock::now(), rs.onlineStatus, rs.exitRequested));
+  main.setWindowTitle(MainCaption(rs.versionNumber, clock::now(), rs.onlineStatus, work::endAsked()));
 }
 
 namespace {
@@ -285,17 +285,16 @@ void endNow() {
 }  // namespace
 
 void EndProgram() {
-  RunState& rs = runState();
   if (work::running()) {
-    // Carried out once the work has ended, in its turn among what waits for it; said at
-    // once in the main window's caption, so that the user knows the close was taken.
-    if (rs.exitRequested) return;
-    rs.exitRequested = true;
+    // Carried out once the work has ended, in its turn among what waits for it (no step
+    // that would start work runs before it); said at once in the main window's caption, so
+    // that the user knows the close was taken.
+    if (work::endAsked()) return;
+    work::askEnd();
     if (auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")))) UpdateMainCaption(*main);
     work::afterWork(EndProgram);
     return;
   }
-  rs.exitRequested = false;
   endNow();
 }
 

@@ -64,9 +64,11 @@ void M_Ins_Click(RP1010& main);
 void M_Settei_Click(RP1010& main);
 // Ends the program (no window is asked). While work runs (platform/work_scope.h: a date
 // loaded, a race chosen, a menu action, a download, a purchase or deposit with its messages,
-// the automatic run's step and its analysis child) the end is asked for (exitRequested, said
+// the automatic run's step and its analysis child) the end is asked for (work::endAsked, said
 // in the main window's caption) and carried out once the outermost work has ended, in its
-// turn among the tasks waiting for it (work::afterWork); nothing waiting runs after it.
+// turn among the tasks waiting for it (work::afterWork): the closes of windows asked for
+// before it are carried out first, while no timer's step or request that would start work
+// runs any more (platform/step_after_work.h); nothing waiting runs after it.
 void EndProgram();
 // Enables each of the three lists that holds at least one entry.
 void EnableListsWithEntries(RP1010& main);

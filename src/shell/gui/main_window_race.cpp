@@ -13,6 +13,7 @@
 #include "racedata/race_lines.h"
 #include "racedata/selected_race.h"
 #include "kit/gui/form_registry.h"
+#include "shell/gui/betting_window_shown.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
@@ -30,11 +31,6 @@
 namespace bv {
 
 namespace {
-
-bool purchaseWindowVisible() {
-  const QWidget* w = forms::loaded(QStringLiteral("IPAT_D"));
-  return w && w->isVisible();
-}
 
 void setListsEnabled(RP1010& main, bool date, bool venue, bool race) {
   main.List1->setEnabled(date);
@@ -72,7 +68,7 @@ void showPayout(RP1010& main, SelectedRace& race, const QString& line) {
 }  // namespace
 
 void List2_Click(RP1010& main) {
-  if (purchaseWindowVisible() || runState().busyFlag) return;
+  if (BettingWindowShown() || runState().busyFlag) return;
   ScheduleEntry* entry = runTables().schedule.entryAtRow(ListIndex(main.List1),
                                                           main.List1->count());
   const int venueRow = ListIndex(main.List2);
@@ -120,7 +116,7 @@ void List2_Click(RP1010& main) {
 }
 
 void List3_Click(RP1010& main) {
-  if (purchaseWindowVisible() || runState().busyFlag) return;
+  if (BettingWindowShown() || runState().busyFlag) return;
   const ScheduleEntry* entry = SelectedScheduleEntry(main);
   const int venueRow = ListIndex(main.List2);
   const QListWidgetItem* item = main.List3->currentItem();

@@ -5,6 +5,7 @@
 #include "platform/racing_link.h"
 #include "racedata/day_loader.h"
 #include "kit/gui/form_registry.h"
+#include "shell/gui/betting_window_shown.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
@@ -41,10 +42,7 @@ class MainWindowHooks : public DayLoadHooks {
     main_.List2->setEnabled(venue);
     main_.List3->setEnabled(race);
   }
-  bool purchaseWindowVisible() const override {
-    const QWidget* w = forms::loaded(QStringLiteral("IPAT_D"));
-    return w && w->isVisible();
-  }
+  bool purchaseWindowVisible() const override { return BettingWindowShown(); }
   void clearAnalysisState() override { ForgetChosenRace(main_); }
   void clearWeatherCaption() override { ClearWeatherLine(); }
   void showProgress(int step, const QString& first, const QString& second) override {
