@@ -52,9 +52,12 @@ struct AutoRunSession {
   AutoSetupState setup;
   AutoRunnerState runner;
   RunnerTicks ticks;
-  // The races bought by the runs of this program, by date, venue code and race
-  // ("20240526/05/1"). Neither the end nor the start of a run empties it: a run started
-  // again on the same day never buys a race twice.
+  // The races that the runs of this program bought or may have bought, by date, venue code
+  // and race ("20240526/05/1"), whatever the bet type. Neither the end nor the start of a
+  // run empties it: a run started again in this program, in purchase mode, keeps such a race
+  // as bought with its tickets and stake as they were sent, and sends nothing for it. A new
+  // start of the program begins without it and finds the race's earlier purchases in the
+  // purchase journal by the race and the bet type of its course (ticket_step.cpp).
   std::map<QString, BoughtRace> bought;
 };
 

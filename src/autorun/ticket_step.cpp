@@ -53,8 +53,8 @@ QString boughtKey(int v, int c) {
 // The amounts in yen, in order, of the race's purchases of the bet type that may count as
 // the runner's own, and whether one of them may have been made. The journal names who
 // bought: when it holds the race's purchases of the bet type, only the runner's own that
-// the service took or may have taken count; a day without any in the journal (written
-// before it was kept) reads the PAT lines of the purchase log.
+// the service took or may have taken count; a race and bet type of which the journal holds
+// no purchase (a day before it was kept) reads the PAT lines of the purchase log.
 struct RecordedAmounts {
   QList<long long> amounts;
   bool uncertain = false;
@@ -78,10 +78,10 @@ RecordedAmounts recordedAmounts(const TicketOrders& orders, const QString& race,
   return out;
 }
 
-// The purchase of the race already made this race day: the runs' own record of it, or
-// else the runner's records in the purchase journal or the purchase log, whose amounts go
-// with the chosen tickets in their order (the tickets come from the same course lines as
-// when they were bought).
+// The purchase of the race already made: the runs' own record of it in this program
+// (whatever its bet type), or else the runner's records of the race and its course's bet
+// type in the purchase journal or the purchase log, whose amounts go with the chosen
+// tickets in their order (the course's tickets as the course lines give them now).
 std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& chosen) {
   const QString key = boughtKey(v, c);
   if (key.isEmpty()) return std::nullopt;

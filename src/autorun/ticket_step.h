@@ -18,12 +18,13 @@ QStringList CourseLineFields(const QString& line);
 TicketOrders RaceOrders(int venue, int column);
 
 // The step for the race in column `column` of the venue with the race's course lines. In
-// purchase mode a race already bought this race day (the runs' own record of it, or its
-// PAT line) keeps its tickets and stake as bought and is not sent again. A purchase that
-// may have been made or was made without its record stays bought, shows in the runner's
-// log and stops the run.
+// purchase mode a race already bought (the runs' own record of it in this program, whatever
+// its bet type; else the runner's purchases of the race and its course's bet type in the
+// purchase journal, or its PAT lines) keeps its stake as bought and is not sent again. A
+// purchase that may have been made or was made without its record stays bought, shows in
+// the runner's log and stops the run.
 void ChooseRaceTickets(int venue, int column, const QString& ktLine, const QString& koLine);
-// True when the race's purchase for this race day is recorded (purchase mode).
+// True when the race's purchase is recorded as the step above finds it (purchase mode).
 bool RaceBoughtBefore(int venue, int column);
 
 }  // namespace bv

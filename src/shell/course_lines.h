@@ -12,8 +12,8 @@ namespace bv {
 class DayStore;
 
 // Builds the line of tag "KT" (combinations) or "KO" (expected odds) from the planners'
-// course table (864 texts, Part of the planners: bet x 144 + course x 18 + row, expected
-// odds at 432 + that index; bet 0 win, 1 bracket quinella, 2 quinella).
+// course table (864 texts: bet x 144 + course x 18 + row, expected odds at 432 + that
+// index; bet 0 win, 1 bracket quinella, 2 quinella).
 QString BuildCourseLine(const QString& tag, const QString& venueCode, const QString& raceNumber,
                         const std::array<QString, 864>& table);
 

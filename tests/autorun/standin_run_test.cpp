@@ -1,7 +1,7 @@
 // The automatic run in purchase mode buying through the betting client from the stand-in
-// betting service on loopback: a run started again on the same day never buys a race
-// twice, and a purchase that may have been made, or was made without its record, stays
-// bought, is named in the runner's log and stops the run.
+// betting service on loopback: a run started again on the same day with the same courses
+// buys no race twice, and a purchase that may have been made, or was made without its
+// record, stays bought, is named in the runner's log and stops the run.
 #include <errno.h>
 #include <signal.h>
 #include <algorithm>

@@ -52,7 +52,8 @@ QStringList allDayLines() {
 
 }  // namespace
 
-MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBalance, bool listCleared) {
+MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBalance,
+                      const QSet<QString>& clearable) {
   MoneyCheck check;
   QStringList& problems = check.problems;
   QHash<int, long long> taken;  // the service's receipts and what each took
@@ -85,9 +86,10 @@ MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBal
     if (owned.contains(r.receipt))
       problems << QStringLiteral("receipt %1 is bought by two purchases").arg(r.receipt);
     owned.insert(r.receipt);
-    // A clear of the list takes a kept purchase's lines out whole, never a part of them.
+    // A clear of the list takes a kept purchase's lines out whole, never a part of them, and
+    // only of a purchase made before it.
     const long long lines = r.buyer == PurchaseBuyer::Planner && r.linesKept ? plannerLinesStake(r) : r.stake;
-    if (lines != r.stake && !(listCleared && lines == 0))
+    if (lines != r.stake && !(clearable.contains(r.id) && lines == 0))
       problems << QStringLiteral("purchase %1 of %2 yen has KL lines of %3 yen").arg(r.id).arg(r.stake).arg(lines);
   }
   int unowned = 0;

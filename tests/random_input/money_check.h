@@ -3,6 +3,7 @@
 // stand-in betting service's account (its balance, accepted votes and deposits), the
 // purchase journal, and the day files' lines (a bought purchase's PAT line and a
 // deposit's NK line in any day file, a planner's KL lines in its race date's file).
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,10 @@ struct MoneyCheck {
   QString summary;       // the figures, for the run's log
 };
 
-// `listCleared`: the user cleared the planners' purchase list (全消去 answered はい) during the
-// run, which takes the KL lines of the purchases it held out of the day file.
-MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBalance, bool listCleared);
+// `clearable`: the ids of the journal's records at the moments the user cleared the
+// planners' purchase list (全消去 answered はい, list_clears.h), which takes the KL lines of
+// the purchases it held out of the day file; only those purchases may have none left.
+MoneyCheck CheckMoney(const standin::BettingStandin& service, long long startBalance,
+                      const QSet<QString>& clearable);
 
 }  // namespace bv::test

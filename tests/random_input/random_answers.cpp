@@ -55,7 +55,7 @@ MsgAnswer RandomAnswers::show(const MessageRequest& request) {
   if (!windingDown_ && request.buttons == MsgButtons::YesNo && request.text.contains(QStringLiteral("購入")) &&
       std::uniform_int_distribution<int>(0, 3)(generator_) != 0)
     answer = MsgAnswer::Yes;
-  if (answer == MsgAnswer::Yes) answeredYes_ << request.text;
+  if (answer == MsgAnswer::Yes && onYes_) onYes_(request.text);
   log_.line(QStringLiteral("  message \"%1\" -> %2").arg(oneLine(request.text), nameOf(answer)));
   return answer;
 }

@@ -23,9 +23,11 @@ class RandomAnswers : public MessageHandler {
   // Called with each box's text before it is answered (the driver's watch on the run).
   void setOnBox(std::function<void()> onBox) { onBox_ = std::move(onBox); }
   int shown() const { return shown_; }
-  // The texts of the message boxes shown, in order, and of those answered はい.
+  // Called with a message box's text at the moment it is answered はい, before the program
+  // acts on the answer.
+  void setOnYes(std::function<void(const QString& text)> onYes) { onYes_ = std::move(onYes); }
+  // The texts of the message boxes shown, in order.
   const QStringList& texts() const { return texts_; }
-  const QStringList& answeredYes() const { return answeredYes_; }
 
  private:
   std::mt19937_64& generator_;
@@ -34,8 +36,8 @@ class RandomAnswers : public MessageHandler {
   bool windingDown_ = false;
   int shown_ = 0;
   QStringList texts_;
-  QStringList answeredYes_;
   std::function<void()> onBox_;
+  std::function<void(const QString& text)> onYes_;
 };
 
 }  // namespace bv::test

@@ -30,6 +30,7 @@
 #include "platform/work_scope.h"
 #include "random_input/browser_stand_in.h"
 #include "random_input/event_watchdog.h"
+#include "random_input/list_clears.h"
 #include "random_input/money_check.h"
 #include "random_input/random_answers.h"
 #include "random_input/runner_start.h"
@@ -158,7 +159,9 @@ class RandomInput : public ShellWindows {
     log.line(QStringLiteral("closes during work: %1; the runner: %2")
                  .arg(options.closeDuringWork ? QStringLiteral("yes") : QStringLiteral("no"),
                       runner ? QStringLiteral("started at each start") : QStringLiteral("not started")));
+    ListClears clears;
     RandomAnswers answers(generator, log);
+    answers.setOnYes([&clears](const QString& text) { clears.answeredYes(text); });
     BrowserStandIn browser(log);
     EventWatchdog watchdog(kWatchdogMs, [path] { return fileTail(path); });
     WindowDriver driver(generator, log, answers, watchdog, options);
@@ -185,10 +188,7 @@ class RandomInput : public ShellWindows {
       ASSERT_TRUE(start()) << "the program ended at its start";
     }
     ClearTheProgramsExit();
-    const bool listCleared = std::any_of(answers.answeredYes().cbegin(), answers.answeredYes().cend(), [](const QString& t) {
-      return t.contains(QStringLiteral("購入リストを全て消去します"));
-    });
-    const MoneyCheck money = CheckMoney(standin, kStartBalance, listCleared);
+    const MoneyCheck money = CheckMoney(standin, kStartBalance, clears.purchasesBefore());
     const QStringList untold = UntoldUncertainPurchases(journal::readAll(), answers.texts());
     log.line(QStringLiteral("%1 actions, %2 message boxes, %3 starts in %4 ms; %5")
                  .arg(driver.actionsDone()).arg(answers.shown()).arg(starts).arg(elapsed.elapsed()).arg(money.summary));
@@ -253,7 +253,7 @@ class RandomInputReach : public RandomInput {
     return n;
   }
   void expectTheMoneyAddsUp() {
-    const MoneyCheck money = CheckMoney(standin, kStartBalance, false);
+    const MoneyCheck money = CheckMoney(standin, kStartBalance, {});  // no clear of the list
     EXPECT_TRUE(money.problems.isEmpty()) << money.problems.join('\n').toStdString() << "\n"
                                           << log.tail(40).toStdString();
   }
