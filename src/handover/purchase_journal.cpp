@@ -513,6 +513,20 @@ bool LivePurchase::markLinesKept() {
   return written;
 }
 
+namespace {
+
+// Whether a record's first line (SENT, DEPOSIT) is on the disk. A line that was not written
+// whole and flushed may be in the file without being on the disk: nothing is to be sent, so
+// the record says so as far as it can (NOTSENT) and its lock is let go.
+bool firstLineOnDisk(bool written, const QString& id, LivePurchase& live) {
+  if (written) return true;
+  writeOutcome(id, JournalOutcome::NotSent);
+  live.release();
+  return false;
+}
+
+}  // namespace
+
 SentWrite recordSent(const JournalRecord& record, LivePurchase& live) {
   live.release();
   const JournalLock lock;
@@ -522,26 +536,14 @@ SentWrite recordSent(const JournalRecord& record, LivePurchase& live) {
   if (record.buyer == PurchaseBuyer::Runner && runnerHolds(*records, record)) return SentWrite::RaceHeld;
   // The purchase is held as under way before its record can be read by another process.
   if (!live.hold(record.id)) return SentWrite::Unwritable;
-  if (!writeSent(record)) {
-    // The line may be in the file without being on the disk: nothing is sent, and the
-    // record says so as far as it can.
-    writeOutcome(record.id, JournalOutcome::NotSent);
-    live.release();
-    return SentWrite::Unwritable;
-  }
-  return SentWrite::Written;
+  return firstLineOnDisk(writeSent(record), record.id, live) ? SentWrite::Written : SentWrite::Unwritable;
 }
 
 bool recordDeposit(const DepositRecord& record, LivePurchase& live) {
   // Held as under way before its record can be read by another process.
   if (!live.hold(record.id)) return false;
   const QStringList fields = {kDeposit, field(record.id), field(record.dateKey), field(record.amount)};
-  if (appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(','))) return true;
-  // The line may be in the file without being on the disk: nothing is sent, and the record
-  // says so as far as it can.
-  writeOutcome(record.id, JournalOutcome::NotSent);
-  live.release();
-  return false;
+  return firstLineOnDisk(appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(',')), record.id, live);
 }
 
 IdleRecords::IdleRecords() : fd_(openLockFile()) {}

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <optional>
 
 #include "betting/unfinished_purchases.h"
@@ -12,6 +11,7 @@
 #include "deposit_fixture.h"
 #include "handover/purchase_journal.h"
 #include "journal_filling.h"
+#include "platform/app_paths.h"
 #include "support/file_size_limit.h"
 #include "support/qt_printers.h"
 
@@ -224,10 +224,9 @@ namespace {
 // process holding every record's lock would, while it lives.
 class JournalLocksHeld {
  public:
-  JournalLocksHeld() : fd_(::open(QFile::encodeName(QFileInfo(journal::path()).dir().filePath(
-                                                        QStringLiteral("purchase-journal.lock")))
-                                      .constData(),
-                                  O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+  JournalLocksHeld()
+      : fd_(::open(QFile::encodeName(QDir(paths::appFolder()).filePath(QStringLiteral("purchase-journal.lock"))),
+                   O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;

@@ -20,18 +20,19 @@ class ExitCursorKeeper : public ApplicationEventFilter {
  public:
   void keep(RP1010& main) {
     main_ = &main;
-    refresh();
+    refresh(BettingWindowShown());
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && watched == forms::loaded(kBettingWindow)) {
-      if (watched != watched_) {
-        watched_ = watched;
-        connect(watched, &QObject::destroyed, this, [this] { refresh(); });
-      }
-      refresh(type == QEvent::Show);
+    if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType() ||
+        !static_cast<QWidget*>(watched)->isWindow() || watched != forms::loaded(kBettingWindow))
+      return false;
+    if (watched != watched_) {
+      watched_ = watched;
+      connect(watched, &QObject::destroyed, this, [this] { refresh(false); });
     }
+    refresh(type == QEvent::Show);
     return false;
   }
 
@@ -39,7 +40,6 @@ class ExitCursorKeeper : public ApplicationEventFilter {
   void refresh(bool shown) {
     if (main_) main_->Image1(15)->setCursor(shown ? Qt::ForbiddenCursor : Qt::ArrowCursor);
   }
-  void refresh() { refresh(BettingWindowShown()); }
 
   QPointer<RP1010> main_;
   QPointer<QObject> watched_;  // the IPAT_D whose unloading is heard

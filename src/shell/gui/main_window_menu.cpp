@@ -183,17 +183,14 @@ QWidget* SetUpWindowAsItsButton(const QString& window) {
 }
 
 void Image1_Click(RP1010& main, int index) {
-  // EXIT during work asks for the program's end, as the main window's close box does: it is
-  // carried out once the work in flight has ended.
-  if (index == 15 && work::running()) {
-    EndProgram();
+  // EXIT asks for the program's end, as the main window's close box does (during work it is
+  // carried out once the work in flight has ended); outside work it is refused, as every
+  // picture, while the betting service window is shown.
+  if (index == 15) {
+    if (work::running() || !BettingWindowShown()) EndProgram();
     return;
   }
   if (BettingWindowShown() || runState().busyFlag || g_actionRunning) return;
-  if (index == 15) {
-    EndProgram();
-    return;
-  }
   // The action is work as a whole, its downloads and messages included: steps, closes and
   // the program's end asked for meanwhile wait for its end.
   std::optional<WorkScope> work(std::in_place);
