@@ -461,6 +461,14 @@ TEST_F(LegibleWindows, EveryNumberLabelAndHeadingShowsWholeAtItsWidest) {
     } else if (auto* runner = qobject_cast<RP7200*>(window)) {
       fillWidest(*runner);
       faults = wholeTextFaults(window);
+      // The deposit's widest statuses.
+      for (const QString& status : {QStringLiteral("加入者番号もしくはINET-IDエラー　異常終了"),
+                                    QStringLiteral("インターネット接続：時間エラー　異常終了"),
+                                    QStringLiteral("999999999円入金依頼 正常終了")}) {
+        autoRun().runner.NKLabel = status;
+        runner->showState();
+        faults << wholeTextFaults(window);
+      }
       // The widest ticket shows nothing but its marks (its tooltip: GridCellDelegate's tests).
       faults.removeIf([](const QString& fault) {
         const QString head = QStringLiteral("cell \"%1\" shows \"").arg(kWidestTicket);

@@ -104,15 +104,17 @@ void RP7200::buildMenu() {
   connect(Command2, &QPushButton::clicked, this, [] { RunnerEndPressed(); });
   ServeRunningWork(Command1(1));
   ServeRunningWork(Command2);
-  PlacedLabel(Frame2, QStringLiteral("損失分割機能"), 120, 780, 1300, 300);
-  Text1 = moneyBox(Frame2, QStringLiteral("Text1"), 1440, 760, 1200);
+  PlacedLabel(Frame2, QStringLiteral("損失分割機能"), 120, 780, 1200, 300);
+  Text1 = moneyBox(Frame2, QStringLiteral("Text1"), 1350, 760, 1200);
   Text1->installEventFilter(this);
   connect(Text1, &QLineEdit::textEdited, this, [](const QString& t) { autoRun().runner.Text1 = t; });
-  PlacedLabel(Frame2, QStringLiteral("入金処理状況："), 2880, 780, 1500, 300);
-  NKLabel = PlacedLabel(Frame2, QString(), 4380, 780, 1500, 300);
+  PlacedLabel(Frame2, QStringLiteral("入金処理状況："), 2610, 780, 1380, 300);
+  // The deposit's status, as wide as the longest ("加入者番号もしくはINET-IDエラー　異常終了")
+  // needs in a smaller font, down to the legible size; the log beside it.
+  NKLabel = PlacedLabel(Frame2, QString(), 3990, 780, 2790, 300);
   NKLabel->setObjectName(QStringLiteral("NKLabel"));
   // The run's log: its newest line, every line in the tooltip.
-  LogLabel = PlacedLabel(Frame2, QString(), 6000, 900, 5640, 270);
+  LogLabel = PlacedLabel(Frame2, QString(), 6840, 900, 4800, 270);
   LogLabel->setObjectName(QStringLiteral("LogLabel"));
   LogLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
 
@@ -246,7 +248,7 @@ void RP7200::showState() {
   ShowWholeText(L_AT_Harai, r.L_AT_Harai);
   ShowWholeText(L_AT_Balance, r.L_AT_Balance);
   ShowWholeText(L_AT_KRitu, r.L_AT_KRitu);
-  NKLabel->setText(r.NKLabel);
+  ShowWholeText(NKLabel, r.NKLabel);
   // The newest line whole, in a smaller font as it needs, else its head and "…"; every line of
   // the log, the newest whole among them, in the tooltip.
   ShowWholeText(LogLabel, r.log.isEmpty() ? QString() : r.log.last());
