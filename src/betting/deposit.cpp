@@ -186,9 +186,18 @@ void runDeposit(PurchaseWindow* window, const QString& amountText) {
     runTables().dayStore.RecordDayLine(dateKey, outcome.tag + QLatin1Char(',') +
                                                      amount.value_or(QStringLiteral("0")));
   // An uncertain outcome that no box tells (the automatic deposit) is said at the next start.
+  // An outcome that the journal could not take is said at once, in the same report.
   RecordOutcomeAndReport(recordId, outcome.executed,
                          reportedByMessage() ? OutcomeReport::Box : OutcomeReport::AtNextStart,
-                         [&] { report(outcome.message, outcome.quietText); });
+                         [&](bool outcomeWritten) {
+                           if (outcomeWritten) {
+                             report(outcome.message, outcome.quietText);
+                           } else {
+                             report(outcome.message + QLatin1Char('\r') + QStringLiteral("入金の") +
+                                        journal::outcomeUnwrittenText(),
+                                    outcome.quietText + QStringLiteral("　購入記録エラー"));
+                           }
+                         });
   if (window) {
     if (outcome.tag != QLatin1String("NK")) window->setStatus(QString());
     window->unloadWindow();
