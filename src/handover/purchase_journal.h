@@ -30,7 +30,9 @@
 // at the next start). DEPOSIT records a deposit before the step that moves the money is
 // sent: date the day it was made, amount in yen; its outcome, TELL and TOLD are those of a
 // purchase. Journals written before hold none of TELL, TOLD, DEPOSIT and REFUSED, and read as
-// they did.
+// they did. In every field (the window's name of the buyer) "%", ",", ":", the blank, CR and
+// LF are written %25, %2C, %3A, %20, %0D and %0A, so that a record reads back as it was
+// written.
 //
 // The file "purchase-journal-unwritten.txt" beside the journal holds a line
 //   UNWRITTEN,<id>,
@@ -41,9 +43,8 @@
 // as one whose process ended before the answer; a record it does not name (it is missing,
 // as in the folders of earlier versions, or the line too could not be written) is said as
 // one whose process ended first, which is all that the next start can know of it. A record
-// that has its outcome reads as that outcome whatever the file says. In every field (the window's name of the buyer) "%", ",", ":", the blank, CR and LF
-// are written %25, %2C, %3A, %20, %0D and %0A, so that a record reads back as it was
-// written.
+// that has its outcome reads as that outcome whatever the file says; a file that cannot be
+// read names none.
 //
 // A record counts only when its whole line was written, its line end included. A write
 // cut short (a full disk, a power cut) leaves bytes without a line end: the next write
