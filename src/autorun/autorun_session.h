@@ -73,6 +73,8 @@ const ScheduleEntry* RunDateEntry();
 // of venue slot v and race r of the run date, and writes it to the program's standard
 // error as a warning.
 void AddRunnerLogLine(int v, int r, const QString& text);
+// The same for what is of no race (the race day's deposit): "hh:mm:ss" subject ": " text.
+void AddRunnerLogLineOf(const QString& subject, const QString& text);
 // The race r of venue slot v of the run date as the runner names it: 東京11R.
 QString RunnerRaceName(int v, int r);
 // A fresh session (tests).

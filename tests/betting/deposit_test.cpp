@@ -248,7 +248,13 @@ TEST_F(Deposit, AnOutcomeTheJournalCannotTakeIsSaidAtOnceAndOnceAtTheNextStart) 
       EXPECT_EQ(todaysLines().last(), "NK,5000");
       EXPECT_EQ(messages.texts(), quiet ? QStringList() : QStringList{kAccepted + QStringLiteral("\r入金の") + unwritten});
       if (quiet) {
-        EXPECT_EQ(autoRun().runner.NKLabel, QStringLiteral("5000円入金依頼 正常終了　購入記録エラー"));
+        // The status keeps the service's answer; the runner's log names the unwritten outcome.
+        EXPECT_EQ(autoRun().runner.NKLabel, QStringLiteral("5000円入金依頼 正常終了"));
+        ASSERT_FALSE(autoRun().runner.log.isEmpty());
+        EXPECT_TRUE(autoRun().runner.log.last().endsWith(QStringLiteral(" 入金: 入金の") + unwritten))
+            << autoRun().runner.log.last().toStdString();
+      } else {
+        EXPECT_TRUE(autoRun().runner.log.isEmpty()) << autoRun().runner.log.join('|').toStdString();
       }
 
       messages.clear();
