@@ -41,11 +41,12 @@ QString RunnerRaceName(int v, int r) {
          QString::number(r) + QStringLiteral("R");
 }
 
-void AddRunnerLogLine(int v, int r, const QString& text) {
-  const QString race = RunnerRaceName(v, r);
+void AddRunnerLogLine(int v, int r, const QString& text) { AddRunnerLogLineOf(RunnerRaceName(v, r), text); }
+
+void AddRunnerLogLineOf(const QString& subject, const QString& text) {
   QString oneLine = text;
   oneLine.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
-  const QString line = clock::now().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + race +
+  const QString line = clock::now().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + subject +
                        QStringLiteral(": ") + oneLine;
   autoRun().runner.log << line;
   qWarning("%s", qUtf8Printable(line));

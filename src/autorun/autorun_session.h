@@ -40,12 +40,15 @@ struct RunnerTicks {
   qint16 VenueBusyFlag = 0;
 };
 
-// A race that a run of this program bought, or may have bought: its ticket rows
-// (combination:odds:amount) and its stake in yen, as they were sent.
+// A race that a run bought, or may have bought: its ticket rows (combination:odds:amount)
+// and its stake in yen, as they were sent (or, found in the records of an earlier program,
+// as they were bought).
 struct BoughtRace {
   QStringList ticketRows;
   qint64 stake = 0;
   bool uncertain = false;  // may have been made: its outcome never came
+  QString doubt;           // what the purchase reported of it, when this program sent it
+  int ticketsBeyondRows = 0;  // tickets bought that the 18 ticket rows cannot hold
 };
 
 struct AutoRunSession {
@@ -55,7 +58,8 @@ struct AutoRunSession {
   // The races that the runs of this program bought or may have bought, by date, venue code
   // and race ("20240526/05/1"), whatever the bet type. Neither the end nor the start of a
   // run empties it: a run started again in this program, in purchase mode, keeps such a race
-  // as bought with its tickets and stake as they were sent, and sends nothing for it. A new
+  // as bought with its tickets and stake as they were sent, a purchase that may have been
+  // made still shown, logged and settled so, and sends nothing for it. A new
   // start of the program begins without it and finds the race's earlier purchases in the
   // purchase journal by the race and the bet type of its course (ticket_step.cpp).
   std::map<QString, BoughtRace> bought;
@@ -69,6 +73,8 @@ const ScheduleEntry* RunDateEntry();
 // of venue slot v and race r of the run date, and writes it to the program's standard
 // error as a warning.
 void AddRunnerLogLine(int v, int r, const QString& text);
+// The same for what is of no race (the race day's deposit): "hh:mm:ss" subject ": " text.
+void AddRunnerLogLineOf(const QString& subject, const QString& text);
 // The race r of venue slot v of the run date as the runner names it: 東京11R.
 QString RunnerRaceName(int v, int r);
 // A fresh session (tests).

@@ -1,5 +1,6 @@
 #include "autorun/ticket_step.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "autorun/auto_runner_controls.h"
@@ -33,6 +34,7 @@ QString orderBetType(const QString& courseCode) {
 
 constexpr unsigned kFailedGrey = colourValue(192, 192, 192);
 constexpr int kLastTicketRow = 25;
+constexpr qsizetype kTicketRows = kLastTicketRow - kFirstTicketRow + 1;
 
 const QString kPurchaseError = QStringLiteral("購入ERR");
 
@@ -50,39 +52,49 @@ QString boughtKey(int v, int c) {
          QString::number(c - 2);
 }
 
-// The amounts in yen, in order, of the race's purchases of the bet type that may count as
-// the runner's own, and whether one of them may have been made. The journal names who
-// bought: when it holds the race's purchases of the bet type, only the runner's own that
-// the service took or may have taken count; a race and bet type of which the journal holds
-// no purchase (a day before it was kept) reads the PAT lines of the purchase log.
-struct RecordedAmounts {
-  QList<long long> amounts;
+// The tickets of the race's purchases of the bet type that may count as the runner's own,
+// in order, and whether one of them may have been made. The journal names who bought: when
+// it holds the race's purchases of the bet type, only the runner's own that the service
+// took or may have taken count; a race and bet type of which the journal holds no purchase
+// (a day before it was kept) reads the PAT lines of the purchase log.
+struct RecordedTickets {
+  QList<LoggedTicket> tickets;
   bool uncertain = false;
 };
-RecordedAmounts recordedAmounts(const TicketOrders& orders, const QString& race, const QString& betType) {
-  RecordedAmounts out;
+RecordedTickets recordedTickets(const TicketOrders& orders, const QString& race, const QString& betType) {
+  RecordedTickets out;
   bool journaled = false;
   for (const JournalRecord& record : journal::raceRecords(orders.dateKey, orders.venueCode, race)) {
-    QList<long long> amounts;
+    QList<LoggedTicket> tickets;
     for (const JournalTicket& t : record.tickets)
-      if (t.betType == betType) amounts << t.amount;
-    if (amounts.isEmpty()) continue;
+      if (t.betType == betType) tickets << LoggedTicket{t.combination, t.amount};
+    if (tickets.isEmpty()) continue;
     journaled = true;
     if (record.buyer != PurchaseBuyer::Runner || !record.mayCount()) continue;
-    out.amounts << amounts;
+    out.tickets << tickets;
     out.uncertain = out.uncertain || record.uncertain();
   }
   if (journaled) return out;
   const QString raceKey = VoteRaceKey(orders.venueCode, race, orders.weekday, betType);
-  out.amounts = LoggedRaceAmounts(linefile::readLines(paths::dayFilePath(ComputerDateKey())).lines, raceKey);
+  out.tickets = LoggedRaceTickets(linefile::readLines(paths::dayFilePath(ComputerDateKey())).lines, raceKey);
   return out;
+}
+
+// The odds of the combination among the tickets of the course lines (combination:odds), the
+// first that holds it; empty when none does.
+QString knownOdds(const QStringList& known, const QString& combination) {
+  for (const QString& ticket : known)
+    if (ticket.section(QLatin1Char(':'), 0, 0) == combination) return ticket.section(QLatin1Char(':'), 1);
+  return QString();
 }
 
 // The purchase of the race already made: the runs' own record of it in this program
 // (whatever its bet type), or else the runner's records of the race and its course's bet
-// type in the purchase journal or the purchase log, whose amounts go with the chosen
-// tickets in their order (the course's tickets as the course lines give them now).
-std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& chosen) {
+// type in the purchase journal or the purchase log. Those are shown and settled by the
+// tickets bought (a combination bought twice as one row of their sum), whatever the course
+// holds now, each with the odds that the course lines' tickets (combination:odds) give its
+// combination.
+std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& known) {
   const QString key = boughtKey(v, c);
   if (key.isEmpty()) return std::nullopt;
   const auto own = autoRun().bought.find(key);
@@ -90,24 +102,42 @@ std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& chos
   const TicketOrders orders = RaceOrders(v, c);
   const QString betType = orderBetType(autoRun().runner.venues[v].table.text(kCourseCodeRow, c));
   if (betType.isEmpty()) return std::nullopt;
-  const RecordedAmounts recorded = recordedAmounts(orders, QString::number(c - 2), betType);
-  if (recorded.amounts.isEmpty()) return std::nullopt;
+  const RecordedTickets recorded = recordedTickets(orders, QString::number(c - 2), betType);
+  if (recorded.tickets.isEmpty()) return std::nullopt;
   BoughtRace bought;
   bought.uncertain = recorded.uncertain;
-  for (qsizetype i = 0; i < recorded.amounts.size(); ++i) {
-    bought.stake += recorded.amounts[i];
-    if (i < chosen.size()) bought.ticketRows << chosen[i] + QLatin1Char(':') + QString::number(recorded.amounts[i]);
+  QList<LoggedTicket> rows;
+  for (const LoggedTicket& t : recorded.tickets) {
+    bought.stake += t.amount;
+    const auto same = std::find_if(rows.begin(), rows.end(),
+                                   [&t](const LoggedTicket& row) { return row.combination == t.combination; });
+    if (same != rows.end()) {
+      same->amount += t.amount;
+    } else {
+      rows << t;
+    }
+  }
+  for (const LoggedTicket& row : rows) {
+    if (bought.ticketRows.size() == kTicketRows) {
+      ++bought.ticketsBeyondRows;
+      continue;
+    }
+    bought.ticketRows << row.combination + QLatin1Char(':') + knownOdds(known, row.combination) + QLatin1Char(':') +
+                             QString::number(row.amount);
   }
   return bought;
 }
 
-// Records the race's purchase as it was sent (before row 6 can change).
-void rememberPurchase(int v, int c) {
+// Records the race's purchase as it was sent (before row 6 can change), with its doubt
+// (what the purchase reported) when it may have been made.
+void rememberPurchase(int v, int c, const PurchaseReport& report) {
   const AutoRaceTable& table = autoRun().runner.venues[v].table;
   BoughtRace bought;
   for (int row = kFirstTicketRow; row <= kLastTicketRow; ++row)
     if (!table.text(row, c).isEmpty()) bought.ticketRows << table.text(row, c);
   bought.stake = WholeYen(table.text(kStakeRow, c));
+  bought.uncertain = report.outcome == PurchaseOutcome::Uncertain;
+  if (bought.uncertain) bought.doubt = report.text;
   autoRun().bought[boughtKey(v, c)] = bought;
 }
 
@@ -120,12 +150,17 @@ void keepBoughtRace(int v, int c, const BoughtRace& bought) {
   table.setText(kStakeRow, c, QString::number(bought.stake));
   BookVenueStake(v, bought.stake);
   table.setText(kRaceStateRow, c, QStringLiteral("1"));
+  if (bought.ticketsBeyondRows > 0)
+    AddRunnerLogLine(v, c - 2,
+                     QStringLiteral("購入した買い目のうち%1点は、買い目の欄に入らないため表示も精算もされません。"
+                                    "IPATの投票履歴をご確認ください。")
+                         .arg(bought.ticketsBeyondRows));
   if (!bought.uncertain) return;
   // A purchase that may have been made (its process ended before its outcome came, or its
-  // answer was lost): shown so, and named in the runner's log.
+  // answer was lost): shown so, and named in the runner's log as its purchase reported it.
   greyRace(table, c);
   table.setText(kStakeRow, c, kPurchaseError);
-  AddRunnerLogLine(v, c - 2, kMayHaveBoughtText);
+  AddRunnerLogLine(v, c - 2, bought.doubt.isEmpty() ? kMayHaveBoughtText : bought.doubt);
 }
 
 // Takes a race's booking back: its stake leaves the venue's invested amount and loss, its
@@ -156,6 +191,18 @@ void keepDoubtfulPurchase(int v, int c, const PurchaseReport& report) {
   if (report.outcome == PurchaseOutcome::Uncertain) table.setText(kStakeRow, c, kPurchaseError);
   AddRunnerLogLine(v, c - 2, report.text);
   RunnerCommand1Click(1);
+}
+
+// The tickets (combination:odds) of the course whose first field is given, in the order of
+// the line up to its first empty combination; none for -1.
+QStringList courseTickets(const QStringList& kt, const QStringList& ko, int first) {
+  QStringList tickets;
+  for (int f = first; first >= 0 && f < first + 18; ++f) {
+    const QString combination = kt.value(f);
+    if (combination.isEmpty()) break;
+    tickets << combination + QLatin1Char(':') + ko.value(f);
+  }
+  return tickets;
 }
 
 }  // namespace
@@ -207,15 +254,16 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
 
   const QStringList kt = CourseLineFields(ktLine);
   const QStringList ko = CourseLineFields(koLine);
-  QStringList chosen;  // combination:odds of each ticket, in the order of the line
-  const int first = CourseFirstField(table.text(kCourseCodeRow, c));
-  for (int f = first; first >= 0 && f < first + 18; ++f) {
-    const QString combination = kt.value(f);
-    if (combination.isEmpty()) break;
-    chosen << combination + QLatin1Char(':') + ko.value(f);
-  }
+  const QString courseCode = table.text(kCourseCodeRow, c);
+  const int first = CourseFirstField(courseCode);
+  const QStringList chosen = courseTickets(kt, ko, first);  // combination:odds, in the order of the line
   if (s.Option1 == 1) {
-    if (const std::optional<BoughtRace> bought = recordedPurchase(v, c, chosen)) {
+    // The odds of a ticket bought before: the chosen course's, else another course's of its
+    // bet type.
+    QStringList known = chosen;
+    for (const char course : {'0', '1', '2', '3', '4', '5'})
+      if (first >= 0) known << courseTickets(kt, ko, CourseFirstField(courseCode.left(1) + QLatin1Char(course)));
+    if (const std::optional<BoughtRace> bought = recordedPurchase(v, c, known)) {
       keepBoughtRace(v, c, *bought);
       return;
     }
@@ -238,11 +286,11 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
   const PurchaseReport report = autorun::buyTickets(RaceOrders(v, c));
   switch (report.outcome) {
     case PurchaseOutcome::Bought:
-      rememberPurchase(v, c);
+      rememberPurchase(v, c, report);
       return;
     case PurchaseOutcome::Unrecorded:
     case PurchaseOutcome::Uncertain:
-      rememberPurchase(v, c);
+      rememberPurchase(v, c, report);
       keepDoubtfulPurchase(v, c, report);
       return;
     case PurchaseOutcome::Busy:

@@ -20,9 +20,13 @@ TicketOrders RaceOrders(int venue, int column);
 // The step for the race in column `column` of the venue with the race's course lines. In
 // purchase mode a race already bought (the runs' own record of it in this program, whatever
 // its bet type; else the runner's purchases of the race and its course's bet type in the
-// purchase journal, or its PAT lines) keeps its stake as bought and is not sent again. A
+// purchase journal, or its PAT lines) keeps its stake as bought and is not sent again: its
+// rows are the tickets as sent in this program, or else the tickets bought (combination and
+// amount, a combination bought twice as one row), each with the odds of the course lines
+// for its combination (empty where they hold none), whatever course is chosen now. A
 // purchase that may have been made or was made without its record stays bought, shows in
-// the runner's log and stops the run.
+// the runner's log and stops the run; one that may have been made is shown and logged so
+// again when a run of this program or a new start finds it.
 void ChooseRaceTickets(int venue, int column, const QString& ktLine, const QString& koLine);
 // True when the race's purchase is recorded as the step above finds it (purchase mode).
 bool RaceBoughtBefore(int venue, int column);

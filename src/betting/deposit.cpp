@@ -43,12 +43,18 @@ void closeWindow() {
 bool reportedByMessage() { return !autoRun().setup.Check4; }
 
 // The report of a deposit: a message, or while the automatic deposit box is ticked the
-// runner's status text (when its window is shown) and nothing else.
-void report(const QString& message, const QString& quietText) {
+// runner's status text (when its window is shown) and nothing else. An outcome that the
+// journal could not take (`unrecorded`) is said in the same message, or quietly in the
+// runner's log (the status keeps the service's answer as it is).
+void report(const QString& message, const QString& quietText, bool unrecorded = false) {
   AutoRunSession& run = autoRun();
+  const QString unrecordedText = QStringLiteral("入金の") + journal::outcomeUnwrittenText();
   if (reportedByMessage()) {
-    messages::show(message);
-  } else if (run.runner.visible) {
+    messages::show(unrecorded ? message + QLatin1Char('\r') + unrecordedText : message);
+    return;
+  }
+  if (unrecorded) AddRunnerLogLineOf(QStringLiteral("入金"), unrecordedText);
+  if (run.runner.visible) {
     run.runner.NKLabel = quietText;
     if (AutoRunWindows* windows = autorun::windows()) windows->refresh();
   }
@@ -186,9 +192,10 @@ void runDeposit(PurchaseWindow* window, const QString& amountText) {
     runTables().dayStore.RecordDayLine(dateKey, outcome.tag + QLatin1Char(',') +
                                                      amount.value_or(QStringLiteral("0")));
   // An uncertain outcome that no box tells (the automatic deposit) is said at the next start.
+  // An outcome that the journal could not take is said at once, in the same report.
   RecordOutcomeAndReport(recordId, outcome.executed,
                          reportedByMessage() ? OutcomeReport::Box : OutcomeReport::AtNextStart,
-                         [&] { report(outcome.message, outcome.quietText); });
+                         [&](bool outcomeWritten) { report(outcome.message, outcome.quietText, !outcomeWritten); });
   if (window) {
     if (outcome.tag != QLatin1String("NK")) window->setStatus(QString());
     window->unloadWindow();

@@ -5,12 +5,11 @@
 namespace bv {
 
 void RecordOutcomeAndReport(const QString& id, JournalOutcome outcome, OutcomeReport how,
-                            const std::function<void()>& report) {
+                            const std::function<void(bool outcomeWritten)>& report) {
   const bool recorded = !id.isEmpty();
   const bool tell = recorded && how != OutcomeReport::Logged && outcome == JournalOutcome::MayHaveBought;
   if (tell) journal::writeToBeTold(id);
-  if (recorded) journal::writeOutcome(id, outcome);
-  report();
+  report(!recorded || journal::writeAnsweredOutcome(id, outcome));
   if (tell && how == OutcomeReport::Box && !runState().programEnding) journal::writeTold(id);
 }
 

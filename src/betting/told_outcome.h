@@ -2,8 +2,8 @@
 // The outcome of a purchase or a deposit, recorded in the purchase journal and said to the
 // user. An uncertain outcome (MAYBE) that the user is to be told is marked TELL just before
 // it is written; TOLD follows once the user has answered its message box. A record left with
-// TELL and without TOLD (its process ended under the box, or no box told it) is said at the
-// next start.
+// TELL and without TOLD (its process ended under the box, or no box told it: the automatic
+// deposit) is said at the next start.
 #include <QString>
 #include <functional>
 
@@ -21,9 +21,10 @@ enum class OutcomeReport {
 };
 
 // Writes the outcome of the journal's record `id` (none when empty: nothing was recorded)
-// and reports it through `report`. A box that returned because the program is ending was
-// answered by nobody: it gets no TOLD.
+// and reports it through `report`, told whether the outcome was written: one that could not
+// be written (journal::writeAnsweredOutcome) is said in the same report. A box that returned
+// because the program is ending was answered by nobody: it gets no TOLD.
 void RecordOutcomeAndReport(const QString& id, JournalOutcome outcome, OutcomeReport how,
-                            const std::function<void()>& report);
+                            const std::function<void(bool outcomeWritten)>& report);
 
 }  // namespace bv

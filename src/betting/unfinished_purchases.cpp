@@ -164,6 +164,10 @@ QString endedBeforeResult(const QString& subject, const QString& check) {
 QString endedBeforeTold(const QString& subject, const QString& check) {
   return subject + QStringLiteral("は、結果をお知らせする前にプログラムが終了しました。\r\n") + check;
 }
+// Of one whose answer came and whose outcome the journal could not take.
+QString outcomeUnwritten(const QString& subject, const QString& check) {
+  return subject + QStringLiteral("は、") + journal::outcomeUnwrittenText() + QStringLiteral("\r\n") + check;
+}
 
 QString purchaseText(const JournalRecord& record) { return journal::raceText(record) + QStringLiteral("の購入"); }
 // "2026/05/10の5000円の入金"
@@ -174,7 +178,8 @@ QString depositText(const DepositRecord& record) {
 }  // namespace
 
 QString UnfinishedPurchaseMessage(const JournalRecord& record) {
-  return endedBeforeResult(purchaseText(record), kMayHaveBoughtText);
+  return record.outcomeUnwritten ? outcomeUnwritten(purchaseText(record), kMayHaveBoughtText)
+                                 : endedBeforeResult(purchaseText(record), kMayHaveBoughtText);
 }
 
 QString UntoldPurchaseMessage(const JournalRecord& record) {
@@ -182,7 +187,8 @@ QString UntoldPurchaseMessage(const JournalRecord& record) {
 }
 
 QString UnfinishedDepositMessage(const DepositRecord& record) {
-  return endedBeforeResult(depositText(record), kMayHaveDepositedText);
+  return record.outcomeUnwritten ? outcomeUnwritten(depositText(record), kMayHaveDepositedText)
+                                 : endedBeforeResult(depositText(record), kMayHaveDepositedText);
 }
 
 QString UntoldDepositMessage(const DepositRecord& record) {
@@ -221,7 +227,8 @@ bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r)
 bool needsWork(const DepositRecord& r) { return needsOutcome(r) || needsTelling(r); }
 
 // Says once what a start has to say of a deposit: one without an outcome (its process ended
-// before the answer) then gets the outcome "found open", one whose uncertain outcome nobody
+// before the answer, or the answer came and its outcome could not be written) then gets the
+// outcome "found open", one whose uncertain outcome nobody
 // saw gets TOLD, each after its message.
 void reportDeposit(const DepositRecord& record) {
   if (needsOutcome(record)) {

@@ -12,10 +12,11 @@ namespace bv {
 // record) was confirmed and only its outcome could not be written: it gets that outcome
 // now, a planner's purchase keeps its "KL" lines with the receipt, and nothing is said.
 // Every other such record gets the outcome "found open" (so that it is reported once), the
-// user is told, naming the race, to check the service's history, and a planner's purchase
-// goes into its date's purchase list as "KL" lines marked unconfirmed with the record's id,
-// so that the day's invested total counts its stake (even beside another purchase of the
-// same rows). A planner's purchase that has its outcome (bought, or maybe bought) but
+// user is told, naming the race, that its process ended before its answer (or that its
+// outcome could not be written, when the file beside the journal names it) and to check the
+// service's history, and a planner's purchase goes into its date's purchase list as "KL"
+// lines marked unconfirmed with the record's id, so that the day's invested total counts
+// its stake (even beside another purchase of the same rows). A planner's purchase that has its outcome (bought, or maybe bought) but
 // whose process ended before its lines were in its day file gets its lines the same way,
 // silently. Only the lines of its tickets that the file lacks are written (which line is
 // whose: betting/owned_purchase_lines.h). The outcome, and KEPT, are written only once the
@@ -23,9 +24,10 @@ namespace bv {
 // that cannot be written are said and tried again at the next start. A record whose
 // purchase is under way in another process is left alone. The automatic runner reads
 // these records itself when it reaches the race. A purchase whose uncertain outcome was
-// never shown to the user is said too (UntoldPurchaseMessage). So is a deposit whose process
-// ended before its answer came (UnfinishedDepositMessage; it then gets the outcome "found
-// open") or before the user answered the message of its uncertain outcome
+// never shown to the user is said too (UntoldPurchaseMessage). So is a deposit without an
+// outcome, whose process ended before its answer came or whose outcome could not be written
+// after it (UnfinishedDepositMessage; it then gets the outcome "found open"), and one whose
+// process ended before the user answered the message of its uncertain outcome
 // (UntoldDepositMessage; it then gets TOLD): each once. Returns the purchase records found
 // open.
 QList<JournalRecord> ReportUnfinishedPurchases();
@@ -59,14 +61,17 @@ QString UnrecordedClearMessage(const QString& dateKey, const UnrecordedClear& cl
 // while it stays so).
 QString UnreadableJournalMessage();
 
-// The message for such a record.
+// The message for such a record: that its process ended before its answer came, or, for a
+// record whose answer came and whose outcome could not be written (outcomeUnwritten), that
+// its outcome is not in the journal.
 QString UnfinishedPurchaseMessage(const JournalRecord& record);
 // The message for a purchase whose uncertain outcome (MAYBE) its process never showed the
 // user (it ended before the message was answered: TELL without TOLD in the journal); said
 // once at the next start, which then writes TOLD.
 QString UntoldPurchaseMessage(const JournalRecord& record);
-// The messages for a deposit whose process ended before its answer came, and for one whose
-// uncertain outcome its process never showed the user: "<date>の<amount>円の入金は、…".
+// The messages for a deposit whose process ended before its answer came (or whose outcome
+// could not be written after it came: said as for a purchase), and for one whose uncertain
+// outcome its process never showed the user: "<date>の<amount>円の入金は、…".
 QString UnfinishedDepositMessage(const DepositRecord& record);
 QString UntoldDepositMessage(const DepositRecord& record);
 // The message for a record whose lines could not be written to its day file.

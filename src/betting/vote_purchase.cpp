@@ -261,10 +261,10 @@ void purchase(journal::LivePurchase& live) {
     reach(PurchasePoint::ConfirmationAnswered);
     // The PAT line comes before the outcome, so that a confirmed outcome always has its
     // line; an outcome that cannot be written is tried once more, and the PAT line tells
-    // the next start that the purchase went through.
+    // the next start that the purchase went through (without it, the file beside the
+    // journal that its outcome is not there).
     const bool logged = AppendPurchaseLog(in.voteString);
-    const bool outcomeKept = journal::writeOutcome(record.id, JournalOutcome::Bought, results.ReceiptNumber) ||
-                             journal::writeOutcome(record.id, JournalOutcome::Bought, results.ReceiptNumber);
+    const bool outcomeKept = journal::writeAnsweredOutcome(record.id, JournalOutcome::Bought, results.ReceiptNumber);
     reach(PurchasePoint::OutcomeRecorded);
     window.status(QString());
     results.PurchaseResult = -1;
@@ -306,8 +306,10 @@ void purchase(journal::LivePurchase& live) {
                                  : overLimit   ? JournalOutcome::Refused
                                                : JournalOutcome::NotSent;
   RecordOutcomeAndReport(journaled ? record.id : QString(), outcome,
-                         shown(code == 7) ? OutcomeReport::Box : OutcomeReport::Logged,
-                         [&] { report(message, code == 7); });
+                         shown(code == 7) ? OutcomeReport::Box : OutcomeReport::Logged, [&](bool outcomeWritten) {
+                           if (!outcomeWritten) results.Report = message + QStringLiteral("\r\n") + journal::outcomeUnwrittenText();
+                           report(results.Report, code == 7);
+                         });
   AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code) + ex.refusalNote());
 }
 

@@ -108,13 +108,12 @@ constexpr OutcomeName kOutcomes[] = {{JournalOutcome::Bought, "BOUGHT"},
 // ends in one is a fragment closed by a later write.
 constexpr char kFragmentEnd[] = "\r\n";
 
-// Appends the line in one write and flushes the file (and, for a new file, its folder) to
-// the disk. The line starts on a line of its own: when an earlier write stopped short (a
+// Appends the line to the file (the journal, or the file beside it) in one write and
+// flushes the file (and, for a new file, its folder) to the disk. The line starts on a line of its own: when an earlier write stopped short (a
 // full disk, a power cut) and left bytes without a line end, the fragment is closed first
 // by kFragmentEnd, which no whole line ends in, so that the fragment never takes the record
 // with it and is never read as one, wherever it was cut.
-bool appendSynced(const QString& line) {
-  const QString file = path();
+bool appendSyncedTo(const QString& file, const QString& line) {
   const bool created = !QFile::exists(file);
   QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
   const int fd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
@@ -138,6 +137,31 @@ bool appendSynced(const QString& line) {
   bool ok = disk::syncFile(fd);
   ok = ::close(fd) == 0 && ok;
   return ok && (!created || disk::syncFolder(paths::appFolder()));
+}
+
+bool appendSynced(const QString& line) { return appendSyncedTo(path(), line); }
+
+// The file beside the journal that names the records whose answer came and whose outcome the
+// journal could not take.
+QString unwrittenPath() {
+  return QDir(paths::appFolder()).filePath(QStringLiteral("purchase-journal-unwritten.txt"));
+}
+const QLatin1String kUnwritten("UNWRITTEN");
+
+// The ids that the file beside the journal names (none when it is missing or cannot be
+// read: the records read as they would without it).
+QStringList unwrittenIds() {
+  QFile file(unwrittenPath());
+  QStringList ids;
+  if (!file.open(QIODevice::ReadOnly)) return ids;
+  QList<QByteArray> lines = file.readAll().split('\n');
+  lines.removeLast();  // the bytes after the last line end are no line
+  for (const QByteArray& line : std::as_const(lines)) {
+    if (line.endsWith('\r')) continue;  // a fragment closed by a later write
+    const QStringList f = QString::fromUtf8(line).split(QLatin1Char(','));
+    if (f.size() == 3 && f[0] == kUnwritten && !f[1].isEmpty() && f[2].isEmpty()) ids << plain(f[1]);
+  }
+  return ids;
 }
 
 std::optional<JournalTicket> readTicket(const QString& text) {
@@ -246,6 +270,16 @@ bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt) {
     return appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(','));
   }
   return false;  // Open is no outcome
+}
+
+bool writeAnsweredOutcome(const QString& id, JournalOutcome outcome, int receipt) {
+  if (writeOutcome(id, outcome, receipt) || writeOutcome(id, outcome, receipt)) return true;
+  appendSyncedTo(unwrittenPath(), kUnwritten + QLatin1Char(',') + field(id) + QLatin1Char(','));
+  return false;
+}
+
+QString outcomeUnwrittenText() {
+  return QStringLiteral("結果を購入記録（%1）に書き込めませんでした。").arg(QFileInfo(path()).fileName());
 }
 
 namespace {
@@ -398,6 +432,11 @@ std::optional<Contents> readContents() {
       outcome = *line->outcome;
       if (purchase) purchase->receipt = line->receipt;
     }
+  }
+  for (const QString& id : unwrittenIds()) {
+    if (!byId.contains(id)) continue;
+    const Place place = byId.value(id);
+    (place.deposit ? deposits[place.index].outcomeUnwritten : records[place.index].outcomeUnwritten) = true;
   }
   return contents;
 }

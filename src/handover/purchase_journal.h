@@ -1,9 +1,11 @@
 #pragma once
 // The purchase journal: the file "purchase-journal.txt" of the program folder, in which
 // every purchase is recorded before its confirmation is sent (and the record flushed to
-// the disk), and its outcome added once the answer is in. A record without an outcome is a
-// purchase whose process ended while it was under way: it may have been made. The journal
-// tells the automatic runner which purchases of a race are its own.
+// the disk), and its outcome added once the answer is in. A record without an outcome may
+// have been made: its process ended while it was under way, or its answer came and its
+// outcome could not be written (the user was told so at once; the file beside the journal
+// then names it, as far as that could be written). The journal tells the automatic runner
+// which purchases of a race are its own, and which tickets they bought.
 //
 // Lines (UTF-8, LF, one line per write, each on a line of its own):
 //   SENT,<id>,<race date>,<venue>,<race>,<buyer>,<label>,<stake>,<tickets>,<vote string>,
@@ -22,13 +24,27 @@
 // deposit DEPOSITED. KEPT says that a planner's purchase has its "KL" lines in its day file.
 // TELL is written before an uncertain outcome (MAYBE) whose message the user is to see, TOLD
 // once the user has answered it: a record with TELL and without TOLD is a purchase (or a
-// deposit) whose uncertain outcome nobody saw (its process ended first), said at the next
-// start. DEPOSIT records a deposit before the step that moves the money is sent: date the
-// day it was made, amount in yen; its outcome, TELL and TOLD are those of a purchase.
-// Journals written before hold none of TELL, TOLD, DEPOSIT and REFUSED, and read as they
-// did. In every field (the window's name of the buyer) "%", ",", ":", the blank, CR and LF
-// are written %25, %2C, %3A, %20, %0D and %0A, so that a record reads back as it was
+// deposit) whose uncertain outcome nobody saw, said at the next start: its process ended
+// under the message, or no message told it (the automatic deposit, which shows its outcome
+// only in the runner's status, gets TELL and never TOLD, so that its lost answer is said
+// at the next start). DEPOSIT records a deposit before the step that moves the money is
+// sent: date the day it was made, amount in yen; its outcome, TELL and TOLD are those of a
+// purchase. Journals written before hold none of TELL, TOLD, DEPOSIT and REFUSED, and read as
+// they did. In every field (the window's name of the buyer) "%", ",", ":", the blank, CR and
+// LF are written %25, %2C, %3A, %20, %0D and %0A, so that a record reads back as it was
 // written.
+//
+// The file "purchase-journal-unwritten.txt" beside the journal holds a line
+//   UNWRITTEN,<id>,
+// for each record (a purchase or a deposit) whose answer came, or whose request was known
+// never to have reached the service, and whose outcome the journal could not take (written
+// the same way as the journal's lines, and read the same way). A record without an outcome
+// that it names is said at the next start as one whose outcome is not in the journal, not
+// as one whose process ended before the answer; a record it does not name (it is missing,
+// as in the folders of earlier versions, or the line too could not be written) is said as
+// one whose process ended first, which is all that the next start can know of it. A record
+// that has its outcome reads as that outcome whatever the file says; a file that cannot be
+// read names none.
 //
 // A record counts only when its whole line was written, its line end included. A write
 // cut short (a full disk, a power cut) leaves bytes without a line end: the next write
@@ -84,6 +100,7 @@ struct JournalRecord {
   int receipt = 0;
   bool linesKept = false;  // a KEPT line: the planner's "KL" lines are in its day file
   bool untold = false;     // a TELL line without TOLD: the user has not seen its outcome
+  bool outcomeUnwritten = false;  // its answer came and its outcome could not be written
 
   // A record written since every planner "KL" line carries its purchase's id (its id ends
   // in the mark that recordOf gives it): only the lines with its id are its own. A record
@@ -106,6 +123,7 @@ struct DepositRecord {
   QString amount;   // in yen, plain digits
   JournalOutcome outcome = JournalOutcome::Open;
   bool untold = false;  // a TELL line without TOLD: the user has not seen its outcome
+  bool outcomeUnwritten = false;  // its answer came and its outcome could not be written
 };
 
 // What the user is told of a purchase that may have been made.
@@ -176,6 +194,14 @@ bool recordDeposit(const DepositRecord& record, LivePurchase& live);
 bool writeSent(const JournalRecord& record);
 // Appends the outcome of the record; false when it could not be written.
 bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt = 0);
+// Appends the outcome of a record once the service has answered (or the request is known
+// never to have reached it), tried twice; when it could not be written, the file beside the
+// journal names the record (UNWRITTEN), as far as that can be written, so that the next start
+// says that its outcome is not in the journal. False when the outcome was not written.
+bool writeAnsweredOutcome(const QString& id, JournalOutcome outcome, int receipt = 0);
+// What the user is told, at once and at the next start, of an outcome that could not be
+// written: "結果を購入記録（purchase-journal.txt）に書き込めませんでした。"
+QString outcomeUnwrittenText();
 // Appends KEPT for the record; false when it could not be written.
 bool writeLinesKept(const QString& id);
 // Appends TELL for the record (its uncertain outcome is to be shown to the user), and TOLD

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <algorithm>
 #include <bitset>
+#include <optional>
 
 #include "platform/vb_strings.h"
 
@@ -134,6 +135,52 @@ bool soundOrder(const TicketOrderList& o, int i) {
   return true;
 }
 
+// The numbers of the three flag sets of 15 hexadecimal digits (horseFlags read back): the
+// number of each set's one raised flag, 0 for a set with none or more than one.
+QList<int> flagNumbers(const QString& digits) {
+  std::bitset<60> flags;
+  for (int d = 0; d < 15 && d < digits.size(); ++d) {
+    bool ok = false;
+    const int digit = QString(digits[d]).toInt(&ok, 16);
+    if (!ok) return {0, 0, 0};
+    for (int b = 0; b < 4; ++b) flags.set(static_cast<size_t>(4 * d + b), (digit >> (3 - b)) & 1);
+  }
+  QList<int> numbers;
+  for (int s = 0; s < 3; ++s) {
+    int number = 0;
+    for (int n = 1; n <= 18; ++n) {
+      if (!flags.test(static_cast<size_t>(18 * s + n - 1))) continue;
+      number = number == 0 ? n : -1;
+    }
+    numbers << std::max(number, 0);
+  }
+  return numbers;
+}
+
+// The combination of the bet type holding the numbers of its sets, written as the race data
+// write it: a horse in two digits, a bracket in one, joined by "-"; empty when a set the bet
+// type fills has no number.
+QString combinationText(const QString& betType, const QList<int>& numbers) {
+  const qsizetype sets = setNumbers(betType, QString()).size();
+  QStringList parts;
+  for (qsizetype s = 0; s < sets; ++s) {
+    const int n = numbers.value(s);
+    if (n <= 0) return QString();
+    parts << (betType == QLatin1String("3") ? QString::number(n) : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+  }
+  return parts.join(QLatin1Char('-'));
+}
+
+// The amount in yen of a segment of a VoteString without its "&" ("NN=1000", the race key,
+// 15 flag digits, 3 amount digits); nothing for a segment of another length.
+std::optional<long long> segmentAmount(const QString& segment) {
+  if (segment.size() != 30) return std::nullopt;
+  bool ok = false;
+  const long long units = segment.right(3).toLongLong(&ok, 16);
+  if (!ok) return std::nullopt;
+  return units * 100;
+}
+
 }  // namespace
 
 QString VoteSegment(const TicketOrderList& o, int i) {
@@ -153,12 +200,8 @@ QString VoteRaceKey(const QString& venueCode, const QString& raceNumber, const Q
 
 QList<std::pair<QString, long long>> ReadVoteString(const QString& voteString) {
   QList<std::pair<QString, long long>> orders;
-  for (const QString& segment : voteString.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
-    if (segment.size() != 30) continue;  // "NN=1000", key, 15 flag digits, 3 amount digits
-    bool ok = false;
-    const long long units = segment.right(3).toLongLong(&ok, 16);
-    if (ok) orders.append({segment.mid(7, 5), units * 100});
-  }
+  for (const QString& segment : voteString.split(QLatin1Char('&'), Qt::SkipEmptyParts))
+    if (const std::optional<long long> amount = segmentAmount(segment)) orders.append({segment.mid(7, 5), *amount});
   return orders;
 }
 
@@ -168,16 +211,21 @@ QString PurchaseLogLine(const QString& text, int receiptNumber) {
   return QStringLiteral("PAT,") + text + QStringLiteral(":BUY/") + QString::number(receiptNumber);
 }
 
-QList<long long> LoggedRaceAmounts(const QStringList& lines, const QString& raceKey) {
-  QList<long long> amounts;
+QList<LoggedTicket> LoggedRaceTickets(const QStringList& lines, const QString& raceKey) {
+  QList<LoggedTicket> tickets;
   for (const QString& line : lines) {
     if (!line.startsWith(QLatin1String("PAT,"))) continue;
     const qsizetype end = line.lastIndexOf(QLatin1String(":BUY/"));
     if (end < 4) continue;
-    for (const auto& [key, amount] : ReadVoteString(line.mid(4, end - 4)))
-      if (key == raceKey) amounts.append(amount);
+    for (const QString& segment : line.mid(4, end - 4).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+      const std::optional<long long> amount = segmentAmount(segment);
+      if (!amount || segment.mid(7, 5) != raceKey) continue;
+      const QString betType = raceKey.right(1);
+      const QString combination = combinationText(betType, flagNumbers(segment.mid(12, 15)));
+      tickets.append({combination.isEmpty() ? QStringLiteral("?") : combination, *amount});
+    }
   }
-  return amounts;
+  return tickets;
 }
 
 QString BuildVoteString(const TicketOrderList& orders, long long* total) {

@@ -99,9 +99,16 @@ QList<std::pair<QString, long long>> ReadVoteString(const QString& voteString);
 // ":BUY/" + receipt number for a confirmed purchase; "ERR," + the text + "PAT Err" for a
 // text that contains "Err" (a failed purchase).
 QString PurchaseLogLine(const QString& text, int receiptNumber);
-// The amounts in yen, in order, of the orders of a race (VoteRaceKey) that the PAT lines
-// among the lines record as bought; empty when none does.
-QList<long long> LoggedRaceAmounts(const QStringList& lines, const QString& raceKey);
+// A ticket that a PAT line records as bought: its combination read back from the segment's
+// horse flags, written as the race data write it ("01" win, "1-2" bracket quinella, "01-02"
+// quinella), "?" when the flags name none of its bet type; and its amount in yen.
+struct LoggedTicket {
+  QString combination;
+  long long amount = 0;
+};
+// The tickets, in order, of the orders of a race (VoteRaceKey) that the PAT lines among the
+// lines record as bought; empty when none does.
+QList<LoggedTicket> LoggedRaceTickets(const QStringList& lines, const QString& raceKey);
 // The segments of entries 0 .. OrderLastIndex, and their total in yen.
 QString BuildVoteString(const TicketOrderList& orders, long long* total);
 

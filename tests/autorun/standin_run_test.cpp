@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include "autorun/auto_runner_controls.h"
+#include "autorun/race_detail.h"
 #include "betting/betting_exchange_guard.h"
 #include "betting/deposit.h"
 #include "betting/gui/purchase_window.h"
@@ -80,6 +82,36 @@ class StandinRun : public EngineTest {
       if (line.startsWith(head)) out << line;
     return out;
   }
+  // Race 1 of 東京's course lines in the day file: course 13 holds 1-2 and 3-4 at 3.0 and
+  // 8.0, course 12 holds 5-6 and 7-8 at the same odds, and course 11 holds 5-6 alone.
+  void writeRaceOneCourses() {
+    const QMap<int, QString> combos{{2, "1-2"}, {3, "3-4"}, {20, "5-6"}, {21, "7-8"}, {74, "5-6"}};
+    const QMap<int, QString> odds{{2, "3.0"}, {3, "8.0"}, {20, "3.0"}, {21, "8.0"}, {74, "3.0"}};
+    const QString day = paths::dayFilePath(QStringLiteral("20240526"));
+    linefile::appendLine(day, CourseLine(QStringLiteral("KT"), QStringLiteral("0501"), combos));
+    linefile::appendLine(day, CourseLine(QStringLiteral("KO"), QStringLiteral("0501"), odds));
+  }
+  // The run stopped and the program started anew at 09:50, race 1 on the course given.
+  void startProgramAgain(const QString& course) {
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+    resetAutoRun();
+    at(9, 50);
+    startBuying(false);
+    table(0).setText(kCourseCodeRow, 3, course);
+    ticks(1, 10);
+  }
+  // Race 1's payout line: the bracket quinella `winner` pays 12.40 per yen.
+  void payRaceOne(const QString& winner) {
+    linefile::appendLine(paths::dayFilePath(QStringLiteral("20240526")),
+                         PayoutLine(QStringLiteral("2024052605031201"), {{6, {winner, 1240}}}));
+  }
+  QStringList ticketRows(int v, int c) {
+    QStringList rows;
+    for (int row = kFirstTicketRow; row <= 25; ++row)
+      if (!table(v).text(row, c).isEmpty()) rows << table(v).text(row, c);
+    return rows;
+  }
   qint64 ticketAmounts(int v, int c) {
     qint64 sum = 0;
     for (int row = kFirstTicketRow; row <= 25; ++row) sum += WholeYen(table(v).text(row, c).section(':', 2, 2));
@@ -130,6 +162,110 @@ TEST_F(StandinRun, ARunStartedAgainBuysNoRaceTwiceAndSettlesItOnce) {
     EXPECT_EQ(runner().L_AT_Balance, QString::number(paid - WholeYen(stake)));
     EXPECT_EQ(linesStartingWith("PAT,").size(), 1);
   }
+}
+
+// Race 1 bought on course 13 (1-2 for 900 yen, 3-4 for 400), found bought after a new start
+// of the program whose course is 12 (5-6 and 7-8) or 11 (5-6 alone): nothing is sent again,
+// and the rows, the payout, the balance, the loss to recover, the hits and the race detail
+// follow the tickets bought, with a bought ticket winning and with one of the new course.
+TEST_F(StandinRun, ARaceFoundBoughtAfterANewStartIsSettledByTheTicketsBought) {
+  struct Case {
+    const char* course;
+    const char* winner;
+    qint64 paid;
+  };
+  for (const Case& c : {Case{"12", "1-2", 11160}, Case{"12", "5-6", 0}, Case{"11", "1-2", 11160}}) {
+    SCOPED_TRACE(std::string(c.course) + " " + c.winner);
+    resetAutoRun();
+    QFile::remove(journal::path());  // each pass is a day of its own
+    const int confirmations = standin.count("/pw_070_i.cgi");
+    at(9, 45);
+    startBuying();
+    writeRaceOneCourses();
+    ticks(1, 10);
+    const QStringList bought{"1-2:3.0:900", "3-4:8.0:400"};
+    ASSERT_EQ(ticketRows(0, 3), bought);
+
+    startProgramAgain(QString::fromLatin1(c.course));
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 1);  // nothing sent again
+    EXPECT_EQ(ticketRows(0, 3), bought);
+    EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("1300"));
+    EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("1300"));
+
+    payRaceOne(QString::fromLatin1(c.winner));
+    at(10, 10);
+    ticks(1, 10);
+    EXPECT_EQ(raceState(0, 1), kRaceDone);
+    EXPECT_EQ(table(0).text(kPayoutRow, 3), QString::number(c.paid));
+    EXPECT_EQ(venue(0).Harai, QString::number(c.paid));
+    EXPECT_EQ(runner().L_AT_Balance, QString::number(c.paid - 1300));
+    EXPECT_EQ(venue(0).Ruison, QString::number(std::max<qint64>(0, 1300 - c.paid)));
+    EXPECT_EQ(runner().hitMiss.HitCount[0], c.paid > 0 ? 1 : 0);
+    RaceDetail detail;
+    FillRaceDetail(detail, RaceDetailText(0, 3));
+    EXPECT_EQ(detail.tickets[0].combination, QStringLiteral("1-2"));
+    EXPECT_EQ(detail.tickets[0].amount, QStringLiteral("900"));
+    EXPECT_EQ(detail.tickets[1].combination, QStringLiteral("3-4"));
+    EXPECT_EQ(detail.tickets[0].hit, c.paid > 0);
+    EXPECT_TRUE(detail.tickets[2].combination.isEmpty());
+  }
+}
+
+// The next race's real purchase is staked from the loss that race 1's tickets bought leave
+// (5-6 wins, which race 1 did not buy), whether the program was started anew or not and
+// whatever course race 1 has after the new start. Race 2's start amount is 100 yen.
+TEST_F(StandinRun, TheNextRaceIsStakedFromTheTicketsBoughtWhateverCourseANewStartChooses) {
+  QList<long long> raceTwoAmounts;
+  for (const char* course : {"", "13", "12"}) {
+    SCOPED_TRACE(*course ? course : "not started again");
+    resetAutoRun();
+    QFile::remove(journal::path());  // each pass is a day of its own
+    at(9, 45);
+    startBuying();
+    writeRaceOneCourses();
+    ticks(1, 10);
+    const qsizetype votes = standin.votes().size();
+    if (*course) startProgramAgain(QString::fromLatin1(course));
+    payRaceOne(QStringLiteral("5-6"));
+    at(10, 10);
+    ticks(1, 10);
+    EXPECT_EQ(venue(0).Ruison, QStringLiteral("1300"));
+    setup().venues[0].Text2 = QStringLiteral("100");  // the start amount, for race 2
+    at(10, 15);
+    ticks(1, 10);
+    ASSERT_GT(standin.votes().size(), votes) << messages.texts().join('|').toStdString();
+    long long amount = 0;
+    for (qsizetype i = votes; i < standin.votes().size(); ++i) amount += standin.votes()[i].amount;
+    raceTwoAmounts << amount;
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
+  // The loss to recover is in the stake: 1300 yen, where the start amount alone buys 200.
+  EXPECT_EQ(raceTwoAmounts, QList<long long>(3, 1300));
+}
+
+// A purchase that may have been made, and the run started again in the same program: the
+// race is still shown as such (grey, 購入ERR), named in the runner's log as the first run
+// named it, and booked once; nothing is sent again.
+TEST_F(StandinRun, AnUncertainPurchaseStaysUncertainWhenTheRunIsStartedAgain) {
+  at(9, 45);
+  startBuying();
+  standin.failAt(standin::Step::Confirm, standin::Fault::TakenThenDropped, 1);
+  ticks(1, 10);
+  ASSERT_EQ(runner().log.size(), 1);
+  const QString doubt = runner().log[0].mid(QStringLiteral("09:45:00 ").size());
+  const qint64 stake = ticketAmounts(0, 3);
+  EndAutoPurchase();
+  at(9, 50);
+  startBuying(false);
+  ticks(1, 10);
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 1);
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("購入ERR"));
+  EXPECT_EQ(table(0).cells[kPostTimeRow][3].back, colourValue(192, 192, 192));
+  EXPECT_EQ(ticketAmounts(0, 3), stake);
+  EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
+  ASSERT_FALSE(runner().log.isEmpty());
+  EXPECT_EQ(runner().log.last(), QStringLiteral("09:50:00 ") + doubt);
 }
 
 TEST_F(StandinRun, AConfirmationWhoseAnswerIsLostStaysBoughtUnderEveryPolicy) {

@@ -1,5 +1,10 @@
+#include <QFile>
+
 #include "autorun/auto_runner_controls.h"
 #include "autorun/race_detail.h"
+#include "handover/purchase_journal.h"
+#include "platform/line_file.h"
+#include "racedata/day_file.h"
 #include "runner_fixture.h"
 #include "run/options_state.h"
 
@@ -189,6 +194,109 @@ TEST_F(TicketStep, ABoughtRaceAndAZeroStakeBuyNothingMore) {
   ChooseRaceTickets(0, 4, kt({{2, QStringLiteral("1-2")}}), ko({{2, QStringLiteral("5.0")}}));
   EXPECT_EQ(orders.size(), 1);
   EXPECT_EQ(table(0).text(kStakeRow, 4), QStringLiteral("0"));
+}
+
+// A race that the runner bought before the program was started anew (its record in the
+// purchase journal, or for a day before the journal its PAT lines) is shown by the tickets
+// bought: their combinations and amounts, whatever course is chosen now and however many
+// tickets it holds, each with the odds that the course lines give its combination (the
+// chosen course's or another's of its bet type; none where they give none). Nothing is sent.
+TEST_F(TicketStep, ARaceBoughtBeforeANewStartShowsTheTicketsBought) {
+  struct Ticket {
+    const char* betType;
+    const char* combination;
+    long long amount;
+  };
+  struct Case {
+    const char* name;
+    bool logged;  // the PAT lines of the purchase log (one per ticket), not the journal
+    QList<Ticket> bought;
+    const char* course;  // chosen now
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {"another course of the bet type", false, {{"3", "1-2", 900}, {"3", "3-4", 400}}, "12",
+       {"1-2:3.0:900", "3-4:8.0:400"}},
+      {"a course with fewer tickets than were bought", false,
+       {{"3", "1-2", 900}, {"3", "3-4", 400}, {"3", "7-8", 200}}, "11",
+       {"1-2:3.0:900", "3-4:8.0:400", "7-8:8.0:200"}},
+      {"a combination the course lines do not hold", false, {{"3", "6-6", 500}, {"3", "5-6", 100}}, "12",
+       {"6-6::500", "5-6:3.0:100"}},
+      {"the purchase log", true, {{"3", "3-4", 600}, {"3", "1-2", 600}}, "12", {"3-4:8.0:600", "1-2:3.0:600"}},
+      {"a combination logged twice", true, {{"3", "1-2", 600}, {"3", "1-2", 300}}, "13", {"1-2:3.0:900"}},
+      {"a quinella in the purchase log", true, {{"4", "01-05", 300}, {"4", "03-17", 200}}, "20",
+       {"01-05:12.3:300", "03-17::200"}},
+  };
+  // Course 13 holds 1-2 and 3-4, course 12 holds 5-6 and 7-8, course 11 holds 5-6 alone, and
+  // course 23 the quinella 01-05.
+  QMap<int, QString> combos{{2, "1-2"}, {3, "3-4"}, {20, "5-6"}, {21, "7-8"}, {74, "5-6"}, {110, "01-05"}};
+  QMap<int, QString> odds{{2, "3.0"}, {3, "8.0"}, {20, "3.0"}, {21, "8.0"}, {74, "3.0"}, {110, "12.3"}};
+  startPast();
+  setup().Option1 = 1;
+  int race = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int column = 3 + race++;
+    JournalRecord record;
+    record.id = QStringLiteral("bought-%1").arg(race);
+    record.dateKey = QStringLiteral("20240525");
+    record.venue = QStringLiteral("5");
+    record.race = QString::number(race);
+    record.buyer = PurchaseBuyer::Runner;
+    for (const Ticket& t : c.bought) {
+      const JournalTicket ticket{QString::fromLatin1(t.betType), QString::fromLatin1(t.combination), t.amount};
+      record.tickets << ticket;
+      record.stake += t.amount;
+      if (!c.logged) continue;
+      TicketOrderList one;
+      ASSERT_TRUE(AddTicketOrder(one, ticket.betType, record.race, ticket.combination, ticket.amount));
+      one.OrderVenueCode = record.venue;
+      one.OrderWeekday = OrderWeekdayOf(record.dateKey);
+      linefile::appendLine(paths::dayFilePath(ComputerDateKey()), PurchaseLogLine(BuildVoteString(one, nullptr), 7));
+    }
+    if (!c.logged) {
+      ASSERT_TRUE(journal::writeSent(record));
+      ASSERT_TRUE(journal::writeOutcome(record.id, JournalOutcome::Bought, 7));
+    }
+    table(0).setText(kCourseCodeRow, column, QString::fromLatin1(c.course));
+    ChooseRaceTickets(0, column, kt(combos), ko(odds));
+    QStringList rows;
+    for (int row = kFirstTicketRow; row <= 25; ++row)
+      if (!table(0).text(row, column).isEmpty()) rows << table(0).text(row, column);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(table(0).text(kStakeRow, column), QString::number(record.stake));
+    EXPECT_EQ(table(0).text(kRaceStateRow, column), QStringLiteral("1"));
+  }
+  EXPECT_TRUE(orders.isEmpty());
+  EXPECT_TRUE(runner().log.isEmpty()) << runner().log.join('|').toStdString();
+}
+
+// More tickets bought than the 18 rows hold (the purchase log of a day before the journal
+// may hold several purchases of the race): the rows hold 18, the stake counts them all,
+// and the runner's log says how many are neither shown nor settled.
+TEST_F(TicketStep, TicketsBeyondTheRowsAreNamedInTheLog) {
+  startPast();
+  setup().Option1 = 1;
+  for (int first = 0; first < 20; first += 10) {
+    TicketOrderList logged;
+    for (int i = first; i < first + 10; ++i)
+      ASSERT_TRUE(AddTicketOrder(logged, QStringLiteral("4"), QStringLiteral("1"),
+                                 QStringLiteral("%1-%2")
+                                     .arg(1 + i / 10, 2, 10, QLatin1Char('0'))
+                                     .arg(3 + i % 10, 2, 10, QLatin1Char('0')),
+                                 100));
+    logged.OrderVenueCode = QStringLiteral("5");
+    logged.OrderWeekday = OrderWeekdayOf(QStringLiteral("20240525"));
+    linefile::appendLine(paths::dayFilePath(ComputerDateKey()), PurchaseLogLine(BuildVoteString(logged, nullptr), 7));
+  }
+  table(0).setText(kCourseCodeRow, 3, QStringLiteral("20"));
+  ChooseRaceTickets(0, 3, kt({{110, QStringLiteral("01-03")}}), ko({{110, QStringLiteral("4.0")}}));
+  EXPECT_EQ(table(0).text(8, 3), QStringLiteral("01-03:4.0:100"));
+  EXPECT_EQ(table(0).text(25, 3), QStringLiteral("02-10::100"));
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("2000"));
+  EXPECT_TRUE(orders.isEmpty());
+  ASSERT_EQ(runner().log.size(), 1);
+  EXPECT_TRUE(runner().log[0].contains(QStringLiteral("購入した買い目のうち2点は"))) << runner().log[0].toStdString();
 }
 
 }  // namespace

@@ -218,6 +218,57 @@ TEST_F(Deposit, AnAutomaticDepositWhoseAnswerIsLostIsSaidOnceAtTheNextStart) {
   }
 }
 
+// The service takes a deposit and the journal cannot take its outcome (its disk full after
+// the DEPOSIT line, or a folder in its place): the user is told at once, in the same report
+// (quietly, the runner's status), that the outcome could not be recorded; the next start
+// says that the outcome is not in the journal, not that the program ended before the
+// answer, and says it once. Nothing is sent again.
+TEST_F(Deposit, AnOutcomeTheJournalCannotTakeIsSaidAtOnceAndOnceAtTheNextStart) {
+  const QString unwritten = QStringLiteral("結果を購入記録（purchase-journal.txt）に書き込めませんでした。");
+  for (const auto kind : {test::JournalBreak::Kind::DiskFull, test::JournalBreak::Kind::FolderInPlace}) {
+    for (const bool quiet : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + (quiet ? " quiet" : ""));
+      QFile::remove(journal::path());
+      if (kind == test::JournalBreak::Kind::DiskFull) test::FillJournal();
+      messages.clear();
+      resetAutoRun();
+      autoRun().setup.Check4 = quiet;
+      autoRun().runner.visible = quiet;
+      const qsizetype deposits = standin.deposits().size();
+      {
+        test::JournalBreak broken(kind);
+        standin.setKeeper([&broken](const standin::Ledger&) {
+          broken.now();
+          return true;
+        });
+        IPAT_NyuKin(QStringLiteral("5000"));
+        standin.setKeeper({});
+      }
+      EXPECT_EQ(standin.deposits().size(), deposits + 1);
+      EXPECT_EQ(todaysLines().last(), "NK,5000");
+      EXPECT_EQ(messages.texts(), quiet ? QStringList() : QStringList{kAccepted + QStringLiteral("\r入金の") + unwritten});
+      if (quiet) {
+        // The status keeps the service's answer; the runner's log names the unwritten outcome.
+        EXPECT_EQ(autoRun().runner.NKLabel, QStringLiteral("5000円入金依頼 正常終了"));
+        ASSERT_FALSE(autoRun().runner.log.isEmpty());
+        EXPECT_TRUE(autoRun().runner.log.last().endsWith(QStringLiteral(" 入金: 入金の") + unwritten))
+            << autoRun().runner.log.last().toStdString();
+      } else {
+        EXPECT_TRUE(autoRun().runner.log.isEmpty()) << autoRun().runner.log.join('|').toStdString();
+      }
+
+      messages.clear();
+      ReportUnfinishedPurchases();  // the next start
+      EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("2026/05/10の5000円の入金は、") + unwritten +
+                                              QStringLiteral("\r\n") + kMayHaveDepositedText});
+      messages.clear();
+      ReportUnfinishedPurchases();  // a further start
+      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+      EXPECT_EQ(standin.deposits().size(), deposits + 1);
+    }
+  }
+}
+
 namespace {
 
 // The lock file of the purchase journal locked whole by another open of it, as another

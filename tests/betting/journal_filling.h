@@ -1,13 +1,17 @@
 #pragma once
 // Bytes of the purchase journal written by a writer of its own (an earlier version, a crash),
-// and a journal filled so that a file size limit (support/file_size_limit.h) set at its size
-// stops its next write while the day files and the pages' copy still take theirs.
+// a journal filled so that a file size limit (support/file_size_limit.h) set at its size
+// stops its next write while the day files and the pages' copy still take theirs, and a
+// journal that stops taking lines at a moment a test chooses.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "handover/purchase_journal.h"
+#include "support/file_size_limit.h"
 
 namespace bv::test {
 
@@ -25,5 +29,44 @@ inline qint64 FillJournal() {
   AppendRawToJournal(lines);
   return QFileInfo(journal::path()).size();
 }
+
+// The journal made unwritable from the moment `now` is called (for example by the stand-in's
+// keeper, once the service has taken a step and before it answers) until `mend` or the end
+// of this: the disk full at the journal's size (files smaller than it, as a filled journal
+// leaves the day files, still take their lines), or a folder in the journal's place.
+class JournalBreak {
+ public:
+  enum class Kind { DiskFull, FolderInPlace };
+  explicit JournalBreak(Kind kind) : kind_(kind) {}
+  ~JournalBreak() { mend(); }
+  JournalBreak(const JournalBreak&) = delete;
+  JournalBreak& operator=(const JournalBreak&) = delete;
+
+  void now() {
+    if (broken_) return;
+    broken_ = true;
+    if (kind_ == Kind::DiskFull) {
+      full_.emplace(QFileInfo(journal::path()).size());
+    } else {
+      QFile::rename(journal::path(), kept());
+      QDir().mkdir(journal::path());
+    }
+  }
+  void mend() {
+    if (!broken_) return;
+    broken_ = false;
+    full_.reset();
+    if (kind_ == Kind::FolderInPlace) {
+      QDir().rmdir(journal::path());
+      QFile::rename(kept(), journal::path());
+    }
+  }
+
+ private:
+  static QString kept() { return journal::path() + QStringLiteral(".kept"); }
+  Kind kind_;
+  bool broken_ = false;
+  std::optional<FileSizeLimit> full_;
+};
 
 }  // namespace bv::test

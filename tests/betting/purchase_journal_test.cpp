@@ -142,6 +142,45 @@ TEST_F(PurchaseJournal, AJournalThatCannotBeReadOrWrittenSendsNoConfirmation) {
   EXPECT_TRUE(standin.votes().isEmpty());
 }
 
+// The service takes a confirmation whose answer is then lost, and the journal cannot take
+// its outcome (its disk full after the SENT line, or a folder in its place): the message
+// says at once that the outcome could not be recorded; the next start says that the outcome
+// is not in the journal, not that the program ended before the answer, and says it once.
+// Nothing is sent again.
+TEST_F(PurchaseJournal, AnOutcomeTheJournalCannotTakeIsSaidAtOnceAndOnceAtTheNextStart) {
+  const QString unwritten = QStringLiteral("結果を購入記録（purchase-journal.txt）に書き込めませんでした。");
+  for (const auto kind : {test::JournalBreak::Kind::DiskFull, test::JournalBreak::Kind::FolderInPlace}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    QFile::remove(journal::path());
+    if (kind == test::JournalBreak::Kind::DiskFull) test::FillJournal();
+    messages.clear();
+    const int confirmations = standin.count("/pw_070_i.cgi");
+    standin.failAt(Step::Confirm, Fault::TakenThenDropped, 1);
+    {
+      test::JournalBreak broken(kind);
+      standin.setKeeper([&broken](const standin::Ledger&) {
+        broken.now();
+        return true;
+      });
+      BetAutos();
+      standin.setKeeper({});
+    }
+    EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::MayHaveBought);
+    const QString atOnce = ConnectErrMessage(6) + QStringLiteral("\r\n") + kMayHaveBoughtText + QStringLiteral("\r\n") + unwritten;
+    EXPECT_EQ(messages.texts(), QStringList{atOnce});
+    EXPECT_EQ(purchaseResults().Report, atOnce);
+
+    messages.clear();
+    EXPECT_EQ(ReportUnfinishedPurchases().size(), 1);  // the next start
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("2026/05/10 東京11Rの購入は、") + unwritten +
+                                            QStringLiteral("\r\n") + kMayHaveBoughtText});
+    messages.clear();
+    EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());  // a further start
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 1);
+  }
+}
+
 TEST_F(PurchaseJournal, AJournalThatCannotBeReadIsSaidOnceAtTheStart) {
   ASSERT_TRUE(QDir().mkpath(journal::path()));
   EXPECT_FALSE(journal::read().has_value());
