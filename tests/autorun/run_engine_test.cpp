@@ -9,12 +9,18 @@
 #include "platform/work_scope.h"
 #include "run/run_state.h"
 #include "shell/gui/main_window_procedures.h"
+#include "support/program_end.h"
 #include "support/user_input.h"
 
 namespace bv::test {
 namespace {
 
 using Engine = EngineTest;
+
+// The program starts anew in the same process once a test has ended it.
+struct NewStartAfterTheEnd {
+  ~NewStartAfterTheEnd() { resetRunState(); }
+};
 
 TEST_F(Engine, APastDateActsOnEveryThirdTickAndTodayOnEveryTenth) {
   startPast();
@@ -111,9 +117,7 @@ TEST_F(Engine, StopOrEndPressedDuringAPurchaseTakeEffectAfterIt) {
 // end during that work. Once the work has ended the planner is closed and the program ends:
 // no analysis child starts, nothing is deposited or bought.
 TEST_F(Engine, AnEndAskedWhileTheActionWaitsForOtherWorkStartsNothing) {
-  struct NewStartAfterTheEnd {
-    ~NewStartAfterTheEnd() { resetRunState(); }
-  } newStart;
+  const NewStartAfterTheEnd newStart;
   startToday();
   setup().Option1 = 1;  // purchase mode
   setup().Check4 = true;  // the deposit is due at the first action after 09:30
@@ -129,16 +133,106 @@ TEST_F(Engine, AnEndAskedWhileTheActionWaitsForOtherWorkStartsNothing) {
     EndProgram();
     EXPECT_TRUE(planner && planner->isVisible());
   }
-  QTimer own;  // the loop's own end, after what was posted before it
-  own.setSingleShot(true);
-  QObject::connect(&own, &QTimer::timeout, [] { QCoreApplication::exit(0); });
-  own.start(0);
-  QCoreApplication::exec();
-  EXPECT_TRUE(runState().programEnding);
+  EXPECT_TRUE(ProgramEndsInEventLoop());
   EXPECT_TRUE(planner.isNull());
   EXPECT_TRUE(children.isEmpty());
   EXPECT_TRUE(deposits.isEmpty());
   EXPECT_TRUE(orders.isEmpty());
+}
+
+// The user asks for the program's end while the runner's race-day deposit waits for the
+// service: the deposit is made, and its action begins nothing after it: no analysis child
+// starts, nothing is bought, race 1 (due) stays as it was, and the program ends once the
+// action is done.
+TEST_F(Engine, AnEndAskedDuringTheDepositBeginsNothingAfterIt) {
+  const NewStartAfterTheEnd newStart;
+  startToday();
+  setup().Option1 = 1;  // purchase mode
+  setup().Check4 = true;
+  setup().Text1 = QStringLiteral("50000");
+  at(9, 50);  // race 1's bet time has come
+  autorun::setDeposit([this](const QString& amount) {
+    const WorkScope waiting;  // the deposit waits for the service's answer
+    EndProgram();
+    deposits << amount;
+  });
+  ticks(1, 10);
+  EXPECT_FALSE(runState().programEnding);  // not in the middle of the action
+  EXPECT_EQ(deposits, QStringList{QStringLiteral("50000")});
+  EXPECT_TRUE(children.isEmpty());
+  EXPECT_TRUE(orders.isEmpty());
+  EXPECT_EQ(raceState(0, 1), QString());
+  EXPECT_TRUE(ProgramEndsInEventLoop());
+}
+
+// The user asks for the program's end while the analysis child of race 1 runs: the child
+// ends as without the end, and then nothing is bought: the race stays as before its choice
+// (no tickets, no stake booked, no record of a purchase), and the program ends once the
+// child is done. A later start buys it while its time allows.
+TEST_F(Engine, AnEndAskedWhileTheChildRunsLeavesTheRaceUnbought) {
+  const NewStartAfterTheEnd newStart;
+  startToday();
+  setup().Option1 = 1;  // purchase mode
+  at(9, 50);
+  const QString investedBefore = venue(0).TRuison;
+  whileChildRuns = [] { EndProgram(); };
+  ticks(1, 10);
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_FALSE(runState().programEnding);
+  EXPECT_TRUE(orders.isEmpty());
+  EXPECT_EQ(raceState(0, 1), QString());
+  EXPECT_TRUE(table(0).text(kFirstTicketRow, 3).isEmpty());
+  EXPECT_TRUE(table(0).text(kStakeRow, 3).isEmpty());
+  EXPECT_EQ(venue(0).TRuison, investedBefore);
+  EXPECT_FALSE(RaceBoughtBefore(0, 3));
+  EXPECT_TRUE(runner().log.isEmpty());
+  EXPECT_TRUE(ProgramEndsInEventLoop());
+
+  resetRunState();  // a later start, the child's course lines in the day file
+  whileChildRuns = nullptr;
+  ticks(1, 10);
+  EXPECT_EQ(children.size(), 1);
+  ASSERT_EQ(orders.size(), 1);
+  EXPECT_EQ(raceState(0, 1), QStringLiteral("1"));
+  EXPECT_TRUE(RaceBoughtBefore(0, 3));
+}
+
+// A simulation on a race day that is not the newest date listed, every race of it already
+// done: the user asks for the program's end during the day's deposit. The action that would
+// end the day asks no question of a next day and starts none; the program ends.
+TEST_F(Engine, AnEndAskedInTheActionThatWouldEndTheSimulatedDayAsksNoNextDay) {
+  const NewStartAfterTheEnd newStart;
+  writeDay(QStringLiteral("20240601"), VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)));
+  writeDay(QStringLiteral("20240526"), VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)) +
+                                           VenueDay(QStringLiteral("08"), 1, 12, QTime(10, 0)));
+  choose(1);
+  ChooseAccounting(1);  // the per-date scan
+  ClickVenueBox(0, true);
+  ClickVenueBox(1, true);
+  StartAutoPurchase();
+  RunnerCommand1Click(0);
+  ASSERT_EQ(RunDateEntry()->dateKey, QStringLiteral("20240526"));
+  ASSERT_EQ(setup().Option1, 0);  // simulation
+  for (int c = kFirstRaceColumn; c <= kLastRaceColumn; ++c) {
+    table(0).setText(kRaceStateRow, c, kRaceDone);
+    table(1).setText(kRaceStateRow, c, kRaceDone);
+  }
+  setup().Check4 = true;
+  setup().Text1 = QStringLiteral("50000");
+  at(10, 0);
+  autorun::setDeposit([this](const QString& amount) {
+    const WorkScope waiting;
+    EndProgram();
+    deposits << amount;
+  });
+  messages.answer(MsgAnswer::Yes);  // had the question been asked: the next day
+  ticks(0, 50);
+  EXPECT_EQ(deposits.size(), 1);
+  EXPECT_TRUE(messages.shown().isEmpty());
+  EXPECT_EQ(RunDateEntry()->dateKey, QStringLiteral("20240526"));
+  EXPECT_EQ(multiDayTotals().fields[kTotalDays], 0);
+  EXPECT_TRUE(children.isEmpty());
+  EXPECT_TRUE(ProgramEndsInEventLoop());
 }
 
 TEST_F(Engine, TheDepositIsMadeAtTheFirstActionAfterNineThirtyOnce) {
