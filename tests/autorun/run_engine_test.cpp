@@ -197,40 +197,35 @@ TEST_F(Engine, AnEndAskedWhileTheChildRunsLeavesTheRaceUnbought) {
   EXPECT_TRUE(RaceBoughtBefore(0, 3));
 }
 
-// A simulation on a race day that is not the newest date listed, every race of it already
-// done: the user asks for the program's end during the day's deposit. The action that would
-// end the day asks no question of a next day and starts none; the program ends.
-TEST_F(Engine, AnEndAskedInTheActionThatWouldEndTheSimulatedDayAsksNoNextDay) {
+// A simulated past day (a newer date listed), the user asks for the program's end while
+// the payout step of race 1 downloads the payouts; the race is settled, and its settlement
+// stops the venue (race 2 cancelled), the last running, which ends the day within the same
+// action: the day's totals are shown with OK as on the newest date, no next day is asked
+// for or started, and the program ends.
+TEST_F(Engine, AnEndAskedInTheActionThatEndsTheSimulatedDayAsksForNoNextDay) {
   const NewStartAfterTheEnd newStart;
-  writeDay(QStringLiteral("20240601"), VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)));
-  writeDay(QStringLiteral("20240526"), VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)) +
-                                           VenueDay(QStringLiteral("08"), 1, 12, QTime(10, 0)));
-  choose(1);
-  ChooseAccounting(1);  // the per-date scan
-  ClickVenueBox(0, true);
-  ClickVenueBox(1, true);
-  StartAutoPurchase();
-  RunnerCommand1Click(0);
-  ASSERT_EQ(RunDateEntry()->dateKey, QStringLiteral("20240526"));
-  ASSERT_EQ(setup().Option1, 0);  // simulation
-  for (int c = kFirstRaceColumn; c <= kLastRaceColumn; ++c) {
-    table(0).setText(kRaceStateRow, c, kRaceDone);
-    table(1).setText(kRaceStateRow, c, kRaceDone);
-  }
-  setup().Check4 = true;
-  setup().Text1 = QStringLiteral("50000");
-  at(10, 0);
-  autorun::setDeposit([this](const QString& amount) {
-    const WorkScope waiting;
+  startPast();
+  runner().timerOn[2] = false;  // the second venue stopped before
+  tickets(0, 3, {QStringLiteral("05:3.3:300")});
+  table(0).setText(kRaceStateRow, 3, QStringLiteral("1"));
+  table(0).setText(kRaceStateRow, 4, QStringLiteral("2"));
+  for (int c = 5; c <= kLastRaceColumn; ++c) table(0).setText(kRaceStateRow, c, kRaceDone);
+  onPayoutDownload = [](const QString& path) {
+    const WorkScope waiting;  // the download lets events through
     EndProgram();
-    deposits << amount;
-  });
-  messages.answer(MsgAnswer::Yes);  // had the question been asked: the next day
-  ticks(0, 50);
-  EXPECT_EQ(deposits.size(), 1);
-  EXPECT_TRUE(messages.shown().isEmpty());
-  EXPECT_EQ(RunDateEntry()->dateKey, QStringLiteral("20240526"));
-  EXPECT_EQ(multiDayTotals().fields[kTotalDays], 0);
+    linefile::appendLine(path, PayoutLine(QStringLiteral("2024052505031101"), {{0, {QStringLiteral("05"), 350}}}));
+  };
+  messages.answer(MsgAnswer::Yes);  // had the next day been asked for
+  ticks(1, 3);
+  EXPECT_EQ(payoutDownloads, 1);
+  EXPECT_EQ(raceState(0, 1), kRaceDone);  // the step under way is done as without the end
+  EXPECT_EQ(table(0).text(kPayoutRow, 3), QStringLiteral("1050"));
+  ASSERT_EQ(messages.shown().size(), 1);
+  EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(messages.shown()[0].text, DayTotalsMessage(multiDayTotals()));
+  EXPECT_EQ(setup().ListIndex, 1);  // still the 25th
+  EXPECT_EQ(RunDateEntry()->dateKey, QStringLiteral("20240525"));
+  EXPECT_FALSE(runner().anyTimerOn());
   EXPECT_TRUE(children.isEmpty());
   EXPECT_TRUE(ProgramEndsInEventLoop());
 }
