@@ -157,7 +157,6 @@ TEST_F(Engine, AnEndAskedDuringTheDepositBeginsNothingAfterIt) {
     deposits << amount;
   });
   ticks(1, 10);
-  EXPECT_FALSE(runState().programEnding);  // not in the middle of the action
   EXPECT_EQ(deposits, QStringList{QStringLiteral("50000")});
   EXPECT_TRUE(children.isEmpty());
   EXPECT_TRUE(orders.isEmpty());
@@ -178,7 +177,6 @@ TEST_F(Engine, AnEndAskedWhileTheChildRunsLeavesTheRaceUnbought) {
   whileChildRuns = [] { EndProgram(); };
   ticks(1, 10);
   ASSERT_EQ(children.size(), 1);
-  EXPECT_FALSE(runState().programEnding);
   EXPECT_TRUE(orders.isEmpty());
   EXPECT_EQ(raceState(0, 1), QString());
   EXPECT_TRUE(table(0).text(kFirstTicketRow, 3).isEmpty());

@@ -307,10 +307,9 @@ TEST_F(ViewsWindowTest, AnEndAskedDuringTheQuickReportsFirstReadReadsNoMoreAndCh
   TenkiB2_Click(*card);
   EXPECT_TRUE(work::endAsked());
   EXPECT_FALSE(runState().programEnding);  // not in the middle of 速報
-  ASSERT_FALSE(link.calls().isEmpty());
-  EXPECT_TRUE(link.calls().first().startsWith(QStringLiteral("OpenRealtimeData(0B11,"))) << link.calls().first().toStdString();
-  for (const QString& call : link.calls())
-    EXPECT_FALSE(call.startsWith(QStringLiteral("OpenRealtimeData(0B14,"))) << call.toStdString();
+  const QStringList opens = link.calls().filter(QStringLiteral("OpenRealtimeData("));
+  ASSERT_EQ(opens.size(), 1) << link.calls().join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(opens[0].startsWith(QStringLiteral("OpenRealtimeData(0B11,"))) << opens[0].toStdString();
   EXPECT_EQ(steps.analysed, analysed);
   const QStringList file = test::readCp932Lines(dayPath);
   ASSERT_FALSE(file.isEmpty());
