@@ -1,8 +1,10 @@
 // The program's end waits for the work in flight: the main window closed by the user during
 // a purchase (against the stand-in betting service), a deposit or the automatic run's
 // analysis child ends the program only once that work is done, its messages shown and its
-// records written as without the close; and an end carried out so is not carried out again
-// at a later race choice.
+// records written as without the close; an end carried out so is not carried out again
+// at a later race choice; a window closed by the user after the end was asked is closed
+// before it; and EXIT's cursor says what EXIT does while the deposit dialog is shown,
+// minimized or not.
 #include <QApplication>
 #include <QFile>
 #include <QPointer>

@@ -138,6 +138,26 @@ class ViewsWindowTest : public test::ShellWindows {
   }
 
   static RP3300& trioWindow() { return *forms::loadAs<RP3300>(QStringLiteral("RP3300")); }
+
+  // The folder of the link's files.
+  QString linkFolder() const { return home.file(QStringLiteral("link")); }
+  // 速報's day: the race line written before the weather was announced (its weather and
+  // goings "0"), and the link's quick reports of the day: a horse weight, and 東京's weather
+  // (曇, 良, 良). Returns the day's lines as written.
+  QStringList writeQuickReportsDay() {
+    QStringList lines = dayLines();
+    lines[0].replace(QStringLiteral(",1,2,3,,"), QStringLiteral(",0,0,0,,"));
+    test::writeCp932Lines(home.file(QStringLiteral("Data/20240526.data")), lines);
+    test::WeatherFields announcement;
+    announcement.head.date = QStringLiteral("20240526");
+    announcement.head.venue = QStringLiteral("05");
+    announcement.now = QStringLiteral("211");
+    EXPECT_TRUE(linkstore::writeRealtimeFile(linkFolder(), QStringLiteral("0B11"), QStringLiteral("20240526"),
+                                             {test::HorseWeightRecord({})}));
+    EXPECT_TRUE(linkstore::writeRealtimeFile(linkFolder(), QStringLiteral("0B14"), QStringLiteral("20240526"),
+                                             {test::WeatherRecord(announcement)}));
+    return lines;
+  }
 };
 
 }  // namespace
@@ -204,19 +224,8 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
 // keeps the announced weather and going in its line, and shows them whenever it is chosen.
 TEST_F(ViewsWindowTest, TheWeatherThatQuickReportsReadIsKeptInTheRaceLine) {
   const QString dayPath = home.file(QStringLiteral("Data/20240526.data"));
-  QStringList lines = dayLines();
-  lines[0].replace(QStringLiteral(",1,2,3,,"), QStringLiteral(",0,0,0,,"));
-  test::writeCp932Lines(dayPath, lines);
-  const QString linkFolder = home.file(QStringLiteral("link"));
-  test::WeatherFields announcement;
-  announcement.head.date = QStringLiteral("20240526");
-  announcement.head.venue = QStringLiteral("05");
-  announcement.now = QStringLiteral("211");  // 曇, 良, 良
-  ASSERT_TRUE(linkstore::writeRealtimeFile(linkFolder, QStringLiteral("0B11"), QStringLiteral("20240526"),
-                                           {test::HorseWeightRecord({})}));
-  ASSERT_TRUE(linkstore::writeRealtimeFile(linkFolder, QStringLiteral("0B14"), QStringLiteral("20240526"),
-                                           {test::WeatherRecord(announcement)}));
-  link::setCurrent(std::make_unique<LinkStore>(linkFolder));
+  const QStringList lines = writeQuickReportsDay();
+  link::setCurrent(std::make_unique<LinkStore>(linkFolder()));
   struct LinkReset {
     ~LinkReset() { link::setCurrent(nullptr); }
   } linkReset;
@@ -278,19 +287,8 @@ class EndAskedAtTheFirstRecord : public LinkStore {
 // program ends once 速報 is done.
 TEST_F(ViewsWindowTest, AnEndAskedDuringTheQuickReportsFirstReadReadsNoMoreAndChoosesNoRace) {
   const QString dayPath = home.file(QStringLiteral("Data/20240526.data"));
-  QStringList lines = dayLines();
-  lines[0].replace(QStringLiteral(",1,2,3,,"), QStringLiteral(",0,0,0,,"));
-  test::writeCp932Lines(dayPath, lines);
-  const QString linkFolder = home.file(QStringLiteral("link"));
-  test::WeatherFields announcement;
-  announcement.head.date = QStringLiteral("20240526");
-  announcement.head.venue = QStringLiteral("05");
-  announcement.now = QStringLiteral("211");
-  ASSERT_TRUE(linkstore::writeRealtimeFile(linkFolder, QStringLiteral("0B11"), QStringLiteral("20240526"),
-                                           {test::HorseWeightRecord({})}));
-  ASSERT_TRUE(linkstore::writeRealtimeFile(linkFolder, QStringLiteral("0B14"), QStringLiteral("20240526"),
-                                           {test::WeatherRecord(announcement)}));
-  auto owned = std::make_unique<EndAskedAtTheFirstRecord>(linkFolder);
+  const QStringList lines = writeQuickReportsDay();
+  auto owned = std::make_unique<EndAskedAtTheFirstRecord>(linkFolder());
   EndAskedAtTheFirstRecord& link = *owned;
   link::setCurrent(std::move(owned));
   struct LinkReset {
