@@ -9,6 +9,7 @@
 #include "autorun/runner_boxes.h"
 #include "platform/messages.h"
 #include "platform/vb_strings.h"
+#include "platform/work_scope.h"
 
 namespace bv {
 
@@ -71,7 +72,9 @@ void EndOfDayCheck() {
     } else {
       MultiDayTotals& totals = multiDayTotals();
       AddSimulatedDay(totals, session.runner.L_AT_Tousi, session.runner.L_AT_Harai);
-      if (session.setup.ListIndex <= 0) {
+      // The newest date of the list, or the program's end asked for during the action that
+      // ended the day: the totals with OK, and no next day.
+      if (session.setup.ListIndex <= 0 || work::endAsked()) {
         messages::show(DayTotalsMessage(totals), MsgButtons::Ok);
         RunnerCommand1Click(1);
       } else if (messages::show(NextDayQuestion(totals), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes) {

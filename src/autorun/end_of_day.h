@@ -3,7 +3,9 @@
 // timer runs any more, purchase mode stops; simulation mode adds the day to the totals of
 // all simulated days, shows them and, when a newer date is listed, asks whether to
 // simulate the next day with the same conditions (Yes: the setup is reloaded for that
-// date, the run starts, the day's boxes are emptied and the loss split applied again).
+// date, the run starts, the day's boxes are emptied and the loss split applied again);
+// once the program's end has been asked for (platform/work_scope.h) it asks nothing and
+// shows the totals as on the newest date.
 #include <QString>
 
 #include "autorun/autorun_services.h"

@@ -155,6 +155,9 @@ void timerAction(int index) {
   const WorkScope work;
   const bool raceDay = clock::todayKey() == entry->dateKey;
   if (raceDay) depositOnRaceDay();
+  // The program's end asked for during the deposit: no race is stepped on or settled, no day
+  // ends; the end follows this action.
+  if (work::endAsked()) return;
   if (index == 0) {
     if (session.setup.Option2 == 1) perDateScan();
     else RunnerCommand1Click(1);
@@ -218,7 +221,9 @@ void BetTimeStep(int venue, int column) {
     return;
   }
   if (usable && lines.complete()) {
-    ChooseRaceTickets(venue, column, lines.kt, lines.ko);
+    // The program's end asked for while the child ran: the race is left as it was, neither
+    // chosen nor bought, so that a later start may buy it while its time allows.
+    if (!work::endAsked()) ChooseRaceTickets(venue, column, lines.kt, lines.ko);
   } else {
     table.setText(kRaceStateRow, column, kRaceDone);
     PassOverRace(venue, column, PassOverReason::NoCourseLines);

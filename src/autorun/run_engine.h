@@ -9,7 +9,9 @@
 // and runs that venue's action; timers 1..3 are the venues' actions, each of which walks
 // its race table and hands at most one race to the bet-time step (the course lines, with
 // the analysis child when they are missing, then the tickets) or to the confirm-time step
-// (the payout). Every action ends in the end-of-day check.
+// (the payout). Every action ends in the end-of-day check. Once the program's end has been
+// asked for during an action (platform/work_scope.h) it begins no further step: after its
+// deposit it steps on no race, after its analysis child it leaves the race as it was.
 #include <QString>
 
 namespace bv {

@@ -3,6 +3,7 @@
 #include "intake/download_steps.h"
 #include "intake/download_target.h"
 #include "platform/pauser.h"
+#include "platform/work_scope.h"
 #include "racedata/race_lines.h"
 #include "run/progress_display.h"
 #include "run/run_tables.h"
@@ -107,7 +108,10 @@ void ReadQuickReports(const QuickReportRace& race) {
   RacingLink& link = link::current();
   ShowFetching(100);
   ReadReports(link, target, linkdata::kHorseWeights, QStringLiteral("WH"), race.dateKey);
-  if (ReadReports(link, target, linkdata::kWeather, QStringLiteral("WE"), race.dateKey))
+  // The program's end asked for during the horse weights' read: what was read stays, the
+  // weather is not read.
+  if (!work::endAsked() &&
+      ReadReports(link, target, linkdata::kWeather, QStringLiteral("WE"), race.dateKey))
     UpdateRaceLine(race, shell.dayStore, shell.weather);
   download::ShowEndTexts();
 }

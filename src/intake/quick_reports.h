@@ -23,7 +23,9 @@ struct QuickReportRace {
 // weather, turf going and dirt going (RebuildRaceLineWeather) in the day file, through the
 // day store's locked rewrite, and in DayLines, so that the race keeps them when it is
 // chosen again (the caller chooses it again at once). A failed open is told as
-// "読み込みに失敗しました。" with the error text (not in the automatic run).
+// "読み込みに失敗しました。" with the error text (not in the automatic run). Once the program's
+// end has been asked for during the horse weights' read (platform/work_scope.h), what was
+// read stays and the weather is not read (nor the race chosen again by the caller).
 void ReadQuickReports(const QuickReportRace& race);
 
 // The race line with fields [33] to [35] (weather, turf going, dirt going) set to the

@@ -50,7 +50,9 @@ int waitingAfterWork();
 // The program's end has been asked for during work (the close box, EXIT, 終了): it is
 // carried out once the work in flight has ended. From then on no timer's step or request
 // that would start work runs (platform/step_after_work.h); the closes of windows asked for
-// meanwhile are still carried out, in their turn before the end.
+// meanwhile, before the end or after it, are still carried out, before the end. Work made
+// of several steps reads endAsked() between them and begins no further step (the automatic
+// run's action after its deposit or its analysis child, 速報 after its read).
 void askEnd();
 bool endAsked();
 // The program's end has been carried out (its event loops told to quit): the tasks still

@@ -9,12 +9,18 @@
 #include "platform/work_scope.h"
 #include "run/run_state.h"
 #include "shell/gui/main_window_procedures.h"
+#include "support/program_end.h"
 #include "support/user_input.h"
 
 namespace bv::test {
 namespace {
 
 using Engine = EngineTest;
+
+// The program starts anew in the same process once a test has ended it.
+struct NewStartAfterTheEnd {
+  ~NewStartAfterTheEnd() { resetRunState(); }
+};
 
 TEST_F(Engine, APastDateActsOnEveryThirdTickAndTodayOnEveryTenth) {
   startPast();
@@ -111,9 +117,7 @@ TEST_F(Engine, StopOrEndPressedDuringAPurchaseTakeEffectAfterIt) {
 // end during that work. Once the work has ended the planner is closed and the program ends:
 // no analysis child starts, nothing is deposited or bought.
 TEST_F(Engine, AnEndAskedWhileTheActionWaitsForOtherWorkStartsNothing) {
-  struct NewStartAfterTheEnd {
-    ~NewStartAfterTheEnd() { resetRunState(); }
-  } newStart;
+  const NewStartAfterTheEnd newStart;
   startToday();
   setup().Option1 = 1;  // purchase mode
   setup().Check4 = true;  // the deposit is due at the first action after 09:30
@@ -129,16 +133,99 @@ TEST_F(Engine, AnEndAskedWhileTheActionWaitsForOtherWorkStartsNothing) {
     EndProgram();
     EXPECT_TRUE(planner && planner->isVisible());
   }
-  QTimer own;  // the loop's own end, after what was posted before it
-  own.setSingleShot(true);
-  QObject::connect(&own, &QTimer::timeout, [] { QCoreApplication::exit(0); });
-  own.start(0);
-  QCoreApplication::exec();
-  EXPECT_TRUE(runState().programEnding);
+  EXPECT_TRUE(ProgramEndsInEventLoop());
   EXPECT_TRUE(planner.isNull());
   EXPECT_TRUE(children.isEmpty());
   EXPECT_TRUE(deposits.isEmpty());
   EXPECT_TRUE(orders.isEmpty());
+}
+
+// The user asks for the program's end while the runner's race-day deposit waits for the
+// service: the deposit is made, and its action begins nothing after it: no analysis child
+// starts, nothing is bought, race 1 (due) stays as it was, and the program ends once the
+// action is done.
+TEST_F(Engine, AnEndAskedDuringTheDepositBeginsNothingAfterIt) {
+  const NewStartAfterTheEnd newStart;
+  startToday();
+  setup().Option1 = 1;  // purchase mode
+  setup().Check4 = true;
+  setup().Text1 = QStringLiteral("50000");
+  at(9, 50);  // race 1's bet time has come
+  autorun::setDeposit([this](const QString& amount) {
+    const WorkScope waiting;  // the deposit waits for the service's answer
+    EndProgram();
+    deposits << amount;
+  });
+  ticks(1, 10);
+  EXPECT_EQ(deposits, QStringList{QStringLiteral("50000")});
+  EXPECT_TRUE(children.isEmpty());
+  EXPECT_TRUE(orders.isEmpty());
+  EXPECT_EQ(raceState(0, 1), QString());
+  EXPECT_TRUE(ProgramEndsInEventLoop());
+}
+
+// The user asks for the program's end while the analysis child of race 1 runs: the child
+// ends as without the end, and then nothing is bought: the race stays as before its choice
+// (no tickets, no stake booked, no record of a purchase), and the program ends once the
+// child is done. A later start buys it while its time allows.
+TEST_F(Engine, AnEndAskedWhileTheChildRunsLeavesTheRaceUnbought) {
+  const NewStartAfterTheEnd newStart;
+  startToday();
+  setup().Option1 = 1;  // purchase mode
+  at(9, 50);
+  const QString investedBefore = venue(0).TRuison;
+  whileChildRuns = [] { EndProgram(); };
+  ticks(1, 10);
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_TRUE(orders.isEmpty());
+  EXPECT_EQ(raceState(0, 1), QString());
+  EXPECT_TRUE(table(0).text(kFirstTicketRow, 3).isEmpty());
+  EXPECT_TRUE(table(0).text(kStakeRow, 3).isEmpty());
+  EXPECT_EQ(venue(0).TRuison, investedBefore);
+  EXPECT_FALSE(RaceBoughtBefore(0, 3));
+  EXPECT_TRUE(runner().log.isEmpty());
+  EXPECT_TRUE(ProgramEndsInEventLoop());
+
+  resetRunState();  // a later start, the child's course lines in the day file
+  whileChildRuns = nullptr;
+  ticks(1, 10);
+  EXPECT_EQ(children.size(), 1);
+  ASSERT_EQ(orders.size(), 1);
+  EXPECT_EQ(raceState(0, 1), QStringLiteral("1"));
+  EXPECT_TRUE(RaceBoughtBefore(0, 3));
+}
+
+// A simulated past day (a newer date listed), the user asks for the program's end while
+// the payout step of race 1 downloads the payouts; the race is settled, and its settlement
+// stops the venue (race 2 cancelled), the last running, which ends the day within the same
+// action: the day's totals are shown with OK as on the newest date, no next day is asked
+// for or started, and the program ends.
+TEST_F(Engine, AnEndAskedInTheActionThatEndsTheSimulatedDayAsksForNoNextDay) {
+  const NewStartAfterTheEnd newStart;
+  startPast();
+  runner().timerOn[2] = false;  // the second venue stopped before
+  tickets(0, 3, {QStringLiteral("05:3.3:300")});
+  table(0).setText(kRaceStateRow, 3, QStringLiteral("1"));
+  table(0).setText(kRaceStateRow, 4, QStringLiteral("2"));
+  for (int c = 5; c <= kLastRaceColumn; ++c) table(0).setText(kRaceStateRow, c, kRaceDone);
+  onPayoutDownload = [](const QString& path) {
+    const WorkScope waiting;  // the download lets events through
+    EndProgram();
+    linefile::appendLine(path, PayoutLine(QStringLiteral("2024052505031101"), {{0, {QStringLiteral("05"), 350}}}));
+  };
+  messages.answer(MsgAnswer::Yes);  // had the next day been asked for
+  ticks(1, 3);
+  EXPECT_EQ(payoutDownloads, 1);
+  EXPECT_EQ(raceState(0, 1), kRaceDone);  // the step under way is done as without the end
+  EXPECT_EQ(table(0).text(kPayoutRow, 3), QStringLiteral("1050"));
+  ASSERT_EQ(messages.shown().size(), 1);
+  EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(messages.shown()[0].text, DayTotalsMessage(multiDayTotals()));
+  EXPECT_EQ(setup().ListIndex, 1);  // still the 25th
+  EXPECT_EQ(RunDateEntry()->dateKey, QStringLiteral("20240525"));
+  EXPECT_FALSE(runner().anyTimerOn());
+  EXPECT_TRUE(children.isEmpty());
+  EXPECT_TRUE(ProgramEndsInEventLoop());
 }
 
 TEST_F(Engine, TheDepositIsMadeAtTheFirstActionAfterNineThirtyOnce) {

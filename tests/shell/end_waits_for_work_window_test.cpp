@@ -1,8 +1,10 @@
 // The program's end waits for the work in flight: the main window closed by the user during
 // a purchase (against the stand-in betting service), a deposit or the automatic run's
 // analysis child ends the program only once that work is done, its messages shown and its
-// records written as without the close; and an end carried out so is not carried out again
-// at a later race choice.
+// records written as without the close; an end carried out so is not carried out again
+// at a later race choice; a window closed by the user after the end was asked is closed
+// before it; and EXIT's cursor says what EXIT does while the deposit dialog is shown,
+// minimized or not.
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
@@ -22,6 +24,7 @@
 #include "platform/step_after_work.h"
 #include "platform/work_scope.h"
 #include "run/busy_span.h"
+#include "support/program_end.h"
 #include "support/user_input.h"
 
 using namespace bv;
@@ -29,17 +32,6 @@ using namespace bv;
 namespace {
 
 const QString kToday = QStringLiteral("20240526");
-
-// Runs the event loop over what has been posted so far; true when the program's end was
-// carried out (RunState::programEnding, its event loops told to quit).
-bool programEndsInEventLoop() {
-  QTimer own;  // the loop's own end, after what was posted before it
-  own.setSingleShot(true);
-  QObject::connect(&own, &QTimer::timeout, [] { QCoreApplication::exit(0); });
-  own.start(0);
-  QCoreApplication::exec();
-  return runState().programEnding;
-}
 
 class EndWaitsForWork : public test::ShellWindows {
  protected:
@@ -99,7 +91,7 @@ TEST_F(EndWaitsForWork, APurchaseConfirmedAsTheMainWindowClosesIsBoughtSaidAndTh
   EXPECT_EQ(records[0].outcome, JournalOutcome::Bought);
   EXPECT_EQ(records[0].receipt, 12);
   EXPECT_FALSE(records[0].untold);
-  EXPECT_TRUE(programEndsInEventLoop());
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }
 
 TEST_F(EndWaitsForWork, ADepositAsTheMainWindowClosesIsRecordedAsTheServiceDidIt) {
@@ -112,7 +104,7 @@ TEST_F(EndWaitsForWork, ADepositAsTheMainWindowClosesIsRecordedAsTheServiceDidIt
   for (const QString& line : lines) EXPECT_FALSE(line.startsWith(QStringLiteral("NG"))) << line.toStdString();
   ASSERT_FALSE(messages.shown().isEmpty());
   EXPECT_TRUE(messages.shown().last().text.startsWith(QStringLiteral("5000円の入金を受け付けました")));
-  EXPECT_TRUE(programEndsInEventLoop());
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }
 
 // The user closes the main window during a download, and a timer's step comes later in the
@@ -126,7 +118,7 @@ TEST_F(EndWaitsForWork, AStepAskedAfterTheMainWindowsCloseNeverRuns) {
     tick.run([&] { stepRan = true; });
     QCoreApplication::processEvents();
   }
-  EXPECT_TRUE(programEndsInEventLoop());
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
   QCoreApplication::processEvents();
   EXPECT_FALSE(stepRan);
 }
@@ -154,7 +146,7 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringASilentPurchaseIsSaidWhileThePurchaseWai
   EXPECT_TRUE(saidAtOnce) << main->windowTitle().toStdString();
   EXPECT_TRUE(saidLater) << main->windowTitle().toStdString();
   EXPECT_TRUE(standin.votes().isEmpty());
-  EXPECT_TRUE(programEndsInEventLoop());
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }
 
 // EXIT clicked while work lets events through (a download's pumping) asks for the end: the
@@ -166,7 +158,7 @@ TEST_F(EndWaitsForWork, ExitClickedDuringWorkEndsTheProgramWhenTheWorkEnds) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(runState().programEnding);
   }
-  EXPECT_TRUE(programEndsInEventLoop());
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }
 
 // EXIT while the deposit dialog is shown and no work runs does nothing, as every picture of
@@ -182,7 +174,7 @@ TEST_F(EndWaitsForWork, ExitTakesNoClickWhileTheDepositDialogIsShownOutsideWork)
   ASSERT_TRUE(dialog && dialog->isVisible());
   EXPECT_EQ(exit->cursor().shape(), Qt::ForbiddenCursor);
   test::UserClicksOnWindow(exit);
-  EXPECT_FALSE(programEndsInEventLoop());
+  EXPECT_FALSE(test::ProgramEndsInEventLoop());
   EXPECT_FALSE(work::endAsked());
   EXPECT_TRUE(messages.shown().isEmpty());
   EXPECT_TRUE(dialog->isVisible());
@@ -199,7 +191,67 @@ TEST_F(EndWaitsForWork, ExitTakesNoClickWhileTheDepositDialogIsShownOutsideWork)
   EXPECT_EQ(standin.deposits(), QList<long long>{5000});
   EXPECT_TRUE(dialog.isNull());  // unloaded at the deposit's end
   EXPECT_EQ(exit->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_TRUE(programEndsInEventLoop());
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
+}
+
+// IPAT_D minimized outside work is shown all the same: EXIT takes no click, and its cursor
+// says so while the dialog is minimized as when it is restored.
+TEST_F(EndWaitsForWork, ExitsCursorSaysItTakesNoClickWhileTheDepositDialogIsMinimized) {
+  placeWindowTwips(main, 0, 0, main->outerWidthTwips(), RP1010::kOuterHeightTwips);  // EXIT in view
+  QWidget* exit = main->Image1(15);
+  test::UserClicks(main->Image1(6));
+  QCoreApplication::processEvents();  // the menu action's work ends
+  const QPointer<QWidget> dialog = forms::loaded(QStringLiteral("IPAT_D"));
+  ASSERT_TRUE(dialog && dialog->isVisible());
+  dialog->showMinimized();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(dialog->isMinimized());
+  EXPECT_EQ(exit->cursor().shape(), Qt::ForbiddenCursor);
+  test::UserClicksOnWindow(exit);
+  EXPECT_FALSE(test::ProgramEndsInEventLoop());
+  EXPECT_FALSE(work::endAsked());
+  dialog->showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(exit->cursor().shape(), Qt::ForbiddenCursor);
+}
+
+namespace {
+
+// A window that notes whether the program had ended when its close was carried out.
+class NotingClose : public QWidget {
+ public:
+  bool closed = false;
+  bool afterTheEnd = false;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    closed = true;
+    afterTheEnd = runState().programEnding;
+    QWidget::closeEvent(event);
+  }
+};
+
+}  // namespace
+
+// EXIT clicked during work, then another window closed by the user in the same work: the
+// window's close waits for the work as any close then, and is carried out before the end.
+TEST_F(EndWaitsForWork, AWindowClosedAfterExitDuringWorkIsClosedBeforeTheEnd) {
+  NotingClose other;
+  other.setWindowTitle(QStringLiteral("別の窓"));
+  other.show();
+  {
+    const WorkScope download;
+    test::UserClicks(main->Image1(15));
+    test::UserClosesWindow(&other);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(work::endAsked());
+    EXPECT_TRUE(other.isVisible());
+  }
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
+  EXPECT_TRUE(other.closed);
+  EXPECT_FALSE(other.afterTheEnd);
+  EXPECT_FALSE(other.isVisible());
+  EXPECT_EQ(other.windowTitle(), QStringLiteral("別の窓"));
 }
 
 namespace {
@@ -237,7 +289,7 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringTheAnalysisChildIsCarriedOutWhenItEndsNo
 
   EXPECT_EQ(RunAnalysisChild({3, 1, 11, QStringLiteral("20240525")}), ChildOutcome::Ended);
   EXPECT_FALSE(runState().busyFlag);
-  EXPECT_TRUE(programEndsInEventLoop());
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
 
   // The user goes on (the end's loop is left); a race choice later ends nothing.
   runState().programEnding = false;
@@ -260,5 +312,5 @@ TEST_F(EndWaitsForWork, TheBusyFlagNestsAndTheEndWaitsForTheOuterSpan) {
     EXPECT_FALSE(runState().programEnding);
   }
   EXPECT_FALSE(runState().busyFlag);
-  EXPECT_TRUE(programEndsInEventLoop());
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }

@@ -13,23 +13,13 @@
 #include "platform/work_scope.h"
 #include "one_trio_bet.h"
 #include "race_day_fixture.h"
+#include "support/program_end.h"
 #include "support/user_input.h"
 
 using namespace bv;
 using namespace bv::test;
 
 namespace {
-
-// Runs the event loop over what has been posted so far; true when the program's end was
-// carried out.
-bool programEndsInEventLoop() {
-  QTimer own;
-  own.setSingleShot(true);
-  QObject::connect(&own, &QTimer::timeout, [] { QCoreApplication::exit(0); });
-  own.start(0);
-  QCoreApplication::exec();
-  return runState().programEnding;
-}
 
 // The automatic run's windows: `onWait` runs as the analysis child's wait begins.
 class WaitingRunnerWindows : public AutoRunWindows {
@@ -123,10 +113,10 @@ TEST_F(WorkInFlight, ExitDoesWhatItsCursorSaysWhateverWorkRuns) {
     ASSERT_TRUE(pressed);
     EXPECT_FALSE(runState().programEnding);  // never in the middle of the work
     if (shape == Qt::WaitCursor) {
-      EXPECT_FALSE(programEndsInEventLoop());
+      EXPECT_FALSE(ProgramEndsInEventLoop());
     } else {
       EXPECT_EQ(shape, Qt::ArrowCursor);
-      EXPECT_TRUE(programEndsInEventLoop());
+      EXPECT_TRUE(ProgramEndsInEventLoop());
     }
     TearDown();
     SetUp();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "../betting/standin_fixture.h"
 #include "../shell/shell_window_fixture.h"
@@ -25,6 +26,10 @@
 #include "views/view_colours.h"
 #include "views/view_services.h"
 #include "handover/purchase_journal.h"
+#include "platform/work_scope.h"
+#include "run/run_state.h"
+#include "shell/gui/main_window_procedures.h"
+#include "support/program_end.h"
 #include "support/user_input.h"
 
 using namespace bv;
@@ -79,7 +84,9 @@ QStringList dayLines() {
 // analyses only the views' own set-ups run.
 class ViewSteps : public RaceAnalysisSteps {
  public:
+  int analysed = 0;  // the races analysed
   int loadOddsSnapshots() override {
+    ++analysed;
     AnalysedRace& r = CurrentRace();
     r.Date = QStringLiteral("20240526");
     r.VenueCode = QStringLiteral("05");
@@ -131,6 +138,26 @@ class ViewsWindowTest : public test::ShellWindows {
   }
 
   static RP3300& trioWindow() { return *forms::loadAs<RP3300>(QStringLiteral("RP3300")); }
+
+  // The folder of the link's files.
+  QString linkFolder() const { return home.file(QStringLiteral("link")); }
+  // 速報's day: the race line written before the weather was announced (its weather and
+  // goings "0"), and the link's quick reports of the day: a horse weight, and 東京's weather
+  // (曇, 良, 良). Returns the day's lines as written.
+  QStringList writeQuickReportsDay() {
+    QStringList lines = dayLines();
+    lines[0].replace(QStringLiteral(",1,2,3,,"), QStringLiteral(",0,0,0,,"));
+    test::writeCp932Lines(home.file(QStringLiteral("Data/20240526.data")), lines);
+    test::WeatherFields announcement;
+    announcement.head.date = QStringLiteral("20240526");
+    announcement.head.venue = QStringLiteral("05");
+    announcement.now = QStringLiteral("211");
+    EXPECT_TRUE(linkstore::writeRealtimeFile(linkFolder(), QStringLiteral("0B11"), QStringLiteral("20240526"),
+                                             {test::HorseWeightRecord({})}));
+    EXPECT_TRUE(linkstore::writeRealtimeFile(linkFolder(), QStringLiteral("0B14"), QStringLiteral("20240526"),
+                                             {test::WeatherRecord(announcement)}));
+    return lines;
+  }
 };
 
 }  // namespace
@@ -197,19 +224,8 @@ TEST_F(ViewsWindowTest, RaceCardAndPayoutPanel) {
 // keeps the announced weather and going in its line, and shows them whenever it is chosen.
 TEST_F(ViewsWindowTest, TheWeatherThatQuickReportsReadIsKeptInTheRaceLine) {
   const QString dayPath = home.file(QStringLiteral("Data/20240526.data"));
-  QStringList lines = dayLines();
-  lines[0].replace(QStringLiteral(",1,2,3,,"), QStringLiteral(",0,0,0,,"));
-  test::writeCp932Lines(dayPath, lines);
-  const QString linkFolder = home.file(QStringLiteral("link"));
-  test::WeatherFields announcement;
-  announcement.head.date = QStringLiteral("20240526");
-  announcement.head.venue = QStringLiteral("05");
-  announcement.now = QStringLiteral("211");  // 曇, 良, 良
-  ASSERT_TRUE(linkstore::writeRealtimeFile(linkFolder, QStringLiteral("0B11"), QStringLiteral("20240526"),
-                                           {test::HorseWeightRecord({})}));
-  ASSERT_TRUE(linkstore::writeRealtimeFile(linkFolder, QStringLiteral("0B14"), QStringLiteral("20240526"),
-                                           {test::WeatherRecord(announcement)}));
-  link::setCurrent(std::make_unique<LinkStore>(linkFolder));
+  const QStringList lines = writeQuickReportsDay();
+  link::setCurrent(std::make_unique<LinkStore>(linkFolder()));
   struct LinkReset {
     ~LinkReset() { link::setCurrent(nullptr); }
   } linkReset;
@@ -245,6 +261,59 @@ TEST_F(ViewsWindowTest, TheWeatherThatQuickReportsReadIsKeptInTheRaceLine) {
     if (main.List3->item(i)->text() == QStringLiteral("11R")) main.List3->setCurrentRow(i);
   EXPECT_EQ(selectedRace().SelectedRaceFields[33], QStringLiteral("2"));
   EXPECT_EQ(card->TenkiB1->text(), shown);
+}
+
+namespace {
+
+// The link as 速報 reads it, and the user who asks for the program's end (EXIT clicked
+// while the read lets events through) once its first record has been read.
+class EndAskedAtTheFirstRecord : public LinkStore {
+ public:
+  using LinkStore::LinkStore;
+  bool armed = false;
+  int ReadRecord(QByteArray& record, int bufferSize, QString& fileName) override {
+    if (armed) {
+      armed = false;
+      QTimer::singleShot(0, [] { EndProgram(); });
+    }
+    return LinkStore::ReadRecord(record, bufferSize, fileName);
+  }
+};
+
+}  // namespace
+
+// The end asked for during 速報's first read (the horse weights): the weather is not read,
+// the race line is not rewritten, the race is not chosen (nor analysed) again, and the
+// program ends once 速報 is done.
+TEST_F(ViewsWindowTest, AnEndAskedDuringTheQuickReportsFirstReadReadsNoMoreAndChoosesNoRace) {
+  const QString dayPath = home.file(QStringLiteral("Data/20240526.data"));
+  const QStringList lines = writeQuickReportsDay();
+  auto owned = std::make_unique<EndAskedAtTheFirstRecord>(linkFolder());
+  EndAskedAtTheFirstRecord& link = *owned;
+  link::setCurrent(std::move(owned));
+  struct LinkReset {
+    ~LinkReset() { link::setCurrent(nullptr); }
+  } linkReset;
+
+  chooseRace();
+  auto* card = qobject_cast<RP1011*>(forms::loaded(QStringLiteral("RP1011")));
+  ASSERT_NE(card, nullptr);
+  const int analysed = steps.analysed;
+  link.recordCalls(true);
+  link.armed = true;
+  messages.answer(MsgAnswer::Yes);
+  TenkiB2_Click(*card);
+  EXPECT_TRUE(work::endAsked());
+  EXPECT_FALSE(runState().programEnding);  // not in the middle of 速報
+  const QStringList opens = link.calls().filter(QStringLiteral("OpenRealtimeData("));
+  ASSERT_EQ(opens.size(), 1) << link.calls().join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(opens[0].startsWith(QStringLiteral("OpenRealtimeData(0B11,"))) << opens[0].toStdString();
+  EXPECT_EQ(steps.analysed, analysed);
+  const QStringList file = test::readCp932Lines(dayPath);
+  ASSERT_FALSE(file.isEmpty());
+  EXPECT_EQ(file[0], lines[0]);  // the race line as it was
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("速報情報を読み込みますか？\r\n")});
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }
 
 TEST_F(ViewsWindowTest, OddsDisplayFollowsTheChosenTimes) {

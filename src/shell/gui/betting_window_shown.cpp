@@ -15,7 +15,8 @@ namespace {
 const QString kBettingWindow = QStringLiteral("IPAT_D");
 
 // Sets EXIT's cursor whenever IPAT_D is shown, hidden or unloaded (destroyed, which hides no
-// window on the way).
+// window on the way), by the rule of EXIT's click (BettingWindowShown): a minimized IPAT_D
+// hears a Hide and a restored one a Show, while it stays shown all the same.
 class ExitCursorKeeper : public ApplicationEventFilter {
  public:
   void keep(RP1010& main) {
@@ -32,7 +33,7 @@ class ExitCursorKeeper : public ApplicationEventFilter {
       watched_ = watched;
       connect(watched, &QObject::destroyed, this, [this] { refresh(false); });
     }
-    refresh(type == QEvent::Show);
+    refresh(BettingWindowShown());
     return false;
   }
 

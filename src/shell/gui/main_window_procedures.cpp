@@ -282,6 +282,16 @@ void endNow() {
   QCoreApplication::exit(0);
 }
 
+// The end's turn after the work: what was asked for after the end and still waits (a
+// window's close) is carried out first, the end after it.
+void endAfterWhatWaits() {
+  if (work::waitingAfterWork() > 0) {
+    work::afterWork(endAfterWhatWaits);
+    return;
+  }
+  EndProgram();
+}
+
 }  // namespace
 
 void EndProgram() {
@@ -292,7 +302,7 @@ void EndProgram() {
     if (work::endAsked()) return;
     work::askEnd();
     if (auto* main = qobject_cast<RP1010*>(forms::loaded(QStringLiteral("RP1010")))) UpdateMainCaption(*main);
-    work::afterWork(EndProgram);
+    work::afterWork(endAfterWhatWaits);
     return;
   }
   endNow();

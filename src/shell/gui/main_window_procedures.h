@@ -66,9 +66,10 @@ void M_Settei_Click(RP1010& main);
 // loaded, a race chosen, a menu action, a download, a purchase or deposit with its messages,
 // the automatic run's step and its analysis child) the end is asked for (work::endAsked, said
 // in the main window's caption) and carried out once the outermost work has ended, in its
-// turn among the tasks waiting for it (work::afterWork): the closes of windows asked for
-// before it are carried out first, while no timer's step or request that would start work
-// runs any more (platform/step_after_work.h); nothing waiting runs after it.
+// turn among the tasks waiting for it (work::afterWork), after the last of them: the closes
+// of windows asked for before it or after it during the work are carried out first, while no
+// timer's step or request that would start work runs any more (platform/step_after_work.h);
+// nothing waiting runs after it.
 void EndProgram();
 // Enables each of the three lists that holds at least one entry.
 void EnableListsWithEntries(RP1010& main);

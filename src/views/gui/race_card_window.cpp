@@ -7,6 +7,7 @@
 
 #include "intake/download_modes.h"
 #include "platform/messages.h"
+#include "platform/work_scope.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/main_window_link.h"
@@ -124,6 +125,8 @@ void TenkiB2_Click(RP1011&) {
                      MsgIcon::Question) != MsgAnswer::Yes)
     return;
   TodayRead();
+  // The program's end asked for during the reads: the race is not chosen again.
+  if (work::endAsked()) return;
   forms::load(QStringLiteral("RP1010"));
   if (const MainWindowLink* main = mainWindowLink()) main->reselectRace();
 }
