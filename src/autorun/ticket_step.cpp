@@ -80,6 +80,30 @@ RecordedTickets recordedTickets(const TicketOrders& orders, const QString& race,
   return out;
 }
 
+// The tickets (combination:odds) of the course whose first field is given, in the order of
+// the line up to its first empty combination; none for -1.
+QStringList courseTickets(const QStringList& kt, const QStringList& ko, int first) {
+  QStringList tickets;
+  for (int f = first; first >= 0 && f < first + 18; ++f) {
+    const QString combination = kt.value(f);
+    if (combination.isEmpty()) break;
+    tickets << combination + QLatin1Char(':') + ko.value(f);
+  }
+  return tickets;
+}
+
+// The tickets (combination:odds) of the course lines' courses of the bet type of the course
+// code, the course's own first; none for a code outside the courses.
+QStringList betTypeTickets(const QStringList& kt, const QStringList& ko, const QString& courseCode) {
+  const int first = CourseFirstField(courseCode);
+  if (first < 0) return {};
+  QStringList tickets = courseTickets(kt, ko, first);
+  for (const QChar course : QStringLiteral("012345"))
+    if (course != courseCode.mid(1, 1))
+      tickets << courseTickets(kt, ko, CourseFirstField(courseCode.left(1) + course));
+  return tickets;
+}
+
 // The odds of the combination among the tickets of the course lines (combination:odds), the
 // first that holds it; empty when none does.
 QString knownOdds(const QStringList& known, const QString& combination) {
@@ -92,9 +116,9 @@ QString knownOdds(const QStringList& known, const QString& combination) {
 // (whatever its bet type), or else the runner's records of the race and its course's bet
 // type in the purchase journal or the purchase log. Those are shown and settled by the
 // tickets bought (a combination bought twice as one row of their sum), whatever the course
-// holds now, each with the odds that the course lines' tickets (combination:odds) give its
-// combination.
-std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& known) {
+// holds now, each with the odds that the course lines (kt, ko; none to find whether the race
+// was bought) give its combination in a course of its bet type.
+std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& kt, const QStringList& ko) {
   const QString key = boughtKey(v, c);
   if (key.isEmpty()) return std::nullopt;
   const auto own = autoRun().bought.find(key);
@@ -106,6 +130,7 @@ std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& know
   if (recorded.tickets.isEmpty()) return std::nullopt;
   BoughtRace bought;
   bought.uncertain = recorded.uncertain;
+  const QStringList known = betTypeTickets(kt, ko, autoRun().runner.venues[v].table.text(kCourseCodeRow, c));
   QList<LoggedTicket> rows;
   for (const LoggedTicket& t : recorded.tickets) {
     bought.stake += t.amount;
@@ -193,18 +218,6 @@ void keepDoubtfulPurchase(int v, int c, const PurchaseReport& report) {
   RunnerCommand1Click(1);
 }
 
-// The tickets (combination:odds) of the course whose first field is given, in the order of
-// the line up to its first empty combination; none for -1.
-QStringList courseTickets(const QStringList& kt, const QStringList& ko, int first) {
-  QStringList tickets;
-  for (int f = first; first >= 0 && f < first + 18; ++f) {
-    const QString combination = kt.value(f);
-    if (combination.isEmpty()) break;
-    tickets << combination + QLatin1Char(':') + ko.value(f);
-  }
-  return tickets;
-}
-
 }  // namespace
 
 int CourseFirstField(const QString& code) {
@@ -258,12 +271,7 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
   const int first = CourseFirstField(courseCode);
   const QStringList chosen = courseTickets(kt, ko, first);  // combination:odds, in the order of the line
   if (s.Option1 == 1) {
-    // The odds of a ticket bought before: the chosen course's, else another course's of its
-    // bet type.
-    QStringList known = chosen;
-    for (const char course : {'0', '1', '2', '3', '4', '5'})
-      if (first >= 0) known << courseTickets(kt, ko, CourseFirstField(courseCode.left(1) + QLatin1Char(course)));
-    if (const std::optional<BoughtRace> bought = recordedPurchase(v, c, known)) {
+    if (const std::optional<BoughtRace> bought = recordedPurchase(v, c, kt, ko)) {
       keepBoughtRace(v, c, *bought);
       return;
     }
@@ -313,6 +321,6 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
   }
 }
 
-bool RaceBoughtBefore(int venue, int column) { return recordedPurchase(venue, column, {}).has_value(); }
+bool RaceBoughtBefore(int venue, int column) { return recordedPurchase(venue, column, {}, {}).has_value(); }
 
 }  // namespace bv

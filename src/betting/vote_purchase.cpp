@@ -307,7 +307,7 @@ void purchase(journal::LivePurchase& live) {
                                                : JournalOutcome::NotSent;
   RecordOutcomeAndReport(journaled ? record.id : QString(), outcome,
                          shown(code == 7) ? OutcomeReport::Box : OutcomeReport::Logged, [&](bool outcomeWritten) {
-                           if (!outcomeWritten) results.Report = message + QStringLiteral("\r\n") + journal::outcomeUnwrittenText();
+                           if (!outcomeWritten) results.Report += QStringLiteral("\r\n") + journal::outcomeUnwrittenText();
                            report(results.Report, code == 7);
                          });
   AppendPurchaseLog(QStringLiteral("ConnectErr :%1").arg(code) + ex.refusalNote());

@@ -148,16 +148,23 @@ QString unwrittenPath() {
 }
 const QLatin1String kUnwritten("UNWRITTEN");
 
+// The whole lines of a file's bytes: a line counts only when it was written whole, its line
+// end included, so the bytes after the last line end and a fragment that a later write closed
+// (kFragmentEnd) are none.
+QList<QByteArray> wholeLines(const QByteArray& bytes) {
+  QList<QByteArray> lines = bytes.split('\n');
+  lines.removeLast();
+  lines.removeIf([](const QByteArray& line) { return line.endsWith('\r'); });
+  return lines;
+}
+
 // The ids that the file beside the journal names (none when it is missing or cannot be
 // read: the records read as they would without it).
 QStringList unwrittenIds() {
   QFile file(unwrittenPath());
   QStringList ids;
   if (!file.open(QIODevice::ReadOnly)) return ids;
-  QList<QByteArray> lines = file.readAll().split('\n');
-  lines.removeLast();  // the bytes after the last line end are no line
-  for (const QByteArray& line : std::as_const(lines)) {
-    if (line.endsWith('\r')) continue;  // a fragment closed by a later write
+  for (const QByteArray& line : wholeLines(file.readAll())) {
     const QStringList f = QString::fromUtf8(line).split(QLatin1Char(','));
     if (f.size() == 3 && f[0] == kUnwritten && !f[1].isEmpty() && f[2].isEmpty()) ids << plain(f[1]);
   }
@@ -397,12 +404,7 @@ std::optional<Contents> readContents() {
     qsizetype index = 0;
   };
   QHash<QString, Place> byId;
-  // A record counts only when its whole line was written, its line end included: the
-  // bytes after the last line end, and a fragment that a later write closed, are none.
-  QList<QByteArray> lines = bytes.split('\n');
-  lines.removeLast();
-  for (const QByteArray& lineBytes : std::as_const(lines)) {
-    if (lineBytes.endsWith('\r')) continue;
+  for (const QByteArray& lineBytes : wholeLines(bytes)) {
     const std::optional<JournalLine> line = lineRecord(QString::fromUtf8(lineBytes));
     if (!line) continue;
     if (line->kind == JournalLine::Kind::Sent) {
@@ -433,6 +435,10 @@ std::optional<Contents> readContents() {
       if (purchase) purchase->receipt = line->receipt;
     }
   }
+  // Only a record without an outcome can have one that the journal could not take.
+  const auto open = [](const auto& r) { return r.outcome == JournalOutcome::Open; };
+  if (std::none_of(records.begin(), records.end(), open) && std::none_of(deposits.begin(), deposits.end(), open))
+    return contents;
   for (const QString& id : unwrittenIds()) {
     if (!byId.contains(id)) continue;
     const Place place = byId.value(id);
