@@ -280,7 +280,7 @@ TEST_F(Engine, PurchaseModeSkipsARaceTwoMinutesPastItsPostTime) {
   EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("時間切れ"));
   ASSERT_EQ(runner().log.size(), 1);
   EXPECT_EQ(runner().log[0], QStringLiteral("10:00:00 ") + RunnerRaceName(0, 1) +
-                                 QStringLiteral(": 出走時刻を過ぎているため、このレースは購入しません。"));
+                                 QStringLiteral(": このレースは購入しません。出走時刻を過ぎています。"));
   ticks(1, 10);
   ASSERT_EQ(children.size(), 1);
   EXPECT_EQ(children[0].race, 2);
@@ -424,7 +424,7 @@ TEST_F(Engine, AChildThatWritesNothingFailsOrIsKilledGivesTheRaceUp) {
     EXPECT_TRUE(table(0).text(kFirstTicketRow, race + 2).isEmpty()) << race;
     ASSERT_EQ(runner().log.size(), race);
     EXPECT_TRUE(runner().log.last().endsWith(RunnerRaceName(0, race) +
-                                             QStringLiteral(": 分析から買目データが得られなかったため、このレースは購入しません。")))
+                                             QStringLiteral(": このレースは購入しません。分析から買目データが得られませんでした。")))
         << runner().log.last().toStdString();
     ++race;
   }
