@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "autorun/autorun_session.h"
+#include "autorun/runner_log_texts.h"
 #include "platform/app_paths.h"
 #include "platform/demo_clock.h"
 #include "platform/pauser.h"
@@ -117,8 +118,7 @@ bool makeCopy(const QString& copy) {
 
 // The runner's log line of a child that did not end by itself.
 void logKilled(const AnalysisChildRequest& request, int signal, const QString& why) {
-  AddRunnerLogLine(request.venue, request.race,
-                   QStringLiteral("分析プロセスがシグナル%1で終了しました（%2）").arg(signal).arg(why));
+  AddRunnerLogLine(request.venue, request.race, ChildKilledLogText(signal, why));
 }
 
 void setMainListsEnabled(bool enabled) {

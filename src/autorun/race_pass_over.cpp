@@ -17,12 +17,12 @@ QString PassOverCellText(PassOverReason reason) {
 QString PassOverLogText(PassOverReason reason) {
   QString why;
   switch (reason) {
-    case PassOverReason::PastPostTime: why = QStringLiteral("出走時刻を過ぎているため"); break;
-    case PassOverReason::NoCourseLines: why = QStringLiteral("分析から買目データが得られなかったため"); break;
-    case PassOverReason::NoCourse: why = QStringLiteral("コースが選択されていないため"); break;
-    case PassOverReason::NoTickets: why = QStringLiteral("選択されたコースに買目がないため"); break;
+    case PassOverReason::PastPostTime: why = QStringLiteral("出走時刻を過ぎています。"); break;
+    case PassOverReason::NoCourseLines: why = QStringLiteral("分析から買目データが得られませんでした。"); break;
+    case PassOverReason::NoCourse: why = QStringLiteral("コースが選択されていません。"); break;
+    case PassOverReason::NoTickets: why = QStringLiteral("選択されたコースに買目がありません。"); break;
   }
-  return why + QStringLiteral("、このレースは購入しません。");
+  return QStringLiteral("このレースは購入しません。") + why;
 }
 
 void PassOverRace(int venue, int column, PassOverReason reason) {

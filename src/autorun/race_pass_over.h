@@ -17,7 +17,7 @@ enum class PassOverReason {
 
 // The text of the race's stake row: "時間切れ", "分析失敗", "ｺｰｽなし", "買目なし".
 QString PassOverCellText(PassOverReason reason);
-// The runner's log text: the reason and that the race is not bought.
+// The runner's log text: that the race is not bought, then why.
 QString PassOverLogText(PassOverReason reason);
 
 // Writes the reason into the stake row of the race in column `column` of the venue's

@@ -1,12 +1,12 @@
 #include "autorun/ticket_step.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "autorun/auto_runner_controls.h"
 #include "autorun/autorun_session.h"
 #include "autorun/race_pass_over.h"
 #include "autorun/recovery_stake.h"
+#include "autorun/runner_log_texts.h"
 #include "handover/purchase_journal.h"
 #include "handover/ticket_orders.h"
 #include "autorun/runner_boxes.h"
@@ -104,6 +104,16 @@ QStringList betTypeTickets(const QStringList& kt, const QStringList& ko, const Q
   return tickets;
 }
 
+// The tickets (combination:odds) of the course lines' courses that a race's tickets bought
+// may stand in: those of the chosen course's bet type (betTypeTickets), or of every bet type
+// when no course is chosen (their combinations are written apart: "01", "1-2", "01-02").
+QStringList knownTickets(const QStringList& kt, const QStringList& ko, const QString& courseCode) {
+  if (CourseFirstField(courseCode) >= 0) return betTypeTickets(kt, ko, courseCode);
+  QStringList tickets;
+  for (const char* bet : {"00", "10", "20"}) tickets << betTypeTickets(kt, ko, QLatin1String(bet));
+  return tickets;
+}
+
 // The odds of the combination among the tickets of the course lines (combination:odds), the
 // first that holds it; empty when none does.
 QString knownOdds(const QStringList& known, const QString& combination) {
@@ -112,43 +122,46 @@ QString knownOdds(const QStringList& known, const QString& combination) {
   return QString();
 }
 
+// The runner's tickets of the race recorded for the course chosen: of its bet type, or of
+// each of the three bet types when no course is chosen (a course code outside the courses).
+RecordedTickets recordedTicketsFor(const TicketOrders& orders, const QString& race, const QString& courseCode) {
+  if (CourseFirstField(courseCode) >= 0) return recordedTickets(orders, race, orderBetType(courseCode));
+  RecordedTickets all;
+  for (const char* betType : {"1", "3", "4"}) {
+    const RecordedTickets recorded = recordedTickets(orders, race, QLatin1String(betType));
+    all.tickets << recorded.tickets;
+    all.uncertain = all.uncertain || recorded.uncertain;
+  }
+  return all;
+}
+
 // The purchase of the race already made: the runs' own record of it in this program
-// (whatever its bet type), or else the runner's records of the race and its course's bet
-// type in the purchase journal or the purchase log. Those are shown and settled by the
-// tickets bought (a combination bought twice as one row of their sum), whatever the course
-// holds now, each with the odds that the course lines (kt, ko; none to find whether the race
-// was bought) give its combination in a course of its bet type.
+// (whatever its bet type), or else the runner's records of the race in the purchase journal
+// or the purchase log, of its course's bet type, or of every bet type when no course is
+// chosen. Those are shown and settled by the tickets bought, one row for each ticket (a
+// combination bought twice is two rows, two hits when it wins), whatever the course holds
+// now, each with the odds that the course lines (kt, ko; none when the analysis gave none,
+// or to find only whether the race was bought) give its combination.
 std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& kt, const QStringList& ko) {
   const QString key = boughtKey(v, c);
   if (key.isEmpty()) return std::nullopt;
   const auto own = autoRun().bought.find(key);
   if (own != autoRun().bought.end()) return own->second;
   const TicketOrders orders = RaceOrders(v, c);
-  const QString betType = orderBetType(autoRun().runner.venues[v].table.text(kCourseCodeRow, c));
-  if (betType.isEmpty()) return std::nullopt;
-  const RecordedTickets recorded = recordedTickets(orders, QString::number(c - 2), betType);
+  const QString courseCode = autoRun().runner.venues[v].table.text(kCourseCodeRow, c);
+  const RecordedTickets recorded = recordedTicketsFor(orders, QString::number(c - 2), courseCode);
   if (recorded.tickets.isEmpty()) return std::nullopt;
   BoughtRace bought;
   bought.uncertain = recorded.uncertain;
-  const QStringList known = betTypeTickets(kt, ko, autoRun().runner.venues[v].table.text(kCourseCodeRow, c));
-  QList<LoggedTicket> rows;
+  const QStringList known = knownTickets(kt, ko, courseCode);
   for (const LoggedTicket& t : recorded.tickets) {
     bought.stake += t.amount;
-    const auto same = std::find_if(rows.begin(), rows.end(),
-                                   [&t](const LoggedTicket& row) { return row.combination == t.combination; });
-    if (same != rows.end()) {
-      same->amount += t.amount;
-    } else {
-      rows << t;
-    }
-  }
-  for (const LoggedTicket& row : rows) {
     if (bought.ticketRows.size() == kTicketRows) {
       ++bought.ticketsBeyondRows;
       continue;
     }
-    bought.ticketRows << row.combination + QLatin1Char(':') + knownOdds(known, row.combination) + QLatin1Char(':') +
-                             QString::number(row.amount);
+    bought.ticketRows << t.combination + QLatin1Char(':') + knownOdds(known, t.combination) + QLatin1Char(':') +
+                             QString::number(t.amount);
   }
   return bought;
 }
@@ -176,16 +189,13 @@ void keepBoughtRace(int v, int c, const BoughtRace& bought) {
   BookVenueStake(v, bought.stake);
   table.setText(kRaceStateRow, c, QStringLiteral("1"));
   if (bought.ticketsBeyondRows > 0)
-    AddRunnerLogLine(v, c - 2,
-                     QStringLiteral("購入した買い目のうち%1点は、買い目の欄に入らないため表示も精算もされません。"
-                                    "IPATの投票履歴をご確認ください。")
-                         .arg(bought.ticketsBeyondRows));
+    AddRunnerLogLine(v, c - 2, TicketsBeyondRowsLogText(bought.ticketsBeyondRows));
   if (!bought.uncertain) return;
   // A purchase that may have been made (its process ended before its outcome came, or its
   // answer was lost): shown so, and named in the runner's log as its purchase reported it.
   greyRace(table, c);
   table.setText(kStakeRow, c, kPurchaseError);
-  AddRunnerLogLine(v, c - 2, bought.doubt.isEmpty() ? kMayHaveBoughtText : bought.doubt);
+  AddRunnerLogLine(v, c - 2, PurchaseLogText(PurchaseOutcome::Uncertain, bought.doubt));
 }
 
 // Takes a race's booking back: its stake leaves the venue's invested amount and loss, its
@@ -203,7 +213,7 @@ void unbookRace(int v, int c, qint64 stake, const QString& stakeText, const QStr
 // while its bet time allows.
 void retryLater(int v, int c, const PurchaseReport& report) {
   unbookRace(v, c, WholeYen(autoRun().runner.venues[v].table.text(kStakeRow, c)), QString(), QString());
-  AddRunnerLogLine(v, c - 2, report.text + QStringLiteral("次の機会に購入します。"));
+  AddRunnerLogLine(v, c - 2, PurchaseLogText(report.outcome, report.text));
 }
 
 // A purchase that may have been made (its answer lost) or was made without its record: it
@@ -214,7 +224,7 @@ void keepDoubtfulPurchase(int v, int c, const PurchaseReport& report) {
   AutoRaceTable& table = r.venues[v].table;
   greyRace(table, c);
   if (report.outcome == PurchaseOutcome::Uncertain) table.setText(kStakeRow, c, kPurchaseError);
-  AddRunnerLogLine(v, c - 2, report.text);
+  AddRunnerLogLine(v, c - 2, PurchaseLogText(report.outcome, report.text));
   RunnerCommand1Click(1);
 }
 
@@ -270,12 +280,7 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
   const QString courseCode = table.text(kCourseCodeRow, c);
   const int first = CourseFirstField(courseCode);
   const QStringList chosen = courseTickets(kt, ko, first);  // combination:odds, in the order of the line
-  if (s.Option1 == 1) {
-    if (const std::optional<BoughtRace> bought = recordedPurchase(v, c, kt, ko)) {
-      keepBoughtRace(v, c, *bought);
-      return;
-    }
-  }
+  if (KeepRaceFoundBought(v, c, ktLine, koLine)) return;
   int row = kFirstTicketRow;
   for (const QString& ticket : chosen) table.setText(row++, c, ticket);
   if (first >= 0) ComputeRecoveryStake(v, row, c);
@@ -319,6 +324,15 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
     RunnerCommand1Click(1);
     greyRace(table, c);
   }
+}
+
+bool KeepRaceFoundBought(int venue, int column, const QString& ktLine, const QString& koLine) {
+  if (autoRun().setup.Option1 != 1) return false;
+  const std::optional<BoughtRace> bought =
+      recordedPurchase(venue, column, CourseLineFields(ktLine), CourseLineFields(koLine));
+  if (!bought) return false;
+  keepBoughtRace(venue, column, *bought);
+  return true;
 }
 
 bool RaceBoughtBefore(int venue, int column) { return recordedPurchase(venue, column, {}, {}).has_value(); }

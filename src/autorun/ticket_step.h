@@ -18,16 +18,20 @@ QStringList CourseLineFields(const QString& line);
 TicketOrders RaceOrders(int venue, int column);
 
 // The step for the race in column `column` of the venue with the race's course lines. In
-// purchase mode a race already bought (the runs' own record of it in this program, whatever
-// its bet type; else the runner's purchases of the race and its course's bet type in the
-// purchase journal, or its PAT lines) keeps its stake as bought and is not sent again: its
-// rows are the tickets as sent in this program, or else the tickets bought (combination and
-// amount, a combination bought twice as one row), each with the odds of the course lines
-// for its combination (empty where they hold none), whatever course is chosen now. A
-// purchase that may have been made or was made without its record stays bought, shows in
-// the runner's log and stops the run; one that may have been made is shown and logged so
-// again when a run of this program or a new start finds it.
+// purchase mode a race already bought is kept as bought (KeepRaceFoundBought) and not sent
+// again. A purchase that may have been made or was made without its record stays bought,
+// shows in the runner's log and stops the run; one that may have been made is shown and
+// logged so again when a run of this program or a new start finds it.
 void ChooseRaceTickets(int venue, int column, const QString& ktLine, const QString& koLine);
+// In purchase mode, a race already bought (the runs' own record of it in this program,
+// whatever its bet type; else the runner's purchases of the race in the purchase journal,
+// or its PAT lines, of its course's bet type, or of every bet type when no course is chosen)
+// is kept as bought, whatever course is chosen now and whether or not its analysis gave
+// course lines (empty texts for none): its rows are the tickets as sent in this program, or
+// else the tickets bought, one row for each (combination and amount), each with the odds of
+// the course lines for its combination (empty where they hold none); its stake is booked
+// and it goes on to its payout step. True when the race was found bought and kept.
+bool KeepRaceFoundBought(int venue, int column, const QString& ktLine, const QString& koLine);
 // True when the race's purchase is recorded as the step above finds it (purchase mode).
 bool RaceBoughtBefore(int venue, int column);
 

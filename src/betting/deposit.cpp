@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "autorun/autorun_session.h"
+#include "autorun/runner_log_texts.h"
 #include "betting/betting_account.h"
 #include "betting/betting_exchange_guard.h"
 #include "betting/betting_exchange.h"
@@ -53,7 +54,7 @@ void report(const QString& message, const QString& quietText, bool unrecorded = 
     messages::show(unrecorded ? message + QLatin1Char('\r') + unrecordedText : message);
     return;
   }
-  if (unrecorded) AddRunnerLogLineOf(QStringLiteral("入金"), unrecordedText);
+  if (unrecorded) AddRunnerLogLineOf(QStringLiteral("入金"), DepositUnrecordedLogText());
   if (run.runner.visible) {
     run.runner.NKLabel = quietText;
     if (AutoRunWindows* windows = autorun::windows()) windows->refresh();

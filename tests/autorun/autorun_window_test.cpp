@@ -14,6 +14,8 @@
 #include "autorun/gui/runner_window.h"
 #include "autorun/gui/setup_window.h"
 #include "autorun/race_pass_over.h"
+#include "autorun/runner_log_texts.h"
+#include "handover/purchase_journal.h"
 #include "autorun_fixture.h"
 #include "platform/pauser.h"
 #include "platform/settings_store.h"
@@ -354,6 +356,51 @@ TEST_F(AutorunWindows, TheNewestLogLineShowsWholeOrEndsInAnEllipsis) {
     }
     EXPECT_EQ(label->toolTip(), autoRun().runner.log.join(QLatin1Char('\n')));
     EXPECT_TRUE(label->toolTip().endsWith(line));
+  }
+}
+
+// Each of the runner's lines says what happened first: where the newest line is too wide
+// for the log label, the head it shows still holds the outcome.
+TEST_F(AutorunWindows, TheShownHeadOfEveryLogLineSaysItsOutcome) {
+  RP7200* r = startOnToday();
+  ASSERT_NE(r, nullptr);
+  QLabel* label = r->LogLabel;
+  const struct {
+    QString subject;  // empty: a race's line (京都12R)
+    QString text;
+    QString outcome;
+  } cases[] = {
+      {{}, PassOverLogText(PassOverReason::PastPostTime), QStringLiteral("このレースは購入しません")},
+      {{}, PassOverLogText(PassOverReason::NoCourseLines), QStringLiteral("このレースは購入しません")},
+      {{}, PassOverLogText(PassOverReason::NoCourse), QStringLiteral("このレースは購入しません")},
+      {{}, PassOverLogText(PassOverReason::NoTickets), QStringLiteral("このレースは購入しません")},
+      {{}, TicketsBeyondRowsLogText(12), QStringLiteral("12点は表示も精算もされません")},
+      {{},
+       PurchaseLogText(PurchaseOutcome::Uncertain,
+                       QStringLiteral("IPAT投票のページから返事が来ませんでした\r\n") + kMayHaveBoughtText),
+       QStringLiteral("投票が受け付けられている可能性があります")},
+      {{}, PurchaseLogText(PurchaseOutcome::Uncertain, QString()), QStringLiteral("投票が受け付けられている可能性があります")},
+      {{},
+       PurchaseLogText(PurchaseOutcome::Unrecorded,
+                       QStringLiteral("購入は受付番号12345678で完了しましたが、購入記録（purchase-journal.txt）を完了できま"
+                                      "せんでした。")),
+       QStringLiteral("購入しましたが、記録できませんでした")},
+      {{},
+       PurchaseLogText(PurchaseOutcome::Busy, QStringLiteral("他の購入または入金を実行中のため、購入できませんでした。")),
+       QStringLiteral("次の機会に購入します")},
+      {{}, ChildKilledLogText(15, QStringLiteral("制限時間超過")), QStringLiteral("分析プロセスがシグナル15で終了しました")},
+      {QStringLiteral("入金"), DepositUnrecordedLogText(), QStringLiteral("結果を記録できませんでした")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    if (c.subject.isEmpty()) AddRunnerLogLine(1, 12, c.text);
+    else AddRunnerLogLineOf(c.subject, c.text);
+    r->showState();
+    const QString shown = label->text();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+    EXPECT_TRUE(shown.contains(c.outcome)) << shown.toStdString();
+    const QString line = autoRun().runner.log.last();
+    EXPECT_TRUE(shown.startsWith(line.left(line.indexOf(QStringLiteral(": ")) + 1))) << shown.toStdString();
   }
 }
 

@@ -95,7 +95,7 @@ TEST(JapanTime, EveryZoneReadsJapan) {
       "runner@0931=deposits 1 children 0",
       "runner@0944=deposits 1 children 0",
       "runner@0945=deposits 1 children 1",
-      "log=09:45:00 東京1R: 返事が来ませんでした",
+      "log=09:45:00 東京1R: 投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。返事が来ませんでした",
   };
   for (const char* zone : {"Asia/Tokyo", "UTC", "America/Los_Angeles", "Pacific/Kiritimati"}) {
     QProcess probe;

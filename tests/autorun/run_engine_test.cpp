@@ -4,6 +4,7 @@
 
 #include "autorun/auto_runner_controls.h"
 #include "engine_fixture.h"
+#include "handover/purchase_journal.h"
 #include "planners/gui/planner_window.h"
 #include "planners/planner_config.h"
 #include "platform/work_scope.h"
@@ -195,6 +196,48 @@ TEST_F(Engine, AnEndAskedWhileTheChildRunsLeavesTheRaceUnbought) {
   EXPECT_TRUE(RaceBoughtBefore(0, 3));
 }
 
+// The same with race 1 found bought (the runner's purchase in the journal) and a child that
+// gives no course lines: the race is left as it was, neither given up nor booked, and a later
+// start books it as bought, still without course lines, and sends nothing.
+TEST_F(Engine, AnEndAskedWhileTheChildOfARaceFoundBoughtRunsLeavesItUnbooked) {
+  const NewStartAfterTheEnd newStart;
+  JournalRecord record;
+  record.id = QStringLiteral("bought-1");
+  record.dateKey = QStringLiteral("20240526");
+  record.venue = QStringLiteral("5");
+  record.race = QStringLiteral("1");
+  record.buyer = PurchaseBuyer::Runner;
+  record.tickets << JournalTicket{QStringLiteral("3"), QStringLiteral("1-2"), 700};
+  record.stake = 700;
+  ASSERT_TRUE(journal::writeSent(record));
+  ASSERT_TRUE(journal::writeOutcome(record.id, JournalOutcome::Bought, 7));
+  startToday();
+  setup().Option1 = 1;  // purchase mode
+  table(0).setText(kCourseCodeRow, 3, QStringLiteral("13"));
+  at(9, 50);
+  const QString investedBefore = venue(0).TRuison;
+  childWrites = false;
+  whileChildRuns = [] { EndProgram(); };
+  ticks(1, 10);
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_EQ(raceState(0, 1), QString());
+  EXPECT_TRUE(table(0).text(kFirstTicketRow, 3).isEmpty());
+  EXPECT_TRUE(table(0).text(kStakeRow, 3).isEmpty());
+  EXPECT_EQ(venue(0).TRuison, investedBefore);
+  EXPECT_TRUE(runner().log.isEmpty());
+  EXPECT_TRUE(ProgramEndsInEventLoop());
+
+  resetRunState();  // a later start
+  whileChildRuns = nullptr;
+  ticks(1, 10);
+  EXPECT_EQ(children.size(), 2);
+  EXPECT_TRUE(orders.isEmpty());
+  EXPECT_EQ(raceState(0, 1), QStringLiteral("1"));
+  EXPECT_EQ(table(0).text(kFirstTicketRow, 3), QStringLiteral("1-2::700"));
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("700"));
+  EXPECT_EQ(WholeYen(venue(0).TRuison), WholeYen(investedBefore) + 700);
+}
+
 // A simulated past day (a newer date listed), the user asks for the program's end while
 // the payout step of race 1 downloads the payouts; the race is settled, and its settlement
 // stops the venue (race 2 cancelled), the last running, which ends the day within the same
@@ -280,7 +323,7 @@ TEST_F(Engine, PurchaseModeSkipsARaceTwoMinutesPastItsPostTime) {
   EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("時間切れ"));
   ASSERT_EQ(runner().log.size(), 1);
   EXPECT_EQ(runner().log[0], QStringLiteral("10:00:00 ") + RunnerRaceName(0, 1) +
-                                 QStringLiteral(": 出走時刻を過ぎているため、このレースは購入しません。"));
+                                 QStringLiteral(": このレースは購入しません。出走時刻を過ぎています。"));
   ticks(1, 10);
   ASSERT_EQ(children.size(), 1);
   EXPECT_EQ(children[0].race, 2);
@@ -424,7 +467,7 @@ TEST_F(Engine, AChildThatWritesNothingFailsOrIsKilledGivesTheRaceUp) {
     EXPECT_TRUE(table(0).text(kFirstTicketRow, race + 2).isEmpty()) << race;
     ASSERT_EQ(runner().log.size(), race);
     EXPECT_TRUE(runner().log.last().endsWith(RunnerRaceName(0, race) +
-                                             QStringLiteral(": 分析から買目データが得られなかったため、このレースは購入しません。")))
+                                             QStringLiteral(": このレースは購入しません。分析から買目データが得られませんでした。")))
         << runner().log.last().toStdString();
     ++race;
   }

@@ -83,10 +83,15 @@ class StandinRun : public EngineTest {
     return out;
   }
   // Race 1 of 東京's course lines in the day file: course 13 holds 1-2 and 3-4 at 3.0 and
-  // 8.0, course 12 holds 5-6 and 7-8 at the same odds, and course 11 holds 5-6 alone.
-  void writeRaceOneCourses() {
-    const QMap<int, QString> combos{{2, "1-2"}, {3, "3-4"}, {20, "5-6"}, {21, "7-8"}, {74, "5-6"}};
-    const QMap<int, QString> odds{{2, "3.0"}, {3, "8.0"}, {20, "3.0"}, {21, "8.0"}, {74, "3.0"}};
+  // 8.0 (or the combinations given, 1-2 at 3.0 and 3-4 at 8.0), course 12 holds 5-6 and 7-8
+  // at the same odds, and course 11 holds 5-6 alone.
+  void writeRaceOneCourses(const QStringList& courseThirteen = {"1-2", "3-4"}) {
+    QMap<int, QString> combos{{20, "5-6"}, {21, "7-8"}, {74, "5-6"}};
+    QMap<int, QString> odds{{20, "3.0"}, {21, "8.0"}, {74, "3.0"}};
+    for (int i = 0; i < courseThirteen.size(); ++i) {
+      combos[2 + i] = courseThirteen[i];
+      odds[2 + i] = courseThirteen[i] == QLatin1String("1-2") ? QStringLiteral("3.0") : QStringLiteral("8.0");
+    }
     const QString day = paths::dayFilePath(QStringLiteral("20240526"));
     linefile::appendLine(day, CourseLine(QStringLiteral("KT"), QStringLiteral("0501"), combos));
     linefile::appendLine(day, CourseLine(QStringLiteral("KO"), QStringLiteral("0501"), odds));
@@ -165,7 +170,7 @@ TEST_F(StandinRun, ARunStartedAgainBuysNoRaceTwiceAndSettlesItOnce) {
 }
 
 // Race 1 bought on course 13 (1-2 for 900 yen, 3-4 for 400), found bought after a new start
-// of the program whose course is 12 (5-6 and 7-8) or 11 (5-6 alone): nothing is sent again,
+// of the program whose course is 12 (5-6 and 7-8), 11 (5-6 alone) or none: nothing is sent again,
 // and the rows, the payout, the balance, the loss to recover, the hits and the race detail
 // follow the tickets bought, with a bought ticket winning and with one of the new course.
 TEST_F(StandinRun, ARaceFoundBoughtAfterANewStartIsSettledByTheTicketsBought) {
@@ -174,7 +179,8 @@ TEST_F(StandinRun, ARaceFoundBoughtAfterANewStartIsSettledByTheTicketsBought) {
     const char* winner;
     qint64 paid;
   };
-  for (const Case& c : {Case{"12", "1-2", 11160}, Case{"12", "5-6", 0}, Case{"11", "1-2", 11160}}) {
+  for (const Case& c :
+       {Case{"12", "1-2", 11160}, Case{"12", "5-6", 0}, Case{"11", "1-2", 11160}, Case{"", "1-2", 11160}}) {
     SCOPED_TRACE(std::string(c.course) + " " + c.winner);
     resetAutoRun();
     QFile::remove(journal::path());  // each pass is a day of its own
@@ -191,6 +197,7 @@ TEST_F(StandinRun, ARaceFoundBoughtAfterANewStartIsSettledByTheTicketsBought) {
     EXPECT_EQ(ticketRows(0, 3), bought);
     EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("1300"));
     EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("1300"));
+    EXPECT_EQ(table(0).text(kCourseCodeRow, 3), QString::fromLatin1(c.course));  // as chosen now
 
     payRaceOne(QString::fromLatin1(c.winner));
     at(10, 10);
@@ -209,6 +216,97 @@ TEST_F(StandinRun, ARaceFoundBoughtAfterANewStartIsSettledByTheTicketsBought) {
     EXPECT_EQ(detail.tickets[0].hit, c.paid > 0);
     EXPECT_TRUE(detail.tickets[2].combination.isEmpty());
   }
+}
+
+// Race 1 bought on course 13, whose line gives 1-2 twice and 3-4: the run that bought it
+// and a new start of the program alike hold one row for each ticket bought, and 1-2
+// winning is two hits, so that the hits' stop condition of 2回 stops the venue before its
+// race 2 is bought.
+TEST_F(StandinRun, EachTicketBoughtIsAHitOfItsOwnAfterANewStart) {
+  for (const bool newStart : {false, true}) {
+    SCOPED_TRACE(newStart ? "a new start" : "the run that bought it");
+    resetAutoRun();
+    QFile::remove(journal::path());  // each pass is a day of its own
+    at(9, 45);
+    startBuying();
+    writeRaceOneCourses({"1-2", "1-2", "3-4"});
+    ticks(1, 10);
+    const QStringList bought = ticketRows(0, 3);
+    ASSERT_EQ(bought.size(), 3) << bought.join('|').toStdString();
+    ASSERT_EQ(bought[0].section(':', 0, 0), QStringLiteral("1-2"));
+    ASSERT_EQ(bought[1].section(':', 0, 0), QStringLiteral("1-2"));
+    if (newStart) {
+      startProgramAgain(QStringLiteral("13"));
+      EXPECT_EQ(ticketRows(0, 3), bought);
+    }
+    setup().Check1[0] = true;
+    setup().Combo1[0] = QStringLiteral("２回");
+    const qsizetype votes = standin.votes().size();
+    payRaceOne(QStringLiteral("1-2"));
+    at(10, 10);
+    ticks(1, 10);
+    EXPECT_EQ(raceState(0, 1), kRaceDone);
+    const qint64 paid =
+        (WholeYen(bought[0].section(':', 2, 2)) + WholeYen(bought[1].section(':', 2, 2))) * 1240 / 100;
+    EXPECT_EQ(table(0).text(kPayoutRow, 3), QString::number(paid));
+    EXPECT_EQ(runner().hitMiss.HitCount[0], 2);
+    EXPECT_EQ(table(0).status(), kStatusStopped);
+    EXPECT_EQ(raceState(0, 2), QStringLiteral("2"));
+    RaceDetail detail;
+    FillRaceDetail(detail, RaceDetailText(0, 3));
+    EXPECT_TRUE(detail.tickets[0].hit);
+    EXPECT_TRUE(detail.tickets[1].hit);
+    EXPECT_FALSE(detail.tickets[2].hit);
+    at(10, 15);
+    ticks(1, 10);
+    EXPECT_EQ(standin.votes().size(), votes);  // race 2 is not bought
+  }
+}
+
+// Race 1 bought on course 13, and the program started anew with the race's course lines
+// gone from the day file and an analysis that writes none: the race is kept as bought by
+// the tickets the service holds (no odds to show), booked, settled at its confirm time, and
+// race 2's real purchase is staked from the loss it leaves (5-6 wins).
+TEST_F(StandinRun, ARaceFoundBoughtIsKeptWhenItsAnalysisGivesNoCourseLinesNow) {
+  at(9, 45);
+  startBuying();
+  writeRaceOneCourses();
+  ticks(1, 10);
+  ASSERT_EQ(standin.votes().size(), 2);
+  const QString day = paths::dayFilePath(QStringLiteral("20240526"));
+  QStringList lines = readCp932Lines(day);
+  lines.removeIf([](const QString& line) { return line.startsWith("KT,0501,") || line.startsWith("KO,0501,"); });
+  writeCp932Lines(day, lines);
+  childWrites = false;
+  children.clear();
+
+  startProgramAgain(QStringLiteral("13"));
+  EXPECT_EQ(children.size(), 1);  // the analysis ran and gave nothing
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 1);  // nothing sent again
+  QStringList held;
+  for (const standin::AcceptedVote& vote : standin.votes()) held << QString::number(vote.amount);
+  EXPECT_EQ(ticketRows(0, 3), (QStringList{"1-2::" + held[0], "3-4::" + held[1]}));
+  const qint64 stake = standin.votes()[0].amount + standin.votes()[1].amount;
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
+  EXPECT_EQ(raceState(0, 1), QStringLiteral("1"));
+  EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
+  EXPECT_EQ(venue(0).Ruison, QString::number(stake));
+  EXPECT_TRUE(runner().log.isEmpty()) << runner().log.join('|').toStdString();
+
+  payRaceOne(QStringLiteral("5-6"));
+  at(10, 10);
+  ticks(1, 10);
+  EXPECT_EQ(raceState(0, 1), kRaceDone);
+  EXPECT_EQ(table(0).text(kPayoutRow, 3), QStringLiteral("0"));
+  EXPECT_EQ(runner().L_AT_Balance, QString::number(-stake));
+
+  childWrites = true;
+  setup().venues[0].Text2 = QStringLiteral("100");  // the start amount, for race 2
+  at(10, 15);
+  ticks(1, 10);
+  ASSERT_EQ(standin.votes().size(), 4) << messages.texts().join('|').toStdString();
+  // The loss to recover is in the stake: 1300 yen, where the start amount alone buys 200.
+  EXPECT_EQ(standin.votes()[2].amount + standin.votes()[3].amount, 1300);
 }
 
 // The next race's real purchase is staked from the loss that race 1's tickets bought leave
@@ -294,8 +392,8 @@ TEST_F(StandinRun, AConfirmationWhoseAnswerIsLostStaysBoughtUnderEveryPolicy) {
     EXPECT_EQ(table(0).cells[kPostTimeRow][3].back, colourValue(192, 192, 192));
     ASSERT_EQ(runner().log.size(), 1);
     EXPECT_EQ(runner().log[0],
-              "09:45:00 東京1R: IPAT投票のページから返事が来ませんでした "
-              "投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。");
+              "09:45:00 東京1R: 投票が受け付けられている可能性があります。IPATの投票履歴をご確認ください。"
+              "IPAT投票のページから返事が来ませんでした");
     EXPECT_EQ(linesStartingWith("ERR,"), QStringList{"ERR,ConnectErr :6PAT Err"});
   }
 }
@@ -382,7 +480,9 @@ TEST_F(StandinRun, APurchaseWhoseRecordCannotBeWrittenIsShownAndStopsTheRun) {
   EXPECT_FALSE(runner().anyTimerOn());
   ASSERT_EQ(runner().log.size(), 1);
   const QString& line = runner().log[0];
-  EXPECT_TRUE(line.startsWith("09:45:00 東京1R: 購入しましたが、購入記録を書き込めませんでした。 PAT,01=10005110")) << line.toStdString();
+  EXPECT_TRUE(line.startsWith("09:45:00 東京1R: 購入しましたが、記録できませんでした：購入しましたが、購入記録を書き込めませんでした。 "
+                              "PAT,01=10005110"))
+      << line.toStdString();
   EXPECT_TRUE(line.endsWith(":BUY/37")) << line.toStdString();
   EXPECT_EQ(autoRun().bought.count(QStringLiteral("20240526/05/1")), 1u);  // never bought again
 }
@@ -402,7 +502,8 @@ TEST_F(StandinRun, APurchaseWhoseOutcomeCannotBeWrittenStaysConfirmedAtTheNextSt
   ASSERT_EQ(standin.votes().size(), 2);
   ASSERT_EQ(runner().log.size(), 1);
   EXPECT_EQ(runner().log[0],
-            "09:45:00 東京1R: 購入は受付番号37で完了しましたが、購入記録（purchase-journal.txt）を完了できませんでした。");
+            "09:45:00 東京1R: 購入しましたが、記録できませんでした："
+            "購入は受付番号37で完了しましたが、購入記録（purchase-journal.txt）を完了できませんでした。");
   EXPECT_EQ(linesStartingWith("PAT,").size(), 1);
   const qint64 stake = ticketAmounts(0, 3);
   ASSERT_GT(stake, 0);

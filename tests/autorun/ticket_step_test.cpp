@@ -1,7 +1,9 @@
 #include <QFile>
 
 #include "autorun/auto_runner_controls.h"
+#include "autorun/payout_step.h"
 #include "autorun/race_detail.h"
+#include "autorun/runner_log_texts.h"
 #include "handover/purchase_journal.h"
 #include "platform/line_file.h"
 #include "racedata/day_file.h"
@@ -75,9 +77,9 @@ TEST_F(TicketStep, AnEmptyCourseAndCode05) {
     EXPECT_EQ(orders.size(), mode);  // only race 2's tickets are bought
     const QString venueName = RunnerRaceName(0, 1).chopped(2);
     ASSERT_EQ(runner().log.size(), 2);
-    EXPECT_TRUE(runner().log[0].endsWith(venueName + QStringLiteral("1R: 選択されたコースに買目がないため、このレースは購入しません。")))
+    EXPECT_TRUE(runner().log[0].endsWith(venueName + QStringLiteral("1R: このレースは購入しません。選択されたコースに買目がありません。")))
         << runner().log[0].toStdString();
-    EXPECT_TRUE(runner().log[1].endsWith(venueName + QStringLiteral("3R: コースが選択されていないため、このレースは購入しません。")))
+    EXPECT_TRUE(runner().log[1].endsWith(venueName + QStringLiteral("3R: このレースは購入しません。コースが選択されていません。")))
         << runner().log[1].toStdString();
   }
 }
@@ -196,21 +198,53 @@ TEST_F(TicketStep, ABoughtRaceAndAZeroStakeBuyNothingMore) {
   EXPECT_EQ(table(0).text(kStakeRow, 4), QStringLiteral("0"));
 }
 
+// A ticket the runner bought before the program was started anew.
+struct BoughtTicket {
+  const char* betType;
+  const char* combination;
+  long long amount;
+};
+
+// Records the runner's purchase of race `race` of 2024-05-25 at 東京: in the purchase
+// journal as bought, or (`logged`) for a day before the journal as PAT lines of the purchase
+// log, one per ticket. Returns its stake.
+qint64 recordRunnerPurchase(int race, const QList<BoughtTicket>& bought, bool logged) {
+  JournalRecord record;
+  record.id = QStringLiteral("bought-%1").arg(race);
+  record.dateKey = QStringLiteral("20240525");
+  record.venue = QStringLiteral("5");
+  record.race = QString::number(race);
+  record.buyer = PurchaseBuyer::Runner;
+  for (const BoughtTicket& t : bought) {
+    const JournalTicket ticket{QString::fromLatin1(t.betType), QString::fromLatin1(t.combination), t.amount};
+    record.tickets << ticket;
+    record.stake += t.amount;
+    if (!logged) continue;
+    TicketOrderList one;
+    EXPECT_TRUE(AddTicketOrder(one, ticket.betType, record.race, ticket.combination, ticket.amount));
+    one.OrderVenueCode = record.venue;
+    one.OrderWeekday = OrderWeekdayOf(record.dateKey);
+    linefile::appendLine(paths::dayFilePath(ComputerDateKey()), PurchaseLogLine(BuildVoteString(one, nullptr), 7));
+  }
+  if (!logged) {
+    EXPECT_TRUE(journal::writeSent(record));
+    EXPECT_TRUE(journal::writeOutcome(record.id, JournalOutcome::Bought, 7));
+  }
+  return record.stake;
+}
+
 // A race that the runner bought before the program was started anew (its record in the
 // purchase journal, or for a day before the journal its PAT lines) is shown by the tickets
-// bought: their combinations and amounts, whatever course is chosen now and however many
-// tickets it holds, each with the odds that the course lines give its combination (the
-// chosen course's or another's of its bet type; none where they give none). Nothing is sent.
+// bought: their combinations and amounts, one row for each ticket, whatever course is chosen
+// now and however many tickets it holds, each with the odds that the course lines give its
+// combination (the chosen course's or another's of its bet type; none where they give none).
+// With no course chosen, the runner's tickets of every bet type are shown, each combination
+// written as its bet type writes it. Nothing is sent.
 TEST_F(TicketStep, ARaceBoughtBeforeANewStartShowsTheTicketsBought) {
-  struct Ticket {
-    const char* betType;
-    const char* combination;
-    long long amount;
-  };
   struct Case {
     const char* name;
     bool logged;  // the PAT lines of the purchase log (one per ticket), not the journal
-    QList<Ticket> bought;
+    QList<BoughtTicket> bought;
     const char* course;  // chosen now
     QStringList rows;
   };
@@ -223,52 +257,65 @@ TEST_F(TicketStep, ARaceBoughtBeforeANewStartShowsTheTicketsBought) {
       {"a combination the course lines do not hold", false, {{"3", "6-6", 500}, {"3", "5-6", 100}}, "12",
        {"6-6::500", "5-6:3.0:100"}},
       {"the purchase log", true, {{"3", "3-4", 600}, {"3", "1-2", 600}}, "12", {"3-4:8.0:600", "1-2:3.0:600"}},
-      {"a combination logged twice", true, {{"3", "1-2", 600}, {"3", "1-2", 300}}, "13", {"1-2:3.0:900"}},
+      {"a combination logged twice", true, {{"3", "1-2", 600}, {"3", "1-2", 300}}, "13",
+       {"1-2:3.0:600", "1-2:3.0:300"}},
       {"a quinella in the purchase log", true, {{"4", "01-05", 300}, {"4", "03-17", 200}}, "20",
        {"01-05:12.3:300", "03-17::200"}},
+      {"no course chosen now", false, {{"4", "01-05", 100}, {"1", "03", 200}, {"3", "1-2", 300}}, "",
+       {"03:4.5:200", "1-2:3.0:300", "01-05:12.3:100"}},
+      {"no course chosen now, the purchase log", true, {{"3", "3-4", 300}, {"1", "03", 200}}, "",
+       {"03:4.5:200", "3-4:8.0:300"}},
   };
-  // Course 13 holds 1-2 and 3-4, course 12 holds 5-6 and 7-8, course 11 holds 5-6 alone, and
-  // course 23 the quinella 01-05.
-  QMap<int, QString> combos{{2, "1-2"}, {3, "3-4"}, {20, "5-6"}, {21, "7-8"}, {74, "5-6"}, {110, "01-05"}};
-  QMap<int, QString> odds{{2, "3.0"}, {3, "8.0"}, {20, "3.0"}, {21, "8.0"}, {74, "3.0"}, {110, "12.3"}};
+  // Course 13 holds 1-2 and 3-4, course 12 holds 5-6 and 7-8, course 11 holds 5-6 alone,
+  // course 23 the quinella 01-05 and course 03 the win 03.
+  QMap<int, QString> combos{{2, "1-2"}, {3, "3-4"}, {20, "5-6"}, {21, "7-8"}, {74, "5-6"}, {110, "01-05"}, {218, "03"}};
+  QMap<int, QString> odds{{2, "3.0"}, {3, "8.0"}, {20, "3.0"}, {21, "8.0"}, {74, "3.0"}, {110, "12.3"}, {218, "4.5"}};
   startPast();
   setup().Option1 = 1;
   int race = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int column = 3 + race++;
-    JournalRecord record;
-    record.id = QStringLiteral("bought-%1").arg(race);
-    record.dateKey = QStringLiteral("20240525");
-    record.venue = QStringLiteral("5");
-    record.race = QString::number(race);
-    record.buyer = PurchaseBuyer::Runner;
-    for (const Ticket& t : c.bought) {
-      const JournalTicket ticket{QString::fromLatin1(t.betType), QString::fromLatin1(t.combination), t.amount};
-      record.tickets << ticket;
-      record.stake += t.amount;
-      if (!c.logged) continue;
-      TicketOrderList one;
-      ASSERT_TRUE(AddTicketOrder(one, ticket.betType, record.race, ticket.combination, ticket.amount));
-      one.OrderVenueCode = record.venue;
-      one.OrderWeekday = OrderWeekdayOf(record.dateKey);
-      linefile::appendLine(paths::dayFilePath(ComputerDateKey()), PurchaseLogLine(BuildVoteString(one, nullptr), 7));
-    }
-    if (!c.logged) {
-      ASSERT_TRUE(journal::writeSent(record));
-      ASSERT_TRUE(journal::writeOutcome(record.id, JournalOutcome::Bought, 7));
-    }
+    const qint64 stake = recordRunnerPurchase(race, c.bought, c.logged);
     table(0).setText(kCourseCodeRow, column, QString::fromLatin1(c.course));
     ChooseRaceTickets(0, column, kt(combos), ko(odds));
     QStringList rows;
     for (int row = kFirstTicketRow; row <= 25; ++row)
       if (!table(0).text(row, column).isEmpty()) rows << table(0).text(row, column);
     EXPECT_EQ(rows, c.rows);
-    EXPECT_EQ(table(0).text(kStakeRow, column), QString::number(record.stake));
+    EXPECT_EQ(table(0).text(kStakeRow, column), QString::number(stake));
     EXPECT_EQ(table(0).text(kRaceStateRow, column), QStringLiteral("1"));
+    EXPECT_EQ(table(0).text(kCourseCodeRow, column), QString::fromLatin1(c.course));
   }
   EXPECT_TRUE(orders.isEmpty());
   EXPECT_TRUE(runner().log.isEmpty()) << runner().log.join('|').toStdString();
+}
+
+// A race bought before with no course chosen now is settled by each of its tickets against
+// the payouts of its own bet type: the win 03 at 4.50, the bracket quinella 1-2 at 12.40 and
+// the quinella 01-05 at 30.00 per yen, three hits; the quinella 01-02 and the win 05 are
+// misses.
+TEST_F(TicketStep, ARaceBoughtBeforeWithNoCourseNowIsSettledByEachBetTypesPayouts) {
+  startPast();
+  setup().Option1 = 1;
+  recordRunnerPurchase(1, {{"1", "03", 200}, {"1", "05", 100}, {"3", "1-2", 300}, {"4", "01-05", 100}, {"4", "01-02", 100}},
+                       false);
+  table(0).setText(kCourseCodeRow, 3, QString());
+  ChooseRaceTickets(0, 3, QString(), QString());
+  ASSERT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("800"));
+  linefile::appendLine(paths::dayFilePath(QStringLiteral("20240525")),
+                       PayoutLine(QStringLiteral("2024052505031101"),
+                                  {{0, {QStringLiteral("03"), 450}}, {6, {QStringLiteral("1-2"), 1240}},
+                                   {8, {QStringLiteral("01-05"), 3000}}}));
+  EXPECT_EQ(SettleRace(0, 3, false), SettleOutcome::Settled);
+  EXPECT_EQ(table(0).text(kPayoutRow, 3), QString::number(900 + 3720 + 3000));
+  EXPECT_EQ(runner().hitMiss.HitCount[0], 3);
+  RaceDetail detail;
+  FillRaceDetail(detail, RaceDetailText(0, 3));
+  QStringList hits;
+  for (const auto& ticket : detail.tickets)
+    if (ticket.hit) hits << ticket.combination;
+  EXPECT_EQ(hits, (QStringList{"03", "1-2", "01-05"}));
 }
 
 // More tickets bought than the 18 rows hold (the purchase log of a day before the journal
@@ -296,7 +343,7 @@ TEST_F(TicketStep, TicketsBeyondTheRowsAreNamedInTheLog) {
   EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("2000"));
   EXPECT_TRUE(orders.isEmpty());
   ASSERT_EQ(runner().log.size(), 1);
-  EXPECT_TRUE(runner().log[0].contains(QStringLiteral("購入した買い目のうち2点は"))) << runner().log[0].toStdString();
+  EXPECT_TRUE(runner().log[0].endsWith(TicketsBeyondRowsLogText(2))) << runner().log[0].toStdString();
 }
 
 }  // namespace

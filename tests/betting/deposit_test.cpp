@@ -251,7 +251,7 @@ TEST_F(Deposit, AnOutcomeTheJournalCannotTakeIsSaidAtOnceAndOnceAtTheNextStart) 
         // The status keeps the service's answer; the runner's log names the unwritten outcome.
         EXPECT_EQ(autoRun().runner.NKLabel, QStringLiteral("5000円入金依頼 正常終了"));
         ASSERT_FALSE(autoRun().runner.log.isEmpty());
-        EXPECT_TRUE(autoRun().runner.log.last().endsWith(QStringLiteral(" 入金: 入金の") + unwritten))
+        EXPECT_TRUE(autoRun().runner.log.last().endsWith(QStringLiteral(" 入金: 結果を記録できませんでした：入金の") + unwritten))
             << autoRun().runner.log.last().toStdString();
       } else {
         EXPECT_TRUE(autoRun().runner.log.isEmpty()) << autoRun().runner.log.join('|').toStdString();

@@ -1,0 +1,38 @@
+#include "autorun/runner_log_texts.h"
+
+#include "handover/purchase_journal.h"
+
+namespace bv {
+
+QString PurchaseLogText(PurchaseOutcome outcome, const QString& reported) {
+  switch (outcome) {
+    case PurchaseOutcome::Uncertain: {
+      // The report ends its account of what failed with the same warning: said once, first.
+      QString details = reported;
+      details.remove(QStringLiteral("\r\n") + kMayHaveBoughtText).remove(kMayHaveBoughtText);
+      return kMayHaveBoughtText + details.trimmed();
+    }
+    case PurchaseOutcome::Unrecorded: return QStringLiteral("購入しましたが、記録できませんでした：") + reported;
+    case PurchaseOutcome::Busy: return QStringLiteral("次の機会に購入します。") + reported;
+    case PurchaseOutcome::Bought:
+    case PurchaseOutcome::NotBought:
+    case PurchaseOutcome::NotSent: break;
+  }
+  return reported;
+}
+
+QString TicketsBeyondRowsLogText(int count) {
+  return QStringLiteral("購入した買い目%1点は表示も精算もされません（買い目の欄に入らないため）。"
+                        "IPATの投票履歴をご確認ください。")
+      .arg(count);
+}
+
+QString DepositUnrecordedLogText() {
+  return QStringLiteral("結果を記録できませんでした：入金の") + journal::outcomeUnwrittenText();
+}
+
+QString ChildKilledLogText(int signal, const QString& why) {
+  return QStringLiteral("分析プロセスがシグナル%1で終了しました（%2）").arg(signal).arg(why);
+}
+
+}  // namespace bv
