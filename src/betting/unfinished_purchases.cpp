@@ -9,6 +9,7 @@
 
 #include "betting/deposit.h"
 #include "betting/owned_purchase_lines.h"
+#include "betting/vote_purchase.h"
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
 #include "platform/messages.h"
@@ -81,6 +82,13 @@ bool keepPlannerPurchase(const JournalRecord& record, int receipt, const QString
   return store.FlushDayFile(record.dateKey);
 }
 
+// What is known of a record's outcome: the journal's, else the answer that the file beside
+// the journal keeps (Open when neither has one).
+UnwrittenAnswer knownOutcome(const JournalRecord& record) {
+  if (record.outcome != JournalOutcome::Open) return UnwrittenAnswer{record.outcome, record.receipt};
+  return record.unwritten.value_or(UnwrittenAnswer{});
+}
+
 // The start of the purchase log's line of the record when it was confirmed:
 // "PAT,<VoteString>:BUY/". A record written before the journal kept the vote string has
 // it built again from its tickets.
@@ -103,8 +111,10 @@ class UnclaimedConfirmations {
  public:
   // The confirmed records claim their lines, in whichever file they are.
   UnclaimedConfirmations(const QList<JournalRecord>& records, DayFilesRead& files) : files_(files) {
-    for (const JournalRecord& r : records)
-      if (r.outcome == JournalOutcome::Bought) --left_[confirmedLinePrefix(r) + QString::number(r.receipt)];
+    for (const JournalRecord& r : records) {
+      const UnwrittenAnswer known = knownOutcome(r);
+      if (known.outcome == JournalOutcome::Bought) --left_[confirmedLinePrefix(r) + QString::number(known.receipt)];
+    }
   }
 
   struct Confirmation {
@@ -164,9 +174,10 @@ QString endedBeforeResult(const QString& subject, const QString& check) {
 QString endedBeforeTold(const QString& subject, const QString& check) {
   return subject + QStringLiteral("は、結果をお知らせする前にプログラムが終了しました。\r\n") + check;
 }
-// Of one whose answer came and whose outcome the journal could not take.
-QString outcomeUnwritten(const QString& subject, const QString& check) {
-  return subject + QStringLiteral("は、") + journal::outcomeUnwrittenText() + QStringLiteral("\r\n") + check;
+// Of one whose answer came and whose outcome the journal could not take: what it was, that
+// its outcome is not in the journal, and what the answer was.
+QString outcomeUnwritten(const QString& subject, const QString& answer) {
+  return subject + QStringLiteral("は、") + journal::outcomeUnwrittenText() + QStringLiteral("\r\n") + answer;
 }
 
 QString purchaseText(const JournalRecord& record) { return journal::raceText(record) + QStringLiteral("の購入"); }
@@ -175,11 +186,29 @@ QString depositText(const DepositRecord& record) {
   return journal::dateText(record.dateKey) + QStringLiteral("の") + record.amount + QStringLiteral("円の入金");
 }
 
+// What a start says of the answer that the file beside the journal keeps: a refusal as the
+// service gave it, a request that never reached the service, else (an answer lost, or none
+// kept) that it may have been made.
+QString purchaseAnswerText(JournalOutcome answer) {
+  switch (answer) {
+    case JournalOutcome::Refused: return ConnectErrMessage(7) + QStringLiteral("購入はされていません。");
+    case JournalOutcome::NotSent: return QStringLiteral("投票はIPATに届かなかったため、購入はされていません。");
+    default: return kMayHaveBoughtText;
+  }
+}
+QString depositAnswerText(JournalOutcome answer) {
+  switch (answer) {
+    case JournalOutcome::Refused: return QStringLiteral("暗証番号に誤りがあるため、入金はされていません。");
+    case JournalOutcome::NotSent: return QStringLiteral("入金の依頼はIPATに届かなかったため、入金はされていません。");
+    default: return kMayHaveDepositedText;
+  }
+}
+
 }  // namespace
 
 QString UnfinishedPurchaseMessage(const JournalRecord& record) {
-  return record.outcomeUnwritten ? outcomeUnwritten(purchaseText(record), kMayHaveBoughtText)
-                                 : endedBeforeResult(purchaseText(record), kMayHaveBoughtText);
+  return record.unwritten ? outcomeUnwritten(purchaseText(record), purchaseAnswerText(record.unwritten->outcome))
+                          : endedBeforeResult(purchaseText(record), kMayHaveBoughtText);
 }
 
 QString UntoldPurchaseMessage(const JournalRecord& record) {
@@ -187,8 +216,8 @@ QString UntoldPurchaseMessage(const JournalRecord& record) {
 }
 
 QString UnfinishedDepositMessage(const DepositRecord& record) {
-  return record.outcomeUnwritten ? outcomeUnwritten(depositText(record), kMayHaveDepositedText)
-                                 : endedBeforeResult(depositText(record), kMayHaveDepositedText);
+  return record.unwritten ? outcomeUnwritten(depositText(record), depositAnswerText(record.unwritten->outcome))
+                          : endedBeforeResult(depositText(record), kMayHaveDepositedText);
 }
 
 QString UntoldDepositMessage(const DepositRecord& record) {
@@ -214,10 +243,12 @@ template <typename Record>
 bool needsOutcome(const Record& r) {
   return r.outcome == JournalOutcome::Open;
 }
-bool needsLines(const JournalRecord& r) {
-  return r.buyer == PurchaseBuyer::Planner && r.mayCount() && !r.linesKept &&
+// Of a record whose outcome is, or is to be, `outcome`.
+bool needsLines(const JournalRecord& r, JournalOutcome outcome) {
+  return r.buyer == PurchaseBuyer::Planner && OutcomeMayCount(outcome) && !r.linesKept &&
          (needsOutcome(r) || !r.voteString.isEmpty());
 }
+bool needsLines(const JournalRecord& r) { return needsLines(r, r.outcome); }
 // An uncertain outcome whose message nobody answered (its process ended first).
 template <typename Record>
 bool needsTelling(const Record& r) {
@@ -226,14 +257,24 @@ bool needsTelling(const Record& r) {
 bool needsWork(const JournalRecord& r) { return needsOutcome(r) || needsLines(r) || needsTelling(r); }
 bool needsWork(const DepositRecord& r) { return needsOutcome(r) || needsTelling(r); }
 
+// The outcome that a start records for a record without one, whose answer the file beside
+// the journal may keep: that answer (an uncertain one whose message was marked to be told
+// gets TOLD first, since the start's message tells it), else "found open".
+template <typename Record>
+JournalOutcome answeredOrFoundOpen(const Record& record) {
+  const JournalOutcome answer = record.unwritten ? record.unwritten->outcome : JournalOutcome::Open;
+  if (answer == JournalOutcome::MayHaveBought && record.untold) journal::writeTold(record.id);
+  return answer == JournalOutcome::Open ? JournalOutcome::FoundOpen : answer;
+}
+
 // Says once what a start has to say of a deposit: one without an outcome (its process ended
 // before the answer, or the answer came and its outcome could not be written) then gets the
-// outcome "found open", one whose uncertain outcome nobody
-// saw gets TOLD, each after its message.
+// answer that the file beside the journal keeps, else the outcome "found open"; one whose
+// uncertain outcome nobody saw gets TOLD; each after its message.
 void reportDeposit(const DepositRecord& record) {
   if (needsOutcome(record)) {
     messages::show(UnfinishedDepositMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
-    journal::writeOutcome(record.id, JournalOutcome::FoundOpen);
+    journal::writeOutcome(record.id, answeredOrFoundOpen(record));
   } else if (needsTelling(record)) {
     messages::show(UntoldDepositMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
     journal::writeTold(record.id);
@@ -344,22 +385,26 @@ QList<JournalRecord> ReportUnfinishedPurchases() {
   PlannerLinesFound plannerLines(dayFiles);
   for (const JournalRecord& record : records) {
     if (!idle.holds(record.id) || !needsWork(record)) continue;
-    // Confirmed, its outcome not written: the outcome is written now, and the purchase
-    // stays what it was. Every other record without an outcome is reported once.
+    // Bought, its outcome not written (the file beside the journal keeps it, or the purchase
+    // log holds its confirmation): the outcome is written now, and the purchase stays what it
+    // was, silently. Every other record without an outcome is said once: one whose answer the
+    // file keeps (refused, not sent, its answer lost) gets that answer, any other "found open".
     JournalOutcome outcome = record.outcome;
     int receipt = record.receipt;
     if (needsOutcome(record)) {
-      const std::optional<UnclaimedConfirmations::Confirmation> confirmed = confirmations.take(record);
-      outcome = confirmed ? JournalOutcome::Bought : JournalOutcome::FoundOpen;
-      receipt = confirmed ? confirmed->receipt : 0;
+      const UnwrittenAnswer kept = knownOutcome(record);
+      std::optional<UnclaimedConfirmations::Confirmation> confirmed;
+      if (kept.outcome == JournalOutcome::Open) confirmed = confirmations.take(record);
+      outcome = kept.outcome == JournalOutcome::Bought || confirmed ? JournalOutcome::Bought
+                                                                    : answeredOrFoundOpen(record);
+      receipt = confirmed ? confirmed->receipt : kept.receipt;
       // The outcome vouches for the confirmation's line: it is on the disk first, else the
       // record waits for the next start as it is.
       if (confirmed && !runTables().dayStore.FlushDayFile(confirmed->dateKey)) continue;
-    }
-    const bool reported = outcome == JournalOutcome::FoundOpen && needsOutcome(record);
-    if (reported) {
-      found << record;
-      messages::show(UnfinishedPurchaseMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
+      if (outcome != JournalOutcome::Bought) {
+        if (OutcomeMayCount(outcome)) found << record;
+        messages::show(UnfinishedPurchaseMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
+      }
     }
     if (needsTelling(record)) {
       messages::show(UntoldPurchaseMessage(record), MsgButtons::Ok, MsgIcon::Exclamation);
@@ -367,7 +412,8 @@ QList<JournalRecord> ReportUnfinishedPurchases() {
     }
     // The lines first, on the disk, then what the journal says of them: a record whose
     // lines could not be written is taken up again at the next start.
-    if (needsLines(record)) {
+    const bool linesOwed = needsLines(record, outcome);
+    if (linesOwed) {
       const bool bought = outcome == JournalOutcome::Bought;
       const QString field = bought ? ConfirmedReceiptOf(receipt, record.id) : UnconfirmedReceiptOf(record.id);
       if (!keepPlannerPurchase(record, bought ? receipt : 0, field, plannerLines)) {
@@ -376,7 +422,7 @@ QList<JournalRecord> ReportUnfinishedPurchases() {
       }
     }
     if (needsOutcome(record)) journal::writeOutcome(record.id, outcome, receipt);
-    if (needsLines(record)) journal::writeLinesKept(record.id);
+    if (linesOwed) journal::writeLinesKept(record.id);
   }
   return found;
 }

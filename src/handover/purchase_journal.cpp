@@ -103,6 +103,18 @@ constexpr OutcomeName kOutcomes[] = {{JournalOutcome::Bought, "BOUGHT"},
                                      {JournalOutcome::Refused, "REFUSED"},
                                      {JournalOutcome::Deposited, "DEPOSITED"}};
 
+std::optional<JournalOutcome> outcomeNamed(const QString& name) {
+  for (const OutcomeName& o : kOutcomes)
+    if (name == QLatin1String(o.name)) return o.outcome;
+  return std::nullopt;
+}
+
+const char* nameOf(JournalOutcome outcome) {
+  for (const OutcomeName& o : kOutcomes)
+    if (o.outcome == outcome) return o.name;
+  return nullptr;  // Open is no outcome
+}
+
 // What closes the fragment of a write cut short: a carriage return before the line end.
 // A whole line never holds a carriage return (a field's is written %0D), so a line that
 // ends in one is a fragment closed by a later write.
@@ -158,17 +170,26 @@ QList<QByteArray> wholeLines(const QByteArray& bytes) {
   return lines;
 }
 
-// The ids that the file beside the journal names (none when it is missing or cannot be
-// read: the records read as they would without it).
-QStringList unwrittenIds() {
+// The answers that the file beside the journal keeps, by id (none when it is missing or
+// cannot be read: the records read as they would without it). A line of an earlier version
+// (UNWRITTEN,<id>,) or one whose outcome is no known one names its record without an
+// answer; of two lines of one record the later answer counts.
+QHash<QString, UnwrittenAnswer> unwrittenAnswers() {
   QFile file(unwrittenPath());
-  QStringList ids;
-  if (!file.open(QIODevice::ReadOnly)) return ids;
+  QHash<QString, UnwrittenAnswer> answers;
+  if (!file.open(QIODevice::ReadOnly)) return answers;
   for (const QByteArray& line : wholeLines(file.readAll())) {
     const QStringList f = QString::fromUtf8(line).split(QLatin1Char(','));
-    if (f.size() == 3 && f[0] == kUnwritten && !f[1].isEmpty() && f[2].isEmpty()) ids << plain(f[1]);
+    if ((f.size() != 3 && f.size() != 5) || f[0] != kUnwritten || f[1].isEmpty() || !f.last().isEmpty()) continue;
+    UnwrittenAnswer answer;
+    if (f.size() == 5) {
+      answer.outcome = outcomeNamed(f[2]).value_or(JournalOutcome::Open);
+      answer.receipt = f[3].toInt();
+    }
+    UnwrittenAnswer& kept = answers[plain(f[1])];
+    if (answer.outcome != JournalOutcome::Open || kept.outcome == JournalOutcome::Open) kept = answer;
   }
-  return ids;
+  return answers;
 }
 
 std::optional<JournalTicket> readTicket(const QString& text) {
@@ -270,18 +291,21 @@ bool writeSent(const JournalRecord& r) {
   return appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(','));
 }
 
+// "<head>,<id>,<outcome>,<receipt>,": an outcome's line, in the journal (DONE) or in the file
+// beside it (UNWRITTEN).
+QString outcomeLine(QLatin1String head, const QString& id, JournalOutcome outcome, int receipt) {
+  const QStringList fields = {head, field(id), QLatin1String(nameOf(outcome)), QString::number(receipt)};
+  return fields.join(QLatin1Char(',')) + QLatin1Char(',');
+}
+
 bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt) {
-  for (const OutcomeName& o : kOutcomes) {
-    if (o.outcome != outcome) continue;
-    const QStringList fields = {QStringLiteral("DONE"), field(id), QLatin1String(o.name), QString::number(receipt)};
-    return appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(','));
-  }
-  return false;  // Open is no outcome
+  if (!nameOf(outcome)) return false;  // Open is no outcome
+  return appendSynced(outcomeLine(QLatin1String("DONE"), id, outcome, receipt));
 }
 
 bool writeAnsweredOutcome(const QString& id, JournalOutcome outcome, int receipt) {
   if (writeOutcome(id, outcome, receipt) || writeOutcome(id, outcome, receipt)) return true;
-  appendSyncedTo(unwrittenPath(), kUnwritten + QLatin1Char(',') + field(id) + QLatin1Char(','));
+  if (nameOf(outcome)) appendSyncedTo(unwrittenPath(), outcomeLine(kUnwritten, id, outcome, receipt));
   return false;
 }
 
@@ -346,8 +370,7 @@ std::optional<JournalLine> recordOfText(QStringView text, bool afterFragment) {
   if (f.first() == QLatin1String("DONE") && f.size() == 5 && f.last().isEmpty()) {
     line.kind = JournalLine::Kind::Done;
     line.id = plain(f[1]);
-    for (const OutcomeName& o : kOutcomes)
-      if (f[2] == QLatin1String(o.name)) line.outcome = o.outcome;
+    line.outcome = outcomeNamed(f[2]);
     line.receipt = f[3].toInt();
     return line;
   }
@@ -435,14 +458,24 @@ std::optional<Contents> readContents() {
       if (purchase) purchase->receipt = line->receipt;
     }
   }
-  // Only a record without an outcome can have one that the journal could not take.
+  // Only a record without an outcome can have one that the journal could not take: its
+  // answer is taken from the file beside the journal when it is one of its kind of record.
   const auto open = [](const auto& r) { return r.outcome == JournalOutcome::Open; };
   if (std::none_of(records.begin(), records.end(), open) && std::none_of(deposits.begin(), deposits.end(), open))
     return contents;
-  for (const QString& id : unwrittenIds()) {
-    if (!byId.contains(id)) continue;
-    const Place place = byId.value(id);
-    (place.deposit ? deposits[place.index].outcomeUnwritten : records[place.index].outcomeUnwritten) = true;
+  const QHash<QString, UnwrittenAnswer> answers = unwrittenAnswers();
+  for (auto a = answers.cbegin(); a != answers.cend(); ++a) {
+    if (!byId.contains(a.key())) continue;
+    const Place place = byId.value(a.key());
+    UnwrittenAnswer answer = a.value();
+    const JournalOutcome kinds[] = {place.deposit ? JournalOutcome::Deposited : JournalOutcome::Bought,
+                                    JournalOutcome::MayHaveBought, JournalOutcome::NotSent, JournalOutcome::Refused};
+    if (std::find(std::begin(kinds), std::end(kinds), answer.outcome) == std::end(kinds)) answer = {};
+    if (place.deposit) {
+      if (open(deposits[place.index])) deposits[place.index].unwritten = answer;
+    } else if (open(records[place.index])) {
+      records[place.index].unwritten = answer;
+    }
   }
   return contents;
 }

@@ -4,7 +4,7 @@
 // the disk), and its outcome added once the answer is in. A record without an outcome may
 // have been made: its process ended while it was under way, or its answer came and its
 // outcome could not be written (the user was told so at once; the file beside the journal
-// then names it, as far as that could be written). The journal tells the automatic runner
+// then keeps the answer, as far as that could be written). The journal tells the automatic runner
 // which purchases of a race are its own, and which tickets they bought.
 //
 // Lines (UTF-8, LF, one line per write, each on a line of its own):
@@ -35,16 +35,26 @@
 // written.
 //
 // The file "purchase-journal-unwritten.txt" beside the journal holds a line
-//   UNWRITTEN,<id>,
+//   UNWRITTEN,<id>,<outcome>,<receipt>,
 // for each record (a purchase or a deposit) whose answer came, or whose request was known
-// never to have reached the service, and whose outcome the journal could not take (written
-// the same way as the journal's lines, and read the same way). A record without an outcome
-// that it names is said at the next start as one whose outcome is not in the journal, not
-// as one whose process ended before the answer; a record it does not name (it is missing,
-// as in the folders of earlier versions, or the line too could not be written) is said as
-// one whose process ended first, which is all that the next start can know of it. A record
-// that has its outcome reads as that outcome whatever the file says; a file that cannot be
-// read names none.
+// never to have reached the service, and whose outcome the journal could not take: the
+// answer the program had, as a DONE line holds it (BOUGHT with its receipt, MAYBE, NOTSENT,
+// REFUSED, and for a deposit DEPOSITED), written the same way as the journal's lines (its
+// escapes, its fragments closed and passed over) and read the same way. The next start
+// records that answer as the outcome of a record that the journal holds without one
+// (betting/unfinished_purchases.h): a purchase bought as bought with its receipt (a
+// planner's "KL" lines carrying it), silently, the user having been told at once; one
+// refused or not sent as such, nothing booked, and one whose answer was lost as maybe
+// bought, each said once as an outcome that was not in the journal, with the answer; a
+// deposit as it was answered, said the same way. A line that names no answer
+// (UNWRITTEN,<id>, as earlier versions wrote it, or an outcome that is no answer of its
+// record: UNKNOWN, a purchase's DEPOSITED, a deposit's BOUGHT, a name not known) makes its
+// record one whose outcome is not in the journal and that may have been made: recorded
+// UNKNOWN, as one found without an outcome, and said as not in the journal. A record the
+// file does not name (it is missing, or the line too could not be written) is said as one
+// whose process ended first, which is all that the next start can know of it. A record that
+// has its outcome reads as that outcome whatever the file says; of two lines of one record
+// the later answer counts; a file that cannot be read names none.
 //
 // A record counts only when its whole line was written, its line end included. A write
 // cut short (a full disk, a power cut) leaves bytes without a line end: the next write
@@ -79,6 +89,18 @@ enum class JournalOutcome {
   Deposited,      // a deposit that the service accepted
 };
 
+// Whether a purchase of the outcome counts: the service took it or may have taken it.
+inline bool OutcomeMayCount(JournalOutcome outcome) {
+  return outcome != JournalOutcome::NotSent && outcome != JournalOutcome::Refused;
+}
+
+// What the file beside the journal keeps of a record whose outcome the journal could not
+// take.
+struct UnwrittenAnswer {
+  JournalOutcome outcome = JournalOutcome::Open;  // Open: its line names no answer
+  int receipt = 0;                                // a bought purchase's
+};
+
 struct JournalTicket {
   QString betType;
   QString combination;
@@ -100,7 +122,9 @@ struct JournalRecord {
   int receipt = 0;
   bool linesKept = false;  // a KEPT line: the planner's "KL" lines are in its day file
   bool untold = false;     // a TELL line without TOLD: the user has not seen its outcome
-  bool outcomeUnwritten = false;  // its answer came and its outcome could not be written
+  // Named by the file beside the journal (a record without an outcome only): its answer
+  // came and its outcome could not be written.
+  std::optional<UnwrittenAnswer> unwritten;
 
   // A record written since every planner "KL" line carries its purchase's id (its id ends
   // in the mark that recordOf gives it): only the lines with its id are its own. A record
@@ -108,7 +132,7 @@ struct JournalRecord {
   bool linesCarryId() const;
 
   // A purchase the service took or may have taken.
-  bool mayCount() const { return outcome != JournalOutcome::NotSent && outcome != JournalOutcome::Refused; }
+  bool mayCount() const { return OutcomeMayCount(outcome); }
   bool uncertain() const {
     return outcome == JournalOutcome::Open || outcome == JournalOutcome::MayHaveBought ||
            outcome == JournalOutcome::FoundOpen;
@@ -123,7 +147,7 @@ struct DepositRecord {
   QString amount;   // in yen, plain digits
   JournalOutcome outcome = JournalOutcome::Open;
   bool untold = false;  // a TELL line without TOLD: the user has not seen its outcome
-  bool outcomeUnwritten = false;  // its answer came and its outcome could not be written
+  std::optional<UnwrittenAnswer> unwritten;  // as a purchase's
 };
 
 // What the user is told of a purchase that may have been made.
@@ -196,8 +220,9 @@ bool writeSent(const JournalRecord& record);
 bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt = 0);
 // Appends the outcome of a record once the service has answered (or the request is known
 // never to have reached it), tried twice; when it could not be written, the file beside the
-// journal names the record (UNWRITTEN), as far as that can be written, so that the next start
-// says that its outcome is not in the journal. False when the outcome was not written.
+// journal keeps it (UNWRITTEN, with the outcome and the receipt), as far as that can be
+// written, so that the next start records it and says that it was not in the journal. False
+// when the outcome was not written.
 bool writeAnsweredOutcome(const QString& id, JournalOutcome outcome, int receipt = 0);
 // What the user is told, at once and at the next start, of an outcome that could not be
 // written: "結果を購入記録（purchase-journal.txt）に書き込めませんでした。"

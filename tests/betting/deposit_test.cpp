@@ -269,6 +269,53 @@ TEST_F(Deposit, AnOutcomeTheJournalCannotTakeIsSaidAtOnceAndOnceAtTheNextStart) 
   }
 }
 
+// The service refuses a deposit (a wrong PIN) and the journal cannot take the outcome (its
+// disk full once the DEPOSIT line is written, or a folder in its place): the user is told at
+// once (quietly, no box); the next start records it refused and says once that its outcome
+// was not in the journal and that nothing was deposited, never that it may have been.
+TEST_F(Deposit, ARefusalTheJournalCannotTakeIsRecordedRefusedAtTheNextStart) {
+  const QString unwritten = QStringLiteral("結果を購入記録（purchase-journal.txt）に書き込めませんでした。");
+  for (const auto kind : {test::JournalBreak::Kind::DiskFull, test::JournalBreak::Kind::FolderInPlace}) {
+    for (const bool quiet : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + (quiet ? " quiet" : ""));
+      QFile::remove(journal::path());
+      QFile::remove(home.file("purchase-journal-unwritten.txt"));
+      if (kind == test::JournalBreak::Kind::DiskFull) test::FillJournal();
+      messages.clear();
+      resetAutoRun();
+      autoRun().setup.Check4 = quiet;
+      autoRun().runner.visible = quiet;
+      const long long balance = standin.balance();
+      standin.failAt(Step::DepositExec, Fault::MissingWords, 1);
+      {
+        test::JournalBreak broken(kind);
+        standin.setOnStep([&broken](Step step) {
+          if (step == Step::DepositExec) broken.now();
+        });
+        IPAT_NyuKin(QStringLiteral("5000"));
+        standin.setOnStep({});
+      }
+      EXPECT_EQ(standin.balance(), balance);
+      EXPECT_EQ(todaysLines().last(), "NG3,5000");
+      if (quiet) {
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+      } else {
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts()[0].endsWith(QStringLiteral("\r入金の") + unwritten)) << messages.texts()[0].toStdString();
+      }
+
+      messages.clear();
+      ReportUnfinishedPurchases();  // the next start
+      EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("2026/05/10の5000円の入金は、") + unwritten +
+                                              QStringLiteral("\r\n暗証番号に誤りがあるため、入金はされていません。")});
+      EXPECT_EQ(journal::readContents()->deposits.value(0).outcome, JournalOutcome::Refused);
+      messages.clear();
+      ReportUnfinishedPurchases();  // a further start
+      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    }
+  }
+}
+
 namespace {
 
 // The lock file of the purchase journal locked whole by another open of it, as another

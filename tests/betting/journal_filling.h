@@ -2,7 +2,8 @@
 // Bytes of the purchase journal written by a writer of its own (an earlier version, a crash),
 // a journal filled so that a file size limit (support/file_size_limit.h) set at its size
 // stops its next write while the day files and the pages' copy still take theirs, and a
-// journal that stops taking lines at a moment a test chooses.
+// journal that stops taking lines at a moment a test chooses (or once a purchase's SENT line
+// is written).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <optional>
 
+#include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
 #include "support/file_size_limit.h"
 
@@ -38,7 +40,13 @@ class JournalBreak {
  public:
   enum class Kind { DiskFull, FolderInPlace };
   explicit JournalBreak(Kind kind) : kind_(kind) {}
-  ~JournalBreak() { mend(); }
+  ~JournalBreak() {
+    if (armed() == this) {
+      setPurchaseProbe(nullptr);
+      armed() = nullptr;
+    }
+    mend();
+  }
   JournalBreak(const JournalBreak&) = delete;
   JournalBreak& operator=(const JournalBreak&) = delete;
 
@@ -52,6 +60,14 @@ class JournalBreak {
       QDir().mkdir(journal::path());
     }
   }
+  // `now` once a purchase's SENT line is written, just before its confirmation is sent: no
+  // outcome of it can be written, whatever the service answers.
+  void whenSent() {
+    armed() = this;
+    setPurchaseProbe([](PurchasePoint point) {
+      if (point == PurchasePoint::ConfirmationAboutToBeSent && armed()) armed()->now();
+    });
+  }
   void mend() {
     if (!broken_) return;
     broken_ = false;
@@ -64,6 +80,10 @@ class JournalBreak {
 
  private:
   static QString kept() { return journal::path() + QStringLiteral(".kept"); }
+  static JournalBreak*& armed() {
+    static JournalBreak* breaking = nullptr;
+    return breaking;
+  }
   Kind kind_;
   bool broken_ = false;
   std::optional<FileSizeLimit> full_;

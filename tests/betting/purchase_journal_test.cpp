@@ -181,6 +181,98 @@ TEST_F(PurchaseJournal, AnOutcomeTheJournalCannotTakeIsSaidAtOnceAndOnceAtTheNex
   }
 }
 
+// The service answers and the journal cannot take the outcome (its disk full, or a folder in
+// its place, once the SENT line is written): the file beside the journal keeps the answer,
+// and the next start records it as it was, saying once that it was not in the journal: a
+// refusal and a request that never reached the service as bought nothing, a purchase bought
+// (its purchase log line lost too) as bought with its receipt, silently. Only a line that
+// keeps no answer (as earlier versions wrote it, or one naming no answer) is said as a
+// purchase that may have been made; a record with its outcome in the journal reads as that.
+TEST_F(PurchaseJournal, AnAnswerTheJournalCannotTakeIsRecordedAsItWasAtTheNextStart) {
+  ticketOrders().Buyer = PurchaseBuyer::Trio;  // the trio window keeps no KL lines
+  const QString unwritten = QStringLiteral("2026/05/10 東京11Rの購入は、結果を購入記録（purchase-journal.txt）に書き込めませんでした。\r\n");
+  const QString unwrittenFile = home.file("purchase-journal-unwritten.txt");
+  enum class Way { Refused, Bought, LineWithoutAnswer, LineNamingNoAnswer, OutcomeInTheJournal, NeverReached };
+  const struct {
+    const char* name;
+    Way way;
+    test::JournalBreak::Kind kind;
+    VoteOutcome vote;        // told at once (the lines' cases buy nothing)
+    JournalOutcome outcome;  // recorded at the next start
+    int receipt;
+    QString said;            // at the next start
+    bool mayHaveBought;      // among the records found open
+  } cases[] = {
+      {"refused, the disk full", Way::Refused, test::JournalBreak::Kind::DiskFull, VoteOutcome::OverLimit,
+       JournalOutcome::Refused, 0, unwritten + ConnectErrMessage(7) + QStringLiteral("購入はされていません。"), false},
+      {"refused, a folder in its place", Way::Refused, test::JournalBreak::Kind::FolderInPlace, VoteOutcome::OverLimit,
+       JournalOutcome::Refused, 0, unwritten + ConnectErrMessage(7) + QStringLiteral("購入はされていません。"), false},
+      {"bought, its purchase log line lost", Way::Bought, test::JournalBreak::Kind::DiskFull,
+       VoteOutcome::BoughtUnrecorded, JournalOutcome::Bought, 42, QString(), false},
+      {"a line of an earlier version", Way::LineWithoutAnswer, test::JournalBreak::Kind::DiskFull, VoteOutcome::Bought,
+       JournalOutcome::FoundOpen, 0, unwritten + kMayHaveBoughtText, true},
+      {"a line naming no answer", Way::LineNamingNoAnswer, test::JournalBreak::Kind::DiskFull, VoteOutcome::Bought,
+       JournalOutcome::FoundOpen, 0, unwritten + kMayHaveBoughtText, true},
+      {"its outcome in the journal", Way::OutcomeInTheJournal, test::JournalBreak::Kind::DiskFull, VoteOutcome::Bought,
+       JournalOutcome::Bought, 5, QString(), false},
+      // Last: the stand-in's vote site stays closed.
+      {"never reached the service", Way::NeverReached, test::JournalBreak::Kind::DiskFull, VoteOutcome::NotBought,
+       JournalOutcome::NotSent, 0, unwritten + QStringLiteral("投票はIPATに届かなかったため、購入はされていません。"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(journal::path());
+    QFile::remove(unwrittenFile);
+    // The day's lines, more bytes than the journal holds once its SENT line is written: the
+    // disk full at the journal's size takes no purchase log line either.
+    test::writeCp932Lines(home.file("Data/20260510.data"), QStringList(20, QString("RA,%1,").arg(QString(40, 'x'))));
+    standin::Ledger ledger = standin.ledger();
+    ledger.balance = c.way == Way::Refused ? 500 : 100000;
+    standin.restore(ledger);
+    messages.clear();
+    if (c.way == Way::Refused || c.way == Way::Bought || c.way == Way::NeverReached) {
+      if (c.way == Way::Bought) standin.setNextReceipt(42);
+      if (c.way == Way::NeverReached) standin.closeAfter(Step::Total);
+      const int confirmations = standin.count("/pw_070_i.cgi");
+      {
+        test::JournalBreak broken(c.kind);
+        broken.whenSent();
+        BetAutos();
+      }
+      EXPECT_EQ(purchaseResults().Outcome, c.vote);
+      EXPECT_TRUE(purchaseResults().Report.contains(QStringLiteral("購入記録（purchase-journal.txt）")))
+          << purchaseResults().Report.toStdString();
+      EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + (c.way == Way::NeverReached ? 0 : 1));
+    } else {
+      const JournalRecord r = journal::recordOf(ticketOrders());
+      ASSERT_TRUE(journal::writeSent(r));
+      if (c.way == Way::OutcomeInTheJournal) {
+        ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 5));
+      }
+      QFile file(unwrittenFile);
+      ASSERT_TRUE(file.open(QIODevice::Append));
+      const QByteArray tail = c.way == Way::LineWithoutAnswer    ? ","
+                              : c.way == Way::LineNamingNoAnswer ? ",UNKNOWN,0,"
+                                                                 : ",REFUSED,0,";
+      file.write("UNWRITTEN," + r.id.toUtf8() + tail + "\n");
+    }
+    ASSERT_EQ(journal::readAll().size(), 1);
+    EXPECT_EQ(journal::readAll()[0].outcome == JournalOutcome::Open, c.way != Way::OutcomeInTheJournal);
+
+    messages.clear();
+    EXPECT_EQ(ReportUnfinishedPurchases().size(), c.mayHaveBought ? 1 : 0);  // the next start
+    EXPECT_EQ(messages.texts(), c.said.isEmpty() ? QStringList() : QStringList{c.said});
+    const QList<JournalRecord> records = journal::readAll();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].outcome, c.outcome);
+    EXPECT_EQ(records[0].receipt, c.receipt);
+    messages.clear();
+    EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());  // a further start
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(journal::readAll()[0].outcome, c.outcome);
+  }
+}
+
 TEST_F(PurchaseJournal, AJournalThatCannotBeReadIsSaidOnceAtTheStart) {
   ASSERT_TRUE(QDir().mkpath(journal::path()));
   EXPECT_FALSE(journal::read().has_value());

@@ -18,6 +18,7 @@
 #include "betting/betting_exchange_guard.h"
 #include "betting/deposit.h"
 #include "betting/gui/purchase_window.h"
+#include "betting/journal_filling.h"
 #include "betting/purchase_window.h"
 #include "betting/standin_fixture.h"
 #include "betting/unfinished_purchases.h"
@@ -549,6 +550,60 @@ TEST_F(PurchasePanel, AConfirmedPurchaseWhoseOutcomeCannotBeWrittenCountsOnce) {
   ASSERT_EQ(records.size(), 1);
   EXPECT_EQ(records[0].outcome, JournalOutcome::Bought);  // the outcome written at the start
   EXPECT_EQ(records[0].receipt, 37);
+}
+
+// The service answers a planner's purchase and the disk is full once its SENT line is written
+// (the day file, larger than the journal, takes no line either): the purchase says at once
+// that its outcome could not be recorded, and every start books it as the service answered:
+// rows above the balance, refused, as no purchase (no line, nothing invested), said once as
+// an outcome not in the journal with nothing bought, never as one that may have been made;
+// rows bought as bought, their lines carrying the receipt, silently.
+TEST_F(PurchasePanel, AnAnswerTheJournalCannotTakeIsBookedAsItWasAtEveryStart) {
+  const struct {
+    const char* name;
+    long long balance;
+    QString invested;
+    QStringList lines;  // "%1": the purchase's id
+    QStringList said;
+    JournalOutcome outcome;
+  } cases[] = {
+      {"refused", 1000, "0", {},
+       {"2026/05/10 東京11Rの購入は、結果を購入記録（purchase-journal.txt）に書き込めませんでした。\r\n"
+        "IPAT投票のページから「購入限度額を超えました」と回答が来ました。購入はされていません。"},
+       JournalOutcome::Refused},
+      {"bought", 100000, "1700", {"KL,馬,03-07,1000,,37#%1,東京11R,", "KL,馬,05-06,700,,37#%1,東京11R,"}, {},
+       JournalOutcome::Bought},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(journal::path());
+    QFile::remove(home.file("purchase-journal-unwritten.txt"));
+    fillDayBeforePurchases();
+    standin::Ledger ledger = standin.ledger();
+    ledger.balance = c.balance;
+    standin.restore(ledger);
+    standin.setNextReceipt(37);
+    quinella.Setup();
+    ShowLines(quinella, {{"馬", "03-07", "1000"}, {"馬", "05-06", "700"}});
+    messages.clear();
+    {
+      JournalBreak broken(JournalBreak::Kind::DiskFull);
+      broken.whenSent();
+      messages.answer(MsgAnswer::Yes);
+      quinella.ImageClick(0);
+    }
+    EXPECT_TRUE(messages.texts().join('|').contains("購入記録（purchase-journal.txt）")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(klLines().isEmpty());
+    ASSERT_EQ(journal::readAll().size(), 1);
+    const QString id = journal::readAll()[0].id;
+
+    messages.clear();
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(StartAgain(quinella, "20260510"), c.invested) << start;
+    EXPECT_EQ(messages.texts(), c.said);
+    EXPECT_FALSE(messages.texts().join('|').contains(kMayHaveBoughtText));
+    EXPECT_EQ(klLines(), QStringList(c.lines).replaceInStrings("%1", id));
+    EXPECT_EQ(journal::readAll()[0].outcome, c.outcome);
+  }
 }
 
 TEST_F(PurchasePanel, RecordingSettlesAndSavesEachLineOnce) {

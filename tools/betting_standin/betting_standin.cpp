@@ -225,6 +225,7 @@ HttpReply BettingStandin::voteRequest(const HttpRequest& request) {
     return notFound();
   }
   if (closeAfter_ == static_cast<int>(step)) vote_->close();
+  if (onStep_) onStep_(step);
   const std::optional<Fault> fault = takeFault(step);
   if (fault && (*fault == Fault::NoAnswer || *fault == Fault::MissingWords ||
                 *fault == Fault::Empty))
@@ -385,6 +386,7 @@ HttpReply BettingStandin::depositRequest(const HttpRequest& request) {
   } else if (parts[2] != "menu") {
     return notFound();
   }
+  if (onStep_) onStep_(step);
   const std::optional<Fault> fault = takeFault(step);
   if (fault && *fault == Fault::MissingWords) return errorPage();
   if (fault && (*fault == Fault::NoAnswer || *fault == Fault::Empty))

@@ -12,8 +12,9 @@
 // from the vote menu) and under "jraaccount2033": the menu form read from the vote menu
 // (nbc, nbf, i, mpnf, uh, u), the amount entry, the confirmation and the execution with
 // the PIN, which credits the balance ("エラー" for a wrong PIN).
-// It can be told to fail at any step. It records every request in memory for tests and
-// logs only the method, the path and the status.
+// It can be told to fail at any step, and tells a caller of each step as it comes. It
+// records every request in memory for tests and logs only the method, the path and the
+// status.
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -135,6 +136,9 @@ class BettingStandin {
   // step answers. When it returns false the change is dropped and the step answers an
   // error page: the service takes nothing it could not keep.
   void setKeeper(std::function<bool(const Ledger&)> keep) { keep_ = std::move(keep); }
+  // Called with the step of each request of either site as it comes, before the step is
+  // carried out or answered (a test makes the program's disk full there, for example).
+  void setOnStep(std::function<void(Step)> onStep) { onStep_ = std::move(onStep); }
   const QList<SeenRequest>& seen() const { return seen_; }
   // Requests seen of the vote page (for example "/pw_070_i.cgi").
   int count(const QByteArray& path) const;
@@ -157,6 +161,7 @@ class BettingStandin {
   Account account_;
   Ledger ledger_;
   std::function<bool(const Ledger&)> keep_;
+  std::function<void(Step)> onStep_;
   SalesClose salesClose_;
   int lateMs_ = 3000;
   int closeAfter_ = -1;
