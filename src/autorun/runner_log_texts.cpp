@@ -12,7 +12,11 @@ QString PurchaseLogText(PurchaseOutcome outcome, const QString& reported) {
       details.remove(QStringLiteral("\r\n") + kMayHaveBoughtText).remove(kMayHaveBoughtText);
       return kMayHaveBoughtText + details.trimmed();
     }
-    case PurchaseOutcome::Unrecorded: return QStringLiteral("購入しましたが、記録できませんでした：") + reported;
+    case PurchaseOutcome::Unrecorded: {
+      // A report that already begins with the outcome is logged as it is.
+      const QString outcome = QStringLiteral("購入しましたが、");
+      return reported.startsWith(outcome) ? reported : outcome + QStringLiteral("記録できませんでした：") + reported;
+    }
     case PurchaseOutcome::Busy: return QStringLiteral("次の機会に購入します。") + reported;
     case PurchaseOutcome::Bought:
     case PurchaseOutcome::NotBought:

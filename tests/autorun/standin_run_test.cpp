@@ -480,9 +480,7 @@ TEST_F(StandinRun, APurchaseWhoseRecordCannotBeWrittenIsShownAndStopsTheRun) {
   EXPECT_FALSE(runner().anyTimerOn());
   ASSERT_EQ(runner().log.size(), 1);
   const QString& line = runner().log[0];
-  EXPECT_TRUE(line.startsWith("09:45:00 東京1R: 購入しましたが、記録できませんでした：購入しましたが、購入記録を書き込めませんでした。 "
-                              "PAT,01=10005110"))
-      << line.toStdString();
+  EXPECT_TRUE(line.startsWith("09:45:00 東京1R: 購入しましたが、購入記録を書き込めませんでした。 PAT,01=10005110")) << line.toStdString();
   EXPECT_TRUE(line.endsWith(":BUY/37")) << line.toStdString();
   EXPECT_EQ(autoRun().bought.count(QStringLiteral("20240526/05/1")), 1u);  // never bought again
 }
