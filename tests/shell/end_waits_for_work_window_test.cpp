@@ -299,6 +299,31 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringTheAnalysisChildIsCarriedOutWhenItEndsNo
   EXPECT_FALSE(runState().programEnding);
 }
 
+// EXIT clicked as the analysis child is prepared (its program copied, the events let through
+// before its start): no child starts, its copy is gone, and the program ends at once once
+// the runner's action is done.
+TEST_F(EndWaitsForWork, AnEndAskedAsTheChildIsPreparedStartsNoChild) {
+  QTemporaryDir bin;
+  const QString program = bin.filePath(QStringLiteral("program"));
+  const QString ran = bin.filePath(QStringLiteral("ran"));
+  QFile f(program);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QStringLiteral("#!/bin/sh\ntouch '%1'\nexit 0\n").arg(ran).toUtf8());
+  f.close();
+  f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+  autorun::setChildExecutable(program);
+  QTimer::singleShot(0, main, [this] { test::UserClicks(main->Image1(15)); });
+  {
+    const WorkScope action;  // the runner's timer action
+    EXPECT_EQ(RunAnalysisChild({3, 1, 11, QStringLiteral("20240525")}), ChildOutcome::NotBegun);
+    EXPECT_TRUE(work::endAsked());
+  }
+  EXPECT_FALSE(QFile::exists(ran));
+  EXPECT_FALSE(QFile::exists(paths::appFolder() + QLatin1Char('/') + kChildExecutableName));
+  EXPECT_FALSE(runState().busyFlag);
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
+}
+
 // A child run inside a race's choice keeps the choice busy after it, and an end asked for
 // meanwhile waits for the choice.
 TEST_F(EndWaitsForWork, TheBusyFlagNestsAndTheEndWaitsForTheOuterSpan) {
