@@ -107,6 +107,24 @@ TEST_F(EndWaitsForWork, ADepositAsTheMainWindowClosesIsRecordedAsTheServiceDidIt
   EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }
 
+// Once the end is asked (the main window closed during other work) no purchase or deposit
+// begins: nothing is sent, recorded or told, and the trio window's bet stays pending.
+TEST_F(EndWaitsForWork, NoPurchaseOrDepositBeginsOnceTheEndIsAsked) {
+  test::OneTrioBet bet(kToday);
+  {
+    const WorkScope download;
+    test::UserClosesWindow(main);
+    EXPECT_FALSE(bet.buy());
+    IPAT_NyuKin(QStringLiteral("5000"));
+  }
+  EXPECT_TRUE(standin.votes().isEmpty());
+  EXPECT_TRUE(standin.deposits().isEmpty());
+  EXPECT_TRUE(journal::readAll().isEmpty());
+  EXPECT_TRUE(shownTexts().isEmpty());
+  EXPECT_EQ(bet.pending.count(), 1);
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
+}
+
 // The user closes the main window during a download, and a timer's step comes later in the
 // same download: the program ends once the download is done, and the step never runs.
 TEST_F(EndWaitsForWork, AStepAskedAfterTheMainWindowsCloseNeverRuns) {
