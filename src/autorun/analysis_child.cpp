@@ -17,6 +17,7 @@
 #include "platform/app_paths.h"
 #include "platform/demo_clock.h"
 #include "platform/pauser.h"
+#include "platform/work_scope.h"
 #include "run/busy_span.h"
 #include "run/progress_display.h"
 #include "run/run_state.h"
@@ -143,6 +144,12 @@ ChildOutcome RunAnalysisChild(const AnalysisChildRequest& request) {
   const QString copy = folder + QLatin1Char('/') + kChildExecutableName;
   if (!makeCopy(copy)) return ChildOutcome::Failed;
   pauser::pumpEvents();
+  // The child is a new step: none starts once the program's end has been asked for (during
+  // the copy's events, or before), and the end follows the work in flight at once.
+  if (!work::mayBegin()) {
+    QFile::remove(copy);
+    return ChildOutcome::NotBegun;
+  }
 
   QProcess child;
   child.setProgram(copy);

@@ -6,7 +6,8 @@
 // the main window is busy with its lists disabled and events are pumped every 10 ms; a
 // child that overruns the time limit is killed. A child ended by a signal, the limit's or
 // one from outside, counts as killed and adds a line naming the race and the signal to the
-// runner's log. Afterwards the copy is deleted.
+// runner's log. Afterwards the copy is deleted. Once the program's end has been asked for no
+// child starts (ChildOutcome::NotBegun).
 #include <QString>
 #include <QStringList>
 

@@ -207,9 +207,19 @@ void ChooseAutoDate(int listIndex) {
       return;
     }
     // The day is downloaded anew over the file, whose own lines (courses, purchases,
-    // deposits) the download keeps, and chosen again.
-    autorun::downloadDay(path, dateKey);
+    // deposits) the download keeps, and chosen again; a download that does not start (the
+    // program's end asked for) leaves the date as it was read.
+    if (!autorun::downloadDay(path, dateKey)) return;
   }
+}
+
+bool DownloadMissingAutoDay(int listIndex) {
+  const AutoSetupState& s = autoRun().setup;
+  if (listIndex < 0 || listIndex >= s.List1.size()) return true;
+  const ScheduleEntry* entry = runTables().schedule.entryAtRow(listIndex, static_cast<int>(s.List1.size()));
+  if (!entry) return true;
+  const QString path = paths::dayFilePath(entry->dateKey);
+  return linefile::exists(path) || autorun::downloadDay(path, entry->dateKey);
 }
 
 void BuildRunnerTable(int venue) {

@@ -2,6 +2,7 @@
 
 #include "intake/download_modes.h"
 #include "platform/clock.h"
+#include "platform/work_scope.h"
 #include "racedata/code_tables.h"
 #include "racedata/schedule_table.h"
 #include "run/run_tables.h"
@@ -61,13 +62,16 @@ AutoRunWindows* windows() { return windowsHolder(); }
 
 void setDayDownload(DayDownload download) { downloadHolder() = std::move(download); }
 
-void downloadDay(const QString& dayFilePath, const QString& dateKey) {
+bool downloadDay(const QString& dayFilePath, const QString& dateKey) {
+  // A download is a new step: none begins once the program's end has been asked for.
+  if (!work::mayBegin()) return false;
   if (downloadHolder()) {
     downloadHolder()(dayFilePath, dateKey);
-    return;
+    return true;
   }
   RP9000_DStart(79, dayFilePath, dateKey, QString());
   ShowProgress(0, QString(), QString(), -1, -1);
+  return true;
 }
 
 }  // namespace autorun

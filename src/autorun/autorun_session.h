@@ -86,9 +86,10 @@ void setWindows(AutoRunWindows* windows);
 AutoRunWindows* windows();
 
 // Downloads a day file with mode 79 and closes the progress display. Tests replace it.
+// False when it did not start: the program's end has been asked for.
 using DayDownload = std::function<void(const QString& dayFilePath, const QString& dateKey)>;
 void setDayDownload(DayDownload download);
-void downloadDay(const QString& dayFilePath, const QString& dateKey);
+bool downloadDay(const QString& dayFilePath, const QString& dateKey);
 }  // namespace autorun
 
 }  // namespace bv

@@ -88,6 +88,15 @@ void EndOfDayCheck() {
 }
 
 void StartNextSimulatedDay() {
+  // The next day's file comes first; the day itself (its date chosen, its damaged-day
+  // question, its venues and timers) is a new step, which does not begin once the program's
+  // end has been asked for, during that download or before: the run stops as after いいえ.
+  const AutoSetupState& s = autoRun().setup;
+  if (s.ListIndex > 0) DownloadMissingAutoDay(s.ListIndex - 1);
+  if (!work::mayBegin()) {
+    RunnerCommand1Click(1);
+    return;
+  }
   AutoReloadRace();
   AutoRunnerState& r = autoRun().runner;
   if (!r.visible) return;  // the new date could not be started: the run has ended

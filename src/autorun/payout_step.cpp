@@ -87,7 +87,8 @@ SettleOutcome SettleRace(int v, int c, bool raceDay) {
 
   QString line = findLine(path, key);
   if (line.isEmpty()) {
-    autorun::downloadPayouts(path, entry->dateKey);
+    // A download that did not start (the program's end asked for) is no try: the race waits.
+    if (!autorun::downloadPayouts(path, entry->dateKey)) return SettleOutcome::Waiting;
     line = findLine(path, key);
   }
   if (line.isEmpty()) {

@@ -209,18 +209,22 @@ void BetTimeStep(int venue, int column) {
   const QString path = paths::dayFilePath(entry->dateKey);
   RaceCourseLines lines;
   FindRaceCourseLines(path, venueCode, race, lines);
-  bool usable = true;
+  ChildOutcome child = ChildOutcome::Ended;
   if (!lines.complete()) {
     const AnalysisChildRequest request{session.setup.ListIndex, venue, race, entry->dateKey};
-    usable = autorun::runAnalysisChild(request) == ChildOutcome::Ended;
-    if (usable) FindRaceCourseLines(path, venueCode, race, lines);
+    child = autorun::runAnalysisChild(request);
+    if (child == ChildOutcome::Ended) FindRaceCourseLines(path, venueCode, race, lines);
   }
   if (!session.runner.loaded) {
     // The run was ended while the child ran: nothing is left to book into.
     EndOfDayCheck();
     return;
   }
-  if (usable && lines.complete()) {
+  const bool usable = child == ChildOutcome::Ended;
+  if (child == ChildOutcome::NotBegun) {
+    // No child started (the program's end asked for before it): the race is left as it was,
+    // neither chosen nor passed over, for a later start.
+  } else if (usable && lines.complete()) {
     // The program's end asked for while the child ran: the race is left as it was, neither
     // chosen nor bought, so that a later start may buy it while its time allows.
     if (!work::endAsked()) ChooseRaceTickets(venue, column, lines.kt, lines.ko);

@@ -5,6 +5,7 @@
 #include "autorun/analysis_child.h"
 #include "intake/download_modes.h"
 #include "platform/line_file.h"
+#include "platform/work_scope.h"
 #include "run/progress_display.h"
 
 namespace bv::autorun {
@@ -69,18 +70,21 @@ PurchaseReport buyTickets(const TicketOrders& orders) {
 
 void setPayoutDownload(PayoutDownload download) { downloadHolder() = std::move(download); }
 
-void downloadPayouts(const QString& dayFilePath, const QString& dateKey) {
+bool downloadPayouts(const QString& dayFilePath, const QString& dateKey) {
+  // A download is a new step: none begins once the program's end has been asked for.
+  if (!work::mayBegin()) return false;
   if (downloadHolder()) {
     downloadHolder()(dayFilePath, dateKey);
   } else {
     RP9000_DStart(7, dayFilePath, dateKey, QString());
     ShowProgress(0, QString(), QString(), -1, -1);
   }
-  if (!linefile::exists(dayFilePath)) return;
+  if (!linefile::exists(dayFilePath)) return true;
   const linefile::ReadResult file = linefile::readLines(dayFilePath);
-  if (file.status != linefile::ReadStatus::Ok) return;
-  if (firstPayoutLinePerKey(file.lines).size() == file.lines.size()) return;
+  if (file.status != linefile::ReadStatus::Ok) return true;
+  if (firstPayoutLinePerKey(file.lines).size() == file.lines.size()) return true;
   linefile::rewrite(dayFilePath, firstPayoutLinePerKey);
+  return true;
 }
 
 }  // namespace bv::autorun

@@ -34,6 +34,8 @@ enum class ChildOutcome {
   Ended,   // the child ended by itself
   Failed,  // the copy or the start failed
   Killed,  // the child overran its time limit, or a signal ended it
+  NotBegun,  // the program's end was asked for before it started: no child ran, and the
+             // race is left as it was for a later start
 };
 
 // How a race's purchase ended, as far as the run must know.
@@ -59,10 +61,11 @@ void setTicketBuyer(TicketBuyer buyer);
 PurchaseReport buyTickets(const TicketOrders& orders);
 
 // Downloads the payouts of the date into its day file (mode 7) and closes the progress
-// display. Tests replace it.
+// display. Tests replace it. False when it did not start: the program's end has been asked
+// for.
 using PayoutDownload = std::function<void(const QString& dayFilePath, const QString& dateKey)>;
 void setPayoutDownload(PayoutDownload download);
-void downloadPayouts(const QString& dayFilePath, const QString& dateKey);
+bool downloadPayouts(const QString& dayFilePath, const QString& dateKey);
 
 // Runs the analysis child of a request (tests install fakes).
 using AnalysisChild = std::function<ChildOutcome(const AnalysisChildRequest&)>;

@@ -16,6 +16,7 @@
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
 #include "platform/messages.h"
+#include "platform/work_scope.h"
 #include "racedata/day_file.h"
 #include "run/run_tables.h"
 
@@ -164,6 +165,9 @@ Outcome deposit(const QString& amount, PurchaseWindow* window, const std::functi
 }
 
 void runDeposit(PurchaseWindow* window, const QString& amountText) {
+  // A deposit is a new step: none begins once the program's end has been asked for (nothing
+  // is sent, recorded or told). One begun goes on to its end.
+  if (!work::mayBegin()) return;
   BettingExchangeGuard busy;
   if (!busy.acquired()) return;
   // Without login data nothing is sent and nothing recorded: the user is told what to enter.

@@ -11,6 +11,7 @@
 #include "handover/ticket_orders.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/work_scope.h"
 #include "platform/vb_strings.h"
 #include "run/run_state.h"
 
@@ -156,6 +157,12 @@ void purchase(journal::LivePurchase& live) {
   results.Outcome = VoteOutcome::NotBought;
   results.Report.clear();
   results.PurchaseId.clear();
+  // A purchase is a new step: none begins once the program's end has been asked for: nothing
+  // is sent or told, and the bets stay as before it. One begun goes on to its vote.
+  if (!work::mayBegin()) {
+    results.Outcome = VoteOutcome::NotSent;
+    return;
+  }
   // Without login data nothing is sent: the user is told what to enter and where.
   if (const std::optional<QString> missing = MissingLoginData(ReadBettingAccount(), LoginUse::Purchase)) {
     results.Outcome = VoteOutcome::NotSent;

@@ -50,7 +50,8 @@ QString ConnectErrMessage(int code);
 // runner's purchase of a race that the journal holds bought by the runner of another
 // process. Without login data it sends nothing either: it says which are missing, logs
 // "LoginErr" and ends NotSent; so it does when the journal cannot be read ("JournalReadErr")
-// or its record cannot be written ("JournalErr").
+// or its record cannot be written ("JournalErr"). Once the program's end has been asked for
+// no purchase begins: nothing is sent, logged or told, and it ends NotSent.
 void BetAutos();
 
 // Buys a copy of the orders through BetAutos; while another purchase or a deposit runs,

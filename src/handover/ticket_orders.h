@@ -59,7 +59,8 @@ enum class VoteOutcome {
                      // ("購入限度額を超えました"): the service took nothing
   Busy,              // refused at once: another purchase or a deposit was running
   NotSent,           // refused before anything was sent (said): login data missing, or the
-                     // purchase journal cannot be read or written
+                     // purchase journal cannot be read or written; or (told nothing) the
+                     // program's end was asked for before the purchase began
 };
 
 struct PurchaseResults {

@@ -224,7 +224,7 @@ bool NamesDayFile(const QString& fileName, const QString& dateKey) {
 
 void RP9000_DStart(int mode, const QString& fileName, const QString& dateKey,
                    const QString& key) {
-  if (RefusedWhileSetupRuns()) return;
+  if (RefusedAtStart()) return;
   ShowStartTexts();
   windowHooks().raiseMainWindowForMultiWindow();
   downloadState().lastFileTimestamp.clear();

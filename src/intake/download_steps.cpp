@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/pauser.h"
+#include "platform/work_scope.h"
 #include "run/progress_display.h"
 #include "run/run_state.h"
 
@@ -151,7 +152,9 @@ void NoteFailure(int code, const QString& key) {
   if (code < 0) DescribeJVLinkError(code, key);
 }
 
-bool RefusedWhileSetupRuns() {
+bool RefusedAtStart() {
+  // A download is a new step: none begins once the program's end has been asked for.
+  if (!work::mayBegin()) return true;
   if (!downloadState().setupRunning) return false;
   if (!runState().autoRunFlag)
     messages::show(QStringLiteral("JRA過去データの読み込み中です。終わってからもう一度行って下さい。"),

@@ -69,8 +69,9 @@ void TellFailure(const QString& prefix, int code, const QString& key);
 // records. A status of 0 notes nothing.
 void NoteFailure(int code, const QString& key);
 
-// True (after telling the user, outside the automatic run) while the set-up download
-// holds the link: no other download may open it meanwhile.
-bool RefusedWhileSetupRuns();
+// True when a download may not start: once the program's end has been asked for (nothing
+// is told), and (after telling the user, outside the automatic run) while the set-up
+// download holds the link: no other download may open it meanwhile.
+bool RefusedAtStart();
 
 }  // namespace bv::download

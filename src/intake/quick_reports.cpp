@@ -102,7 +102,7 @@ QString RebuildRaceLineWeather(const QString& line, const QString& venue, const 
 }
 
 void ReadQuickReports(const QuickReportRace& race) {
-  if (download::RefusedWhileSetupRuns()) return;
+  if (download::RefusedAtStart()) return;
   RunTables& shell = runTables();
   DownloadTarget target(shell.dayStore, shell.weather);
   RacingLink& link = link::current();

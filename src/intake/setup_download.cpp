@@ -40,7 +40,7 @@ void EndSetup() {
 }  // namespace
 
 void DLabsOLD() {
-  if (download::RefusedWhileSetupRuns()) return;
+  if (download::RefusedAtStart()) return;
   DownloadState& s = downloadState();
   RacingLink& link = link::current();
   link.InitialiseLink(QStringLiteral("UNKNOWN"));

@@ -1,7 +1,8 @@
 #pragma once
 // Every message box, question and input box of the program goes through here. The
 // application installs a handler that shows Qt dialogs; tests install a ScriptedMessages
-// that answers from a script and records every text shown.
+// that answers from a script and records every text shown. While a box waits for its answer
+// the program's end waits for it (work::dialogOpen, platform/work_scope.h).
 #include <QList>
 #include <QString>
 #include <deque>

@@ -18,6 +18,9 @@ struct State {
   bool taskRunning = false;  // a task asked for through afterWork runs now
   bool endAsked = false;     // the program's end waits for the work in flight
   bool ended = false;        // the program's end has been carried out
+  int dialogs = 0;           // boxes and dialogs open, waiting for their answers
+  std::deque<std::function<void()>> afterDialogs;
+  bool afterDialogsPosted = false;
 };
 
 State& state() {
@@ -61,6 +64,23 @@ void drainWaiting() {
   }
 }
 
+// The tasks that waited for the dialogs, once none is open: each in its turn after the work.
+void runAfterDialogs() {
+  State& s = state();
+  s.afterDialogsPosted = false;
+  if (s.dialogs > 0) return;  // another opened meanwhile: its close posts this again
+  std::deque<std::function<void()>> tasks;
+  tasks.swap(s.afterDialogs);
+  for (std::function<void()>& task : tasks) work::afterWork(std::move(task));
+}
+
+void postAfterDialogs() {
+  State& s = state();
+  if (s.afterDialogsPosted || s.afterDialogs.empty() || !QCoreApplication::instance()) return;
+  s.afterDialogsPosted = true;
+  QTimer::singleShot(0, QCoreApplication::instance(), runAfterDialogs);
+}
+
 }  // namespace
 
 WorkScope::WorkScope() {
@@ -74,6 +94,12 @@ WorkScope::~WorkScope() {
     if (s.listener) s.listener(false);
     postDrain();
   }
+}
+
+DialogOpen::DialogOpen() { ++state().dialogs; }
+
+DialogOpen::~DialogOpen() {
+  if (--state().dialogs == 0) postAfterDialogs();
 }
 
 namespace work {
@@ -99,11 +125,26 @@ void askEnd() { state().endAsked = true; }
 
 bool endAsked() { return state().endAsked; }
 
+bool mayBegin() {
+  const State& s = state();
+  return !s.endAsked && !s.ended;
+}
+
+bool dialogOpen() { return state().dialogs > 0; }
+
+void afterDialogs(std::function<void()> task) {
+  State& s = state();
+  if (s.ended) return;
+  if (s.dialogs == 0) afterWork(std::move(task));
+  else s.afterDialogs.push_back(std::move(task));
+}
+
 void programEnded() {
   State& s = state();
   s.ended = true;
   s.endAsked = false;
   s.waiting.clear();
+  s.afterDialogs.clear();
 }
 
 void startAfterEnd() {

@@ -24,6 +24,15 @@ class WorkScope {
   WorkScope& operator=(const WorkScope&) = delete;
 };
 
+// A box or dialog of the program is open and waits for its answer (work::dialogOpen).
+class DialogOpen {
+ public:
+  DialogOpen();
+  ~DialogOpen();
+  DialogOpen(const DialogOpen&) = delete;
+  DialogOpen& operator=(const DialogOpen&) = delete;
+};
+
 namespace work {
 
 // True while a WorkScope lives.
@@ -55,9 +64,24 @@ int waitingAfterWork();
 // run's action after its deposit or its analysis child, 速報 after its read).
 void askEnd();
 bool endAsked();
+// May a new step begin: false once the program's end has been asked for (or carried out).
+// Every step that would start something new asks here where it begins: the analysis
+// child's start, a download's start, a printed page, a race's choice, a simulated day's
+// start, a purchase and a deposit. A step refused here is told nothing (no box) and gives
+// its "not done" outcome; the step under way goes on to its end as without the end.
+bool mayBegin();
 // The program's end has been carried out (its event loops told to quit): the tasks still
 // waiting are dropped, and none asked for from now on runs.
 void programEnded();
+// What waits for the dialogs of the program: the program's end is carried out only from the
+// program's own event loop, never inside a message box, a question or a modal dialog (whose
+// own event loop it would end, closing the box unanswered). A box or dialog holds a
+// DialogOpen while it waits for its answer (the messages layer for every box it shows).
+bool dialogOpen();
+// Runs `task` once no dialog of the program is open, from the event loop after the last one
+// has closed, in its turn after the work in flight (afterWork); a task that finds a dialog
+// open again when its turn comes asks again.
+void afterDialogs(std::function<void()> task);
 // A new start of the program in the same process (tests): tasks run again, and no end is
 // asked for.
 void startAfterEnd();

@@ -2,6 +2,7 @@
 
 #include "intake/download_modes.h"
 #include "platform/app_paths.h"
+#include "platform/work_scope.h"
 
 namespace bv {
 
@@ -13,6 +14,8 @@ DownloadStarter& starter() {
 }  // namespace
 
 void StartDownload(int mode, const QString& fileName, const QString& dateKey, const QString& key) {
+  // A download is a new step: none begins once the program's end has been asked for.
+  if (!work::mayBegin()) return;
   if (starter()) starter()(mode, fileName, dateKey, key);
   else RP9000_DStart(mode, fileName, dateKey, key);
 }

@@ -2,7 +2,7 @@
 // The shell's way to the racing-data downloads: every download the main window starts
 // goes through StartDownload, which hands it to the download window (RP9000_DStart). A
 // test may put its own starter in its place to see which downloads ran and to write what
-// they would bring.
+// they would bring. Once the program's end has been asked for no download starts.
 #include <QString>
 #include <functional>
 

@@ -1,8 +1,12 @@
 #include "autorun/race_times.h"
 #include "autorun_fixture.h"
 #include "platform/line_file.h"
+#include "platform/work_scope.h"
 #include "racedata/race_lines.h"
+#include "run/run_state.h"
 #include "run/time_box_minutes.h"
+#include "shell/gui/main_window_procedures.h"
+#include "support/program_end.h"
 
 namespace bv::test {
 namespace {
@@ -208,6 +212,33 @@ TEST_F(DateChoice, ADamagedFileAsksAndYesDownloadsItAnewKeepingTheProgramsLines)
   EXPECT_TRUE(lines.contains(kt));
   EXPECT_TRUE(runner().venues[1].table.built);
   EXPECT_TRUE(setup().raceSlots[RaceSlot(1, 12)].exists);
+}
+
+// The user asks for the program's end during the chosen day's download, which brings a
+// damaged file: the damaged-day question that follows is shown and answered before the end
+// (not taken away in its own event loop), its はい downloads nothing more once the end is
+// asked, and the program ends after it.
+TEST_F(DateChoice, AnEndAskedDuringTheDaysDownloadWaitsForTheDamagedDayQuestion) {
+  struct NewStart {
+    ~NewStart() { resetRunState(); }
+  } newStart;
+  AnsweredInTheirOwnLoop boxes;
+  onDownload = [this](const QString& path) {
+    const WorkScope download;  // the download lets events through
+    EndProgram();
+    // The first download brings too few races; a second (had one begun) the whole day.
+    writeCp932Lines(path, downloads.size() == 1
+                              ? QStringList{RaLine(QStringLiteral("05"), QStringLiteral("1"), QStringLiteral("10:00:00"))}
+                              : VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)));
+  };
+  boxes.answer(MsgAnswer::Yes);
+  choose(2);  // 20240519: no day file yet
+  ASSERT_EQ(boxes.shown().size(), 1);
+  EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("データが破損しています。\r\n読み込みなおしますか？\r\n"));
+  EXPECT_EQ(boxes.endedBeforeAnswer, QList<bool>{false});
+  EXPECT_EQ(downloads.size(), 1);
+  EXPECT_FALSE(runner().venues[0].table.built);
+  EXPECT_TRUE(ProgramEndsInEventLoop());
 }
 
 TEST_F(DateChoice, ADamagedFileAnsweredNoLeavesTheFirstVenueWithoutTable) {

@@ -271,6 +271,49 @@ TEST_F(Engine, AnEndAskedInTheActionThatEndsTheSimulatedDayAsksForNoNextDay) {
   EXPECT_TRUE(ProgramEndsInEventLoop());
 }
 
+// The next simulated day asked for (はい), the user asks for the program's end during its
+// day's download: the download ends as without it, and nothing of the next day begins: no
+// further download, no damaged-day question, no next day's run; the program ends.
+TEST_F(Engine, AnEndAskedDuringTheNextDaysDownloadBeginsNoNextDay) {
+  const NewStartAfterTheEnd newStart;
+  startPast();
+  runner().timerOn = {};  // the day's last race settled
+  onDownload = [this](const QString&) {
+    const WorkScope download;  // the download lets events through
+    EndProgram();
+    // Too few races (a damaged day), the day's own download again whole.
+    writeDay(QStringLiteral("20240526"), downloads.size() == 1
+                                             ? QStringList{RaLine(QStringLiteral("05"), QStringLiteral("1"), QStringLiteral("10:00:00"))}
+                                             : VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)));
+  };
+  messages.answer(MsgAnswer::Yes);  // the next day
+  messages.answer(MsgAnswer::No);   // had the damaged day been asked about
+  EndOfDayCheck();
+  EXPECT_EQ(downloads.size(), 1);
+  ASSERT_EQ(messages.shown().size(), 1);
+  EXPECT_EQ(messages.shown()[0].text, NextDayQuestion(multiDayTotals()));
+  EXPECT_EQ(setup().ListIndex, 1);  // still the 25th
+  EXPECT_FALSE(runner().anyTimerOn());
+  EXPECT_TRUE(runner().Command1Enabled[0]);
+  EXPECT_TRUE(ProgramEndsInEventLoop());
+}
+
+// A child that did not begin (the program's end asked for before its start) leaves its race
+// as it was: not chosen, not passed over, nothing in the runner's log.
+TEST_F(Engine, AChildThatDidNotBeginLeavesTheRaceAsItWas) {
+  startToday();
+  setup().Option1 = 1;  // purchase mode
+  at(9, 50);
+  childOutcome = ChildOutcome::NotBegun;
+  childWrites = false;
+  ticks(1, 10);
+  ASSERT_EQ(children.size(), 1);
+  EXPECT_TRUE(orders.isEmpty());
+  EXPECT_EQ(raceState(0, 1), QString());
+  EXPECT_TRUE(runner().log.isEmpty());
+  EXPECT_FALSE(RaceBoughtBefore(0, 3));
+}
+
 TEST_F(Engine, TheDepositIsMadeAtTheFirstActionAfterNineThirtyOnce) {
   startToday();
   setup().Check4 = true;

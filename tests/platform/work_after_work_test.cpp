@@ -130,3 +130,42 @@ TEST(WorkAfterWork, TicksDuringWorkRunOneStepInTheirTurn) {
   QCoreApplication::processEvents();
   EXPECT_EQ(seen, (QStringList{"step", "close"}));
 }
+
+// What waits for the dialogs (the program's end) does not run in a box's own event loop: it
+// runs from the event loop once the last box is answered, in its turn after the work, and a
+// further box opened first holds it again; a timer's step still runs inside a box.
+TEST(WorkAfterWork, WhatWaitsForTheDialogsRunsOnceTheLastBoxIsAnswered) {
+  QStringList seen;
+  {
+    const DialogOpen outer;
+    EXPECT_TRUE(work::dialogOpen());
+    work::afterDialogs([&] { seen << QStringLiteral("end"); });
+    {
+      const DialogOpen inner;
+      work::afterWork([&] { seen << QStringLiteral("step"); });  // runs at once: no work runs
+      QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();  // the outer box's loop: the end still waits
+    EXPECT_EQ(seen, QStringList{QStringLiteral("step")});
+  }
+  EXPECT_FALSE(work::dialogOpen());
+  {
+    const WorkScope pause;  // work after the box: the end waits for it too
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("step")});
+  }
+  turnUntil([&] { return seen.size() == 2; });
+  EXPECT_EQ(seen, (QStringList{"step", "end"}));
+}
+
+// A new step may begin until the program's end is asked for, and never after it is carried
+// out; a new start of the program begins steps again.
+TEST(WorkAfterWork, NoNewStepBeginsOnceTheEndIsAsked) {
+  EXPECT_TRUE(work::mayBegin());
+  work::askEnd();
+  EXPECT_FALSE(work::mayBegin());
+  work::programEnded();
+  EXPECT_FALSE(work::mayBegin());
+  work::startAfterEnd();
+  EXPECT_TRUE(work::mayBegin());
+}

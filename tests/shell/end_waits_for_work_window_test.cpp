@@ -107,6 +107,24 @@ TEST_F(EndWaitsForWork, ADepositAsTheMainWindowClosesIsRecordedAsTheServiceDidIt
   EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }
 
+// Once the end is asked (the main window closed during other work) no purchase or deposit
+// begins: nothing is sent, recorded or told, and the trio window's bet stays pending.
+TEST_F(EndWaitsForWork, NoPurchaseOrDepositBeginsOnceTheEndIsAsked) {
+  test::OneTrioBet bet(kToday);
+  {
+    const WorkScope download;
+    test::UserClosesWindow(main);
+    EXPECT_FALSE(bet.buy());
+    IPAT_NyuKin(QStringLiteral("5000"));
+  }
+  EXPECT_TRUE(standin.votes().isEmpty());
+  EXPECT_TRUE(standin.deposits().isEmpty());
+  EXPECT_TRUE(journal::readAll().isEmpty());
+  EXPECT_TRUE(shownTexts().isEmpty());
+  EXPECT_EQ(bet.pending.count(), 1);
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
+}
+
 // The user closes the main window during a download, and a timer's step comes later in the
 // same download: the program ends once the download is done, and the step never runs.
 TEST_F(EndWaitsForWork, AStepAskedAfterTheMainWindowsCloseNeverRuns) {
@@ -297,6 +315,31 @@ TEST_F(EndWaitsForWork, AnEndAskedDuringTheAnalysisChildIsCarriedOutWhenItEndsNo
   QCoreApplication::processEvents();
   EXPECT_FALSE(work::endAsked());
   EXPECT_FALSE(runState().programEnding);
+}
+
+// EXIT clicked as the analysis child is prepared (its program copied, the events let through
+// before its start): no child starts, its copy is gone, and the program ends at once once
+// the runner's action is done.
+TEST_F(EndWaitsForWork, AnEndAskedAsTheChildIsPreparedStartsNoChild) {
+  QTemporaryDir bin;
+  const QString program = bin.filePath(QStringLiteral("program"));
+  const QString ran = bin.filePath(QStringLiteral("ran"));
+  QFile f(program);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QStringLiteral("#!/bin/sh\ntouch '%1'\nexit 0\n").arg(ran).toUtf8());
+  f.close();
+  f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+  autorun::setChildExecutable(program);
+  QTimer::singleShot(0, main, [this] { test::UserClicks(main->Image1(15)); });
+  {
+    const WorkScope action;  // the runner's timer action
+    EXPECT_EQ(RunAnalysisChild({3, 1, 11, QStringLiteral("20240525")}), ChildOutcome::NotBegun);
+    EXPECT_TRUE(work::endAsked());
+  }
+  EXPECT_FALSE(QFile::exists(ran));
+  EXPECT_FALSE(QFile::exists(paths::appFolder() + QLatin1Char('/') + kChildExecutableName));
+  EXPECT_FALSE(runState().busyFlag);
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }
 
 // A child run inside a race's choice keeps the choice busy after it, and an end asked for

@@ -9,7 +9,9 @@
 #include "platform/work_scope.h"
 #include "racedata/day_file.h"
 #include "race_day_fixture.h"
+#include "run/options_state.h"
 #include "shell/gui/main_window_procedures.h"
+#include "support/program_end.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -315,4 +317,60 @@ TEST_F(PictureMenu, AutomaticPurchaseListsTheDatesLikeTheMainWindow) {
   CancelAutoPurchase();
   QApplication::processEvents();
   EXPECT_FALSE(main.Image1(13)->isHidden());
+}
+
+// EXIT clicked during the first download of a menu action or of a date's load: the download
+// under way ends as without it, no further download begins and no race is chosen again
+// (none analysed), and the program ends once the action is done.
+TEST_F(PictureMenu, AnEndAskedDuringTheFirstDownloadBeginsNoFurtherStep) {
+  struct Case {
+    const char* name;
+    bool onRace;  // else only the date is chosen, without its day file
+    std::function<void(RP1010&, ScriptedMessages&)> act;
+    QStringList downloads;
+  };
+  const Case cases[] = {
+      {"26 on a date without venues, はい", false,
+       [](RP1010& main, ScriptedMessages& m) {
+         m.answer(MsgAnswer::Yes);
+         Image1_Click(main, 26);
+       },
+       {"0 20240526"}},
+      {"a date chosen, the whole day read", false,
+       [](RP1010& main, ScriptedMessages&) {
+         liveOptions().Option1 = 3;
+         List1_Click(main);
+       },
+       {"0 20240526"}},
+      {"25 on a race", true, [](RP1010& main, ScriptedMessages&) { Image1_Click(main, 25); },
+       {"6 20240526 2024052605031211"}},
+      {"26 on a race", true, [](RP1010& main, ScriptedMessages&) { Image1_Click(main, 26); },
+       {"2 20240526 2024052605031211"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    RP1010* chosen = nullptr;
+    if (c.onRace) {
+      chosen = &withRace();
+    } else {
+      QFile::remove(paths::dayFilePath(kDate));
+      chosen = &MainWindow();
+      LoadMainSchedule(*chosen);
+      const QSignalBlocker quiet(chosen->List1);  // no venue listed
+      chosen->List1->setCurrentRow(0);
+    }
+    RP1010& main = *chosen;
+    onDownload = [&main](int, const QString& key) {
+      const WorkScope download;  // the download lets events through
+      Image1_Click(main, 15);
+      if (key.size() == 16)  // a race's payouts (the results), as the service gives them
+        runTables().dayStore.AppendDayLine(kDate, QStringLiteral("HR,") + key + QStringLiteral(",02,000000410,"), false);
+    };
+    c.act(main, messages);
+    EXPECT_EQ(downloads, c.downloads) << c.name;
+    EXPECT_TRUE(work::endAsked()) << c.name;
+    EXPECT_FALSE(steps.log.contains(QStringLiteral("load"))) << c.name;  // no race chosen again
+    EXPECT_TRUE(ProgramEndsInEventLoop()) << c.name;
+    TearDown();
+  }
 }

@@ -6,12 +6,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include "../shell/shell_window_fixture.h"
 #include "kit/gui/twips.h"
 #include "pdf_pages.h"
 #include "platform/pauser.h"
 #include "platform/printing.h"
+#include "platform/work_scope.h"
+#include "shell/gui/main_window_handlers.h"
+#include "support/program_end.h"
 #include "views/gui/screen_print_dialog.h"
 
 using namespace bv;
@@ -101,6 +105,29 @@ TEST_F(ScreenPrintTest, TwoTickedWindowsGiveTwoLandscapePagesInOrder) {
   EXPECT_NE(mainPicture.pixelColor(20, 12), QColor(255, 0, 0));
   EXPECT_TRUE(button->isVisible());
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's text"));
+}
+
+// EXIT clicked while the first of two pages is taken: that page is printed and its box is
+// answered before the end (in the box's own event loop the end waits), no further page is
+// printed, and the program ends once the print is done.
+TEST_F(ScreenPrintTest, AnEndAskedDuringTheFirstPageWaitsForItsBoxAndPrintsNoFurtherPage) {
+  test::AnsweredInTheirOwnLoop boxes;
+  RP1020* d = dialog();
+  d->Check1(4)->setChecked(true);
+  d->Check1(7)->setChecked(true);
+  bool duringWork = false;
+  QTimer::singleShot(0, main, [&] {  // the first page's picture lets events through
+    duringWork = work::running();
+    Image1_Click(*main, 15);
+  });
+  Command6_Click(*d);
+  unloadPending();
+  EXPECT_TRUE(duringWork);
+  EXPECT_EQ(printedFiles(), QStringList{QStringLiteral("20240526-120000-RP3100.pdf")});
+  ASSERT_EQ(boxes.texts().size(), 1);
+  EXPECT_TRUE(boxes.texts()[0].endsWith(QStringLiteral("20240526-120000-RP3100.pdf")));
+  EXPECT_EQ(boxes.endedBeforeAnswer, QList<bool>{false});
+  EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }
 
 TEST_F(ScreenPrintTest, NothingTickedSaysSoAndPrintsNothing) {

@@ -224,6 +224,7 @@ void ShowPrintSelection(RP1010& main) {
       box->setText(formCaption(PrintableWindowName(i)));
   }
   if (auto* d = qobject_cast<QDialog*>(dialog)) {
+    const DialogOpen open;  // its pages' boxes and the program's end wait for the dialog
     d->exec();
   } else {
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -283,10 +284,16 @@ void endNow() {
 }
 
 // The end's turn after the work: what was asked for after the end and still waits (a
-// window's close) is carried out first, the end after it.
+// window's close) is carried out first, the end after it. A box or dialog still open (one
+// shown after the work's last step, whose own event loop runs this) is answered first: the
+// end is carried out from the program's own event loop only, never closing a box unanswered.
 void endAfterWhatWaits() {
   if (work::waitingAfterWork() > 0) {
     work::afterWork(endAfterWhatWaits);
+    return;
+  }
+  if (work::dialogOpen()) {
+    work::afterDialogs(endAfterWhatWaits);
     return;
   }
   EndProgram();

@@ -8,6 +8,7 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/work_scope.h"
 #include "racedata/day_file.h"
 #include "planners/planner_services.h"
 #include "racedata/race_lines.h"
@@ -116,7 +117,9 @@ void List2_Click(RP1010& main) {
 }
 
 void List3_Click(RP1010& main) {
-  if (BettingWindowShown() || runState().busyFlag) return;
+  // A race's choice with its analysis is a new step: none begins once the program's end has
+  // been asked for (a menu action's choice again after its download).
+  if (BettingWindowShown() || runState().busyFlag || !work::mayBegin()) return;
   const ScheduleEntry* entry = SelectedScheduleEntry(main);
   const int venueRow = ListIndex(main.List2);
   const QListWidgetItem* item = main.List3->currentItem();

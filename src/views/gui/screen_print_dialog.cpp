@@ -145,6 +145,9 @@ void Command6_Click(RP1020& dialog) {
   printing::settings().orientation = printing::Orientation::Landscape;
   dialog.hide();
   for (int k = 1; k <= 7; ++k) {
+    // Each page is a new step: none begins once the program's end has been asked for (the
+    // page under way is printed and told as without it).
+    if (!work::mayBegin()) break;
     const QCheckBox* box = dialog.Check1(k);
     if (box->isChecked() && box->isEnabled() && dialog.prepare(k))
       PrintScreenByName(PrintableWindowName(k));

@@ -70,7 +70,8 @@ class RP1030 : public QWidget {
 // The window of each check box 0 to 7 (0: the hidden bracket analysis RP1100).
 QString PrintableWindowName(int checkBox);
 
-// The print run: nothing ticked gives a message and leaves the dialog open.
+// The print run: nothing ticked gives a message and leaves the dialog open. No further page
+// begins once the program's end has been asked for.
 void Command6_Click(RP1020& dialog);
 // Prints the page of the named window.
 void PrintScreenByName(const QString& name);
