@@ -131,11 +131,17 @@ struct JournalRecord {
   // written before may own a line that carries the bare receipt number instead.
   bool linesCarryId() const;
 
+  // Its outcome as far as it is known: the journal's, else the answer that the file beside
+  // the journal keeps (Open when neither gives one). A purchase whose refusal the journal
+  // could not take counts as refused before the next start has recorded it, too.
+  JournalOutcome knownOutcome() const {
+    return outcome == JournalOutcome::Open && unwritten ? unwritten->outcome : outcome;
+  }
   // A purchase the service took or may have taken.
-  bool mayCount() const { return OutcomeMayCount(outcome); }
+  bool mayCount() const { return OutcomeMayCount(knownOutcome()); }
   bool uncertain() const {
-    return outcome == JournalOutcome::Open || outcome == JournalOutcome::MayHaveBought ||
-           outcome == JournalOutcome::FoundOpen;
+    const JournalOutcome known = knownOutcome();
+    return known == JournalOutcome::Open || known == JournalOutcome::MayHaveBought || known == JournalOutcome::FoundOpen;
   }
 };
 

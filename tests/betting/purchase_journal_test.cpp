@@ -258,6 +258,10 @@ TEST_F(PurchaseJournal, AnAnswerTheJournalCannotTakeIsRecordedAsItWasAtTheNextSt
     }
     ASSERT_EQ(journal::readAll().size(), 1);
     EXPECT_EQ(journal::readAll()[0].outcome == JournalOutcome::Open, c.way != Way::OutcomeInTheJournal);
+    // Before the next start records it, the runner and the journal's lock already read the
+    // record as the service answered it.
+    EXPECT_EQ(journal::readAll()[0].mayCount(), OutcomeMayCount(c.outcome));
+    EXPECT_EQ(journal::readAll()[0].uncertain(), c.mayHaveBought);
 
     messages.clear();
     EXPECT_EQ(ReportUnfinishedPurchases().size(), c.mayHaveBought ? 1 : 0);  // the next start
