@@ -84,9 +84,19 @@ QString venueCaption(const ScheduleVenue& venue) {
          QStringLiteral("日)");
 }
 
+// The calendar's entry of the date list's row.
+const ScheduleEntry* entryOfRow(const AutoSetupState& s, int row) {
+  return runTables().schedule.entryAtRow(row, static_cast<int>(s.List1.size()));
+}
+
 const ScheduleEntry* chosenEntry(const AutoSetupState& s) {
   if (!s.dateChosen()) return nullptr;
-  return runTables().schedule.entryAtRow(s.ListIndex, static_cast<int>(s.List1.size()));
+  return entryOfRow(s, s.ListIndex);
+}
+
+// The day file downloaded when it is missing.
+void downloadDayWhenMissing(const QString& path, const QString& dateKey) {
+  if (!linefile::exists(path)) autorun::downloadDay(path, dateKey);
 }
 
 // Ticks or unticks every shown race box of the venue.
@@ -153,7 +163,7 @@ bool chooseDateOnce(int listIndex, QString& path, QString& dateKey) {
   if (const ScheduleEntry* entry = chosenEntry(s)) {
     dateKey = entry->dateKey;
     path = paths::dayFilePath(dateKey);
-    if (!linefile::exists(path)) autorun::downloadDay(path, dateKey);
+    downloadDayWhenMissing(path, dateKey);
     const linefile::ReadResult file = linefile::readLines(path);
     int raCounter = 0;
     for (int v = 0; v < kAutoVenues; ++v) {
@@ -213,13 +223,11 @@ void ChooseAutoDate(int listIndex) {
   }
 }
 
-bool DownloadMissingAutoDay(int listIndex) {
+void DownloadMissingAutoDay(int listIndex) {
   const AutoSetupState& s = autoRun().setup;
-  if (listIndex < 0 || listIndex >= s.List1.size()) return true;
-  const ScheduleEntry* entry = runTables().schedule.entryAtRow(listIndex, static_cast<int>(s.List1.size()));
-  if (!entry) return true;
-  const QString path = paths::dayFilePath(entry->dateKey);
-  return linefile::exists(path) || autorun::downloadDay(path, entry->dateKey);
+  if (listIndex < 0 || listIndex >= s.List1.size()) return;
+  if (const ScheduleEntry* entry = entryOfRow(s, listIndex))
+    downloadDayWhenMissing(paths::dayFilePath(entry->dateKey), entry->dateKey);
 }
 
 void BuildRunnerTable(int venue) {

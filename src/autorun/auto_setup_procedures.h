@@ -27,9 +27,9 @@ void LoadAutoSetup(AutoSetupState& state);
 // List1 Click: the date at the list index is chosen (its day file downloaded when missing,
 // and anew after the damaged-day question's はい).
 void ChooseAutoDate(int listIndex);
-// The day file of the date at the list index downloaded when it is missing; false when the
-// download did not start (the program's end asked for).
-bool DownloadMissingAutoDay(int listIndex);
+// The day file of the date at the list index downloaded when it is missing (no download
+// starts once the program's end has been asked for).
+void DownloadMissingAutoDay(int listIndex);
 // Check3 Click: the venue box has become `ticked`.
 void ClickVenueBox(int venue, bool ticked);
 // The chain of races by time over the ticked venue boxes (per-date mode).

@@ -228,11 +228,12 @@ void BetTimeStep(int venue, int column) {
     // The program's end asked for while the child ran: the race is left as it was, neither
     // chosen nor bought, so that a later start may buy it while its time allows.
     if (!work::endAsked()) ChooseRaceTickets(venue, column, lines.kt, lines.ko);
-  } else if (work::endAsked() ? !(session.setup.Option1 == 1 && RaceBoughtBefore(venue, column))
-                              : !KeepRaceFoundBought(venue, column, lines.kt, lines.ko)) {
+  } else if (work::endAsked() && session.setup.Option1 == 1 && RaceBoughtBefore(venue, column)) {
+    // No course lines, a race bought before and the program's end asked for while the child
+    // ran: left as it was, for a later start to book it.
+  } else if (work::endAsked() || !KeepRaceFoundBought(venue, column, lines.kt, lines.ko)) {
     // No course lines: a race bought before is kept as bought all the same (in purchase
-    // mode; left as it was when the program's end was asked for, for a later start to book
-    // it); any other is given up.
+    // mode); any other is given up.
     table.setText(kRaceStateRow, column, kRaceDone);
     PassOverRace(venue, column, PassOverReason::NoCourseLines);
   }

@@ -52,32 +52,45 @@ QString boughtKey(int v, int c) {
          QString::number(c - 2);
 }
 
-// The tickets of the race's purchases of the bet type that may count as the runner's own,
-// in order, and whether one of them may have been made. The journal names who bought: when
-// it holds the race's purchases of the bet type, only the runner's own that the service
-// took or may have taken count; a race and bet type of which the journal holds no purchase
-// (a day before it was kept) reads the PAT lines of the purchase log.
+// The tickets of the race's purchases of the bet types that may count as the runner's own,
+// bet type by bet type in the order given, and whether one of them may have been made. The
+// journal names who bought: when it holds the race's purchases of a bet type, only the
+// runner's own that the service took or may have taken count; a bet type of which the
+// journal holds no purchase of the race (a day before it was kept) reads the PAT lines of
+// the purchase log. The journal and the purchase log are each read once.
 struct RecordedTickets {
   QList<LoggedTicket> tickets;
   bool uncertain = false;
 };
-RecordedTickets recordedTickets(const TicketOrders& orders, const QString& race, const QString& betType) {
+RecordedTickets recordedTickets(const TicketOrders& orders, const QString& race, const QStringList& betTypes) {
   RecordedTickets out;
-  bool journaled = false;
-  for (const JournalRecord& record : journal::raceRecords(orders.dateKey, orders.venueCode, race)) {
-    QList<LoggedTicket> tickets;
-    for (const JournalTicket& t : record.tickets)
-      if (t.betType == betType) tickets << LoggedTicket{t.combination, t.amount};
-    if (tickets.isEmpty()) continue;
-    journaled = true;
-    if (record.buyer != PurchaseBuyer::Runner || !record.mayCount()) continue;
-    out.tickets << tickets;
-    out.uncertain = out.uncertain || record.uncertain();
+  const QList<JournalRecord> records = journal::raceRecords(orders.dateKey, orders.venueCode, race);
+  std::optional<QStringList> log;
+  for (const QString& betType : betTypes) {
+    bool journaled = false;
+    for (const JournalRecord& record : records) {
+      QList<LoggedTicket> tickets;
+      for (const JournalTicket& t : record.tickets)
+        if (t.betType == betType) tickets << LoggedTicket{t.combination, t.amount};
+      if (tickets.isEmpty()) continue;
+      journaled = true;
+      if (record.buyer != PurchaseBuyer::Runner || !record.mayCount()) continue;
+      out.tickets << tickets;
+      out.uncertain = out.uncertain || record.uncertain();
+    }
+    if (journaled) continue;
+    if (!log) log = linefile::readLines(paths::dayFilePath(ComputerDateKey())).lines;
+    out.tickets << LoggedRaceTickets(*log, VoteRaceKey(orders.venueCode, race, orders.weekday, betType));
   }
-  if (journaled) return out;
-  const QString raceKey = VoteRaceKey(orders.venueCode, race, orders.weekday, betType);
-  out.tickets = LoggedRaceTickets(linefile::readLines(paths::dayFilePath(ComputerDateKey())).lines, raceKey);
   return out;
+}
+
+// The bet types whose recorded tickets stand for the race's purchase under the course
+// chosen: its own, or each of the three when no course is chosen (a course code outside the
+// courses).
+QStringList recordedBetTypes(const QString& courseCode) {
+  if (CourseFirstField(courseCode) >= 0) return {orderBetType(courseCode)};
+  return {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")};
 }
 
 // The tickets (combination:odds) of the course whose first field is given, in the order of
@@ -122,19 +135,6 @@ QString knownOdds(const QStringList& known, const QString& combination) {
   return QString();
 }
 
-// The runner's tickets of the race recorded for the course chosen: of its bet type, or of
-// each of the three bet types when no course is chosen (a course code outside the courses).
-RecordedTickets recordedTicketsFor(const TicketOrders& orders, const QString& race, const QString& courseCode) {
-  if (CourseFirstField(courseCode) >= 0) return recordedTickets(orders, race, orderBetType(courseCode));
-  RecordedTickets all;
-  for (const char* betType : {"1", "3", "4"}) {
-    const RecordedTickets recorded = recordedTickets(orders, race, QLatin1String(betType));
-    all.tickets << recorded.tickets;
-    all.uncertain = all.uncertain || recorded.uncertain;
-  }
-  return all;
-}
-
 // The purchase of the race already made: the runs' own record of it in this program
 // (whatever its bet type), or else the runner's records of the race in the purchase journal
 // or the purchase log, of its course's bet type, or of every bet type when no course is
@@ -149,7 +149,7 @@ std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& kt, 
   if (own != autoRun().bought.end()) return own->second;
   const TicketOrders orders = RaceOrders(v, c);
   const QString courseCode = autoRun().runner.venues[v].table.text(kCourseCodeRow, c);
-  const RecordedTickets recorded = recordedTicketsFor(orders, QString::number(c - 2), courseCode);
+  const RecordedTickets recorded = recordedTickets(orders, QString::number(c - 2), recordedBetTypes(courseCode));
   if (recorded.tickets.isEmpty()) return std::nullopt;
   BoughtRace bought;
   bought.uncertain = recorded.uncertain;
@@ -196,6 +196,16 @@ void keepBoughtRace(int v, int c, const BoughtRace& bought) {
   greyRace(table, c);
   table.setText(kStakeRow, c, kPurchaseError);
   AddRunnerLogLine(v, c - 2, PurchaseLogText(PurchaseOutcome::Uncertain, bought.doubt));
+}
+
+// In purchase mode, a race found bought kept as bought (KeepRaceFoundBought), with the
+// fields of its course lines.
+bool keepFoundBought(int v, int c, const QStringList& kt, const QStringList& ko) {
+  if (autoRun().setup.Option1 != 1) return false;
+  const std::optional<BoughtRace> bought = recordedPurchase(v, c, kt, ko);
+  if (!bought) return false;
+  keepBoughtRace(v, c, *bought);
+  return true;
 }
 
 // Takes a race's booking back: its stake leaves the venue's invested amount and loss, its
@@ -280,7 +290,7 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
   const QString courseCode = table.text(kCourseCodeRow, c);
   const int first = CourseFirstField(courseCode);
   const QStringList chosen = courseTickets(kt, ko, first);  // combination:odds, in the order of the line
-  if (KeepRaceFoundBought(v, c, ktLine, koLine)) return;
+  if (keepFoundBought(v, c, kt, ko)) return;
   int row = kFirstTicketRow;
   for (const QString& ticket : chosen) table.setText(row++, c, ticket);
   if (first >= 0) ComputeRecoveryStake(v, row, c);
@@ -327,12 +337,7 @@ void ChooseRaceTickets(int v, int c, const QString& ktLine, const QString& koLin
 }
 
 bool KeepRaceFoundBought(int venue, int column, const QString& ktLine, const QString& koLine) {
-  if (autoRun().setup.Option1 != 1) return false;
-  const std::optional<BoughtRace> bought =
-      recordedPurchase(venue, column, CourseLineFields(ktLine), CourseLineFields(koLine));
-  if (!bought) return false;
-  keepBoughtRace(venue, column, *bought);
-  return true;
+  return keepFoundBought(venue, column, CourseLineFields(ktLine), CourseLineFields(koLine));
 }
 
 bool RaceBoughtBefore(int venue, int column) { return recordedPurchase(venue, column, {}, {}).has_value(); }

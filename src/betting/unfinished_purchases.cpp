@@ -82,13 +82,6 @@ bool keepPlannerPurchase(const JournalRecord& record, int receipt, const QString
   return store.FlushDayFile(record.dateKey);
 }
 
-// What is known of a record's outcome: the journal's, else the answer that the file beside
-// the journal keeps (Open when neither has one).
-UnwrittenAnswer knownOutcome(const JournalRecord& record) {
-  if (record.outcome != JournalOutcome::Open) return UnwrittenAnswer{record.outcome, record.receipt};
-  return record.unwritten.value_or(UnwrittenAnswer{});
-}
-
 // The start of the purchase log's line of the record when it was confirmed:
 // "PAT,<VoteString>:BUY/". A record written before the journal kept the vote string has
 // it built again from its tickets.
@@ -112,7 +105,7 @@ class UnclaimedConfirmations {
   // The confirmed records claim their lines, in whichever file they are.
   UnclaimedConfirmations(const QList<JournalRecord>& records, DayFilesRead& files) : files_(files) {
     for (const JournalRecord& r : records) {
-      const UnwrittenAnswer known = knownOutcome(r);
+      const UnwrittenAnswer known = r.known();
       if (known.outcome == JournalOutcome::Bought) --left_[confirmedLinePrefix(r) + QString::number(known.receipt)];
     }
   }
@@ -392,7 +385,7 @@ QList<JournalRecord> ReportUnfinishedPurchases() {
     JournalOutcome outcome = record.outcome;
     int receipt = record.receipt;
     if (needsOutcome(record)) {
-      const UnwrittenAnswer kept = knownOutcome(record);
+      const UnwrittenAnswer kept = record.known();
       std::optional<UnclaimedConfirmations::Confirmation> confirmed;
       if (kept.outcome == JournalOutcome::Open) confirmed = confirmations.take(record);
       outcome = kept.outcome == JournalOutcome::Bought || confirmed ? JournalOutcome::Bought

@@ -131,17 +131,17 @@ struct JournalRecord {
   // written before may own a line that carries the bare receipt number instead.
   bool linesCarryId() const;
 
-  // Its outcome as far as it is known: the journal's, else the answer that the file beside
-  // the journal keeps (Open when neither gives one). A purchase whose refusal the journal
-  // could not take counts as refused before the next start has recorded it, too.
-  JournalOutcome knownOutcome() const {
-    return outcome == JournalOutcome::Open && unwritten ? unwritten->outcome : outcome;
+  // Its outcome as far as it is known, with its receipt: the journal's, else the answer
+  // that the file beside the journal keeps (Open when neither gives one). A purchase whose
+  // refusal the journal could not take counts as refused before the next start records it.
+  UnwrittenAnswer known() const {
+    return outcome == JournalOutcome::Open && unwritten ? *unwritten : UnwrittenAnswer{outcome, receipt};
   }
   // A purchase the service took or may have taken.
-  bool mayCount() const { return OutcomeMayCount(knownOutcome()); }
+  bool mayCount() const { return OutcomeMayCount(known().outcome); }
   bool uncertain() const {
-    const JournalOutcome known = knownOutcome();
-    return known == JournalOutcome::Open || known == JournalOutcome::MayHaveBought || known == JournalOutcome::FoundOpen;
+    const JournalOutcome o = known().outcome;
+    return o == JournalOutcome::Open || o == JournalOutcome::MayHaveBought || o == JournalOutcome::FoundOpen;
   }
 };
 
