@@ -22,6 +22,14 @@ void AutoRaceTable::paint(int row, int column, unsigned back, unsigned fore) {
   cell.centred = true;
 }
 
+QStringList AutoRaceTable::tickets(int column) const {
+  QStringList all;
+  if (column < 0 || column >= kTableColumns) return all;
+  for (int row = kFirstTicketRow; row <= kLastTicketRow && !cells[row][column].text.isEmpty(); ++row)
+    all << cells[row][column].text;
+  return all + ticketsBeyondRows[column];
+}
+
 void AutoRaceTable::clear() { *this = AutoRaceTable{}; }
 
 void AutoRaceTable::build(const std::array<QString, 12>& postTimes,
@@ -69,7 +77,7 @@ QString AutoTableRowTitle(int row) {
     case 32: case 33: return QStringLiteral("結果用　馬連");
     default: break;
   }
-  if (row >= kFirstTicketRow && row <= 25) return QStringLiteral("購入券：額") + QString::number(row - kFirstTicketRow);
+  if (row >= kFirstTicketRow && row <= kLastTicketRow) return QStringLiteral("購入券：額") + QString::number(row - kFirstTicketRow);
   return QString();
 }
 

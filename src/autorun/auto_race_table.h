@@ -29,6 +29,7 @@ inline constexpr int kConfirmTimeRow = 5;
 inline constexpr int kStakeRow = 6;
 inline constexpr int kPayoutRow = 7;
 inline constexpr int kFirstTicketRow = 8;
+inline constexpr int kLastTicketRow = 25;
 inline constexpr int kRaceStateRow = 26;
 inline constexpr int kCourseCodeRow = 27;
 inline constexpr int kLastRow = 33;
@@ -62,6 +63,9 @@ struct AutoRaceTable {
   int Row = 0;
   int Col = 0;
   std::array<std::array<TableCell, kTableColumns>, kTableRows> cells{};
+  // By column, the tickets of a race bought before (combination:odds:amount) that its
+  // ticket rows cannot hold: shown in no cell, booked and settled with the rows.
+  std::array<QStringList, kTableColumns> ticketsBeyondRows{};
 
   static bool inRange(int row, int column) {
     return row >= 0 && row < kTableRows && column >= 0 && column < kTableColumns;
@@ -72,6 +76,9 @@ struct AutoRaceTable {
   // Makes the cell current and paints it: back colour, the same selection back colour,
   // text colour, centred.
   void paint(int row, int column, unsigned back, unsigned fore);
+  // Every ticket of the race in the column: its ticket rows down to the first empty one,
+  // then those beyond the rows.
+  QStringList tickets(int column) const;
   // Empties the table (nothing built, no text, no colour).
   void clear();
   // Builds the table of a date: titles in column 2, races' numbers, post, bet and confirm

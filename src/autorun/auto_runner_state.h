@@ -54,6 +54,8 @@ struct AutoRunnerState {
   // The run's log: what the user must see of a purchase that went wrong after it may have
   // been made, one line each ("hh:mm:ss venue race: report"), the newest last.
   QStringList log;
+  // The log has said that the purchase journal cannot be read (said once a run).
+  bool unreadableJournalLogged = false;
   // Frame3 "損金計算係数": the target is loss plus start amount when ticked; the factor.
   bool Check1 = false;
   QString SK = QStringLiteral("0.0108");

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/line_file.h"
 #include "platform/messages.h"
+#include "platform/work_scope.h"
 #include "platform/vb_strings.h"
 #include "racedata/race_lines.h"
 #include "racedata/schedule_table.h"
@@ -145,7 +146,7 @@ namespace {
 
 // One choice of the date; true when the day file proved damaged (fewer than 3 "RA" lines
 // when the first shown venue had been read).
-bool chooseDateOnce(int listIndex, QString& path, QString& dateKey) {
+bool chooseDateOnce(int listIndex, MissingDayFile missing, QString& path, QString& dateKey) {
   AutoSetupState& s = autoRun().setup;
   AutoRunnerState& r = autoRun().runner;
   s.ListIndex = listIndex;
@@ -163,7 +164,7 @@ bool chooseDateOnce(int listIndex, QString& path, QString& dateKey) {
   if (const ScheduleEntry* entry = chosenEntry(s)) {
     dateKey = entry->dateKey;
     path = paths::dayFilePath(dateKey);
-    downloadDayWhenMissing(path, dateKey);
+    if (missing == MissingDayFile::Download) downloadDayWhenMissing(path, dateKey);
     const linefile::ReadResult file = linefile::readLines(path);
     int raCounter = 0;
     for (int v = 0; v < kAutoVenues; ++v) {
@@ -206,20 +207,21 @@ bool chooseDateOnce(int listIndex, QString& path, QString& dateKey) {
 
 }  // namespace
 
-void ChooseAutoDate(int listIndex) {
+void ChooseAutoDate(int listIndex, MissingDayFile missing) {
   if (listIndex < 0 || listIndex >= autoRun().setup.List1.size()) return;
   QString path;
   QString dateKey;
   const QString question = QStringLiteral("データが破損しています。\r\n読み込みなおしますか？\r\n");
-  while (chooseDateOnce(listIndex, path, dateKey)) {
+  while (chooseDateOnce(listIndex, missing, path, dateKey)) {
     if (messages::show(question, MsgButtons::YesNo, MsgIcon::Question, messages::defaultCaption()) !=
         MsgAnswer::Yes) {
       return;
     }
     // The day is downloaded anew over the file, whose own lines (courses, purchases,
-    // deposits) the download keeps, and chosen again; a download that does not start (the
-    // program's end asked for) leaves the date as it was read.
+    // deposits) the download keeps, and chosen again; a download that does not start, or
+    // during which the program's end was asked for, leaves the date as it was read.
     if (!autorun::downloadDay(path, dateKey)) return;
+    if (work::endAsked()) return;
   }
 }
 
@@ -364,10 +366,11 @@ void ClickDeposit(bool ticked) {
 
 void SetupEdited() { SaveAutoProgramSettings(autoRun().setup); }
 
-void AutoReloadRace() {
+void AutoReloadRace(MissingDayFile missing) {
   AutoSetupState& s = autoRun().setup;
   if (s.ListIndex <= 0) return;
-  ChooseAutoDate(s.ListIndex - 1);
+  ChooseAutoDate(s.ListIndex - 1, missing);
+  if (!work::mayBegin()) return;
   for (int v = 0; v < kAutoVenues; ++v) {
     if (s.venues[v].shown) ClickVenueBox(v, true);
   }

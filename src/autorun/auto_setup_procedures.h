@@ -24,9 +24,13 @@ void OpenAutoSetup(const ScheduleTable& schedule, const QString& todayKey);
 // Load of the setup window: clears VenueTickOrder and restores the stored settings.
 void LoadAutoSetup(AutoSetupState& state);
 
+// What the choice of a date does with a day file that is missing: downloads it (the user's
+// choice), or reads it as it is (the next simulated day, whose download came just before).
+enum class MissingDayFile { Download, AlreadyDownloaded };
 // List1 Click: the date at the list index is chosen (its day file downloaded when missing,
-// and anew after the damaged-day question's はい).
-void ChooseAutoDate(int listIndex);
+// and anew after the damaged-day question's はい). Once the program's end has been asked
+// for during that second download, the date stays as it was read and nothing more is asked.
+void ChooseAutoDate(int listIndex, MissingDayFile missing = MissingDayFile::Download);
 // The day file of the date at the list index downloaded when it is missing (no download
 // starts once the program's end has been asked for).
 void DownloadMissingAutoDay(int listIndex);
@@ -48,8 +52,9 @@ void ClickDeposit(bool ticked);
 // the edit into the state; the settings are stored.
 void SetupEdited();
 
-// AutoReloadRace: the next newer date is chosen, its venues ticked and the run started.
-void AutoReloadRace();
+// AutoReloadRace: the next newer date is chosen, its venues ticked and the run started;
+// nothing after the choice once the program's end has been asked for during it.
+void AutoReloadRace(MissingDayFile missing = MissingDayFile::Download);
 
 // Command2 Click "自動購入開始": completes the runner's tables and shows the runner.
 void StartAutoPurchase();

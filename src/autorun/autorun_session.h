@@ -40,15 +40,14 @@ struct RunnerTicks {
   qint16 VenueBusyFlag = 0;
 };
 
-// A race that a run bought, or may have bought: its ticket rows (combination:odds:amount)
-// and its stake in yen, as they were sent (or, found in the records of an earlier program,
-// as they were bought).
+// A race that a run bought, or may have bought: its tickets (combination:odds:amount) and
+// its stake in yen, as they were sent (or, found in the records of an earlier program, as
+// they were bought, however many more than the 18 ticket rows hold).
 struct BoughtRace {
-  QStringList ticketRows;
+  QStringList tickets;
   qint64 stake = 0;
   bool uncertain = false;  // may have been made: its outcome never came
   QString doubt;           // what the purchase reported of it, when this program sent it
-  int ticketsBeyondRows = 0;  // tickets bought that the 18 ticket rows cannot hold
 };
 
 struct AutoRunSession {

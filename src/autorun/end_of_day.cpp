@@ -88,16 +88,18 @@ void EndOfDayCheck() {
 }
 
 void StartNextSimulatedDay() {
-  // The next day's file comes first; the day itself (its date chosen, its damaged-day
-  // question, its venues and timers) is a new step, which does not begin once the program's
-  // end has been asked for, during that download or before: the run stops as after いいえ.
+  // The next day's file comes first, downloaded once when it is missing; the day itself (its
+  // date chosen, its damaged-day question, its venues and timers) is a new step, which does
+  // not begin once the program's end has been asked for, during that download or before; nor
+  // does its run once the end is asked during the damaged day's download: the run stops as
+  // after いいえ, its boxes as the day left them.
   const AutoSetupState& s = autoRun().setup;
   if (s.ListIndex > 0) DownloadMissingAutoDay(s.ListIndex - 1);
+  if (work::mayBegin()) AutoReloadRace(MissingDayFile::AlreadyDownloaded);
   if (!work::mayBegin()) {
     RunnerCommand1Click(1);
     return;
   }
-  AutoReloadRace();
   AutoRunnerState& r = autoRun().runner;
   if (!r.visible) return;  // the new date could not be started: the run has ended
   RunnerCommand1Click(0);

@@ -6,6 +6,7 @@
 #include "autorun/autorun_session.h"
 #include "autorun/recovery_stake.h"
 #include "autorun/runner_boxes.h"
+#include "autorun/runner_log_texts.h"
 #include "autorun/runner_services.h"
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
@@ -19,7 +20,6 @@ namespace bv {
 namespace {
 
 constexpr unsigned kHitGreen = colourValue(128, 255, 128);
-constexpr int kLastTicketRow = 25;
 
 struct PayoutPair {
   QString combination;
@@ -102,15 +102,18 @@ SettleOutcome SettleRace(int v, int c, bool raceDay) {
   }
 
   const QList<PayoutPair> pairs = payoutPairs(line);
+  // Every ticket of the race is settled, those beyond its rows too.
+  const QStringList tickets = table.tickets(c);
+  const qsizetype shownTickets = tickets.size() - table.ticketsBeyondRows[c].size();
   bool raceHit = false;
   for (int i : {0, 1, 6, 7, 8, 9}) {
     const PayoutPair pair = pairs.value(i);
-    for (int row = kFirstTicketRow; row <= kLastTicketRow; ++row) {
-      const QString ticket = table.text(row, c);
-      if (ticket.isEmpty()) break;
+    for (qsizetype t = 0; t < tickets.size(); ++t) {
+      const QString& ticket = tickets.at(t);
       if (ticket.section(QLatin1Char(':'), 0, 0) != pair.combination) continue;
       const qint64 amount = WholeYen(ticket.section(QLatin1Char(':'), 2, 2));
       const qint64 winnings = amount * WholeYen(pair.payout) / 100;
+      if (t >= shownTickets) AddRunnerLogLine(v, c - 2, TicketBeyondRowsHitLogText(pair.combination, amount, winnings));
       WritePaidOut(v, WholeYen(venue.Harai) + winnings);
       for (int paint = kPostTimeRow; paint <= 10; ++paint) {
         const TableCell& cell = table.cells[paint][c];

@@ -60,11 +60,14 @@ bool tickGateOpens(int index) {
 
 void timerAction(int index);
 
+// The race day's deposit, once 09:30 has passed; its outcome (its label, a line of the log)
+// is shown before any race's step.
 void depositOnRaceDay() {
   AutoSetupState& s = autoRun().setup;
   if (!s.Check4 || nowText("hhmm") <= QLatin1String("0930")) return;
   autorun::deposit(s.Text1);
   ClickDeposit(false);
+  refreshWindows();
 }
 
 void perDateScan() {
@@ -187,21 +190,34 @@ void RunnerTimerTick(int index) {
                            });
 }
 
-void BetTimeStep(int venue, int column) {
+namespace {
+
+// Purchase mode: the race's post time is more than two minutes past and the race was not
+// bought before (one bought before goes on to its payout step all the same). The post time
+// as the day file writes it ("9:50") is compared as "hh:nn" ("09:50").
+bool pastPostTime(int venue, int column) {
+  const AutoRunSession& session = autoRun();
+  if (session.setup.Option1 != 1) return false;
+  const QString post = session.runner.venues[venue].table.text(kPostTimeRow, column);
+  const QString late = clock::now().addSecs(-120).toString(QStringLiteral("hh:mm"));
+  return late >= ShiftedClockText(post, 0) && !RaceBoughtBefore(venue, column);
+}
+
+void giveUpRace(int venue, int column, PassOverReason reason) {
+  autoRun().runner.venues[venue].table.setText(kRaceStateRow, column, kRaceDone);
+  PassOverRace(venue, column, reason);
+}
+
+// The bet-time step of the race without its tail (the windows shown, the end of the day).
+void stepRaceAtBetTime(int venue, int column) {
   AutoRunSession& session = autoRun();
-  AutoRaceTable& table = session.runner.venues[venue].table;
   const ScheduleEntry* entry = RunDateEntry();
-  // A race past its post time is not bought any more; one bought before goes on to its
-  // payout step all the same. The post time as the day file writes it ("9:50") is compared
-  // as "hh:nn" ("09:50").
-  const bool skip = session.setup.Option1 == 1 &&
-                    clock::now().addSecs(-120).toString(QStringLiteral("hh:mm")) >=
-                        ShiftedClockText(table.text(kPostTimeRow, column), 0) &&
-                    !RaceBoughtBefore(venue, column);
-  if (skip || !entry) {
-    table.setText(kRaceStateRow, column, kRaceDone);
-    if (skip) PassOverRace(venue, column, PassOverReason::PastPostTime);
-    EndOfDayCheck();
+  if (!entry) {
+    session.runner.venues[venue].table.setText(kRaceStateRow, column, kRaceDone);
+    return;
+  }
+  if (pastPostTime(venue, column)) {
+    giveUpRace(venue, column, PassOverReason::PastPostTime);
     return;
   }
   const int race = column - 2;
@@ -215,28 +231,36 @@ void BetTimeStep(int venue, int column) {
     child = autorun::runAnalysisChild(request);
     if (child == ChildOutcome::Ended) FindRaceCourseLines(path, venueCode, race, lines);
   }
-  if (!session.runner.loaded) {
-    // The run was ended while the child ran: nothing is left to book into.
-    EndOfDayCheck();
+  // The run was ended while the child ran: nothing is left to book into.
+  if (!session.runner.loaded) return;
+  // No child started (the program's end asked for before it): the race is left as it was,
+  // neither chosen nor passed over, for a later start.
+  if (child == ChildOutcome::NotBegun) return;
+  const bool linesGiven = child == ChildOutcome::Ended && lines.complete();
+  if (work::endAsked()) {
+    // The program's end asked for while the child ran: a race with course lines is left as
+    // it was, neither chosen nor bought, so that a later start may buy it while its time
+    // allows; so is one bought before, for a later start to book it. Any other is given up.
+    const bool leftForLater = linesGiven || (session.setup.Option1 == 1 && RaceBoughtBefore(venue, column));
+    if (!leftForLater) giveUpRace(venue, column, PassOverReason::NoCourseLines);
     return;
   }
-  const bool usable = child == ChildOutcome::Ended;
-  if (child == ChildOutcome::NotBegun) {
-    // No child started (the program's end asked for before it): the race is left as it was,
-    // neither chosen nor passed over, for a later start.
-  } else if (usable && lines.complete()) {
-    // The program's end asked for while the child ran: the race is left as it was, neither
-    // chosen nor bought, so that a later start may buy it while its time allows.
-    if (!work::endAsked()) ChooseRaceTickets(venue, column, lines.kt, lines.ko);
-  } else if (work::endAsked() && session.setup.Option1 == 1 && RaceBoughtBefore(venue, column)) {
-    // No course lines, a race bought before and the program's end asked for while the child
-    // ran: left as it was, for a later start to book it.
-  } else if (work::endAsked() || !KeepRaceFoundBought(venue, column, lines.kt, lines.ko)) {
-    // No course lines: a race bought before is kept as bought all the same (in purchase
-    // mode); any other is given up.
-    table.setText(kRaceStateRow, column, kRaceDone);
-    PassOverRace(venue, column, PassOverReason::NoCourseLines);
+  if (linesGiven) {
+    ChooseRaceTickets(venue, column, lines.kt, lines.ko);
+    return;
   }
+  // No course lines: a race bought before is kept as bought all the same (in purchase
+  // mode); any other is given up.
+  const bool keptAsBought = KeepRaceFoundBought(venue, column, lines.kt, lines.ko);
+  if (!keptAsBought) giveUpRace(venue, column, PassOverReason::NoCourseLines);
+}
+
+}  // namespace
+
+// Whichever way the race's step ends (passed over, chosen, bought, kept, given up or left
+// as it was), the windows show it before the end of the day is looked at.
+void BetTimeStep(int venue, int column) {
+  stepRaceAtBetTime(venue, column);
   refreshWindows();
   EndOfDayCheck();
 }

@@ -25,10 +25,24 @@ QString PurchaseLogText(PurchaseOutcome outcome, const QString& reported) {
   return reported;
 }
 
-QString TicketsBeyondRowsLogText(int count) {
-  return QStringLiteral("購入した買い目%1点は表示も精算もされません（買い目の欄に入らないため）。"
-                        "IPATの投票履歴をご確認ください。")
-      .arg(count);
+QString TicketsBeyondRowsLogText(const QStringList& tickets) {
+  QStringList named;
+  for (const QString& ticket : tickets)
+    named << ticket.section(QLatin1Char(':'), 0, 0) + QLatin1Char(' ') + ticket.section(QLatin1Char(':'), 2, 2) +
+                 QStringLiteral("円");
+  return QStringLiteral("購入した買い目%1点は表示されません（買い目の欄に入らないため）。"
+                        "購入金額と払戻金額には含まれます：")
+             .arg(tickets.size()) +
+         named.join(QStringLiteral("、"));
+}
+
+QString TicketBeyondRowsHitLogText(const QString& combination, qint64 amount, qint64 paid) {
+  return QStringLiteral("的中しました（買い目の欄に入らない買い目）：%1 %2円、払戻%3円").arg(combination).arg(amount).arg(paid);
+}
+
+QString UnreadableJournalLogText() {
+  return QStringLiteral("以前の購入は計上しません。purchase-journal.txtを読み込めないため、"
+                        "どの購入が自動購入のものか分かりません。IPATの投票履歴をご確認ください。");
 }
 
 QString DepositUnrecordedLogText() {

@@ -33,7 +33,6 @@ QString orderBetType(const QString& courseCode) {
 }
 
 constexpr unsigned kFailedGrey = colourValue(192, 192, 192);
-constexpr int kLastTicketRow = 25;
 constexpr qsizetype kTicketRows = kLastTicketRow - kFirstTicketRow + 1;
 
 const QString kPurchaseError = QStringLiteral("購入ERR");
@@ -52,23 +51,37 @@ QString boughtKey(int v, int c) {
          QString::number(c - 2);
 }
 
+// A journal that exists but cannot be read names no buyer: the runner books nothing of the
+// purchase log then, and says so once in its log.
+void noteUnreadableJournal() {
+  AutoRunnerState& r = autoRun().runner;
+  if (r.unreadableJournalLogged) return;
+  r.unreadableJournalLogged = true;
+  AddRunnerLogLineOf(kJournalLogSubject, UnreadableJournalLogText());
+}
+
 // The tickets of the race's purchases of the bet types that may count as the runner's own,
 // bet type by bet type in the order given, and whether one of them may have been made. The
 // journal names who bought: when it holds the race's purchases of a bet type, only the
 // runner's own that the service took or may have taken count; a bet type of which the
-// journal holds no purchase of the race (a day before it was kept) reads the PAT lines of
-// the purchase log. The journal and the purchase log are each read once.
+// journal holds no purchase of the race (a day before it was kept, or no journal yet) reads
+// the PAT lines of the purchase log, which every buyer writes. With a journal that cannot be
+// read, none count. The journal and the purchase log are each read once.
 struct RecordedTickets {
   QList<LoggedTicket> tickets;
   bool uncertain = false;
 };
 RecordedTickets recordedTickets(const TicketOrders& orders, const QString& race, const QStringList& betTypes) {
   RecordedTickets out;
-  const QList<JournalRecord> records = journal::raceRecords(orders.dateKey, orders.venueCode, race);
+  const std::optional<QList<JournalRecord>> records = journal::raceRecords(orders.dateKey, orders.venueCode, race);
+  if (!records) {
+    noteUnreadableJournal();
+    return out;
+  }
   std::optional<QStringList> log;
   for (const QString& betType : betTypes) {
     bool journaled = false;
-    for (const JournalRecord& record : records) {
+    for (const JournalRecord& record : *records) {
       QList<LoggedTicket> tickets;
       for (const JournalTicket& t : record.tickets)
         if (t.betType == betType) tickets << LoggedTicket{t.combination, t.amount};
@@ -156,12 +169,8 @@ std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& kt, 
   const QStringList known = knownTickets(kt, ko, courseCode);
   for (const LoggedTicket& t : recorded.tickets) {
     bought.stake += t.amount;
-    if (bought.ticketRows.size() == kTicketRows) {
-      ++bought.ticketsBeyondRows;
-      continue;
-    }
-    bought.ticketRows << t.combination + QLatin1Char(':') + knownOdds(known, t.combination) + QLatin1Char(':') +
-                             QString::number(t.amount);
+    bought.tickets << t.combination + QLatin1Char(':') + knownOdds(known, t.combination) + QLatin1Char(':') +
+                          QString::number(t.amount);
   }
   return bought;
 }
@@ -171,8 +180,7 @@ std::optional<BoughtRace> recordedPurchase(int v, int c, const QStringList& kt, 
 void rememberPurchase(int v, int c, const PurchaseReport& report) {
   const AutoRaceTable& table = autoRun().runner.venues[v].table;
   BoughtRace bought;
-  for (int row = kFirstTicketRow; row <= kLastTicketRow; ++row)
-    if (!table.text(row, c).isEmpty()) bought.ticketRows << table.text(row, c);
+  bought.tickets = table.tickets(c);
   bought.stake = WholeYen(table.text(kStakeRow, c));
   bought.uncertain = report.outcome == PurchaseOutcome::Uncertain;
   if (bought.uncertain) bought.doubt = report.text;
@@ -184,12 +192,14 @@ void rememberPurchase(int v, int c, const PurchaseReport& report) {
 void keepBoughtRace(int v, int c, const BoughtRace& bought) {
   AutoRaceTable& table = autoRun().runner.venues[v].table;
   for (int row = kFirstTicketRow; row <= kLastTicketRow; ++row)
-    table.setText(row, c, bought.ticketRows.value(row - kFirstTicketRow));
+    table.setText(row, c, bought.tickets.value(row - kFirstTicketRow));
+  // Tickets past the rows are settled with them; the log names them, as no cell shows them.
+  table.ticketsBeyondRows[c] = bought.tickets.mid(kTicketRows);
   table.setText(kStakeRow, c, QString::number(bought.stake));
   BookVenueStake(v, bought.stake);
   table.setText(kRaceStateRow, c, QStringLiteral("1"));
-  if (bought.ticketsBeyondRows > 0)
-    AddRunnerLogLine(v, c - 2, TicketsBeyondRowsLogText(bought.ticketsBeyondRows));
+  if (!table.ticketsBeyondRows[c].isEmpty())
+    AddRunnerLogLine(v, c - 2, TicketsBeyondRowsLogText(table.ticketsBeyondRows[c]));
   if (!bought.uncertain) return;
   // A purchase that may have been made (its process ended before its outcome came, or its
   // answer was lost): shown so, and named in the runner's log as its purchase reported it.
@@ -214,6 +224,7 @@ void unbookRace(int v, int c, qint64 stake, const QString& stakeText, const QStr
   AutoRaceTable& table = autoRun().runner.venues[v].table;
   BookVenueStake(v, -stake);
   for (int row = kFirstTicketRow; row <= kLastTicketRow; ++row) table.setText(row, c, QString());
+  table.ticketsBeyondRows[c].clear();
   table.setText(kStakeRow, c, stakeText);
   table.setText(kRaceStateRow, c, state);
 }

@@ -179,9 +179,9 @@ QString depositText(const DepositRecord& record) {
   return journal::dateText(record.dateKey) + QStringLiteral("の") + record.amount + QStringLiteral("円の入金");
 }
 
-// What a start says of the answer that the file beside the journal keeps: a refusal as the
-// service gave it, a request that never reached the service, else (an answer lost, or none
-// kept) that it may have been made.
+// What a start says of the answer that the file beside the journal keeps: a deposit taken
+// with its amount, a refusal as the service gave it, a request that never reached the
+// service, else (an answer lost, or none kept) that it may have been made.
 QString purchaseAnswerText(JournalOutcome answer) {
   switch (answer) {
     case JournalOutcome::Refused: return ConnectErrMessage(7) + QStringLiteral("購入はされていません。");
@@ -189,8 +189,9 @@ QString purchaseAnswerText(JournalOutcome answer) {
     default: return kMayHaveBoughtText;
   }
 }
-QString depositAnswerText(JournalOutcome answer) {
+QString depositAnswerText(const DepositRecord& record, JournalOutcome answer) {
   switch (answer) {
+    case JournalOutcome::Deposited: return QStringLiteral("IPATは") + record.amount + QStringLiteral("円の入金を受け付けました。");
     case JournalOutcome::Refused: return QStringLiteral("暗証番号に誤りがあるため、入金はされていません。");
     case JournalOutcome::NotSent: return QStringLiteral("入金の依頼はIPATに届かなかったため、入金はされていません。");
     default: return kMayHaveDepositedText;
@@ -209,7 +210,7 @@ QString UntoldPurchaseMessage(const JournalRecord& record) {
 }
 
 QString UnfinishedDepositMessage(const DepositRecord& record) {
-  return record.unwritten ? outcomeUnwritten(depositText(record), depositAnswerText(record.unwritten->outcome))
+  return record.unwritten ? outcomeUnwritten(depositText(record), depositAnswerText(record, record.unwritten->outcome))
                           : endedBeforeResult(depositText(record), kMayHaveDepositedText);
 }
 

@@ -638,9 +638,11 @@ bool IdleRecords::take(const QString& id) {
   return true;
 }
 
-QList<JournalRecord> raceRecords(const QString& dateKey, const QString& venue, const QString& race) {
+std::optional<QList<JournalRecord>> raceRecords(const QString& dateKey, const QString& venue, const QString& race) {
+  const std::optional<QList<JournalRecord>> records = read();
+  if (!records) return std::nullopt;
   QList<JournalRecord> out;
-  for (const JournalRecord& r : readAll())
+  for (const JournalRecord& r : *records)
     if (r.dateKey == dateKey && r.venue == venue && r.race == race) out << r;
   return out;
 }

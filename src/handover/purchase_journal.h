@@ -274,8 +274,9 @@ class IdleRecords {
   QStringList taken_;
 };
 
-// The records of a race of a date (venue as OrderVenueCode), any buyer.
-QList<JournalRecord> raceRecords(const QString& dateKey, const QString& venue, const QString& race);
+// The records of a race of a date (venue as OrderVenueCode), any buyer; none when the
+// journal does not exist, nullopt when it exists but cannot be read.
+std::optional<QList<JournalRecord>> raceRecords(const QString& dateKey, const QString& venue, const QString& race);
 
 // A date yyyymmdd for messages: "2024/05/26" (any other text as it is).
 QString dateText(const QString& dateKey);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 
 #include "autorun/auto_runner_controls.h"
 #include "autorun/auto_setup_procedures.h"
@@ -21,7 +22,10 @@ namespace bv::test {
 // Records what the procedures ask of the windows.
 class RecordingWindows : public AutoRunWindows {
  public:
-  void refresh() override { ++refreshes; }
+  void refresh() override {
+    ++refreshes;
+    if (onRefresh) onRefresh();
+  }
   void unload(const QString& name) override { unloaded << name; }
   void setMenuButtonVisible(bool visible) override { menuButtonVisible = visible; }
   void enableMainLists() override { ++mainListsEnabled; }
@@ -30,6 +34,7 @@ class RecordingWindows : public AutoRunWindows {
   void showRaceDetail(const QString& text) override { details << text; }
 
   int refreshes = 0;
+  std::function<void()> onRefresh;  // what a test looks at when the windows follow the states
   QStringList unloaded;
   bool menuButtonVisible = false;
   int mainListsEnabled = 0;

@@ -1,8 +1,10 @@
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
 #include "autorun/auto_runner_controls.h"
+#include "autorun/runner_log_texts.h"
 #include "engine_fixture.h"
 #include "handover/purchase_journal.h"
 #include "planners/gui/planner_window.h"
@@ -298,6 +300,65 @@ TEST_F(Engine, AnEndAskedDuringTheNextDaysDownloadBeginsNoNextDay) {
   EXPECT_TRUE(ProgramEndsInEventLoop());
 }
 
+// The next day's file there but damaged: はい to the next day, はい to the damaged-day
+// question, and the program's end asked for during that second download. Whatever the
+// download brings, nothing of the next day begins after it: no further question, no run
+// (no timer on, the start button enabled), the venues' boxes as the day left them; the
+// program ends.
+TEST_F(Engine, AnEndAskedDuringTheDamagedNextDaysDownloadBeginsNoNextDay) {
+  const struct {
+    const char* name;
+    QStringList brought;  // what the second download writes
+  } cases[] = {
+      {"the day still damaged", {RaLine(QStringLiteral("05"), QStringLiteral("1"), QStringLiteral("10:00:00"))}},
+      {"the day whole", VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NewStartAfterTheEnd newStart;
+    resetAutoRun();
+    multiDayTotals() = MultiDayTotals{};
+    messages.clear();
+    downloads.clear();
+    startPast();
+    writeDay(QStringLiteral("20240526"), {RaLine(QStringLiteral("05"), QStringLiteral("1"), QStringLiteral("10:00:00"))});
+    venue(0).TRuison = QStringLiteral("1200");
+    venue(0).Ruison = QStringLiteral("700");
+    runner().timerOn = {};  // the day's last race settled
+    onDownload = [this, &c](const QString&) {
+      const WorkScope download;  // the download lets events through
+      EndProgram();
+      writeDay(QStringLiteral("20240526"), c.brought);
+    };
+    messages.answer(MsgAnswer::Yes);  // the next day
+    messages.answer(MsgAnswer::Yes);  // the damaged day downloaded anew
+    messages.answer(MsgAnswer::Yes);  // had it been asked again
+    EndOfDayCheck();
+    EXPECT_EQ(downloads.size(), 1);
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("データが破損しています。\r\n読み込みなおしますか？\r\n"));
+    EXPECT_FALSE(runner().anyTimerOn());
+    EXPECT_TRUE(runner().Command1Enabled[0]);
+    EXPECT_FALSE(runner().Command1Enabled[1]);
+    EXPECT_EQ(venue(0).TRuison, QStringLiteral("1200"));
+    EXPECT_EQ(venue(0).Ruison, QStringLiteral("700"));
+    EXPECT_TRUE(ProgramEndsInEventLoop());
+    onDownload = nullptr;
+  }
+}
+
+// The next day's file missing and not held by the link either: it is downloaded once; the
+// day, chosen as the download left it (no race), runs nothing.
+TEST_F(Engine, ANextDayTheLinkDoesNotHoldIsDownloadedOnce) {
+  startPast();
+  QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
+  runner().timerOn = {};
+  messages.answer(MsgAnswer::Yes);  // the next day
+  EndOfDayCheck();
+  EXPECT_EQ(downloads, QStringList{paths::dayFilePath(QStringLiteral("20240526")) + QStringLiteral("|20240526")});
+  EXPECT_FALSE(runner().anyTimerOn());
+}
+
 // A child that did not begin (the program's end asked for before its start) leaves its race
 // as it was: not chosen, not passed over, nothing in the runner's log.
 TEST_F(Engine, AChildThatDidNotBeginLeavesTheRaceAsItWas) {
@@ -371,6 +432,34 @@ TEST_F(Engine, PurchaseModeSkipsARaceTwoMinutesPastItsPostTime) {
   ASSERT_EQ(children.size(), 1);
   EXPECT_EQ(children[0].race, 2);
   EXPECT_EQ(runner().log.size(), 1);
+}
+
+// Whichever way a step ends, the runner's window shows it in that step: a race passed over
+// for its post time shows its state and its log line at once, and so does the line of a
+// deposit whose outcome could not be recorded, before any race's step.
+TEST_F(Engine, EveryStepIsShownInTheStepItself) {
+  startToday();
+  setup().Option1 = 1;
+  at(10, 0);
+  table(0).setText(kPostTimeRow, 3, QStringLiteral("9:58"));
+  table(0).setText(kBetTimeRow, 3, QStringLiteral("09:40"));
+  QStringList shown;  // the race's state and the newest log line, at each refresh
+  windows.onRefresh = [&] {
+    shown << raceState(0, 1) + QLatin1Char('|') + (runner().log.isEmpty() ? QString() : runner().log.last());
+  };
+  ticks(1, 10);
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_EQ(shown.last(), kRaceDone + QStringLiteral("|10:00:00 ") + RunnerRaceName(0, 1) +
+                              QStringLiteral(": このレースは購入しません。出走時刻を過ぎています。"));
+
+  // The deposit of the race day, its outcome unrecorded, at an action that steps on no race.
+  setup().Check4 = true;
+  autorun::setDeposit([](const QString&) { AddRunnerLogLineOf(QStringLiteral("入金"), DepositUnrecordedLogText()); });
+  table(0).setText(kBetTimeRow, 4, QStringLiteral("23:00"));
+  shown.clear();
+  ticks(1, 10);
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(shown.last().endsWith(QStringLiteral("入金: ") + DepositUnrecordedLogText())) << shown.last().toStdString();
 }
 
 TEST_F(Engine, ThePerDateScanTakesRaceOneOfEveryVenueFirstAndPacesByTheVenueCounter) {

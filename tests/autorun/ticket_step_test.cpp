@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 
 #include "autorun/auto_runner_controls.h"
@@ -207,10 +208,11 @@ struct BoughtTicket {
 
 // Records the runner's purchase of race `race` of 2024-05-25 at 東京: in the purchase
 // journal as bought, or (`logged`) for a day before the journal as PAT lines of the purchase
-// log, one per ticket. Returns its stake.
-qint64 recordRunnerPurchase(int race, const QList<BoughtTicket>& bought, bool logged) {
+// log, one per ticket. A further purchase of the same race (another start's) takes another
+// `start`. Returns its stake.
+qint64 recordRunnerPurchase(int race, const QList<BoughtTicket>& bought, bool logged, int start = 1) {
   JournalRecord record;
-  record.id = QStringLiteral("bought-%1").arg(race);
+  record.id = QStringLiteral("bought-%1-%2").arg(race).arg(start);
   record.dateKey = QStringLiteral("20240525");
   record.venue = QStringLiteral("5");
   record.race = QString::number(race);
@@ -320,7 +322,7 @@ TEST_F(TicketStep, ARaceBoughtBeforeWithNoCourseNowIsSettledByEachBetTypesPayout
 
 // More tickets bought than the 18 rows hold (the purchase log of a day before the journal
 // may hold several purchases of the race): the rows hold 18, the stake counts them all,
-// and the runner's log says how many are neither shown nor settled.
+// and the runner's log names the tickets the rows do not show.
 TEST_F(TicketStep, TicketsBeyondTheRowsAreNamedInTheLog) {
   startPast();
   setup().Option1 = 1;
@@ -343,7 +345,80 @@ TEST_F(TicketStep, TicketsBeyondTheRowsAreNamedInTheLog) {
   EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("2000"));
   EXPECT_TRUE(orders.isEmpty());
   ASSERT_EQ(runner().log.size(), 1);
-  EXPECT_TRUE(runner().log[0].endsWith(TicketsBeyondRowsLogText(2))) << runner().log[0].toStdString();
+  EXPECT_TRUE(runner().log[0].endsWith(TicketsBeyondRowsLogText({"02-11::100", "02-12::100"})))
+      << runner().log[0].toStdString();
+  EXPECT_TRUE(runner().log[0].contains(QStringLiteral("02-11 100円、02-12 100円"))) << runner().log[0].toStdString();
+}
+
+// Twelve win tickets bought at one start and eight quinella tickets at another, the race
+// found bought at a third start with no course chosen: twenty tickets, eighteen shown. The
+// twentieth, the quinella 01-09, wins at 12.4 per yen: it is paid into the race, the
+// venue's payouts and loss, and counted as a hit, as a ticket in the rows would be.
+TEST_F(TicketStep, ATicketBeyondTheRowsThatWinsIsPaidAndCounted) {
+  startPast();
+  setup().Option1 = 1;
+  recordRunnerPurchase(1,
+                       {{"1", "01", 100}, {"1", "02", 100}, {"1", "03", 100}, {"1", "04", 100}, {"1", "05", 100},
+                        {"1", "06", 100}, {"1", "07", 100}, {"1", "08", 100}, {"1", "09", 100}, {"1", "10", 100},
+                        {"1", "11", 100}, {"1", "12", 100}},
+                       false, 1);
+  recordRunnerPurchase(1,
+                       {{"4", "01-02", 100}, {"4", "01-03", 100}, {"4", "01-04", 100}, {"4", "01-05", 100},
+                        {"4", "01-06", 100}, {"4", "01-07", 100}, {"4", "01-08", 100}, {"4", "01-09", 100}},
+                       false, 2);
+  table(0).setText(kCourseCodeRow, 3, QString());
+  ChooseRaceTickets(0, 3, QString(), QString());
+  EXPECT_EQ(table(0).text(25, 3), QStringLiteral("01-07::100"));
+  EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("2000"));
+  EXPECT_EQ(venue(0).Ruison, QStringLiteral("2000"));
+  linefile::appendLine(paths::dayFilePath(QStringLiteral("20240525")),
+                       PayoutLine(QStringLiteral("2024052505031101"),
+                                  {{0, {QStringLiteral("13"), 450}}, {8, {QStringLiteral("01-09"), 1240}}}));
+  EXPECT_EQ(SettleRace(0, 3, false), SettleOutcome::Settled);
+  EXPECT_EQ(table(0).text(kPayoutRow, 3), QStringLiteral("1240"));
+  EXPECT_EQ(venue(0).Harai, QStringLiteral("1240"));
+  EXPECT_EQ(venue(0).Ruison, QStringLiteral("760"));
+  EXPECT_EQ(runner().hitMiss.HitCount[0], 1);
+  EXPECT_EQ(runner().hitMiss.MissCount[0], 0);
+  ASSERT_EQ(runner().log.size(), 2);
+  EXPECT_TRUE(runner().log[1].endsWith(TicketBeyondRowsHitLogText(QStringLiteral("01-09"), 100, 1240)))
+      << runner().log[1].toStdString();
+}
+
+// The runner's purchases are those the journal names as its own. The purchase log's PAT
+// lines of race 1 (a planner's, say: every buyer writes them) stand for the runner's only
+// while no journal exists (a day before it was kept); a journal that exists but cannot be
+// read (a folder in its place) books none of them, and the runner's log says so once.
+TEST_F(TicketStep, WithAnUnreadableJournalThePurchaseLogBooksNothing) {
+  const struct {
+    const char* name;
+    bool unreadable;
+    qint64 booked;
+  } cases[] = {{"no journal yet", false, 5000}, {"a journal that cannot be read", true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetAutoRun();
+    orders.clear();
+    QFile::remove(paths::dayFilePath(ComputerDateKey()));
+    QDir(journal::path()).removeRecursively();
+    QFile::remove(journal::path());
+    startPast();
+    setup().Option1 = 1;
+    recordRunnerPurchase(1, {{"3", "1-2", 5000}}, true);
+    if (c.unreadable) {
+      ASSERT_TRUE(QDir().mkpath(journal::path()));
+    }
+    table(0).setText(kCourseCodeRow, 3, QStringLiteral("13"));
+    table(0).setText(kCourseCodeRow, 4, QStringLiteral("13"));
+    EXPECT_EQ(RaceBoughtBefore(0, 3), c.booked > 0);
+    EXPECT_EQ(KeepRaceFoundBought(0, 3, QString(), QString()), c.booked > 0);
+    EXPECT_EQ(KeepRaceFoundBought(0, 4, QString(), QString()), false);
+    EXPECT_EQ(WholeYen(venue(0).TRuison), c.booked);
+    EXPECT_EQ(WholeYen(runner().L_AT_Tousi), c.booked);
+    const QStringList said = runner().log.filter(UnreadableJournalLogText());
+    EXPECT_EQ(said.size(), c.unreadable ? 1 : 0) << runner().log.join('|').toStdString();
+    EXPECT_TRUE(orders.isEmpty());
+  }
 }
 
 }  // namespace

@@ -221,8 +221,9 @@ TEST_F(Deposit, AnAutomaticDepositWhoseAnswerIsLostIsSaidOnceAtTheNextStart) {
 // The service takes a deposit and the journal cannot take its outcome (its disk full after
 // the DEPOSIT line, or a folder in its place): the user is told at once, in the same report
 // (quietly, the runner's status), that the outcome could not be recorded; the next start
-// says that the outcome is not in the journal, not that the program ended before the
-// answer, and says it once. Nothing is sent again.
+// records it deposited and says that the outcome is not in the journal and that the service
+// took the amount, never that it may have (nor that the program ended before the answer),
+// and says it once. Nothing is sent again.
 TEST_F(Deposit, AnOutcomeTheJournalCannotTakeIsSaidAtOnceAndOnceAtTheNextStart) {
   const QString unwritten = QStringLiteral("結果を購入記録（purchase-journal.txt）に書き込めませんでした。");
   for (const auto kind : {test::JournalBreak::Kind::DiskFull, test::JournalBreak::Kind::FolderInPlace}) {
@@ -260,7 +261,8 @@ TEST_F(Deposit, AnOutcomeTheJournalCannotTakeIsSaidAtOnceAndOnceAtTheNextStart) 
       messages.clear();
       ReportUnfinishedPurchases();  // the next start
       EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("2026/05/10の5000円の入金は、") + unwritten +
-                                              QStringLiteral("\r\n") + kMayHaveDepositedText});
+                                              QStringLiteral("\r\nIPATは5000円の入金を受け付けました。")});
+      EXPECT_EQ(journal::readContents()->deposits.value(0).outcome, JournalOutcome::Deposited);
       messages.clear();
       ReportUnfinishedPurchases();  // a further start
       EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
