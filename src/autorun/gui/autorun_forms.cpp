@@ -14,6 +14,7 @@
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/picture_button.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/window_deletion.h"
 #include "run/progress_display.h"
 #include "run/run_tables.h"
 
@@ -50,11 +51,8 @@ class AutoRunWindowEffects : public AutoRunWindows {
   }
 
   void unload(const QString& name) override {
-    QWidget* w = forms::loaded(name);
-    if (!w) return;
-    w->hide();
     // The window may be closing itself: it is destroyed once its event has ended.
-    w->deleteLater();
+    DeleteWindowSilencedLater(forms::loaded(name));
   }
 
   void setMenuButtonVisible(bool visible) override {

@@ -18,9 +18,9 @@ bool isRegistered(const QString& name);
 QWidget* load(const QString& name);
 // The window when it is loaded, else nullptr (nothing is loaded).
 QWidget* loaded(const QString& name);
-// Destroys the window when it is loaded.
+// Destroys the window when it is loaded, silenced (kit/gui/window_deletion.h).
 void unload(const QString& name);
-// Destroys every loaded window and forgets every loader and the load hook (tests).
+// Destroys every loaded window, each silenced, and forgets every loader and the load hook (tests).
 void reset();
 // Called with each window right after its loader made it (one hook; nullptr: none).
 using LoadHook = std::function<void(const QString& name, QWidget* window)>;
