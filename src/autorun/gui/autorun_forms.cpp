@@ -14,7 +14,6 @@
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/picture_button.h"
 #include "kit/gui/twips.h"
-#include "kit/gui/window_deletion.h"
 #include "run/progress_display.h"
 #include "run/run_tables.h"
 
@@ -52,7 +51,7 @@ class AutoRunWindowEffects : public AutoRunWindows {
 
   void unload(const QString& name) override {
     // The window may be closing itself: it is destroyed once its event has ended.
-    DeleteWindowSilencedLater(forms::loaded(name));
+    forms::unloadLater(forms::loaded(name));
   }
 
   void setMenuButtonVisible(bool visible) override {

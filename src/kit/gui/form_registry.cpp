@@ -54,6 +54,12 @@ void unload(const QString& name) {
   if (it != entries().end()) DeleteWindowSilenced(it->window.data());
 }
 
+void unloadLater(QWidget* window) {
+  for (auto& e : entries())
+    if (e.window == window) e.window = nullptr;
+  DeleteWindowSilencedLater(window);
+}
+
 void reset() {
   for (auto& e : entries()) DeleteWindowSilenced(e.window.data());
   entries().clear();

@@ -7,7 +7,6 @@
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/text_selection.h"
 #include "kit/gui/twips.h"
-#include "kit/gui/window_deletion.h"
 #include "kit/gui/window_topmost.h"
 
 namespace bv {
@@ -108,7 +107,7 @@ void CY_Click(RP0900& window, int index) {
       printing::PrintWindowImage(sheet, QStringLiteral("RP4500"));
   }
   // Unloaded once the click is done.
-  DeleteWindowSilencedLater(&window);
+  forms::unloadLater(&window);
 }
 
 }  // namespace bv

@@ -8,7 +8,6 @@
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/twips.h"
-#include "kit/gui/window_deletion.h"
 #include "run/run_state.h"
 #include "views/gui/view_grid.h"
 
@@ -154,7 +153,7 @@ void Command6_Click(RP1020& dialog) {
       PrintScreenByName(PrintableWindowName(k));
   }
   // Unloaded once the click is done.
-  DeleteWindowSilencedLater(&dialog);
+  forms::unloadLater(&dialog);
 }
 
 QPixmap CaptureWindow(QWidget* window) {
