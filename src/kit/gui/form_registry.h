@@ -24,7 +24,8 @@ void unload(const QString& name);
 // silenced, once the event in hand is done (a window that may be going from a handler of
 // its own); nullptr: nothing.
 void unloadLater(QWidget* window);
-// Destroys every loaded window, each silenced, and forgets every loader and the load hook (tests).
+// Destroys every loaded window, each silenced, and forgets every loader and the load hook
+// (tests).
 void reset();
 // Called with each window right after its loader made it (one hook; nullptr: none).
 using LoadHook = std::function<void(const QString& name, QWidget* window)>;
