@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 #include <QTableWidget>
 
 #include "autorun/gui/autorun_forms.h"
@@ -83,6 +84,23 @@ TEST_F(RaceDetailWindow, ApplyIsRefusedOnceTicketsAreChosen) {
   table(0).setText(kCourseCodeRow, 5, QStringLiteral("02"));
   detail()->Command1(0)->click();
   EXPECT_EQ(table(0).text(kCourseCodeRow, 5), QStringLiteral("13"));
+}
+
+TEST_F(RaceDetailWindow, ARaceShownAgainBeforeTheClosedWindowHasGoneStaysShown) {
+  RunnerTableClick(1, 3, 7);
+  const QPointer<RP7300> closed = detail();
+  ASSERT_FALSE(closed.isNull());
+  closed->Command1(1)->click();  // closes without applying: the window goes once the click is done
+  RunnerTableClick(1, 3, 8);
+  const QPointer<RP7300> shown = detail();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_NE(shown, closed);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closed.isNull());
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(detail(), shown);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->windowTitle(), QStringLiteral("京都(2回7日) 6レースの明細"));
 }
 
 TEST(RaceDetail, PayoutIsTheSinglePrecisionProduct) {

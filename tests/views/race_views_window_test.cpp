@@ -1,16 +1,24 @@
 // The race views' windows on a fixture day, the race chosen through the main window's
 // lists: the race card with the payout panel, the odds display after a change of time, and
 // the trio/trifecta window's set-up, re-activation and reset, and its purchase (against the
-// stand-in betting service) with the window closed by the user while it waits.
+// stand-in betting service) with the window closed by the user while it waits; the windows
+// whose edited boxes run handlers on them (the trio window, the odds display, the automatic
+// purchase's set-up) deleted by the program with such a box holding the focus and an edit.
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include "../betting/standin_fixture.h"
 #include "../shell/shell_window_fixture.h"
 #include "analysis/snapshots/snapshot_services.h"
+#include "autorun/auto_settings.h"
+#include "autorun/autorun_session.h"
+#include "autorun/gui/setup_window.h"
 #include "intake/record_samples.h"
 #include "platform/link_store.h"
 #include "platform/link_store_layout.h"
@@ -28,6 +36,7 @@
 #include "handover/purchase_journal.h"
 #include "platform/work_scope.h"
 #include "run/run_state.h"
+#include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "support/program_end.h"
 #include "support/user_input.h"
@@ -586,3 +595,121 @@ TEST_F(ViewsWindowTest, TheTrioWindowClosedWhileItsPurchaseWaitsClosesAfterThePu
   EXPECT_TRUE(w.isNull());
   test::LeaveStandin();
 }
+
+namespace {
+
+// How the program deletes a window: unloaded by the form registry, the registry reset (the
+// restart), or closed by its close box when the close unloads it.
+enum class Deletion { Unload, Reset, CloseBox };
+
+// A window whose editable box's handlers read the window: the box on an item the user chose
+// (its text typed, then Enter), then the next item's text typed without Enter, the window
+// active with the focus in the box. The focus leaving such a box chooses the item it holds.
+struct UnsavedEdit {
+  const char* window;
+  int openedBy;  // the main window's picture that opens it
+  void (*showsTheBox)(QWidget* window);  // what the user does first (nullptr: nothing)
+  const char* box;
+  Deletion deletion;
+  // Checks that what the box's handler would have stored, once the window has gone, is not
+  // there (nullptr: the handler keeps nothing outside its window).
+  void (*keeps)(const QString& chosen);
+};
+
+// The day before, whose file is not there (its download brings nothing): its venues shown.
+void ChoosesTheSetupsDate(QWidget* window) {
+  autorun::setDayDownload([](const QString&, const QString&) {});
+  QListWidget* dates = qobject_cast<RP7100*>(window)->List1;
+  const QList<QListWidgetItem*> day = dates->findItems(QStringLiteral("2024年05月25日"), Qt::MatchExactly);
+  ASSERT_EQ(day.size(), 1);
+  dates->setCurrentItem(day[0]);
+}
+
+void KeepsTheSavedBaseCourse(const QString& chosen) {
+  AutoSetupState saved;
+  LoadAutoProgramSettings(saved);
+  EXPECT_EQ(saved.venues[0].Combo3, chosen);
+}
+
+std::string UnsavedEditName(const ::testing::TestParamInfo<UnsavedEdit>& info) {
+  const char* const deletions[] = {"Unloaded", "Reset", "ClosedByItsCloseBox"};
+  return std::string(info.param.window) + "_" + info.param.box + "_" +
+         deletions[static_cast<int>(info.param.deletion)];
+}
+
+class WindowDeletedWithAnUnsavedEdit : public ViewsWindowTest,
+                                       public ::testing::WithParamInterface<UnsavedEdit> {
+ protected:
+  void TearDown() override {
+    autorun::setDayDownload(nullptr);
+    resetAutoRun();
+    ViewsWindowTest::TearDown();
+  }
+  static void typeOver(QComboBox* box, const QString& text) {
+    box->lineEdit()->selectAll();
+    test::UserTypes(box, text);
+  }
+};
+
+}  // namespace
+
+TEST_P(WindowDeletedWithAnUnsavedEdit, RunsNoHandlerOfTheWindow) {
+  const UnsavedEdit& c = GetParam();
+  RP1010& main = chooseRace();
+  Image1_Click(main, c.openedBy);
+  const QPointer<QWidget> window = forms::loaded(QString::fromLatin1(c.window));
+  ASSERT_TRUE(window && window->isVisible());
+  test::WindowSystemActivates(window);
+  if (c.showsTheBox) c.showsTheBox(window);
+  auto* box = window->findChild<QComboBox*>(QString::fromLatin1(c.box));
+  ASSERT_TRUE(box && box->isVisible());
+  ASSERT_GE(box->count(), 2);
+  const int chosenItem = (box->currentIndex() + 1) % box->count();
+  const QString chosen = box->itemText(chosenItem);
+  const QString typed = box->itemText((chosenItem + 1) % box->count());
+  for (QWidget* w = box; w; w = w->parentWidget())  // scrolled into view, as the user scrolls
+    if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(box);
+  test::UserClicksOnWindow(box);
+  typeOver(box, chosen);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(box, &enter);
+  typeOver(box, typed);
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  ASSERT_EQ(box->currentIndex(), chosenItem);
+  ASSERT_EQ(box->currentText(), typed);
+  if (c.keeps) c.keeps(chosen);
+
+  // Whatever the box would say as its window goes (its edit finished, the item typed chosen)
+  // would reach the window's handlers.
+  int said = 0;
+  QObject listener;
+  const auto heard = [&said] { ++said; };
+  QObject::connect(box, &QComboBox::activated, &listener, heard);
+  QObject::connect(box, &QComboBox::currentIndexChanged, &listener, heard);
+  QObject::connect(box, &QComboBox::currentTextChanged, &listener, heard);
+  QObject::connect(box, &QComboBox::editTextChanged, &listener, heard);
+  QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, &listener, heard);
+  switch (c.deletion) {
+    case Deletion::Unload: forms::unload(QString::fromLatin1(c.window)); break;
+    case Deletion::Reset: test::ResetProgramState(); break;
+    case Deletion::CloseBox: test::UserClosesWindow(window); break;
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(said, 0);
+  if (c.keeps) c.keeps(chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowDeletedWithAnUnsavedEdit,
+    ::testing::Values(
+        // The trio window's axis box on one horse, another horse's name typed.
+        UnsavedEdit{"RP3300", 18, nullptr, "Combo2_0", Deletion::Unload, nullptr},
+        UnsavedEdit{"RP3300", 18, nullptr, "Combo2_0", Deletion::Reset, nullptr},
+        // The odds display's win odds time (it stays loaded: only the restart deletes it).
+        UnsavedEdit{"RP3100", 30, nullptr, "Combo1", Deletion::Reset, nullptr},
+        // The automatic purchase's set-up, its first venue's base course: its close box
+        // unloads it once the setup is forgotten, the saved settings kept as they were.
+        UnsavedEdit{"RP7100", 13, ChoosesTheSetupsDate, "Combo3_0", Deletion::CloseBox, KeepsTheSavedBaseCourse},
+        UnsavedEdit{"RP7100", 13, ChoosesTheSetupsDate, "Combo3_0", Deletion::Reset, KeepsTheSavedBaseCourse}),
+    UnsavedEditName);

@@ -50,11 +50,8 @@ class AutoRunWindowEffects : public AutoRunWindows {
   }
 
   void unload(const QString& name) override {
-    QWidget* w = forms::loaded(name);
-    if (!w) return;
-    w->hide();
     // The window may be closing itself: it is destroyed once its event has ended.
-    w->deleteLater();
+    forms::unloadLater(forms::loaded(name));
   }
 
   void setMenuButtonVisible(bool visible) override {

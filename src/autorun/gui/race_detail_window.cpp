@@ -4,6 +4,7 @@
 
 #include "autorun/course_codes.h"
 #include "autorun/gui/control_helpers.h"
+#include "kit/gui/form_registry.h"
 #include "kit/gui/twips.h"
 
 namespace bv {
@@ -60,8 +61,7 @@ RP7300::RP7300(QWidget* parent) : QWidget(parent) {
     placeTwips(b, 60 + i * (kButtonWidth + 120), 6240, kButtonWidth, 420);
     connect(b, &QPushButton::clicked, this, [this, i] {
       if (i == 0) ApplyRaceDetailCourse(Combo3(1)->currentText());
-      hide();
-      deleteLater();  // unloaded once this click has been handled
+      forms::unloadLater(this);  // unloaded once this click has been handled
     });
     Command1.add(i, b);
   }

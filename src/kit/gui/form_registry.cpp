@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include "kit/gui/window_deletion.h"
+
 namespace bv::forms {
 
 namespace {
@@ -49,13 +51,17 @@ QWidget* loaded(const QString& name) {
 
 void unload(const QString& name) {
   auto it = entries().find(name);
-  if (it != entries().end() && it->window) delete it->window.data();
+  if (it != entries().end()) DeleteWindowSilenced(it->window.data());
+}
+
+void unloadLater(QWidget* window) {
+  for (auto& e : entries())
+    if (e.window == window) e.window = nullptr;
+  DeleteWindowSilencedLater(window);
 }
 
 void reset() {
-  for (auto& e : entries()) {
-    if (e.window) delete e.window.data();
-  }
+  for (auto& e : entries()) DeleteWindowSilenced(e.window.data());
   entries().clear();
   loadHook() = nullptr;
 }

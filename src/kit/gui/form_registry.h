@@ -18,9 +18,14 @@ bool isRegistered(const QString& name);
 QWidget* load(const QString& name);
 // The window when it is loaded, else nullptr (nothing is loaded).
 QWidget* loaded(const QString& name);
-// Destroys the window when it is loaded.
+// Destroys the window when it is loaded, silenced (kit/gui/window_deletion.h).
 void unload(const QString& name);
-// Destroys every loaded window and forgets every loader and the load hook (tests).
+// Forgets the window at once, so that its next use makes a new one, and destroys it,
+// silenced, once the event in hand is done (a window that may be going from a handler of
+// its own); nullptr: nothing.
+void unloadLater(QWidget* window);
+// Destroys every loaded window, each silenced, and forgets every loader and the load hook
+// (tests).
 void reset();
 // Called with each window right after its loader made it (one hook; nullptr: none).
 using LoadHook = std::function<void(const QString& name, QWidget* window)>;

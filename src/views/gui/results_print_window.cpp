@@ -107,7 +107,7 @@ void CY_Click(RP0900& window, int index) {
       printing::PrintWindowImage(sheet, QStringLiteral("RP4500"));
   }
   // Unloaded once the click is done.
-  window.deleteLater();
+  forms::unloadLater(&window);
 }
 
 }  // namespace bv

@@ -153,7 +153,7 @@ void Command6_Click(RP1020& dialog) {
       PrintScreenByName(PrintableWindowName(k));
   }
   // Unloaded once the click is done.
-  dialog.deleteLater();
+  forms::unloadLater(&dialog);
 }
 
 QPixmap CaptureWindow(QWidget* window) {
