@@ -76,6 +76,15 @@ class EngineTest : public RunnerTest {
     StartAutoPurchase();
     RunnerCommand1Click(0);
   }
+  // Today in purchase mode at 10:00, race 1 of the first venue posted at 9:58 (as the day
+  // file writes it: the hour without a leading zero), its bet time 09:40.
+  void startWithRaceOnePastItsPostTime() {
+    startToday();
+    setup().Option1 = 1;
+    at(10, 0);
+    table(0).setText(kPostTimeRow, 3, QStringLiteral("9:58"));
+    table(0).setText(kBetTimeRow, 3, QStringLiteral("09:40"));
+  }
   QString raceState(int v, int race) { return table(v).text(kRaceStateRow, race + 2); }
 };
 

@@ -413,12 +413,7 @@ TEST_F(Engine, TheWalkPassesAWaitingColumnForALaterDueRace) {
 }
 
 TEST_F(Engine, PurchaseModeSkipsARaceTwoMinutesPastItsPostTime) {
-  startToday();
-  setup().Option1 = 1;
-  at(10, 0);
-  // Post times as the day file writes them: the hour without a leading zero.
-  table(0).setText(kPostTimeRow, 3, QStringLiteral("9:58"));
-  table(0).setText(kBetTimeRow, 3, QStringLiteral("09:40"));
+  startWithRaceOnePastItsPostTime();
   table(0).setText(kPostTimeRow, 4, QStringLiteral("9:59"));
   table(0).setText(kBetTimeRow, 4, QStringLiteral("09:41"));
   ticks(1, 10);
@@ -438,11 +433,7 @@ TEST_F(Engine, PurchaseModeSkipsARaceTwoMinutesPastItsPostTime) {
 // for its post time shows its state and its log line at once, and so does the line of a
 // deposit whose outcome could not be recorded, before any race's step.
 TEST_F(Engine, EveryStepIsShownInTheStepItself) {
-  startToday();
-  setup().Option1 = 1;
-  at(10, 0);
-  table(0).setText(kPostTimeRow, 3, QStringLiteral("9:58"));
-  table(0).setText(kBetTimeRow, 3, QStringLiteral("09:40"));
+  startWithRaceOnePastItsPostTime();
   QStringList shown;  // the race's state and the newest log line, at each refresh
   windows.onRefresh = [&] {
     shown << raceState(0, 1) + QLatin1Char('|') + (runner().log.isEmpty() ? QString() : runner().log.last());
