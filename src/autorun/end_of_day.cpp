@@ -116,6 +116,8 @@ void StartNextSimulatedDay() {
   r.L_AT_KRitu = QStringLiteral("00.0％");
   qint16 enter = 13;
   LossSplitKeyPress(enter);
+  // The new day's boxes are shown at once, not at its first step's end.
+  if (AutoRunWindows* w = autorun::windows()) w->refresh();
 }
 
 }  // namespace bv

@@ -120,6 +120,23 @@ TEST_F(EndOfDay, YesStartsTheNextDayWithEmptyBoxesAndTheLossSplit) {
   EXPECT_EQ(multiDayTotals().fields[kTotalDays], 1);
 }
 
+// The next day's emptied boxes are what the runner's window shows once the day has begun,
+// not the last day's until the new day's first step ends.
+TEST_F(EndOfDay, TheNextDaysEmptyBoxesAreShownAtOnce) {
+  writeDay(QStringLiteral("20240526"), VenueDay(QStringLiteral("05"), 1, 12, QTime(10, 0)));
+  startPast();
+  venue(0).TRuison = QStringLiteral("900");
+  runner().L_AT_Tousi = QStringLiteral("900");
+  runner().timerOn = {};
+  QStringList shown;  // the invested boxes at each refresh
+  windows.onRefresh = [&] { shown << venue(0).TRuison + QLatin1Char('|') + runner().L_AT_Tousi; };
+  messages.answer(MsgAnswer::Yes);
+  EndOfDayCheck();
+  ASSERT_TRUE(runner().timerOn[1]);
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_EQ(shown.last(), QStringLiteral("0|0"));
+}
+
 TEST_F(EndOfDay, NoStopsAndTheTotalsKeepGrowing) {
   startPast();
   runner().L_AT_Tousi = QStringLiteral("1000");
