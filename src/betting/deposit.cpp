@@ -30,6 +30,7 @@ const QString kRetryLater = QStringLiteral(
 const QString kMayHaveDeposited = QStringLiteral("IPATから入金の結果が届きませんでした。\r") + kMayHaveDepositedText;
 
 const QString kUnrecorded = QStringLiteral("購入記録を書き込めないため、入金を送信しませんでした。");
+const QString kUnreadJournal = QStringLiteral("購入記録を読み込めないため、入金を送信しませんでした。");
 
 // The deposits counted by the dialog when it opened (the fee question reads it).
 int dialogDepositCount = 0;
@@ -99,7 +100,7 @@ Outcome failed(const char* tag, const QString& message, const char* quietText,
 // record. `recordExecution` is called just before the execution is sent, which it is only
 // when the call says that it was recorded.
 Outcome depositSteps(BettingExchange& ex, const QString& amount, const std::function<void(const QString&)>& status,
-                     const std::function<bool()>& recordExecution) {
+                     const std::function<journal::SentWrite()>& recordExecution) {
   FormInputs in;
   in.account = ReadBettingAccount();
   in.depositAmount = amount;
@@ -130,7 +131,12 @@ Outcome depositSteps(BettingExchange& ex, const QString& amount, const std::func
     return failed("NG2", kRetryLater, "暗証番号誤作動　異常終了");
   // The execution moves the money: it is not sent without its record, which the next start
   // needs should the process end before its answer.
-  if (!recordExecution()) return failed("NG3", kUnrecorded, "購入記録エラー　異常終了");
+  switch (recordExecution()) {
+    case journal::SentWrite::Written: break;
+    case journal::SentWrite::Unreadable: return failed("NG3", kUnreadJournal, "購入記録エラー　異常終了");
+    case journal::SentWrite::Unwritable:
+    case journal::SentWrite::RaceHeld: return failed("NG3", kUnrecorded, "購入記録エラー　異常終了");
+  }
   // Only a page that says so is a wrong PIN; a sent request whose answer was lost may have
   // moved the money, so the user is told to look at the balance.
   switch (postDepositStep(ex, in, QStringLiteral("nyukin3"), QStringLiteral("/nyukin"))) {
@@ -154,7 +160,8 @@ Outcome depositSteps(BettingExchange& ex, const QString& amount, const std::func
 
 // One deposit of the amount (plain digits); a failure's message names the refusal of a
 // service refused before anything was sent to it.
-Outcome deposit(const QString& amount, PurchaseWindow* window, const std::function<bool()>& recordExecution) {
+Outcome deposit(const QString& amount, PurchaseWindow* window,
+                const std::function<journal::SentWrite()>& recordExecution) {
   const auto status = [window](const QString& text) {
     if (window) window->setStatus(text);
   };
@@ -184,9 +191,9 @@ void runDeposit(PurchaseWindow* window, const QString& amountText) {
   QString recordId;
   const auto recordExecution = [&] {
     const DepositRecord record = journal::depositOf(*amount);
-    if (!journal::recordDeposit(record, live)) return false;
-    recordId = record.id;
-    return true;
+    const journal::SentWrite written = journal::recordDeposit(record, live);
+    if (written == journal::SentWrite::Written) recordId = record.id;
+    return written;
   };
   // An amount that is not plain digits fails as the amount step, before any request.
   const Outcome outcome =

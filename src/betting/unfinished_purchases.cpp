@@ -219,6 +219,11 @@ QString UntoldDepositMessage(const DepositRecord& record) {
 }
 
 QString UnreadableJournalMessage() {
+  if (const std::optional<journal::DamagedLine> damaged = journal::damagedLine())
+    return QStringLiteral("購入記録（%1）の%2行目は記録として読み取れないため、購入記録を読み込めません。"
+                          "読み込めるようになるまで投票と入金は送信されません。")
+        .arg(damaged->file)
+        .arg(damaged->line);
   return QStringLiteral("購入記録（purchase-journal.txt）を読み込めません。読み込めるようになるまで投票は送信されません。");
 }
 

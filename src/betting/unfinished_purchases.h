@@ -64,7 +64,8 @@ UnrecordedClear MarkClearedPurchasesKept(const QString& dateKey, const PurchaseL
 QString UnrecordedClearMessage(const QString& dateKey, const UnrecordedClear& clear);
 
 // A journal that exists but cannot be read is said once instead (no purchase is sent
-// while it stays so).
+// while it stays so), naming its first damaged line (or that of the file beside it) when it
+// holds one.
 QString UnreadableJournalMessage();
 
 // The message for such a record: that its process ended before its answer came, or, for a

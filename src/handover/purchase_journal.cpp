@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QtEndian>
 
+#include "handover/journal_lines.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "platform/disk_sync.h"
@@ -22,48 +23,12 @@ namespace bv::journal {
 
 namespace {
 
-// A field as written: the journal's separators (comma, colon, blank, line ends) and the
-// escape character itself are percent-encoded, so that a field is read back exactly as it
-// was whatever it holds. Journals written before held none of them.
-struct Escape {
-  QChar plain;
-  const char* coded;
-};
-constexpr Escape kEscapes[] = {{u'%', "%25"}, {u',', "%2C"}, {u':', "%3A"},
-                               {u' ', "%20"}, {u'\r', "%0D"}, {u'\n', "%0A"}};
+using lines::FieldRule;
+using lines::LineRead;
+using lines::LineShape;
+using lines::plain;
 
-QString field(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (const QChar c : text) {
-    const auto e = std::find_if(std::begin(kEscapes), std::end(kEscapes), [c](const Escape& x) { return x.plain == c; });
-    if (e == std::end(kEscapes)) {
-      out += c;
-    } else {
-      out += QLatin1String(e->coded);
-    }
-  }
-  return out;
-}
-
-QString plain(const QString& text) {
-  if (!text.contains(QLatin1Char('%'))) return text;
-  QString out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QStringView rest = QStringView(text).mid(i, 3);
-    const auto e = std::find_if(std::begin(kEscapes), std::end(kEscapes), [rest](const Escape& x) {
-      return rest.compare(QLatin1String(x.coded), Qt::CaseInsensitive) == 0;
-    });
-    if (e == std::end(kEscapes)) {
-      out += text[i];
-    } else {
-      out += e->plain;
-      i += 2;
-    }
-  }
-  return out;
-}
+QString field(const QString& text) { return lines::escaped(text); }
 
 // The end of the id of a record whose planner lines all carry its id.
 const QString kLinesCarryIdMark = QStringLiteral("-L");
@@ -92,34 +57,6 @@ void readBuyer(const QString& text, JournalRecord& r) {
   }
 }
 
-struct OutcomeName {
-  JournalOutcome outcome;
-  const char* name;
-};
-constexpr OutcomeName kOutcomes[] = {{JournalOutcome::Bought, "BOUGHT"},
-                                     {JournalOutcome::MayHaveBought, "MAYBE"},
-                                     {JournalOutcome::NotSent, "NOTSENT"},
-                                     {JournalOutcome::FoundOpen, "UNKNOWN"},
-                                     {JournalOutcome::Refused, "REFUSED"},
-                                     {JournalOutcome::Deposited, "DEPOSITED"}};
-
-std::optional<JournalOutcome> outcomeNamed(const QString& name) {
-  for (const OutcomeName& o : kOutcomes)
-    if (name == QLatin1String(o.name)) return o.outcome;
-  return std::nullopt;
-}
-
-const char* nameOf(JournalOutcome outcome) {
-  for (const OutcomeName& o : kOutcomes)
-    if (o.outcome == outcome) return o.name;
-  return nullptr;  // Open is no outcome
-}
-
-// What closes the fragment of a write cut short: a carriage return before the line end.
-// A whole line never holds a carriage return (a field's is written %0D), so a line that
-// ends in one is a fragment closed by a later write.
-constexpr char kFragmentEnd[] = "\r\n";
-
 // Appends the line to the file (the journal, or the file beside it) in one write and
 // flushes the file (and, for a new file, its folder) to the disk. The line starts on a line of its own: when an earlier write stopped short (a
 // full disk, a power cut) and left bytes without a line end, the fragment is closed first
@@ -136,7 +73,7 @@ bool appendSyncedTo(const QString& file, const QString& line) {
     ::close(fd);
     return false;
   }
-  if (last != '\n') bytes.prepend(kFragmentEnd);
+  if (last != '\n') bytes.prepend(lines::kFragmentEnd);
   qsizetype done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
@@ -158,64 +95,125 @@ bool appendSynced(const QString& line) { return appendSyncedTo(path(), line); }
 QString unwrittenPath() {
   return QDir(paths::appFolder()).filePath(QStringLiteral("purchase-journal-unwritten.txt"));
 }
-const QLatin1String kUnwritten("UNWRITTEN");
 
-// The whole lines of a file's bytes: a line counts only when it was written whole, its line
-// end included, so the bytes after the last line end and a fragment that a later write closed
-// (kFragmentEnd) are none.
-QList<QByteArray> wholeLines(const QByteArray& bytes) {
-  QList<QByteArray> lines = bytes.split('\n');
-  lines.removeLast();
-  lines.removeIf([](const QByteArray& line) { return line.endsWith('\r'); });
-  return lines;
+// The lines of the journal: a purchase's SENT (also as written before the vote string was
+// kept), its outcome, its marks and a deposit's DEPOSIT, each ending in a comma.
+constexpr FieldRule kSentFields[] = {FieldRule::Id,      FieldRule::Digits, FieldRule::Venue,
+                                     FieldRule::Digits,  FieldRule::Buyer,  FieldRule::Text,
+                                     FieldRule::Number,  FieldRule::Tickets, FieldRule::Text};
+constexpr FieldRule kOutcomeFields[] = {FieldRule::Text, FieldRule::Outcome, FieldRule::Number};
+constexpr FieldRule kMarkFields[] = {FieldRule::Text};
+constexpr FieldRule kDepositFields[] = {FieldRule::Id, FieldRule::Digits, FieldRule::Digits};
+constexpr size_t kSentFieldsBeforeVoteString = std::size(kSentFields) - 1;
+
+// Whether a vote string is the beginning of the one of the tickets: a 31-character segment per
+// ticket, each numbered and ended as BuildVoteString writes it.
+bool voteStringBegun(const QString& vote, qsizetype tickets) {
+  if (vote.size() > 31 * tickets) return false;
+  for (qsizetype i = 0; i < vote.size(); ++i) {
+    if ((i % 31 == 2 && vote[i] != QLatin1Char('=')) || (i % 31 == 30 && vote[i] != QLatin1Char('&'))) return false;
+  }
+  return true;
+}
+
+qsizetype ticketCount(const QString& tickets) { return tickets.split(QLatin1Char(' '), Qt::SkipEmptyParts).size(); }
+
+// A SENT line found after a fragment on its line: its vote string must also be the one of its
+// tickets, so that no part of the fragment is read as a part of the record.
+bool sentWholeAfterFragment(const QStringList& f) {
+  const QString vote = plain(f[9]);
+  const qsizetype tickets = ticketCount(f[8]);
+  return vote.size() == 31 * tickets && voteStringBegun(vote, tickets);
+}
+
+// A SENT line cut short in its vote string.
+bool sentVoteStringBegun(const QStringList& f) { return voteStringBegun(plain(f[9]), ticketCount(f[8])); }
+
+const LineShape kJournalShapes[] = {
+    {u"SENT", kSentFields, sentWholeAfterFragment, sentVoteStringBegun},
+    {u"SENT", std::span(kSentFields).first(kSentFieldsBeforeVoteString)},
+    {u"DONE", kOutcomeFields},
+    {u"KEPT", kMarkFields},
+    {u"TELL", kMarkFields},
+    {u"TOLD", kMarkFields},
+    {u"DEPOSIT", kDepositFields},
+};
+const LineShape& kSent = kJournalShapes[0];
+const LineShape& kSentBeforeVoteString = kJournalShapes[1];
+const LineShape& kDone = kJournalShapes[2];
+const LineShape& kKept = kJournalShapes[3];
+const LineShape& kTell = kJournalShapes[4];
+const LineShape& kTold = kJournalShapes[5];
+const LineShape& kDepositLine = kJournalShapes[6];
+
+// The lines of the file beside the journal: a record's answer, or (as the version before wrote
+// it) its id alone. Its outcome is any name: one that is no answer of its record names it
+// without an answer.
+constexpr FieldRule kUnwrittenFields[] = {FieldRule::Id, FieldRule::Text, FieldRule::Number};
+const LineShape kUnwrittenShapes[] = {
+    {u"UNWRITTEN", kUnwrittenFields},
+    {u"UNWRITTEN", std::span(kUnwrittenFields).first(1)},
+};
+const LineShape& kUnwrittenAnswer = kUnwrittenShapes[0];
+
+// A line of the shape holding the fields (each as written), ending in a comma.
+QString lineOf(const LineShape& shape, const QStringList& fields) {
+  return shape.head.toString() + QLatin1Char(',') + fields.join(QLatin1Char(',')) + QLatin1Char(',');
+}
+
+// The records of a file's bytes read with its shapes, in their order, or the number of its
+// first damaged line (a line that is neither a record nor what a write cut short leaves).
+struct FileLines {
+  QList<LineRead> records;
+  int damagedLine = 0;
+};
+FileLines fileLines(const QByteArray& bytes, std::span<const LineShape> shapes) {
+  FileLines read;
+  const QList<QByteArray> raw = bytes.split('\n');
+  for (qsizetype i = 0; i < raw.size(); ++i) {
+    const bool last = i + 1 == raw.size();  // the bytes after the last line end
+    LineRead line = lines::readLine(QString::fromUtf8(raw[i]), shapes, last);
+    if (line.kind == LineRead::Kind::Damaged) {
+      read.damagedLine = int(i + 1);
+      read.records.clear();
+      return read;
+    }
+    if (line.kind == LineRead::Kind::Record) read.records << std::move(line);
+  }
+  return read;
 }
 
 // The answers that the file beside the journal keeps, by id (none when it is missing or
 // cannot be read: the records read as they would without it). A line of an earlier version
 // (UNWRITTEN,<id>,) or one whose outcome is no known one names its record without an
 // answer; of two lines of one record the later answer counts.
-QHash<QString, UnwrittenAnswer> unwrittenAnswers() {
-  QFile file(unwrittenPath());
+struct UnwrittenRead {
   QHash<QString, UnwrittenAnswer> answers;
-  if (!file.open(QIODevice::ReadOnly)) return answers;
-  for (const QByteArray& line : wholeLines(file.readAll())) {
-    const QStringList f = QString::fromUtf8(line).split(QLatin1Char(','));
-    if ((f.size() != 3 && f.size() != 5) || f[0] != kUnwritten || f[1].isEmpty() || !f.last().isEmpty()) continue;
+  int damagedLine = 0;
+};
+UnwrittenRead unwrittenAnswers() {
+  QFile file(unwrittenPath());
+  UnwrittenRead read;
+  if (!file.open(QIODevice::ReadOnly)) return read;
+  const FileLines found = fileLines(file.readAll(), kUnwrittenShapes);
+  read.damagedLine = found.damagedLine;
+  for (const LineRead& line : found.records) {
+    const QStringList& f = line.fields;
     UnwrittenAnswer answer;
-    if (f.size() == 5) {
-      answer.outcome = outcomeNamed(f[2]).value_or(JournalOutcome::Open);
+    if (line.shape == &kUnwrittenAnswer) {
+      answer.outcome = lines::outcomeNamed(f[2]).value_or(JournalOutcome::Open);
       answer.receipt = f[3].toInt();
     }
-    UnwrittenAnswer& kept = answers[plain(f[1])];
+    UnwrittenAnswer& kept = read.answers[plain(f[1])];
     if (answer.outcome != JournalOutcome::Open || kept.outcome == JournalOutcome::Open) kept = answer;
   }
-  return answers;
+  return read;
 }
 
-std::optional<JournalTicket> readTicket(const QString& text) {
-  const QStringList parts = text.split(QLatin1Char(':'));
-  if (parts.size() != 3) return std::nullopt;
-  bool ok = false;
-  const long long amount = parts[2].toLongLong(&ok);
-  if (!ok) return std::nullopt;
-  return JournalTicket{plain(parts[0]), plain(parts[1]), amount};
-}
-
-// Whether a vote string is the one of the tickets: a 31-character segment per ticket,
-// each numbered and ended as BuildVoteString writes it.
-bool voteStringFits(const QString& vote, qsizetype tickets) {
-  if (vote.size() != 31 * tickets) return false;
-  for (qsizetype i = 0; i < vote.size(); i += 31)
-    if (vote[i + 2] != QLatin1Char('=') || vote[i + 30] != QLatin1Char('&')) return false;
-  return true;
-}
-
-// A SENT line's record. Taken up after a fragment (`afterFragment`), its vote string must
-// also be the one of its tickets, so that no fragment is read as a part of the record.
-std::optional<JournalRecord> readSent(const QStringList& f, bool afterFragment) {
+// A SENT line's record.
+JournalRecord readSent(const QStringList& f) {
   // SENT, id, date, venue, race, buyer, label, stake, tickets, the vote string (not in a
   // record written before it was kept), and the empty rest after the last comma.
-  if ((f.size() != 10 && f.size() != 11) || !f.last().isEmpty()) return std::nullopt;
   JournalRecord r;
   r.id = plain(f[1]);
   r.dateKey = plain(f[2]);
@@ -223,18 +221,12 @@ std::optional<JournalRecord> readSent(const QStringList& f, bool afterFragment) 
   r.race = plain(f[4]);
   readBuyer(f[5], r);
   r.label = plain(f[6]);
-  bool ok = false;
-  r.stake = f[7].toLongLong(&ok);
-  if (!ok || r.id.isEmpty()) return std::nullopt;
+  r.stake = f[7].toLongLong();
   for (const QString& t : f[8].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    const std::optional<JournalTicket> ticket = readTicket(t);
-    if (!ticket) return std::nullopt;
-    r.tickets << *ticket;
+    const QStringList parts = t.split(QLatin1Char(':'));
+    r.tickets << JournalTicket{plain(parts[0]), plain(parts[1]), parts[2].toLongLong()};
   }
-  if (f.size() == 11) {
-    r.voteString = plain(f[9]);
-    if (afterFragment && !voteStringFits(r.voteString, r.tickets.size())) return std::nullopt;
-  }
+  if (f.size() == 11) r.voteString = plain(f[9]);
   return r;
 }
 
@@ -284,28 +276,29 @@ bool writeSent(const JournalRecord& r) {
   QStringList tickets;
   for (const JournalTicket& t : r.tickets)
     tickets << field(t.betType) + QLatin1Char(':') + field(t.combination) + QLatin1Char(':') + QString::number(t.amount);
-  const QStringList fields = {QStringLiteral("SENT"), field(r.id),   field(r.dateKey),
-                              field(r.venue),         field(r.race), buyerText(r.buyer, r.buyerName),
-                              field(r.label),         QString::number(r.stake),
-                              tickets.join(QLatin1Char(' ')), field(r.voteString)};
-  return appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(','));
+  return appendSynced(lineOf(kSent, {field(r.id), field(r.dateKey), field(r.venue), field(r.race),
+                                     buyerText(r.buyer, r.buyerName), field(r.label), QString::number(r.stake),
+                                     tickets.join(QLatin1Char(' ')), field(r.voteString)}));
 }
+
+namespace {
 
 // "<head>,<id>,<outcome>,<receipt>,": an outcome's line, in the journal (DONE) or in the file
 // beside it (UNWRITTEN).
-QString outcomeLine(QLatin1String head, const QString& id, JournalOutcome outcome, int receipt) {
-  const QStringList fields = {head, field(id), QLatin1String(nameOf(outcome)), QString::number(receipt)};
-  return fields.join(QLatin1Char(',')) + QLatin1Char(',');
+QString outcomeLine(const LineShape& shape, const QString& id, JournalOutcome outcome, int receipt) {
+  return lineOf(shape, {field(id), QLatin1String(lines::outcomeName(outcome)), QString::number(receipt)});
 }
 
+}  // namespace
+
 bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt) {
-  if (!nameOf(outcome)) return false;  // Open is no outcome
-  return appendSynced(outcomeLine(QLatin1String("DONE"), id, outcome, receipt));
+  if (!lines::outcomeName(outcome)) return false;  // Open is no outcome
+  return appendSynced(outcomeLine(kDone, id, outcome, receipt));
 }
 
 bool writeAnsweredOutcome(const QString& id, JournalOutcome outcome, int receipt) {
   if (writeOutcome(id, outcome, receipt) || writeOutcome(id, outcome, receipt)) return true;
-  if (nameOf(outcome)) appendSyncedTo(unwrittenPath(), outcomeLine(kUnwritten, id, outcome, receipt));
+  if (lines::outcomeName(outcome)) appendSyncedTo(unwrittenPath(), outcomeLine(kUnwrittenAnswer, id, outcome, receipt));
   return false;
 }
 
@@ -315,20 +308,7 @@ QString outcomeUnwrittenText() {
 
 namespace {
 
-const QLatin1String kDeposit("DEPOSIT");
-
-// The lines that name a record and hold nothing else: KEPT, TELL and TOLD.
-struct MarkName {
-  const char* name;
-  QStringView head;
-};
-constexpr MarkName kKept{"KEPT", u"KEPT,"};
-constexpr MarkName kTell{"TELL", u"TELL,"};
-constexpr MarkName kTold{"TOLD", u"TOLD,"};
-
-bool writeMark(const MarkName& mark, const QString& id) {
-  return appendSynced(QLatin1String(mark.name) + QLatin1Char(',') + field(id) + QLatin1Char(','));
-}
+bool writeMark(const LineShape& mark, const QString& id) { return appendSynced(lineOf(mark, {field(id)})); }
 
 }  // namespace
 
@@ -340,131 +320,82 @@ bool writeTold(const QString& id) { return writeMark(kTold, id); }
 
 namespace {
 
-// One line of the journal as read.
-struct JournalLine {
-  enum class Kind { Sent, Deposit, Done, Kept, Tell, Told } kind = Kind::Sent;
-  JournalRecord sent;     // Sent
-  DepositRecord deposit;  // Deposit
-  QString id;             // the others
-  std::optional<JournalOutcome> outcome;  // Done: nullopt for a name of no known outcome
-  int receipt = 0;
+// What readJournal found.
+struct JournalReading {
+  enum class State { Read, Unreadable, Damaged } state = State::Read;
+  Contents contents;
+  DamagedLine damaged;  // Damaged
 };
 
-// The line of a text that is exactly one record (found after a fragment, or a whole line).
-std::optional<JournalLine> recordOfText(QStringView text, bool afterFragment) {
-  const QStringList f = text.toString().split(QLatin1Char(','));
-  JournalLine line;
-  if (f.first() == QLatin1String("SENT")) {
-    const std::optional<JournalRecord> r = readSent(f, afterFragment);
-    if (!r) return std::nullopt;
-    line.sent = *r;
-    return line;
-  }
-  if (f.first() == kDeposit && f.size() == 5 && f.last().isEmpty() && !f[1].isEmpty()) {
-    line.kind = JournalLine::Kind::Deposit;
-    line.deposit.id = plain(f[1]);
-    line.deposit.dateKey = plain(f[2]);
-    line.deposit.amount = plain(f[3]);
-    return line;
-  }
-  if (f.first() == QLatin1String("DONE") && f.size() == 5 && f.last().isEmpty()) {
-    line.kind = JournalLine::Kind::Done;
-    line.id = plain(f[1]);
-    line.outcome = outcomeNamed(f[2]);
-    line.receipt = f[3].toInt();
-    return line;
-  }
-  const struct {
-    const MarkName& mark;
-    JournalLine::Kind kind;
-  } marks[] = {{kKept, JournalLine::Kind::Kept}, {kTell, JournalLine::Kind::Tell}, {kTold, JournalLine::Kind::Told}};
-  for (const auto& m : marks) {
-    if (f.first() != QLatin1String(m.mark.name) || f.size() != 3 || !f.last().isEmpty()) continue;
-    line.kind = m.kind;
-    line.id = plain(f[1]);
-    return line;
-  }
-  return std::nullopt;
+JournalReading damagedAt(const QString& file, int line) {
+  JournalReading reading;
+  reading.state = JournalReading::State::Damaged;
+  reading.damaged = DamagedLine{QFileInfo(file).fileName(), line};
+  return reading;
 }
 
-// The record of a line. A line that is no record may be a fragment left by a write cut
-// short, with the record written after it on the same line (a journal written before each
-// write started on a line of its own): the record is then taken up at its start, which is
-// the head whose comma is the record's first (the tenth from the line's end for SENT, the
-// ninth for a SENT written before the vote string was kept, the fourth for DONE, the
-// second for KEPT, TELL and TOLD).
-std::optional<JournalLine> lineRecord(const QString& line) {
-  if (std::optional<JournalLine> r = recordOfText(line, false)) return r;
-  const struct {
-    QStringView head;
-    int commas;
-  } kinds[] = {{u"SENT,", 10}, {u"SENT,", 9}, {u"DONE,", 4}, {kKept.head, 2}, {kTell.head, 2}, {kTold.head, 2}};
-  for (const auto& kind : kinds) {
-    qsizetype comma = line.size();
-    for (int n = 0; n < kind.commas && comma > 0; ++n) comma = line.lastIndexOf(QLatin1Char(','), comma - 1);
-    const qsizetype at = comma - (kind.head.size() - 1);
-    if (comma <= 0 || at <= 0 || !QStringView(line).mid(at).startsWith(kind.head)) continue;
-    if (std::optional<JournalLine> r = recordOfText(QStringView(line).mid(at), true)) return r;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<Contents> readContents() {
-  Contents contents;
-  QList<JournalRecord>& records = contents.purchases;
-  QList<DepositRecord>& deposits = contents.deposits;
+// The journal's records with their outcomes, and the answers the file beside it keeps.
+JournalReading readJournal() {
+  JournalReading reading;
+  QList<JournalRecord>& records = reading.contents.purchases;
+  QList<DepositRecord>& deposits = reading.contents.deposits;
   const QString name = path();
-  if (!QFileInfo(name).exists()) return contents;  // no purchase recorded yet
+  if (!QFileInfo(name).exists()) return reading;  // no purchase recorded yet
   QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    reading.state = JournalReading::State::Unreadable;
+    return reading;
+  }
+  const FileLines found = fileLines(bytes, kJournalShapes);
+  if (found.damagedLine > 0) return damagedAt(name, found.damagedLine);
   // Where the record of an id is: a purchase's or a deposit's, and its index.
   struct Place {
     bool deposit = false;
     qsizetype index = 0;
   };
   QHash<QString, Place> byId;
-  for (const QByteArray& lineBytes : wholeLines(bytes)) {
-    const std::optional<JournalLine> line = lineRecord(QString::fromUtf8(lineBytes));
-    if (!line) continue;
-    if (line->kind == JournalLine::Kind::Sent) {
-      if (!byId.contains(line->sent.id)) {
-        byId.insert(line->sent.id, Place{false, records.size()});
-        records << line->sent;
+  for (const LineRead& line : found.records) {
+    const QStringList& f = line.fields;
+    if (line.shape == &kSent || line.shape == &kSentBeforeVoteString) {
+      JournalRecord sent = readSent(f);
+      if (!byId.contains(sent.id)) {
+        byId.insert(sent.id, Place{false, records.size()});
+        records << std::move(sent);
       }
       continue;
     }
-    if (line->kind == JournalLine::Kind::Deposit) {
-      if (!byId.contains(line->deposit.id)) {
-        byId.insert(line->deposit.id, Place{true, deposits.size()});
-        deposits << line->deposit;
+    if (line.shape == &kDepositLine) {
+      const QString id = plain(f[1]);
+      if (!byId.contains(id)) {
+        byId.insert(id, Place{true, deposits.size()});
+        DepositRecord deposit;
+        deposit.id = id;
+        deposit.dateKey = plain(f[2]);
+        deposit.amount = plain(f[3]);
+        deposits << deposit;
       }
       continue;
     }
-    if (!byId.contains(line->id)) continue;  // the line of no known record
-    const Place place = byId.value(line->id);
-    JournalRecord* purchase = place.deposit ? nullptr : &records[place.index];
-    JournalOutcome& outcome = purchase ? purchase->outcome : deposits[place.index].outcome;
-    bool& untold = purchase ? purchase->untold : deposits[place.index].untold;
-    if (line->kind == JournalLine::Kind::Kept) {
+    const auto at = byId.constFind(plain(f[1]));
+    if (at == byId.cend()) continue;  // the line of no known record
+    JournalRecord* purchase = at->deposit ? nullptr : &records[at->index];
+    if (line.shape == &kKept) {
       if (purchase) purchase->linesKept = true;
-    } else if (line->kind == JournalLine::Kind::Tell || line->kind == JournalLine::Kind::Told) {
-      untold = line->kind == JournalLine::Kind::Tell;
-    } else if (line->outcome) {
-      outcome = *line->outcome;
-      if (purchase) purchase->receipt = line->receipt;
+    } else if (line.shape == &kTell || line.shape == &kTold) {
+      (purchase ? purchase->untold : deposits[at->index].untold) = line.shape == &kTell;
+    } else {  // kDone
+      (purchase ? purchase->outcome : deposits[at->index].outcome) = *lines::outcomeNamed(f[2]);
+      if (purchase) purchase->receipt = f[3].toInt();
     }
   }
   // Only a record without an outcome can have one that the journal could not take: its
   // answer is taken from the file beside the journal when it is one of its kind of record.
+  const UnwrittenRead unwritten = unwrittenAnswers();
+  if (unwritten.damagedLine > 0) return damagedAt(unwrittenPath(), unwritten.damagedLine);
   const auto open = [](const auto& r) { return r.outcome == JournalOutcome::Open; };
-  if (std::none_of(records.begin(), records.end(), open) && std::none_of(deposits.begin(), deposits.end(), open))
-    return contents;
-  const QHash<QString, UnwrittenAnswer> answers = unwrittenAnswers();
-  for (auto a = answers.cbegin(); a != answers.cend(); ++a) {
+  for (auto a = unwritten.answers.cbegin(); a != unwritten.answers.cend(); ++a) {
     if (!byId.contains(a.key())) continue;
     const Place place = byId.value(a.key());
     UnwrittenAnswer answer = a.value();
@@ -477,7 +408,21 @@ std::optional<Contents> readContents() {
       records[place.index].unwritten = answer;
     }
   }
-  return contents;
+  return reading;
+}
+
+}  // namespace
+
+std::optional<Contents> readContents() {
+  JournalReading reading = readJournal();
+  if (reading.state != JournalReading::State::Read) return std::nullopt;
+  return std::move(reading.contents);
+}
+
+std::optional<DamagedLine> damagedLine() {
+  JournalReading reading = readJournal();
+  if (reading.state != JournalReading::State::Damaged) return std::nullopt;
+  return reading.damaged;
 }
 
 std::optional<QList<JournalRecord>> read() {
@@ -617,11 +562,16 @@ SentWrite recordSent(const JournalRecord& record, LivePurchase& live) {
   return firstLineOnDisk(writeSent(record), record.id, live) ? SentWrite::Written : SentWrite::Unwritable;
 }
 
-bool recordDeposit(const DepositRecord& record, LivePurchase& live) {
+SentWrite recordDeposit(const DepositRecord& record, LivePurchase& live) {
+  live.release();
+  // A journal holding a damaged line is mended before anything is sent: a deposit recorded in
+  // it could not be read back by the next start.
+  if (readJournal().state == JournalReading::State::Damaged) return SentWrite::Unreadable;
   // Held as under way before its record can be read by another process.
-  if (!live.hold(record.id)) return false;
-  const QStringList fields = {kDeposit, field(record.id), field(record.dateKey), field(record.amount)};
-  return firstLineOnDisk(appendSynced(fields.join(QLatin1Char(',')) + QLatin1Char(',')), record.id, live);
+  if (!live.hold(record.id)) return SentWrite::Unwritable;
+  const bool written =
+      appendSynced(lineOf(kDepositLine, {field(record.id), field(record.dateKey), field(record.amount)}));
+  return firstLineOnDisk(written, record.id, live) ? SentWrite::Written : SentWrite::Unwritable;
 }
 
 IdleRecords::IdleRecords() : fd_(openLockFile()) {}

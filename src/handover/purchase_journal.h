@@ -58,11 +58,14 @@
 //
 // A record counts only when its whole line was written, its line end included. A write
 // cut short (a full disk, a power cut) leaves bytes without a line end: the next write
-// closes them with a carriage return and a line end first, and the reader passes over a
-// line so closed, and over the bytes after the last line end, wherever the write was cut.
-// A record that an earlier writer appended onto a fragment on the same line is taken up
-// at its start. A journal that exists but cannot be read stops every purchase, as one
-// that cannot be written does.
+// closes them with a mark of its own first, and the reader passes over a line so closed,
+// and over the bytes after the last line end, wherever the write was cut. A line ending in
+// CR LF reads as with a bare line end. A record that an earlier writer appended onto a
+// fragment on the same line is taken up at its start. A line that is neither a record nor
+// a fragment cannot be told from a damaged record: the journal (or the file beside it)
+// holding one cannot be read until it is mended, and is never read as holding fewer records
+// (journal_lines.h). A journal that exists but cannot be read stops every purchase, as one
+// that cannot be written does; one holding a damaged line every deposit too.
 //
 // The lock file "purchase-journal.lock" beside the journal holds, by byte-range locks of
 // its open file (released by the system when a process ends), the step from reading the
@@ -198,7 +201,7 @@ class LivePurchase {
 
  private:
   friend SentWrite recordSent(const JournalRecord& record, LivePurchase& live);
-  friend bool recordDeposit(const DepositRecord& record, LivePurchase& live);
+  friend SentWrite recordDeposit(const DepositRecord& record, LivePurchase& live);
   // Takes the lock of the record; false when it could not be taken.
   bool hold(const QString& id);
   QString id_;
@@ -214,10 +217,11 @@ SentWrite recordSent(const JournalRecord& record, LivePurchase& live);
 
 // Takes the deposit's lock into `live` (held until the caller lets it go: its outcome
 // written and its message answered) and appends its DEPOSIT line, flushed to the disk.
-// False when the lock could not be taken (nothing written) or the line could not be written
-// whole and flushed (it is followed by its outcome NOTSENT, as far as that can be written,
-// and the lock let go): the deposit is not to be sent.
-bool recordDeposit(const DepositRecord& record, LivePurchase& live);
+// Unreadable when the journal holds a damaged line (nothing written); Unwritable when the
+// lock could not be taken (nothing written) or the line could not be written whole and
+// flushed (it is followed by its outcome NOTSENT, as far as that can be written, and the lock
+// let go): the deposit is not to be sent.
+SentWrite recordDeposit(const DepositRecord& record, LivePurchase& live);
 
 // Appends the record's SENT line and flushes it to the disk, without the lock or a look
 // at the journal; false when that failed.
@@ -241,12 +245,24 @@ bool writeToBeTold(const QString& id);
 bool writeTold(const QString& id);
 
 // Every record of the journal with its outcome, in the order they were written; none when
-// the journal does not exist, nullopt when it exists but cannot be read.
+// the journal does not exist, nullopt when it exists but cannot be read, or when it or the
+// file beside it holds a damaged line (see damagedLine).
 struct Contents {
   QList<JournalRecord> purchases;
   QList<DepositRecord> deposits;
 };
 std::optional<Contents> readContents();
+// A line of the journal or of the file beside it that is neither a record nor what a write
+// cut short leaves, and so cannot be told from a damaged record: the file's name and the
+// line's number (from 1).
+struct DamagedLine {
+  QString file;
+  int line = 0;
+};
+// The first damaged line of the journal (else of the file beside it); nullopt when there is
+// none, or the journal cannot be read for another reason. Until it is mended the journal
+// cannot be read: no purchase or deposit is sent.
+std::optional<DamagedLine> damagedLine();
 // The purchases of readContents().
 std::optional<QList<JournalRecord>> read();
 // read(), an unreadable journal read as empty.

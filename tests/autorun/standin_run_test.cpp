@@ -117,6 +117,22 @@ class StandinRun : public EngineTest {
       if (!table(v).text(row, c).isEmpty()) rows << table(v).text(row, c);
     return rows;
   }
+  // The user's planner (RP4000) buys 東京1R on the bracket quinella at 09:40, before today's
+  // run starts: the tickets given (combination, yen).
+  void plannerBuysRaceOneFirst(const QList<std::pair<const char*, long long>>& tickets) {
+    TicketOrderList user;
+    user.OrderVenueCode = QStringLiteral("5");
+    user.OrderWeekday = QStringLiteral("1");
+    for (const auto& [combination, amount] : tickets)
+      AddTicketOrder(user, QStringLiteral("3"), QStringLiteral("1"), QString::fromLatin1(combination), amount);
+    user.OrderDateKey = QStringLiteral("20240526");
+    user.OrderLabel = QStringLiteral("東京01R");
+    user.Buyer = PurchaseBuyer::Planner;
+    user.BuyerName = QStringLiteral("RP4000");
+    at(9, 40);
+    startBuying();
+    BuyOrders(user);
+  }
   qint64 ticketAmounts(int v, int c) {
     qint64 sum = 0;
     for (int row = kFirstTicketRow; row <= 25; ++row) sum += WholeYen(table(v).text(row, c).section(':', 2, 2));
@@ -786,14 +802,7 @@ TEST_F(StandinRun, ARacePurchaseDueWhileAnotherRunsWaitsForItAndIsBookedOnce) {
 TEST_F(StandinRun, TheUsersPurchaseOfTheRunnersRaceChangesNothingTheRunnerBuys) {
   // The user's planner buys race 1 of 東京 on the bracket quinella, 500 yen, before the
   // run; a PAT line of the same race and bet type is in the day file.
-  TicketOrderList user = test::OneOrder(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("7-8"), 500);
-  user.OrderDateKey = QStringLiteral("20240526");
-  user.OrderLabel = QStringLiteral("東京01R");
-  user.Buyer = PurchaseBuyer::Planner;
-  user.BuyerName = QStringLiteral("RP4000");
-  at(9, 40);
-  startBuying();
-  BuyOrders(user);
+  plannerBuysRaceOneFirst({{"7-8", 500}});
   ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
   ASSERT_EQ(linesStartingWith("PAT,").size(), 1);
 
@@ -816,6 +825,99 @@ TEST_F(StandinRun, TheUsersPurchaseOfTheRunnersRaceChangesNothingTheRunnerBuys) 
   EXPECT_EQ(standin.count("/pw_070_i.cgi"), 2);
   EXPECT_EQ(table(0).text(kStakeRow, 3), QString::number(stake));
   EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
+}
+
+// The user's planner buys 東京1R (1,700 yen) and the runner its own tickets of the race
+// (1,300); the journal is then changed as another system or a damaged disk may change it,
+// and the program starts anew. Against the stand-in's ledger: nothing is sent a second time,
+// nothing of the planner's is booked as the runner's, and the planner's lines that the start
+// owes are listed, or the damage is said.
+TEST_F(StandinRun, AJournalChangedAfterItWasWrittenNeverReadsAsFewerPurchases) {
+  const auto crlf = [](QByteArray& bytes) { bytes.replace("\n", "\r\n"); };
+  // A byte of the first line with the head and the buyer given changed: a ticket's colon.
+  const auto damageSent = [](const char* buyer) {
+    return [buyer](QByteArray& bytes) {
+      for (const QByteArray& line : bytes.split('\n')) {
+        if (!line.startsWith("SENT,") || !line.contains(buyer)) continue;
+        QByteArray changed = line;
+        changed.replace(changed.indexOf("3:"), 2, "3;");
+        bytes.replace(line, changed);
+        return;
+      }
+      FAIL() << buyer;
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(QByteArray&)> change;
+    bool answerLost;  // the runner's confirmation taken, its answer lost
+    bool damaged;     // the journal cannot be read: its line is named at the start
+  } cases[] = {
+      {"as written", [](QByteArray&) {}, false, false},
+      {"every line CR LF", crlf, false, false},
+      {"every line CR LF, the runner's answer lost", crlf, true, false},
+      {"a planner's SENT line with a byte damaged", damageSent(",planner RP4000,"), false, true},
+      {"the runner's SENT line with a byte damaged", damageSent(",runner,"), false, true},
+      // The runner's outcome was the last line; the start's own writes close what is left of it.
+      {"the runner's DONE line cut",
+       [](QByteArray& bytes) { bytes.truncate(bytes.lastIndexOf("DONE,") + 12); }, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetAutoRun();
+    QFile::remove(journal::path());  // each pass is a day of its own
+    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
+    const int confirmations = standin.count("/pw_070_i.cgi");
+    const qsizetype votes = standin.votes().size();
+    plannerBuysRaceOneFirst({{"7-8", 1000}, {"5-6", 700}});
+    ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
+    at(9, 45);
+    if (c.answerLost) standin.failAt(standin::Step::Confirm, standin::Fault::TakenThenDropped, 1);
+    ticks(1, 10);
+    ASSERT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 2);
+    ASSERT_EQ(standin.votes().size(), votes + 4);
+    const qint64 own = standin.votes()[votes + 2].amount + standin.votes()[votes + 3].amount;
+    ASSERT_EQ(own, 1300);
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+
+    QByteArray bytes = readBytes(journal::path());
+    c.change(bytes);
+    QFile file(journal::path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    // The new process.
+    resetAutoRun();
+    messages.clear();
+    ReportUnfinishedPurchases();
+    if (c.damaged) {
+      EXPECT_EQ(messages.texts().size(), 1);
+      EXPECT_TRUE(messages.texts().value(0).startsWith(QStringLiteral("購入記録（purchase-journal.txt）の")))
+          << messages.texts().join('|').toStdString();
+      EXPECT_TRUE(linesStartingWith("KL,").isEmpty());
+    } else {
+      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+      // The planner's purchase in its list, each ticket once.
+      QStringList kl = linesStartingWith("KL,");
+      for (QString& line : kl) line = line.section(QLatin1Char(','), 0, 3);
+      EXPECT_EQ(kl, (QStringList{"KL,枠,7-8,1000", "KL,枠,5-6,700"}));
+    }
+    at(9, 50);
+    startBuying(false);
+    ticks(1, 10);
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 2);  // nothing sent a second time
+    EXPECT_EQ(standin.votes().size(), votes + 4);
+    // The runner books its own tickets, or none: never the planner's.
+    EXPECT_EQ(runner().L_AT_Tousi, c.damaged ? QStringLiteral("0") : QStringLiteral("1300"));
+    if (!c.damaged) {
+      EXPECT_EQ(ticketAmounts(0, 3), 1300);
+      EXPECT_EQ(table(0).text(kStakeRow, 3), c.answerLost ? QStringLiteral("購入ERR") : QStringLiteral("1300"));
+    }
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
 }
 
 TEST_F(StandinRun, ADayWithoutAJournalReadsThePurchaseLogAsBefore) {

@@ -1,0 +1,229 @@
+#include "handover/journal_lines.h"
+
+#include <algorithm>
+
+namespace bv::journal::lines {
+
+namespace {
+
+struct Escape {
+  QChar plain;
+  const char* coded;
+};
+// Journals written before fields were escaped held none of these characters in a field.
+constexpr Escape kEscapes[] = {{u'%', "%25"}, {u',', "%2C"}, {u':', "%3A"},
+                               {u' ', "%20"}, {u'\r', "%0D"}, {u'\n', "%0A"}};
+
+struct OutcomeName {
+  JournalOutcome outcome;
+  const char* name;
+};
+constexpr OutcomeName kOutcomes[] = {{JournalOutcome::Bought, "BOUGHT"},
+                                     {JournalOutcome::MayHaveBought, "MAYBE"},
+                                     {JournalOutcome::NotSent, "NOTSENT"},
+                                     {JournalOutcome::FoundOpen, "UNKNOWN"},
+                                     {JournalOutcome::Refused, "REFUSED"},
+                                     {JournalOutcome::Deposited, "DEPOSITED"}};
+
+constexpr QChar kCarriageReturn = u'\r';
+constexpr QChar kFragmentMark = QChar(kFragmentEnd[0]);
+
+bool allDigits(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A whole number as this program writes one, or (`begun`) the beginning of one.
+bool number(QStringView text, bool begun) {
+  const QStringView digits = text.startsWith(u'-') ? text.mid(1) : text;
+  if (!allDigits(digits)) return false;
+  bool fits = begun;
+  if (!begun) static_cast<void>(text.toLongLong(&fits));
+  return fits;
+}
+
+const QStringView kBuyers[] = {u"runner", u"trio", u"planner"};
+constexpr QStringView kPlannerNamed = u"planner ";
+
+bool buyer(QStringView text, bool begun) {
+  if (text.startsWith(kPlannerNamed)) return true;
+  return std::any_of(std::begin(kBuyers), std::end(kBuyers),
+                     [&](QStringView b) { return begun ? b.startsWith(text) : b == text; });
+}
+
+// "<bet type>:<combination>:<yen>", or (`begun`) the beginning of one.
+bool ticket(QStringView text, bool begun) {
+  const QList<QStringView> parts = text.split(u':');
+  if (begun) return parts.size() < 3 || (parts.size() == 3 && number(parts[2], true));
+  return parts.size() == 3 && number(parts[2], false);
+}
+
+bool tickets(QStringView text, bool begun) {
+  const QList<QStringView> each = text.split(u' ');
+  for (qsizetype i = 0; i < each.size(); ++i) {
+    const bool last = i + 1 == each.size();
+    if (each[i].isEmpty() && !last) continue;  // blanks between tickets
+    if (!ticket(each[i], begun && last) && !(last && each[i].isEmpty())) return false;
+  }
+  return true;
+}
+
+bool outcome(QStringView text, bool begun) {
+  return std::any_of(std::begin(kOutcomes), std::end(kOutcomes), [&](const OutcomeName& o) {
+    const QLatin1StringView name(o.name);
+    return begun ? name.startsWith(text) : name == text;
+  });
+}
+
+// Whether a field holds what its rule allows, whole or (`begun`) as far as a write cut short
+// inside it can have written.
+bool fieldHolds(FieldRule rule, QStringView text, bool begun) {
+  switch (rule) {
+    case FieldRule::Text: return true;
+    case FieldRule::Id: return begun || !text.isEmpty();
+    case FieldRule::Digits: return allDigits(text);
+    case FieldRule::Number: return number(text, begun);
+    case FieldRule::Venue:
+      return text.isEmpty() || (text.size() == 1 && ((text[0] >= u'1' && text[0] <= u'9') || text[0] == u'A'));
+    case FieldRule::Buyer: return buyer(text, begun);
+    case FieldRule::Tickets: return tickets(text, begun);
+    case FieldRule::Outcome: return outcome(text, begun);
+  }
+  return false;
+}
+
+// The shape of which the text is a whole line (its line end aside), or nullptr.
+const LineShape* wholeShape(const QStringList& f, std::span<const LineShape> shapes) {
+  for (const LineShape& shape : shapes) {
+    if (f.first() != shape.head || f.size() != qsizetype(shape.fields.size()) + 2 || !f.last().isEmpty()) continue;
+    bool holds = true;
+    for (size_t i = 0; holds && i < shape.fields.size(); ++i)
+      holds = fieldHolds(shape.fields[i], f[qsizetype(i) + 1], false);
+    if (holds) return &shape;
+  }
+  return nullptr;
+}
+
+// Whether the text is the beginning of a line of a shape, up to all of it but its line end:
+// what a write cut short leaves.
+bool cutLine(QStringView text, std::span<const LineShape> shapes) {
+  const QStringList f = text.toString().split(u',');
+  const qsizetype last = f.size() - 1;
+  return std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& shape) {
+    if (last == 0) return shape.head.startsWith(f[0]);
+    const auto fields = qsizetype(shape.fields.size());
+    if (f[0] != shape.head || last > fields + 1) return false;
+    for (qsizetype i = 1; i < last; ++i)
+      if (!fieldHolds(shape.fields[size_t(i - 1)], f[i], false)) return false;
+    if (last == fields + 1) return f[last].isEmpty();
+    return fieldHolds(shape.fields[size_t(last - 1)], f[last], true) &&
+           (last < fields || !shape.cutFieldHolds || shape.cutFieldHolds(f));
+  });
+}
+
+// The places after the first character where a line of a shape may begin.
+QList<qsizetype> headsWithin(QStringView text, std::span<const LineShape> shapes) {
+  QList<qsizetype> at;
+  for (qsizetype i = 1; i < text.size(); ++i)
+    if (std::any_of(shapes.begin(), shapes.end(),
+                    [&](const LineShape& s) {
+                      const QStringView rest = text.mid(i);
+                      return rest.startsWith(s.head) && rest.mid(s.head.size()).startsWith(u',');
+                    }))
+      at << i;
+  return at;
+}
+
+// Whether the text is what writes cut short leave: empty, a cut line, or a cut line that an
+// earlier writer went on from on the same line.
+bool fragments(QStringView text, std::span<const LineShape> shapes) {
+  if (text.isEmpty() || cutLine(text, shapes)) return true;
+  const QList<qsizetype> heads = headsWithin(text, shapes);
+  return std::any_of(heads.begin(), heads.end(), [&](qsizetype at) {
+    return cutLine(text.left(at), shapes) && fragments(text.mid(at), shapes);
+  });
+}
+
+LineRead record(const LineShape* shape, QStringList fields, bool afterFragment) {
+  return LineRead{LineRead::Kind::Record, shape, std::move(fields), afterFragment};
+}
+
+LineRead passedOver() { return LineRead{}; }
+
+LineRead damaged() {
+  LineRead read;
+  read.kind = LineRead::Kind::Damaged;
+  return read;
+}
+
+}  // namespace
+
+QString escaped(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (const QChar c : text) {
+    const auto e = std::find_if(std::begin(kEscapes), std::end(kEscapes), [c](const Escape& x) { return x.plain == c; });
+    if (e == std::end(kEscapes)) {
+      out += c;
+    } else {
+      out += QLatin1String(e->coded);
+    }
+  }
+  return out;
+}
+
+QString plain(const QString& text) {
+  if (!text.contains(QLatin1Char('%'))) return text;
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QStringView rest = QStringView(text).mid(i, 3);
+    const auto e = std::find_if(std::begin(kEscapes), std::end(kEscapes), [rest](const Escape& x) {
+      return rest.compare(QLatin1String(x.coded), Qt::CaseInsensitive) == 0;
+    });
+    if (e == std::end(kEscapes)) {
+      out += text[i];
+    } else {
+      out += e->plain;
+      i += 2;
+    }
+  }
+  return out;
+}
+
+const char* outcomeName(JournalOutcome outcome) {
+  for (const OutcomeName& o : kOutcomes)
+    if (o.outcome == outcome) return o.name;
+  return nullptr;
+}
+
+std::optional<JournalOutcome> outcomeNamed(QStringView name) {
+  for (const OutcomeName& o : kOutcomes)
+    if (name == QLatin1StringView(o.name)) return o.outcome;
+  return std::nullopt;
+}
+
+LineRead readLine(QStringView line, std::span<const LineShape> shapes, bool last) {
+  // A line end of CR LF is a line end (also with a carriage return more, as a conversion that
+  // adds one to every line end leaves it).
+  while (line.endsWith(kCarriageReturn)) line.chop(1);
+  // A fragment closed by the next write (a whole line never ends in the mark: it ends in a
+  // comma), and the bytes after the last line end, which a write cut short left.
+  const bool closed = line.endsWith(kFragmentMark);
+  if (closed) line.chop(1);
+  if (last || closed) return fragments(line, shapes) ? passedOver() : damaged();
+  if (line.isEmpty()) return passedOver();
+  QStringList f = line.toString().split(u',');
+  if (const LineShape* shape = wholeShape(f, shapes)) return record(shape, std::move(f), false);
+  // A record an earlier writer appended onto a fragment of its own.
+  for (const qsizetype at : headsWithin(line, shapes)) {
+    QStringList rest = line.mid(at).toString().split(u',');
+    const LineShape* shape = wholeShape(rest, shapes);
+    if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(rest)) && fragments(line.left(at), shapes))
+      return record(shape, std::move(rest), true);
+  }
+  // A fragment that an earlier version closed with a line end alone, or with a carriage return
+  // before it.
+  return fragments(line, shapes) ? passedOver() : damaged();
+}
+
+}  // namespace bv::journal::lines

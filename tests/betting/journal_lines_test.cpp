@@ -1,0 +1,219 @@
+// The purchase journal is read as written or not at all: with its line ends changed (saved or
+// copied through another system) it reads as the same records, and a line that is neither a
+// record nor what a write cut short leaves makes it a journal that cannot be read: the start
+// names the line once, and no purchase or deposit is sent until it is mended.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "betting/unfinished_purchases.h"
+#include "betting/vote_purchase.h"
+#include "deposit_fixture.h"
+#include "handover/purchase_journal.h"
+#include "support/one_order.h"
+
+namespace bv::test {
+namespace {
+
+// A record as read, in one line of text, for comparing two readings of a journal.
+QString readBack(const JournalRecord& r) {
+  QStringList tickets;
+  for (const JournalTicket& t : r.tickets) tickets << t.betType + ':' + t.combination + ':' + QString::number(t.amount);
+  return QStringList{r.id, r.dateKey, r.venue, r.race, QString::number(int(r.buyer)), r.buyerName, r.label,
+                     QString::number(r.stake), tickets.join(' '), r.voteString, QString::number(int(r.known().outcome)),
+                     QString::number(r.known().receipt), r.linesKept ? "kept" : "", r.untold ? "untold" : ""}
+      .join('|');
+}
+QString readBack(const DepositRecord& r) {
+  return QStringList{r.id, r.dateKey, r.amount, QString::number(int(r.outcome)), r.untold ? "untold" : ""}.join('|');
+}
+QStringList readBack(const journal::Contents& contents) {
+  QStringList out;
+  for (const JournalRecord& r : contents.purchases) out << readBack(r);
+  for (const DepositRecord& r : contents.deposits) out << readBack(r);
+  return out;
+}
+
+class JournalLines : public DepositFixture {
+ protected:
+  // The journal as the program writes it: a planner's purchase bought and its lines kept, the
+  // runner's whose answer was lost and told, a deposit taken, and a trio purchase whose refusal
+  // only the file beside the journal keeps.
+  JournalLines() {
+    TicketOrderList planner = OneOrder("3", "11", "1-2", 1000);
+    planner.OrderDateKey = "20260510";
+    planner.OrderLabel = "東京11R";
+    planner.Buyer = PurchaseBuyer::Planner;
+    planner.BuyerName = "RP4200";
+    const JournalRecord p = journal::recordOf(planner);
+    EXPECT_TRUE(journal::writeSent(p));
+    EXPECT_TRUE(journal::writeOutcome(p.id, JournalOutcome::Bought, 42));
+    EXPECT_TRUE(journal::writeLinesKept(p.id));
+
+    TicketOrderList runner = OneOrder("3", "11", "3-4", 600);
+    AddTicketOrder(runner, "3", "11", "5-6", 700);
+    runner.OrderDateKey = "20260510";
+    runner.OrderLabel = "東京11R";
+    runner.Buyer = PurchaseBuyer::Runner;
+    const JournalRecord r = journal::recordOf(runner);
+    EXPECT_TRUE(journal::writeSent(r));
+    EXPECT_TRUE(journal::writeToBeTold(r.id));
+    EXPECT_TRUE(journal::writeOutcome(r.id, JournalOutcome::MayHaveBought));
+    EXPECT_TRUE(journal::writeTold(r.id));
+
+    DepositRecord d = journal::depositOf("5000");
+    journal::LivePurchase live;
+    EXPECT_EQ(journal::recordDeposit(d, live), journal::SentWrite::Written);
+    EXPECT_TRUE(journal::writeOutcome(d.id, JournalOutcome::Deposited));
+    live.release();
+
+    TicketOrderList trio = OneOrder("7", "11", "01-02-03", 300);
+    trio.OrderDateKey = "20260510";
+    trio.Buyer = PurchaseBuyer::Trio;
+    trio_ = journal::recordOf(trio);
+    EXPECT_TRUE(journal::writeSent(trio_));
+    writeBytes(unwrittenFile(), "UNWRITTEN," + trio_.id.toUtf8() + ",REFUSED,0,\n");
+  }
+
+  QString unwrittenFile() const { return home.file("purchase-journal-unwritten.txt"); }
+  static void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
+
+  JournalRecord trio_;
+};
+
+TEST_F(JournalLines, TheJournalReadsAsTheSameRecordsWhateverItsLineEnds) {
+  const std::optional<journal::Contents> written = journal::readContents();
+  ASSERT_TRUE(written.has_value());
+  ASSERT_EQ(written->purchases.size(), 3);
+  ASSERT_EQ(written->deposits.size(), 1);
+  EXPECT_EQ(written->purchases[2].known().outcome, JournalOutcome::Refused);
+  const QByteArray journalBytes = readBytes(journal::path());
+  const QByteArray unwrittenBytes = readBytes(unwrittenFile());
+  const auto crlf = [](QByteArray b) { return b.replace("\n", "\r\n"); };
+  const struct {
+    const char* name;
+    std::function<QByteArray(const QByteArray&)> change;
+  } cases[] = {
+      {"every line CR LF", crlf},
+      {"CR LF made twice over", [&](const QByteArray& b) { return crlf(crlf(b)); }},
+      // Converted once, then written on by this program with bare line ends.
+      {"the first lines CR LF, the rest LF",
+       [&](const QByteArray& b) { return crlf(b.left(b.indexOf("DEPOSIT,"))) + b.mid(b.indexOf("DEPOSIT,")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(journal::path(), c.change(journalBytes));
+    writeBytes(unwrittenFile(), c.change(unwrittenBytes));
+    const std::optional<journal::Contents> read = journal::readContents();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(readBack(*read), readBack(*written));
+    EXPECT_FALSE(journal::damagedLine().has_value());
+    // Written on, it goes on reading: the next line is a record of its own.
+    ASSERT_TRUE(journal::writeOutcome(trio_.id, JournalOutcome::NotSent));
+    EXPECT_EQ(journal::readAll().value(2).outcome, JournalOutcome::NotSent);
+  }
+}
+
+// A byte changed in a line makes the journal (or the file beside it) one that cannot be read,
+// never one with a record fewer: each such line is named at the start, once, and no purchase
+// or deposit is sent.
+TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
+  const QByteArray journalBytes = readBytes(journal::path());
+  const QByteArray unwrittenBytes = readBytes(unwrittenFile());
+  // The journal's lines: 1 planner SENT, 2 DONE, 3 KEPT, 4 runner SENT, 5 TELL, 6 DONE, 7 TOLD,
+  // 8 DEPOSIT, 9 its DONE, 10 trio SENT; the file beside it: 1 UNWRITTEN.
+  const struct {
+    const char* name;
+    bool besideTheJournal;
+    int line;
+    const char* from;
+    const char* to;
+    bool crlf = false;
+  } cases[] = {
+      {"a ticket's colon", false, 4, "3:3-4:600", "3;3-4:600"},
+      {"the runner's name", false, 4, ",runner,", ",rumner,"},
+      {"a planner's name", false, 1, ",planner ", ",p1anner "},
+      {"a date's digit", false, 1, ",20260510,", ",2026O510,"},
+      {"the venue", false, 4, ",5,11,", ",S,11,"},
+      {"the stake", false, 1, ",1000,", ",10O0,"},
+      {"a comma lost", false, 1, ",東京11R,", ",東京11R"},
+      {"the vote string's last comma", false, 10, "&,", "&;"},
+      {"an outcome's name", false, 2, ",BOUGHT,", ",BOUGXT,"},
+      {"a receipt", false, 2, ",42,", ",4Z,"},
+      {"a deposit's amount", false, 8, ",5000,", ",50O0,"},
+      {"a line of no kind", false, 5, "TELL,", "TEL1,"},
+      {"a ticket's colon, every line CR LF", false, 4, "3:3-4:600", "3;3-4:600", true},
+      {"an answer's receipt beside the journal", true, 1, ",0,", ",O,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QList<QByteArray> lines = (c.besideTheJournal ? unwrittenBytes : journalBytes).split('\n');
+    QByteArray& line = lines[c.line - 1];
+    ASSERT_TRUE(line.contains(c.from)) << line.toStdString();
+    line.replace(line.indexOf(c.from), qstrlen(c.from), c.to);
+    QByteArray bytes = lines.join('\n');
+    if (c.crlf) bytes.replace("\n", "\r\n");
+    writeBytes(journal::path(), c.besideTheJournal ? journalBytes : bytes);
+    writeBytes(unwrittenFile(), c.besideTheJournal ? bytes : unwrittenBytes);
+
+    EXPECT_FALSE(journal::readContents().has_value());
+    const std::optional<journal::DamagedLine> damaged = journal::damagedLine();
+    ASSERT_TRUE(damaged.has_value());
+    EXPECT_EQ(damaged->file, c.besideTheJournal ? "purchase-journal-unwritten.txt" : "purchase-journal.txt");
+    EXPECT_EQ(damaged->line, c.line);
+
+    messages.clear();
+    EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());  // the start
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("購入記録（%1）の%2行目は記録として読み取れないため、"
+                                                           "購入記録を読み込めません。読み込めるようになるまで投票と入金は送信されません。")
+                                                .arg(damaged->file)
+                                                .arg(c.line)});
+    // Neither a purchase nor a deposit is sent, and the journal is left as it was.
+    orderOne();
+    BetAutos();
+    EXPECT_EQ(purchaseResults().Outcome, VoteOutcome::NotSent);
+    EXPECT_EQ(purchaseResults().Report, QStringLiteral("購入記録を読み込めないため、投票を送信しませんでした。"));
+    autoRun().setup.Check4 = true;  // the automatic run's deposit: its outcome in the runner's status
+    autoRun().runner.visible = true;
+    IPAT_NyuKin(QStringLiteral("5000"));
+    EXPECT_EQ(todaysLines().last(), "NG3,5000");
+    EXPECT_EQ(readBytes(journal::path()), c.besideTheJournal ? journalBytes : bytes);
+  }
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), 0);
+  EXPECT_TRUE(standin.votes().isEmpty());
+  EXPECT_TRUE(standin.deposits().isEmpty());
+}
+
+// What a write cut short leaves is passed over wherever it was cut, also in a journal whose
+// line ends are CR LF; a record whose line an earlier version closed just before its line end
+// holds all of it and reads as that record.
+TEST_F(JournalLines, AWriteCutShortIsPassedOverAndAWholeRecordIsRead) {
+  const QByteArray journalBytes = readBytes(journal::path());
+  const QByteArray sent = "SENT,20260510100500000-1-9-L,20260510,5,11,runner,東京11R,700,3:7-8:700,"
+                          "01=1000" "5B103" "000000000000C00" "007" "&,";
+  for (const bool crlf : {false, true}) {
+    for (qsizetype cut = 0; cut <= sent.size(); ++cut) {
+      SCOPED_TRACE(std::to_string(cut) + (crlf ? " CR LF" : ""));
+      QByteArray bytes = journalBytes;
+      if (crlf) bytes.replace("\n", "\r\n");
+      writeBytes(journal::path(), bytes + sent.left(cut));
+      EXPECT_EQ(journal::readAll().size(), 3);  // the bytes after the last line end
+      ASSERT_TRUE(journal::writeTold(trio_.id));  // closes them
+      EXPECT_EQ(journal::readAll().size(), 3);
+      EXPECT_FALSE(journal::damagedLine().has_value());
+    }
+  }
+  // An earlier version closed its fragments with CR LF.
+  writeBytes(journal::path(), journalBytes + sent + "\r\n");
+  const QList<JournalRecord> records = journal::readAll();
+  ASSERT_EQ(records.size(), 4);
+  EXPECT_EQ(records[3].id, "20260510100500000-1-9-L");
+  EXPECT_EQ(records[3].buyer, PurchaseBuyer::Runner);
+}
+
+}  // namespace
+}  // namespace bv::test
