@@ -213,6 +213,9 @@ void ChooseAutoDate(int listIndex, MissingDayFile missing) {
   QString dateKey;
   const QString question = QStringLiteral("データが破損しています。\r\n読み込みなおしますか？\r\n");
   while (chooseDateOnce(listIndex, missing, path, dateKey)) {
+    // Once the program's end has been asked for (during the day's download or before it),
+    // the date stays as it was read: no question, nothing more downloaded.
+    if (!work::mayBegin()) return;
     if (messages::show(question, MsgButtons::YesNo, MsgIcon::Question, messages::defaultCaption()) !=
         MsgAnswer::Yes) {
       return;
@@ -220,8 +223,7 @@ void ChooseAutoDate(int listIndex, MissingDayFile missing) {
     // The day is downloaded anew over the file, whose own lines (courses, purchases,
     // deposits) the download keeps, and chosen again; a download that does not start, or
     // during which the program's end was asked for, leaves the date as it was read.
-    if (!autorun::downloadDay(path, dateKey)) return;
-    if (work::endAsked()) return;
+    if (!autorun::downloadDay(path, dateKey) || !work::mayBegin()) return;
   }
 }
 

@@ -29,7 +29,8 @@ void LoadAutoSetup(AutoSetupState& state);
 enum class MissingDayFile { Download, AlreadyDownloaded };
 // List1 Click: the date at the list index is chosen (its day file downloaded when missing,
 // and anew after the damaged-day question's はい). Once the program's end has been asked
-// for during that second download, the date stays as it was read and nothing more is asked.
+// for (during either download, or before), the date stays as it was read: no damaged-day
+// question is asked and nothing more is downloaded.
 void ChooseAutoDate(int listIndex, MissingDayFile missing = MissingDayFile::Download);
 // The day file of the date at the list index downloaded when it is missing (no download
 // starts once the program's end has been asked for).

@@ -68,7 +68,10 @@ bool endAsked();
 // Every step that would start something new asks here where it begins: the analysis
 // child's start, a download's start, a printed page, a race's choice, a simulated day's
 // start, a purchase and a deposit. A step refused here is told nothing (no box) and gives
-// its "not done" outcome; the step under way goes on to its end as without the end.
+// its "not done" outcome; the step under way goes on to its end as without the end. The
+// user's input is held back from then on too (platform/gui/work_input_guard.h): with no
+// work running it reaches only a box or dialog that waits for its answer, so no click taken
+// after the end, in the same turn of the event loop or later, begins a step or shows a box.
 bool mayBegin();
 // The program's end has been carried out (its event loops told to quit): the tasks still
 // waiting are dropped, and none asked for from now on runs.

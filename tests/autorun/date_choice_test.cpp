@@ -215,10 +215,9 @@ TEST_F(DateChoice, ADamagedFileAsksAndYesDownloadsItAnewKeepingTheProgramsLines)
 }
 
 // The user asks for the program's end during the chosen day's download, which brings a
-// damaged file: the damaged-day question that follows is shown and answered before the end
-// (not taken away in its own event loop), its はい downloads nothing more once the end is
-// asked, and the program ends after it.
-TEST_F(DateChoice, AnEndAskedDuringTheDaysDownloadWaitsForTheDamagedDayQuestion) {
+// damaged file: no damaged-day question follows, the date stays as it was read (its first
+// venue without a table), nothing more is downloaded, and the program ends.
+TEST_F(DateChoice, AnEndAskedDuringTheDaysDownloadAsksNothingAndLeavesTheDateAsRead) {
   struct NewStart {
     ~NewStart() { resetRunState(); }
   } newStart;
@@ -233,10 +232,11 @@ TEST_F(DateChoice, AnEndAskedDuringTheDaysDownloadWaitsForTheDamagedDayQuestion)
   };
   boxes.answer(MsgAnswer::Yes);
   choose(2);  // 20240519: no day file yet
-  ASSERT_EQ(boxes.shown().size(), 1);
-  EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("データが破損しています。\r\n読み込みなおしますか？\r\n"));
-  EXPECT_EQ(boxes.endedBeforeAnswer, QList<bool>{false});
+  EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(boxes.endedBeforeAnswer.isEmpty());
   EXPECT_EQ(downloads.size(), 1);
+  EXPECT_EQ(setup().ListIndex, 2);
+  EXPECT_TRUE(setup().raceSlots[0].exists);
   EXPECT_FALSE(runner().venues[0].table.built);
   EXPECT_TRUE(ProgramEndsInEventLoop());
 }

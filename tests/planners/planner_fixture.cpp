@@ -57,17 +57,6 @@ void ResetSharedPlannerState() {
 int BracketIndex(int a, int b) { return (19 * a - a * a - 18) / 2 + (b - a); }
 int HorseIndex(int i, int j) { return (37 * i - i * i - 36) / 2 + (j - i) - 1; }
 
-void AddRow(PlannerModel& model, const QString& combination, int n1, int n2, float odds) {
-  PlannerAccount& a = model.Accounts[0];
-  AccountRow& row = a.Rows[a.RowCount++];
-  row.Kind = model.config().kind;
-  row.Combination = combination;
-  row.Number1 = static_cast<quint8>(n1);
-  row.Number2 = static_cast<quint8>(n2);
-  row.Odds = odds;
-  row.ExpectedOdds = ExpectedOdds(odds, model.config().factor);
-}
-
 QString BuyOneRow(PlannerModel& model, ScriptedMessages& messages, const QString& combination,
                   int n1, int n2, float odds) {
   model.Setup();

@@ -7,6 +7,7 @@
 #include "planners/planner_inputs.h"
 #include "planners/planner_model.h"
 #include "platform/messages.h"
+#include "support/account_row.h"
 #include "support/temp_home.h"
 
 namespace bv::test {
@@ -66,9 +67,6 @@ void ResetSharedPlannerState();
 // The index of a bracket pair a-b (a <= b) and of a horse pair i-j (i < j).
 int BracketIndex(int a, int b);
 int HorseIndex(int i, int j);
-
-// Appends a row to account 0 as a course would.
-void AddRow(PlannerModel& model, const QString& combination, int n1, int n2, float odds);
 
 // The planner set up with that one row, its stake shown and bought (the question answered
 // Yes); the stake shown.

@@ -1,6 +1,7 @@
 // The user's input while work runs (a scope of work open, or events pumped by a pause):
 // dropped everywhere but in a modal dialog that the work itself opened and in a control that
 // serves the work; a modal dialog open before the work began takes nothing until it ends.
+// Once the program's end is asked for it reaches only a box that waits for its answer.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -15,7 +17,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/gui/dialog_messages.h"
 #include "platform/gui/work_input_guard.h"
+#include "platform/messages.h"
 #include "platform/pauser.h"
 #include "platform/work_scope.h"
 #include "support/user_input.h"
@@ -135,6 +139,39 @@ TEST(WorkInputGuard, AModalDialogOpenBeforeTheWorkWaitsForItsEnd) {
   EXPECT_EQ(typedDuringWork, QString());
   EXPECT_EQ(d.box->text(), QStringLiteral("2"));
   EXPECT_FALSE(d.dialog.isVisible());
+}
+
+// Once the program's end has been asked for with no work running, the user's input reaches
+// no window, so nothing it would begin begins; a box of the messages layer already open,
+// which the end waits for, is still answered. So it stays once the end has been carried out.
+TEST(WorkInputGuard, OnceTheEndIsAskedInputReachesOnlyTheBoxWaitingForItsAnswer) {
+  struct NewStart {
+    ~NewStart() {
+      work::startAfterEnd();
+      messages::setHandler(nullptr);
+    }
+  } newStart;
+  DialogMessages dialogs;
+  messages::setHandler(&dialogs);
+  Window w;
+  MsgAnswer answer = MsgAnswer::No;
+  const bool opened = WhileModalOpen<QMessageBox>(
+      [&](QMessageBox& box) {
+        work::askEnd();
+        UserTypes(w.box, QStringLiteral("1"));  // the window behind the box
+        UserClicks(w.button);
+        UserClicks(box.button(QMessageBox::Yes));
+      },
+      [&] { answer = messages::show(QStringLiteral("読み込みなおしますか？"), MsgButtons::YesNo); });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(answer, MsgAnswer::Yes);
+  for (void (*end)() : {work::askEnd, work::programEnded}) {
+    end();
+    UserTypes(w.box, QStringLiteral("2"));
+    UserClicks(w.button);
+  }
+  EXPECT_EQ(w.box->text(), QString());
+  EXPECT_EQ(w.clicks, 0);
 }
 
 // A window as the platform shows it: a list, two boxes (the second one the user clicks to

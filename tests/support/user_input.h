@@ -7,10 +7,13 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
+#include <initializer_list>
 
 // How the platform hands a window the mouse (Qt's own test library sends its presses to a
 // window through it).
@@ -55,6 +58,21 @@ inline void UserMouseOnWindow(QWidget* widget, Mouse what, QPointF at = QPointF(
 inline void UserClicksOnWindow(QWidget* widget) {
   UserMouseOnWindow(widget, Mouse::Press);
   UserMouseOnWindow(widget, Mouse::Release);
+}
+
+// Clicks on the widgets, one after the other, queued as the platform queues what the user
+// does while the program takes no events (it was busy for a moment): the next turn of the
+// event loop takes them all, in that order, each through its window as UserClicksOnWindow
+// sends it. A widget gone by its turn takes no click. Each window must be shown.
+inline void UserClicksQueued(std::initializer_list<QWidget*> widgets) {
+  for (QWidget* widget : widgets) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [target = QPointer<QWidget>(widget)] {
+          if (target) UserClicksOnWindow(target);
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 inline void UserClicks(QWidget* widget) {

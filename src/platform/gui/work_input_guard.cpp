@@ -69,10 +69,25 @@ bool servesWork(const QWidget* w) {
   return withinOne(w, [](const QWidget* p) { return p->property(kServesWork).toBool(); });
 }
 
-bool inDialogOfTheWork(const QWidget* w) {
+// Whether w lies in the modal dialog open now (with everything inside it), unless that is
+// `except`.
+bool inModalDialog(const QWidget* w, const QWidget* except = nullptr) {
   const QWidget* modal = QApplication::activeModalWidget();
-  return modal && modal != modalBeforeWork().data() &&
-         withinOne(w, [modal](const QWidget* p) { return p == modal; });
+  return modal && modal != except && withinOne(w, [modal](const QWidget* p) { return p == modal; });
+}
+
+bool inDialogOfTheWork(const QWidget* w) { return inModalDialog(w, modalBeforeWork().data()); }
+
+// The user's input is held back while work runs, and once the program's end has been asked
+// for or carried out (work::mayBegin): nothing it reaches then begins a step or shows a box.
+bool inputHeldBack() { return work::running() || !work::mayBegin(); }
+
+// What takes the user's input while it is held back: during work the work's own dialogs and
+// the controls that serve it; once the end is asked, with no work running, only the box or
+// dialog open that waits for its answer (the end waits for it: work::dialogOpen).
+bool takesHeldBackInput(const QWidget* w) {
+  if (work::running()) return TakesInputDuringWork(w);
+  return work::dialogOpen() && inModalDialog(w);
 }
 
 // The widget a window of the platform shows, or nullptr.
@@ -315,16 +330,16 @@ class WorkInputGuard : public ApplicationEventFilter {
         default: break;
       }
     }
-    if (!work::running() || !isUserInput(event)) return false;
+    if (!inputHeldBack() || !isUserInput(event)) return false;
     if (watched->isWindowType()) {
       // A window of the platform hands its input on to the widget under it, judged there;
       // a press is judged here, before the window gives that widget the keyboard focus.
       if (!reachesTheWidgetFirstHere(event->type()) || QApplication::activePopupWidget()) return false;
       const QWidget* under = widgetUnder(watched, event);
-      return under && !TakesInputDuringWork(under);
+      return under && !takesHeldBackInput(under);
     }
     const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (widget && TakesInputDuringWork(widget)) return false;
+    if (widget && takesHeldBackInput(widget)) return false;
     if (event->type() == QEvent::InputMethod) {
       if (clearsOnly(event)) return false;
       clearUncommitted(watched);

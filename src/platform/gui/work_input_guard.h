@@ -16,7 +16,13 @@
 // controls that serve it keeping the normal cursor (those controls only while no modal
 // dialog of the work is open: the platform gives them no click then); it goes once the event
 // loop turns with no work running. A modal dialog open before the work began (the print
-// selection whose print is running) takes no input until the work has ended. The guard is
+// selection whose print is running) takes no input until the work has ended.
+// Once the program's end has been asked for or carried out (work::mayBegin false) the input
+// is held back as well, with or without work: with no work running it reaches only a box or
+// dialog that is open and waits for its answer (work::dialogOpen: a box of the messages
+// layer, the print selection), which the end waits for, so that a click or key taken in the
+// same turn as EXIT, or after it, begins nothing and shows no box, whichever window it
+// reaches, while a box already open is still answered. The guard is
 // installed once for the application (kit/gui/application_setup.h) and serves every loop
 // that lets events through, whichever layer runs it.
 class QWidget;
