@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QString>
 #include <QWidget>
@@ -55,6 +56,13 @@ inline void UserMouseOnWindow(QWidget* widget, Mouse what, QPointF at = QPointF(
 inline void UserClicksOnWindow(QWidget* widget) {
   UserMouseOnWindow(widget, Mouse::Press);
   UserMouseOnWindow(widget, Mouse::Release);
+}
+
+// The choice of a menu bar's item that opens no menu: a click on it in the bar.
+inline void UserChoosesMenuBarItem(QMenuBar* bar, QAction* item) {
+  const QPointF at = QRectF(bar->actionGeometry(item)).center();
+  UserMouseOnWindow(bar, Mouse::Press, at);
+  UserMouseOnWindow(bar, Mouse::Release, at);
 }
 
 inline void UserClicks(QWidget* widget) {
