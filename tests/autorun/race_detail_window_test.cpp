@@ -1,12 +1,19 @@
 #include <QApplication>
+#include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTableWidget>
 
+#include "autorun/end_of_day.h"
 #include "autorun/gui/autorun_forms.h"
 #include "autorun/gui/race_detail_window.h"
 #include "autorun/gui/runner_window.h"
 #include "runner_fixture.h"
 #include "kit/gui/form_registry.h"
+#include "platform/gui/dialog_messages.h"
+#include "support/box_over_going_window.h"
+#include "support/user_input.h"
+#include "support/while_dialog_open.h"
 
 namespace bv::test {
 namespace {
@@ -101,6 +108,67 @@ TEST_F(RaceDetailWindow, ARaceShownAgainBeforeTheClosedWindowHasGoneStaysShown) 
   EXPECT_EQ(detail(), shown);
   EXPECT_TRUE(shown->isVisible());
   EXPECT_EQ(shown->windowTitle(), QStringLiteral("京都(2回7日) 6レースの明細"));
+}
+
+// The window closed by its close box goes as its buttons make it go: a race without tickets
+// shown next gets a window of its own, not the last race's with its course box and apply
+// disabled.
+TEST_F(RaceDetailWindow, ClosedByItsCloseBoxItGoesAndTheNextRaceGetsAWindowOfItsOwn) {
+  table(0).setText(8, 3, QStringLiteral("05:3.3:1000"));
+  RunnerTableClick(0, 8, 3);  // a race with its tickets: no course change
+  const QPointer<RP7300> closed = detail();
+  ASSERT_FALSE(closed.isNull());
+  ASSERT_FALSE(closed->Combo3(1)->isEnabled());
+  UserClosesWindow(closed);
+  RunnerTableClick(1, 3, 7);  // a race without tickets
+  RP7300* shown = detail();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NE(shown, closed.data());
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->windowTitle(), QStringLiteral("京都(2回7日) 5レースの明細"));
+  EXPECT_TRUE(shown->Combo3(1)->isEnabled());
+  EXPECT_TRUE(shown->Command1(0)->isEnabled());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closed.isNull());
+  EXPECT_EQ(detail(), shown);
+}
+
+// The box "すでに買目が選出されています" waits over the window when the simulated day ends (the
+// runner's step runs while a box waits: a box is no work), the user answers はい to the next
+// day, whose file cannot be had, and the run ends, unloading its windows: the box stays in
+// front and its own button answers it; the window goes once it has been answered.
+TEST_F(RaceDetailWindow, TheRunEndedUnderItsBoxLeavesTheBoxToItsButtons) {
+  DialogMessages dialogs;
+  messages::setHandler(&dialogs);
+  QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));  // the next day cannot be had
+  RunnerTableClick(0, 3, 4);
+  const QPointer<RP7300> w = detail();
+  ASSERT_FALSE(w.isNull());
+  WindowSystemActivates(w);
+  table(0).setText(kFirstTicketRow, 4, QStringLiteral("1-2:5.0:100"));  // chosen while it is open
+  runner().timerOn = {};  // the day's last race settled
+  QString said, asked;
+  const bool opened = WhileModalOpen<QMessageBox>(
+      [&](QMessageBox& box) {
+        said = box.text();
+        EXPECT_EQ(box.parentWidget(), w.data());
+        WhileModalOpen<QMessageBox>(
+            [&](QMessageBox& question) {
+              asked = question.text();
+              UserClicksOnWindow(question.button(QMessageBox::Yes));
+            },
+            [] { EndOfDayCheck(); });
+        EXPECT_FALSE(autoRun().runner.loaded);  // the run has ended
+        EXPECT_EQ(detail(), nullptr);
+        AnswerTheBoxOverAGoingWindow(box, w, QMessageBox::Ok);
+      },
+      [&] { UserClicksOnWindow(w->Command1(0)); });
+  messages::setHandler(&messages);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(said, QStringLiteral("すでに買目が選出されています"));
+  EXPECT_TRUE(asked.endsWith(QStringLiteral("同一条件で翌日もシミュレーションを行いますか？")));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
 }
 
 TEST(RaceDetail, PayoutIsTheSinglePrecisionProduct) {

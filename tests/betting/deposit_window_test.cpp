@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "betting/gui/purchase_window.h"
 #include "deposit_fixture.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/twips.h"
+#include "platform/gui/dialog_messages.h"
+#include "support/box_over_going_window.h"
 #include "support/qt_printers.h"
+#include "support/user_input.h"
+#include "support/while_dialog_open.h"
 
 using namespace bv;
 
@@ -122,6 +128,36 @@ TEST_F(DepositDialog, DepositsWithItsButtonsDisabledAndClosesAfter) {
   EXPECT_FALSE(enabled.isEmpty());
   EXPECT_FALSE(enabled.contains(true));
   EXPECT_EQ(dialog(), nullptr);
+}
+
+// The user's question "…円の入金を行います。" waits over the dialog when the automatic run's
+// race-day deposit runs (its step runs while a box waits: a box is no work) and unloads the
+// dialog it used: the question stays in front and its own button answers it, and the dialog
+// goes once it has been answered. Only the run's deposit is made.
+TEST_F(DepositDialog, TheRunsDepositUnderTheUsersQuestionLeavesItToItsButtons) {
+  DialogMessages dialogs;
+  messages::setHandler(&dialogs);
+  IPAT_HP();
+  const QPointer<IPAT_D> opened = dialog();
+  ASSERT_FALSE(opened.isNull());
+  opened->KT->setText("3000");
+  autoRun().setup.Check4 = true;  // the run's deposit, told in the runner's status
+  QString asked;
+  const bool shown = test::WhileModalOpen<QMessageBox>(
+      [&](QMessageBox& box) {
+        asked = box.text();
+        EXPECT_EQ(box.parentWidget(), opened.data());
+        autorun::deposit(QStringLiteral("5000"));
+        EXPECT_EQ(dialog(), nullptr);
+        test::AnswerTheBoxOverAGoingWindow(box, opened, QMessageBox::No);
+      },
+      [&] { test::UserClicksOnWindow(opened->NSet(0)); });
+  messages::setHandler(&messages);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(asked, "3000円の入金を行います。\r\nよろしいですか？");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(opened.isNull());
+  EXPECT_EQ(todaysLines(), QStringList{"NK,5000"});
 }
 
 TEST_F(DepositDialog, TheHomePageButtonClosesTheDialog) {

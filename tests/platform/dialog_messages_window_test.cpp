@@ -1,20 +1,26 @@
 // The program's message boxes, questions and input boxes as the user sees them: each opens
 // in front of the window it belongs to (transient for it, in the band of windows kept on top
-// when that window is kept on top), and its buttons read はい, いいえ, OK and キャンセル.
+// when that window is kept on top), its buttons read はい, いいえ, OK and キャンセル, and it
+// stays answerable when the program deletes its window meanwhile.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "kit/gui/form_registry.h"
 #include "kit/gui/window_topmost.h"
 #include "platform/gui/dialog_messages.h"
+#include "support/box_over_going_window.h"
 #include "support/while_dialog_open.h"
 
 using namespace bv;
@@ -201,6 +207,63 @@ TEST_F(DialogMessagesTest, AnInputBoxOpensInFrontOfItsWindowAndGivesTheTextOrNot
                 typed = messages::input(QStringLiteral("金額"));
               }).opened);
   EXPECT_EQ(typed, std::nullopt);
+}
+
+// How the program deletes a window.
+enum class Deletion { Unload, UnloadLater, Reset, ItsClose };
+const char* const kDeletionNames[] = {"unloaded", "unloaded later", "the registry reset", "its close"};
+
+// A window that goes once closed.
+class GoesOnClose : public QWidget {
+ protected:
+  void closeEvent(QCloseEvent* event) override { forms::unloadOnClose(this, event); }
+};
+
+}  // namespace
+
+namespace {
+
+// A window of the program deleted while a box waits in it (a timer's step runs while a box
+// waits), whichever way the program deletes it, the box belonging to the window or to a
+// window in it: the window is hidden and forgotten at once and is not freed under the box,
+// which stays in front; the box's own button answers it, and the window goes after.
+TEST_F(DialogMessagesTest, AWindowDeletedWhileABoxWaitsInItGoesOnceTheBoxIsAnswered) {
+  const QString name = QStringLiteral("RP9999");
+  for (const Deletion deletion : {Deletion::Unload, Deletion::UnloadLater, Deletion::Reset, Deletion::ItsClose}) {
+    for (const bool inInnerWindow : {false, true}) {
+      SCOPED_TRACE(std::string(kDeletionNames[static_cast<int>(deletion)]) +
+                   (inInnerWindow ? ", the box of a window in it" : ", the box of the window"));
+      forms::registerForm(name, [] { return new GoesOnClose; });
+      const QPointer<QWidget> deleted = forms::load(name);
+      deleted->show();
+      QWidget* owner = deleted;
+      if (inInnerWindow) {
+        owner = new QWidget(deleted, Qt::Window);
+        owner->show();
+      }
+      QApplication::setActiveWindow(owner);
+      MsgAnswer answer = MsgAnswer::Yes;
+      const bool opened = WhileModalOpen<QMessageBox>(
+          [&](QMessageBox& box) {
+            EXPECT_EQ(box.parentWidget(), owner);
+            switch (deletion) {
+              case Deletion::Unload: forms::unload(name); break;
+              case Deletion::UnloadLater: forms::unloadLater(deleted); break;
+              case Deletion::Reset: forms::reset(); break;
+              case Deletion::ItsClose: deleted->close(); break;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(forms::loaded(name), nullptr);
+            AnswerTheBoxOverAGoingWindow(box, deleted, QMessageBox::No);
+          },
+          [&] { answer = messages::show(QStringLiteral("?"), MsgButtons::YesNo, MsgIcon::Question); });
+      EXPECT_TRUE(opened);
+      EXPECT_EQ(answer, MsgAnswer::No);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(deleted.isNull());
+      forms::reset();
+    }
+  }
 }
 
 }  // namespace

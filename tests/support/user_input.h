@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
@@ -73,6 +74,13 @@ inline void UserClicksQueued(std::initializer_list<QWidget*> widgets) {
         },
         Qt::QueuedConnection);
   }
+}
+
+// The choice of a menu bar's item that opens no menu: a click on it in the bar.
+inline void UserChoosesMenuBarItem(QMenuBar* bar, QAction* item) {
+  const QPointF at = QRectF(bar->actionGeometry(item)).center();
+  UserMouseOnWindow(bar, Mouse::Press, at);
+  UserMouseOnWindow(bar, Mouse::Release, at);
 }
 
 inline void UserClicks(QWidget* widget) {

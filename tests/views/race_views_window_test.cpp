@@ -3,7 +3,8 @@
 // the trio/trifecta window's set-up, re-activation and reset, and its purchase (against the
 // stand-in betting service) with the window closed by the user while it waits; the windows
 // whose edited boxes run handlers on them (the trio window, the odds display, the automatic
-// purchase's set-up) deleted by the program with such a box holding the focus and an edit.
+// purchase's set-up) deleted by the program with such a box holding the focus and an edit;
+// the windows that go once closed, closed and opened again in one turn of the event loop.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -27,8 +28,11 @@
 #include "shell/race_analysis_steps.h"
 #include "view_lines.h"
 #include "kit/gui/colour_painting.h"
+#include "kit/gui/twips.h"
 #include "views/gui/odds_display_window.h"
 #include "views/gui/race_card_window.h"
+#include "views/gui/results_sheet_window.h"
+#include "views/gui/screen_print_dialog.h"
 #include "views/gui/trio_window.h"
 #include "views/gui/view_grid.h"
 #include "views/view_colours.h"
@@ -40,6 +44,7 @@
 #include "shell/gui/main_window_procedures.h"
 #include "support/program_end.h"
 #include "support/user_input.h"
+#include "support/while_dialog_open.h"
 
 using namespace bv;
 using bv::test::O1Entry;
@@ -143,6 +148,14 @@ class ViewsWindowTest : public test::ShellWindows {
     for (int i = 0; i < main.List3->count(); ++i)
       if (main.List3->item(i)->text() == QStringLiteral("11R")) main.List3->setCurrentRow(i);
     messages.clear();
+    return main;
+  }
+
+  // The race chosen, the main window shown at its designed size for the user's clicks.
+  RP1010& shownRace() {
+    RP1010& main = chooseRace();
+    placeWindowTwips(&main, 0, 0, main.outerWidthTwips(), RP1010::kOuterHeightTwips);
+    main.show();
     return main;
   }
 
@@ -706,6 +719,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The trio window's axis box on one horse, another horse's name typed.
         UnsavedEdit{"RP3300", 18, nullptr, "Combo2_0", Deletion::Unload, nullptr},
         UnsavedEdit{"RP3300", 18, nullptr, "Combo2_0", Deletion::Reset, nullptr},
+        UnsavedEdit{"RP3300", 18, nullptr, "Combo2_0", Deletion::CloseBox, nullptr},
         // The odds display's win odds time (it stays loaded: only the restart deletes it).
         UnsavedEdit{"RP3100", 30, nullptr, "Combo1", Deletion::Reset, nullptr},
         // The automatic purchase's set-up, its first venue's base course: its close box
@@ -713,3 +727,98 @@ INSTANTIATE_TEST_SUITE_P(
         UnsavedEdit{"RP7100", 13, ChoosesTheSetupsDate, "Combo3_0", Deletion::CloseBox, KeepsTheSavedBaseCourse},
         UnsavedEdit{"RP7100", 13, ChoosesTheSetupsDate, "Combo3_0", Deletion::Reset, KeepsTheSavedBaseCourse}),
     UnsavedEditName);
+
+namespace {
+
+// A window that goes once closed, and the control whose click opens it.
+struct OpenedByAClick {
+  const char* window;
+  QWidget* (*opener)(RP1010& main);
+};
+
+// The program's windows of that name that are shown.
+int ShownWindowsNamed(const QString& name) {
+  int shown = 0;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    shown += w->objectName() == name && w->isVisible() ? 1 : 0;
+  return shown;
+}
+
+}  // namespace
+
+// The user closes the window by its close box, and a click that opens it again reaches the
+// program in the same turn of the event loop (the program was busy for a moment): the click
+// gets a window of its own, shown, and the closed one goes. Several windows at once, so
+// that no window button unloads the others first.
+TEST_F(ViewsWindowTest, AWindowClosedAndOpenedAgainInOneTurnIsShown) {
+  const OpenedByAClick cases[] = {
+      {"RP3300", [](RP1010& main) -> QWidget* { return main.Image1(18); }},
+      {"RP4300", [](RP1010& main) -> QWidget* { return main.Image1(28); }},
+      {"RP4200", [](RP1010& main) -> QWidget* { return main.Image1(19); }},
+      // The results sheet's print confirmation, opened by a click on the sheet.
+      {"RP0900",
+       [](RP1010& main) -> QWidget* {
+         if (!forms::loaded(QStringLiteral("RP4500"))) Y_Keka_Click(main);
+         return forms::loadAs<RP4500>(QStringLiteral("RP4500"))->MSMI(0)->viewport();
+       }},
+  };
+  liveOptions().P2_Check1[0] = true;  // the trio odds read with the odds: the trio picture shown
+  RP1010& main = shownRace();
+  test::UserClicksOnWindow(main.Image1(72));
+  ASSERT_FALSE(main.Image1(73)->isHidden());
+  for (const OpenedByAClick& c : cases) {
+    SCOPED_TRACE(c.window);
+    const QString name = QString::fromLatin1(c.window);
+    test::UserClicksOnWindow(c.opener(main));
+    const QPointer<QWidget> closed = forms::loaded(name);
+    ASSERT_TRUE(closed && closed->isVisible());
+    test::UserClosesWindow(closed);
+    test::UserClicksOnWindow(c.opener(main));  // in the same turn: nothing ran in between
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    const QWidget* shown = forms::loaded(name);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(ShownWindowsNamed(name), 1);
+  }
+}
+
+// The print selection, a dialog in its own event loop, closed by ｷｬﾝｾﾙ or by its close box,
+// and 印刷 chosen again in the same turn of the event loop, before the closed dialog's loop
+// has returned: a dialog of its own opens, the only one shown, and both go once closed.
+TEST_F(ViewsWindowTest, ThePrintSelectionClosedAndChosenAgainInOneTurnOpensAnew) {
+  RP1010& main = shownRace();
+  const QString name = QStringLiteral("RP1020");
+  for (const bool byCloseBox : {false, true}) {
+    SCOPED_TRACE(byCloseBox ? "close box" : "ｷｬﾝｾﾙ");
+    QPointer<RP1020> closed, again;
+    int shownThen = 0;
+    const bool opened = test::WhileDialogOpen<RP1020>(
+        name,
+        [&](RP1020& dialog) {
+          closed = &dialog;
+          if (byCloseBox) test::UserClosesWindow(&dialog);
+          else test::UserClicksOnWindow(dialog.Command2);
+          const bool reopened = test::WhileShown<RP1020>(
+              [&]() -> QWidget* {
+                QWidget* loaded = forms::loaded(name);
+                return loaded == closed ? nullptr : loaded;
+              },
+              [&](RP1020& next) {
+                again = &next;
+                shownThen = ShownWindowsNamed(name);
+                test::UserClicksOnWindow(next.Command2);
+              },
+              [&] { test::UserChoosesMenuBarItem(main.menuBar(), main.M_Ins); });
+          EXPECT_TRUE(reopened);
+        },
+        [&] { test::UserChoosesMenuBarItem(main.menuBar(), main.M_Ins); });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shownThen, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_TRUE(again.isNull());
+    EXPECT_EQ(forms::loaded(name), nullptr);
+  }
+}

@@ -23,6 +23,7 @@ const QColor kHit(128, 255, 128);
 
 RP7300::RP7300(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP7300"));
+  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(detail_.caption);
   resize(px(kFrameWidth + 120), px(6900));
 
@@ -79,6 +80,8 @@ void RP7300::Me_Show(const QString& text) {
   show();
   raise();
 }
+
+void RP7300::closeEvent(QCloseEvent* event) { forms::unloadOnClose(this, event); }
 
 void RP7300::showDetail() {
   setWindowTitle(detail_.caption);

@@ -2,7 +2,8 @@
 // The race detail window RP7300: one race of the automatic run with its times, course,
 // tickets and hits, and the course change while no ticket is chosen. It shows a
 // RaceDetail; Me_Show fills it from the race's detail text and shows the window modeless.
-// Either button closes (unloads) it.
+// Either button and its close box close (unload) it, so that every race shown afresh gets a
+// window of its own.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,9 @@ class RP7300 : public QWidget {
 
  public slots:
   void Me_Show(const QString& text);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void showDetail();

@@ -1,5 +1,6 @@
 #include "kit/gui/form_registry.h"
 
+#include <QCloseEvent>
 #include <QHash>
 #include <QPointer>
 
@@ -51,7 +52,10 @@ QWidget* loaded(const QString& name) {
 
 void unload(const QString& name) {
   auto it = entries().find(name);
-  if (it != entries().end()) DeleteWindowSilenced(it->window.data());
+  if (it == entries().end()) return;
+  QWidget* window = it->window.data();
+  it->window = nullptr;
+  DeleteWindowSilenced(window);
 }
 
 void unloadLater(QWidget* window) {
@@ -60,8 +64,18 @@ void unloadLater(QWidget* window) {
   DeleteWindowSilencedLater(window);
 }
 
+void unloadOnClose(QWidget* window) {
+  window->setAttribute(Qt::WA_DeleteOnClose, false);  // Qt's own deletion would come too
+  unloadLater(window);
+}
+
+void unloadOnClose(QWidget* window, QCloseEvent* event) {
+  event->accept();
+  unloadOnClose(window);
+}
+
 void reset() {
-  for (auto& e : entries()) DeleteWindowSilenced(e.window.data());
+  for (const QString& name : entries().keys()) unload(name);
   entries().clear();
   loadHook() = nullptr;
 }

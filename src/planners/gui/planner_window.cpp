@@ -419,7 +419,7 @@ void PlannerWindow::closeEvent(QCloseEvent* event) {
     hide();
     return;
   }
-  QWidget::closeEvent(event);
+  forms::unloadOnClose(this, event);
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gui/dialog_owner.h"
+#include "platform/gui/waiting_boxes.h"
 
 namespace bv {
 
@@ -63,6 +64,7 @@ MsgAnswer DialogMessages::show(const MessageRequest& r) {
   box.setStandardButtons(standard);
   for (const NamedButton& b : named) box.button(b.button)->setText(b.text);
   OpenInFrontOfOwner(&box);
+  const WaitingBox waits(&box);  // its window is not deleted under it
   const int chosen = box.exec();
   for (const NamedButton& b : named)
     if (chosen == b.button) return b.answer;
@@ -80,6 +82,7 @@ std::optional<QString> DialogMessages::input(const InputRequest& r) {
   dialog.setOkButtonText(kOkText);
   dialog.setCancelButtonText(kCancelText);
   OpenInFrontOfOwner(&dialog);
+  const WaitingBox waits(&dialog);  // its window is not deleted under it
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }

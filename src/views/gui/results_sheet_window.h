@@ -33,6 +33,7 @@ class RP4500 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 };
 
 // The sheet of the date and venues selected in the main window, from DayLines.

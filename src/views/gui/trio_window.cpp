@@ -12,6 +12,7 @@
 #include "racedata/result_panel.h"
 #include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/docking.h"
+#include "kit/gui/form_registry.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
@@ -241,6 +242,8 @@ bool RP3300::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) RP3300_Activate(*this);
   return QWidget::event(e);
 }
+
+void RP3300::closeEvent(QCloseEvent* event) { forms::unloadOnClose(this, event); }
 
 bool RP3300::eventFilter(QObject* watched, QEvent* e) {
   if (watched != Text2) return QWidget::eventFilter(watched, e);
