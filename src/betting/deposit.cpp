@@ -308,7 +308,9 @@ void NSet_Click(int index) {
           : QStringLiteral("すでに2回以上の入金をしています。\r\r"
                            "これ以上は1回につき入金手数料がかかります。\r\nよろしいですか？");
   if (messages::show(question, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) return;
-  IPAT_NyuKin();
+  // The amount the user confirmed, also when the dialog went while the question waited (the
+  // automatic run's deposit unloads it): its box is no longer there to read it from.
+  IPAT_NyuKin(*amount);
 }
 
 void IPAT_NyuKin() {

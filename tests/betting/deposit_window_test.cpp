@@ -133,31 +133,46 @@ TEST_F(DepositDialog, DepositsWithItsButtonsDisabledAndClosesAfter) {
 // The user's question "…円の入金を行います。" waits over the dialog when the automatic run's
 // race-day deposit runs (its step runs while a box waits: a box is no work) and unloads the
 // dialog it used: the question stays in front and its own button answers it, and the dialog
-// goes once it has been answered. Only the run's deposit is made.
+// goes once it has been answered. いいえ makes only the run's deposit; はい the user's too, of
+// the amount the question named.
 TEST_F(DepositDialog, TheRunsDepositUnderTheUsersQuestionLeavesItToItsButtons) {
-  DialogMessages dialogs;
-  messages::setHandler(&dialogs);
-  IPAT_HP();
-  const QPointer<IPAT_D> opened = dialog();
-  ASSERT_FALSE(opened.isNull());
-  opened->KT->setText("3000");
-  autoRun().setup.Check4 = true;  // the run's deposit, told in the runner's status
-  QString asked;
-  const bool shown = test::WhileModalOpen<QMessageBox>(
-      [&](QMessageBox& box) {
-        asked = box.text();
-        EXPECT_EQ(box.parentWidget(), opened.data());
-        autorun::deposit(QStringLiteral("5000"));
-        EXPECT_EQ(dialog(), nullptr);
-        test::AnswerTheBoxOverAGoingWindow(box, opened, QMessageBox::No);
-      },
-      [&] { test::UserClicksOnWindow(opened->NSet(0)); });
-  messages::setHandler(&messages);
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(asked, "3000円の入金を行います。\r\nよろしいですか？");
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(opened.isNull());
-  EXPECT_EQ(todaysLines(), QStringList{"NK,5000"});
+  const struct {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    QStringList deposits;
+  } cases[] = {
+      {"いいえ", QMessageBox::No, {"NK,5000"}},
+      {"はい", QMessageBox::Yes, {"NK,5000", "NK,3000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(home.file("Data/20260510.data"));
+    DialogMessages dialogs;
+    messages::setHandler(&dialogs);
+    IPAT_HP();
+    const QPointer<IPAT_D> opened = dialog();
+    ASSERT_FALSE(opened.isNull());
+    opened->KT->setText("3000");
+    autoRun().setup.Check4 = true;  // the run's deposit, told in the runner's status
+    QString asked;
+    const bool shown = test::WhileModalOpen<QMessageBox>(
+        [&](QMessageBox& box) {
+          asked = box.text();
+          EXPECT_EQ(box.parentWidget(), opened.data());
+          autorun::deposit(QStringLiteral("5000"));
+          EXPECT_EQ(dialog(), nullptr);
+          messages::setHandler(&messages);  // what the user's deposit then says
+          test::AnswerTheBoxOverAGoingWindow(box, opened, c.answer);
+        },
+        [&] { test::UserClicksOnWindow(opened->NSet(0)); });
+    messages::setHandler(&messages);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(asked, "3000円の入金を行います。\r\nよろしいですか？");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(opened.isNull());
+    EXPECT_EQ(todaysLines(), c.deposits);
+    autoRun().setup.Check4 = false;
+  }
 }
 
 TEST_F(DepositDialog, TheHomePageButtonClosesTheDialog) {
