@@ -120,28 +120,60 @@ bool cutLine(QStringView text, std::span<const LineShape> shapes) {
   });
 }
 
-// The places after the first character where a line of a shape may begin.
-QList<qsizetype> headsWithin(QStringView text, std::span<const LineShape> shapes) {
-  QList<qsizetype> at;
-  for (qsizetype i = 1; i < text.size(); ++i)
-    if (std::any_of(shapes.begin(), shapes.end(),
-                    [&](const LineShape& s) {
-                      const QStringView rest = text.mid(i);
-                      return rest.startsWith(s.head) && rest.mid(s.head.size()).startsWith(u',');
-                    }))
-      at << i;
-  return at;
-}
+// The runs of cut lines at the beginning of a line: where a line that writes cut short left
+// (each the beginning of a line of a shape, an earlier writer going on from it on the same
+// line) may end. The places looked at are the line's start, each place after it where a
+// line of a shape begins (its head and a comma) and the line's end; a cut line holds no
+// more commas than a whole line of the widest shape, so each place is tried against the
+// few places after it within that many commas, and the work stays in proportion to the
+// line's length whatever it holds.
+class CutRuns {
+ public:
+  CutRuns(QStringView text, std::span<const LineShape> shapes) : text_(text) {
+    for (const LineShape& shape : shapes) maxCommas_ = std::max(maxCommas_, qsizetype(shape.fields.size()) + 1);
+    places_ << 0;
+    commas_ << 0;
+    qsizetype commas = 0;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+      if (text[i - 1] == u',') ++commas;
+      const QStringView rest = text.mid(i);
+      const bool head = std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& s) {
+        return rest.startsWith(s.head) && rest.mid(s.head.size()).startsWith(u',');
+      });
+      if (head || i == text.size()) {
+        places_ << i;
+        commas_ << commas;
+      }
+    }
+    reached_ = QList<bool>(places_.size(), false);
+    reached_[0] = true;
+    for (qsizetype from = 0; from < places_.size(); ++from) {
+      if (!reached_[from]) continue;
+      for (qsizetype to = from + 1; to < places_.size() && commas_[to] - commas_[from] <= maxCommas_; ++to)
+        if (!reached_[to] && cutLine(text.mid(places_[from], places_[to] - places_[from]), shapes))
+          reached_[to] = true;
+    }
+  }
 
-// Whether the text is what writes cut short leave: empty, a cut line, or a cut line that an
-// earlier writer went on from on the same line.
-bool fragments(QStringView text, std::span<const LineShape> shapes) {
-  if (text.isEmpty() || cutLine(text, shapes)) return true;
-  const QList<qsizetype> heads = headsWithin(text, shapes);
-  return std::any_of(heads.begin(), heads.end(), [&](qsizetype at) {
-    return cutLine(text.left(at), shapes) && fragments(text.mid(at), shapes);
-  });
-}
+  // Whether the whole text is such a run (or empty).
+  bool whole() const { return text_.isEmpty() || reached_.last(); }
+  // The places after the start where a line of a shape begins, reached by such a run, and
+  // with no more commas after them than a whole line holds: where a record an earlier writer
+  // appended onto its fragments may begin.
+  QList<qsizetype> recordStarts() const {
+    QList<qsizetype> starts;
+    for (qsizetype i = 1; i + 1 < places_.size(); ++i)
+      if (reached_[i] && commas_.last() - commas_[i] <= maxCommas_) starts << places_[i];
+    return starts;
+  }
+
+ private:
+  QStringView text_;
+  qsizetype maxCommas_ = 0;
+  QList<qsizetype> places_;
+  QList<qsizetype> commas_;  // before each place
+  QList<bool> reached_;
+};
 
 LineRead record(const LineShape* shape, QStringList fields, bool afterFragment) {
   return LineRead{LineRead::Kind::Record, shape, std::move(fields), afterFragment};
@@ -210,20 +242,21 @@ LineRead readLine(QStringView line, std::span<const LineShape> shapes, bool last
   // comma), and the bytes after the last line end, which a write cut short left.
   const bool closed = line.endsWith(kFragmentMark);
   if (closed) line.chop(1);
-  if (last || closed) return fragments(line, shapes) ? passedOver() : damaged();
+  if (last || closed) return CutRuns(line, shapes).whole() ? passedOver() : damaged();
   if (line.isEmpty()) return passedOver();
   QStringList f = line.toString().split(u',');
   if (const LineShape* shape = wholeShape(f, shapes)) return record(shape, std::move(f), false);
-  // A record an earlier writer appended onto a fragment of its own.
-  for (const qsizetype at : headsWithin(line, shapes)) {
+  // A record an earlier writer appended onto fragments of its own.
+  const CutRuns runs(line, shapes);
+  for (const qsizetype at : runs.recordStarts()) {
     QStringList rest = line.mid(at).toString().split(u',');
     const LineShape* shape = wholeShape(rest, shapes);
-    if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(rest)) && fragments(line.left(at), shapes))
+    if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(rest)))
       return record(shape, std::move(rest), true);
   }
   // A fragment that an earlier version closed with a line end alone, or with a carriage return
   // before it.
-  return fragments(line, shapes) ? passedOver() : damaged();
+  return runs.whole() ? passedOver() : damaged();
 }
 
 }  // namespace bv::journal::lines

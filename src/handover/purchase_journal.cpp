@@ -391,10 +391,14 @@ JournalReading readJournal() {
     }
   }
   // Only a record without an outcome can have one that the journal could not take: its
-  // answer is taken from the file beside the journal when it is one of its kind of record.
+  // answer is taken from the file beside the journal when it is one of its kind of record
+  // (the file is read only while there is such a record; a damaged line of it could name no
+  // other).
+  const auto open = [](const auto& r) { return r.outcome == JournalOutcome::Open; };
+  if (std::none_of(records.begin(), records.end(), open) && std::none_of(deposits.begin(), deposits.end(), open))
+    return reading;
   const UnwrittenRead unwritten = unwrittenAnswers();
   if (unwritten.damagedLine > 0) return damagedAt(unwrittenPath(), unwritten.damagedLine);
-  const auto open = [](const auto& r) { return r.outcome == JournalOutcome::Open; };
   for (auto a = unwritten.answers.cbegin(); a != unwritten.answers.cend(); ++a) {
     if (!byId.contains(a.key())) continue;
     const Place place = byId.value(a.key());

@@ -131,7 +131,7 @@ TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
     bool besideTheJournal;
     int line;
     const char* from;
-    const char* to;
+    QByteArray to;
     bool crlf = false;
   } cases[] = {
       {"a ticket's colon", false, 4, "3:3-4:600", "3;3-4:600"},
@@ -146,6 +146,8 @@ TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
       {"a receipt", false, 2, ",42,", ",4Z,"},
       {"a deposit's amount", false, 8, ",5000,", ",50O0,"},
       {"a line of no kind", false, 5, "TELL,", "TEL1,"},
+      // Many places where a line may begin, none of them ending a run of cut lines.
+      {"a run of line heads", false, 2, ",BOUGHT,42,", ",BOUGHT,42," + QByteArray("DONE,").repeated(80) + "DONE,x,BOUGHTX"},
       {"a ticket's colon, every line CR LF", false, 4, "3:3-4:600", "3;3-4:600", true},
       {"an answer's receipt beside the journal", true, 1, ",0,", ",O,"},
   };
