@@ -171,6 +171,48 @@ TEST_F(RaceDetailWindow, TheRunEndedUnderItsBoxLeavesTheBoxToItsButtons) {
   EXPECT_TRUE(w.isNull());
 }
 
+// The window is shown without being activated, and the click on its apply button does not
+// activate it (an X server without a window manager): the box "すでに買目が選出されています" belongs
+// to the runner's window, active at the click. The simulated day ends under the box, the
+// user answers はい to the next day, whose file cannot be had, and the run ends, unloading the
+// detail window and the runner's: neither is freed under the box, which waits in the detail
+// window's handler; the box's own button answers it, and both go after.
+TEST_F(RaceDetailWindow, ItsBoxInTheRunnersWindowOutlivesTheRunsEnd) {
+  DialogMessages dialogs;
+  messages::setHandler(&dialogs);
+  QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));  // the next day cannot be had
+  const QPointer<QWidget> runnerWindow = forms::loaded(QStringLiteral("RP7200"));
+  ASSERT_FALSE(runnerWindow.isNull());
+  runnerWindow->show();
+  RunnerTableClick(0, 3, 4);
+  const QPointer<RP7300> w = detail();
+  ASSERT_FALSE(w.isNull());
+  WindowSystemActivates(runnerWindow);
+  table(0).setText(kFirstTicketRow, 4, QStringLiteral("1-2:5.0:100"));  // chosen while it is open
+  runner().timerOn = {};  // the day's last race settled
+  QString said;
+  const bool opened = WhileModalOpen<QMessageBox>(
+      [&](QMessageBox& box) {
+        said = box.text();
+        EXPECT_EQ(box.parentWidget(), runnerWindow.data());
+        WhileModalOpen<QMessageBox>(
+            [&](QMessageBox& question) { UserClicksOnWindow(question.button(QMessageBox::Yes)); },
+            [] { EndOfDayCheck(); });
+        EXPECT_FALSE(autoRun().runner.loaded);  // the run has ended
+        EXPECT_EQ(detail(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(runnerWindow.isNull());
+        AnswerTheBoxOverAGoingWindow(box, w, QMessageBox::Ok);
+      },
+      [&] { UserClicksOnWindow(w->Command1(0)); });
+  messages::setHandler(&messages);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(said, QStringLiteral("すでに買目が選出されています"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(runnerWindow.isNull());
+}
+
 TEST(RaceDetail, PayoutIsTheSinglePrecisionProduct) {
   EXPECT_EQ(DetailPayoutText(QStringLiteral("3.4"), QStringLiteral("1000")), QStringLiteral("3400"));
   EXPECT_EQ(DetailPayoutText(QStringLiteral("12.4"), QStringLiteral("300")), QStringLiteral("3720"));

@@ -1,6 +1,7 @@
 #include "kit/gui/form_registry.h"
 
-#include <QCloseEvent>
+#include <QDialog>
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
 
@@ -25,6 +26,49 @@ LoadHook& loadHook() {
   return hook;
 }
 
+// The close of a window that goes once closed, other than a dialog. A close the window
+// takes hides it before the event in hand is done (Qt hides a window whose close was
+// accepted right after its closeEvent); a close it refuses hides nothing. So a hide that
+// follows a close in the same event, while the close is in hand, unloads the window. The
+// close stays in hand until control returns to the event loop it came from (a deferred
+// deletion is carried out only there, never in an event loop opened meanwhile).
+class CloseWatch : public QObject {
+ public:
+  explicit CloseWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Close:
+        closeInHand_ = new QObject(this);
+        closeInHand_->deleteLater();
+        break;
+      case QEvent::Hide:
+        if (closeInHand_) {
+          delete closeInHand_.data();
+          unloadLater(static_cast<QWidget*>(watched));
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QObject> closeInHand_;
+};
+
+// Qt deletes a window that goes once closed by itself, without the registry: the registry
+// takes that over and unloads the window at its close instead.
+void unloadedAtItsClose(QWidget* window) {
+  if (!window->testAttribute(Qt::WA_DeleteOnClose)) return;
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  if (auto* dialog = qobject_cast<QDialog*>(window))
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { unloadLater(dialog); });
+  else
+    new CloseWatch(window);
+}
+
 }  // namespace
 
 void setLoadHook(LoadHook hook) { loadHook() = std::move(hook); }
@@ -39,7 +83,9 @@ QWidget* load(const QString& name) {
   if (!it->window && it->loader) {
     QWidget* made = it->loader();
     it->window = made;
-    if (made && loadHook()) loadHook()(name, made);
+    if (!made) return nullptr;
+    unloadedAtItsClose(made);
+    if (loadHook()) loadHook()(name, made);
     return made;
   }
   return it->window;
@@ -62,16 +108,6 @@ void unloadLater(QWidget* window) {
   for (auto& e : entries())
     if (e.window == window) e.window = nullptr;
   DeleteWindowSilencedLater(window);
-}
-
-void unloadOnClose(QWidget* window) {
-  window->setAttribute(Qt::WA_DeleteOnClose, false);  // Qt's own deletion would come too
-  unloadLater(window);
-}
-
-void unloadOnClose(QWidget* window, QCloseEvent* event) {
-  event->accept();
-  unloadOnClose(window);
 }
 
 void reset() {
