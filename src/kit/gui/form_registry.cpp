@@ -26,26 +26,30 @@ LoadHook& loadHook() {
   return hook;
 }
 
-// The close of a window that goes once closed, other than a dialog. A close the window
-// takes hides it before the event in hand is done (Qt hides a window whose close was
-// accepted right after its closeEvent); a close it refuses hides nothing. So a hide that
-// follows a close in the same event, while the close is in hand, unloads the window. The
-// close stays in hand until control returns to the event loop it came from (a deferred
-// deletion is carried out only there, never in an event loop opened meanwhile).
+// The close of a window that goes once closed, other than a dialog. A close the window takes
+// hides it before the event in hand is done (Qt hides a window whose close was accepted
+// right after its closeEvent); a close it refuses hides nothing. So the window is unloaded
+// at the first event of its hiding that comes while the close is in hand: its deactivation
+// (an active window's, which comes first, before the focus leaves the control that holds
+// it) or else its hide. The close stays in hand until control returns to the event loop it
+// came from (a deferred deletion is carried out only there, never in an event loop opened
+// meanwhile).
 class CloseWatch : public QObject {
  public:
   explicit CloseWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = static_cast<QWidget*>(watched);
     switch (event->type()) {
       case QEvent::Close:
         closeInHand_ = new QObject(this);
         closeInHand_->deleteLater();
         break;
+      case QEvent::WindowDeactivate:
       case QEvent::Hide:
-        if (closeInHand_) {
+        if (closeInHand_ && window->isHidden()) {
           delete closeInHand_.data();
-          unloadLater(static_cast<QWidget*>(watched));
+          unloadLater(window);
         }
         break;
       default:
