@@ -27,13 +27,28 @@ class RaceDetailWindow : public RunnerTest {
     startPast();
   }
   void TearDown() override {
+    messages::setHandler(&messages);
     forms::reset();
     RunnerTest::TearDown();
   }
   RP7300* detail() { return qobject_cast<RP7300*>(forms::loaded(QStringLiteral("RP7300"))); }
+  // With real boxes, the detail window of a race without tickets shown (not activated) on the
+  // day's last race, whose next day cannot be had; `active` is then activated, and tickets
+  // are chosen while the window is open.
+  QPointer<RP7300> detailAtTheDaysEnd(QWidget* active = nullptr) {
+    messages::setHandler(&dialogs);
+    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
+    RunnerTableClick(0, 3, 4);
+    const QPointer<RP7300> w = detail();
+    if (w) WindowSystemActivates(active ? active : w.data());
+    table(0).setText(kFirstTicketRow, 4, QStringLiteral("1-2:5.0:100"));
+    runner().timerOn = {};  // the day's last race settled
+    return w;
+  }
   static QColor back(QTableWidget* grid, int row, int column) {
     return grid->item(row, column)->background().color();
   }
+  DialogMessages dialogs;
 };
 
 TEST_F(RaceDetailWindow, ASettledRaceShowsItsHits) {
@@ -138,15 +153,8 @@ TEST_F(RaceDetailWindow, ClosedByItsCloseBoxItGoesAndTheNextRaceGetsAWindowOfIts
 // day, whose file cannot be had, and the run ends, unloading its windows: the box stays in
 // front and its own button answers it; the window goes once it has been answered.
 TEST_F(RaceDetailWindow, TheRunEndedUnderItsBoxLeavesTheBoxToItsButtons) {
-  DialogMessages dialogs;
-  messages::setHandler(&dialogs);
-  QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));  // the next day cannot be had
-  RunnerTableClick(0, 3, 4);
-  const QPointer<RP7300> w = detail();
+  const QPointer<RP7300> w = detailAtTheDaysEnd();
   ASSERT_FALSE(w.isNull());
-  WindowSystemActivates(w);
-  table(0).setText(kFirstTicketRow, 4, QStringLiteral("1-2:5.0:100"));  // chosen while it is open
-  runner().timerOn = {};  // the day's last race settled
   QString said, asked;
   const bool opened = WhileModalOpen<QMessageBox>(
       [&](QMessageBox& box) {
@@ -178,18 +186,11 @@ TEST_F(RaceDetailWindow, TheRunEndedUnderItsBoxLeavesTheBoxToItsButtons) {
 // detail window and the runner's: neither is freed under the box, which waits in the detail
 // window's handler; the box's own button answers it, and both go after.
 TEST_F(RaceDetailWindow, ItsBoxInTheRunnersWindowOutlivesTheRunsEnd) {
-  DialogMessages dialogs;
-  messages::setHandler(&dialogs);
-  QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));  // the next day cannot be had
   const QPointer<QWidget> runnerWindow = forms::loaded(QStringLiteral("RP7200"));
   ASSERT_FALSE(runnerWindow.isNull());
   runnerWindow->show();
-  RunnerTableClick(0, 3, 4);
-  const QPointer<RP7300> w = detail();
+  const QPointer<RP7300> w = detailAtTheDaysEnd(runnerWindow);
   ASSERT_FALSE(w.isNull());
-  WindowSystemActivates(runnerWindow);
-  table(0).setText(kFirstTicketRow, 4, QStringLiteral("1-2:5.0:100"));  // chosen while it is open
-  runner().timerOn = {};  // the day's last race settled
   QString said;
   const bool opened = WhileModalOpen<QMessageBox>(
       [&](QMessageBox& box) {

@@ -213,6 +213,23 @@ TEST_F(DialogMessagesTest, AnInputBoxOpensInFrontOfItsWindowAndGivesTheTextOrNot
 enum class Deletion { Unload, UnloadLater, Reset, ItsClose };
 const char* const kDeletionNames[] = {"unloaded", "unloaded later", "the registry reset", "its close"};
 
+// While the box waits: the box belongs to `owner`; the loaded window `name` is deleted as
+// the program does and forgotten at once, and the box's own button answers it.
+template <class Window>
+void DeleteUnderTheBox(QMessageBox& box, QWidget* owner, Deletion deletion, const QString& name,
+                       const QPointer<Window>& window, QMessageBox::StandardButton button) {
+  EXPECT_EQ(box.parentWidget(), owner);
+  switch (deletion) {
+    case Deletion::Unload: forms::unload(name); break;
+    case Deletion::UnloadLater: forms::unloadLater(window); break;
+    case Deletion::Reset: forms::reset(); break;
+    case Deletion::ItsClose: window->close(); break;
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(forms::loaded(name), nullptr);
+  AnswerTheBoxOverAGoingWindow(box, window, button);
+}
+
 // A window that goes once closed.
 class GoesOnClose : public QWidget {
  public:
@@ -244,18 +261,7 @@ TEST_F(DialogMessagesTest, AWindowDeletedWhileABoxWaitsInItGoesOnceTheBoxIsAnswe
       QApplication::setActiveWindow(owner);
       MsgAnswer answer = MsgAnswer::Yes;
       const bool opened = WhileModalOpen<QMessageBox>(
-          [&](QMessageBox& box) {
-            EXPECT_EQ(box.parentWidget(), owner);
-            switch (deletion) {
-              case Deletion::Unload: forms::unload(name); break;
-              case Deletion::UnloadLater: forms::unloadLater(deleted); break;
-              case Deletion::Reset: forms::reset(); break;
-              case Deletion::ItsClose: deleted->close(); break;
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_EQ(forms::loaded(name), nullptr);
-            AnswerTheBoxOverAGoingWindow(box, deleted, QMessageBox::No);
-          },
+          [&](QMessageBox& box) { DeleteUnderTheBox(box, owner, deletion, name, deleted, QMessageBox::No); },
           [&] { answer = messages::show(QStringLiteral("?"), MsgButtons::YesNo, MsgIcon::Question); });
       EXPECT_TRUE(opened);
       EXPECT_EQ(answer, MsgAnswer::No);
@@ -305,18 +311,7 @@ TEST_F(DialogMessagesTest, AWindowWhoseBoxStandsInAnotherWindowIsNotFreedUnderIt
     asking->show();
     QWidget* active = window(QStringLiteral("RP7200"));
     const bool opened = WhileModalOpen<QMessageBox>(
-        [&](QMessageBox& box) {
-          EXPECT_EQ(box.parentWidget(), active);
-          switch (deletion) {
-            case Deletion::Unload: forms::unload(name); break;
-            case Deletion::UnloadLater: forms::unloadLater(asking); break;
-            case Deletion::Reset: forms::reset(); break;
-            case Deletion::ItsClose: asking->close(); break;
-          }
-          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-          EXPECT_EQ(forms::loaded(name), nullptr);
-          AnswerTheBoxOverAGoingWindow(box, asking, QMessageBox::Ok);
-        },
+        [&](QMessageBox& box) { DeleteUnderTheBox(box, active, deletion, name, asking, QMessageBox::Ok); },
         [&] { UserClicksOnWindow(asking->button); });
     EXPECT_TRUE(opened);
     ASSERT_FALSE(asking.isNull());

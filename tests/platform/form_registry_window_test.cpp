@@ -22,27 +22,22 @@ namespace {
 
 const QString kName = QStringLiteral("RP9998");
 
-// A window that goes once closed, with a button that closes it.
-class GoesOnClose : public QWidget {
+// A window or dialog that goes once closed, with a button that closes it.
+template <class Window>
+class GoesOnClose : public Window {
  public:
   GoesOnClose() {
-    setAttribute(Qt::WA_DeleteOnClose);
+    this->setAttribute(Qt::WA_DeleteOnClose);
     closeButton = new QPushButton(QStringLiteral("閉じる"), this);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    QObject::connect(closeButton, &QPushButton::clicked, this, [this] { this->close(); });
   }
   QPushButton* closeButton;
 };
 
-// A dialog that goes once closed, with a button that rejects it.
-class DialogGoesOnClose : public QDialog {
- public:
-  DialogGoesOnClose() {
-    setAttribute(Qt::WA_DeleteOnClose);
-    cancelButton = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  }
-  QPushButton* cancelButton;
-};
+template <class Window>
+void ClickItsButton(QWidget* window) {
+  UserClicksOnWindow(static_cast<GoesOnClose<Window>*>(window)->closeButton);
+}
 
 void PressEscape(QWidget* window) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -58,16 +53,14 @@ struct Closing {
 }  // namespace
 
 TEST(FormRegistry, AWindowDeletedOnCloseIsForgottenAtItsCloseAndMadeAnewInTheSameTurn) {
-  const auto window = [] { return new GoesOnClose; };
-  const auto dialog = [] { return new DialogGoesOnClose; };
+  const auto window = [] { return new GoesOnClose<QWidget>; };
+  const auto dialog = [] { return new GoesOnClose<QDialog>; };
   const Closing closings[] = {
-      {"a window's close box", window, [](QWidget* w) { UserClosesWindow(w); }},
-      {"a window's own button", window,
-       [](QWidget* w) { UserClicksOnWindow(static_cast<GoesOnClose*>(w)->closeButton); }},
-      {"a dialog's close box", dialog, [](QWidget* w) { UserClosesWindow(w); }},
+      {"a window's close box", window, UserClosesWindow},
+      {"a window's own button", window, ClickItsButton<QWidget>},
+      {"a dialog's close box", dialog, UserClosesWindow},
       {"a dialog's Esc", dialog, PressEscape},
-      {"a dialog's own button", dialog,
-       [](QWidget* w) { UserClicksOnWindow(static_cast<DialogGoesOnClose*>(w)->cancelButton); }},
+      {"a dialog's own button", dialog, ClickItsButton<QDialog>},
   };
   for (const Closing& c : closings) {
     SCOPED_TRACE(c.how);
@@ -92,7 +85,7 @@ TEST(FormRegistry, AWindowDeletedOnCloseIsForgottenAtItsCloseAndMadeAnewInTheSam
 namespace {
 
 // A window deleted on close that refuses the first close it is asked for.
-class RefusesItsFirstClose : public GoesOnClose {
+class RefusesItsFirstClose : public GoesOnClose<QWidget> {
  protected:
   void closeEvent(QCloseEvent* event) override {
     if (refused_) return;
