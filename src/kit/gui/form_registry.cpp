@@ -64,7 +64,7 @@ class CloseWatch : public QObject {
 
 // Qt deletes a window that goes once closed by itself, without the registry: the registry
 // takes that over and unloads the window at its close instead.
-void unloadedAtItsClose(QWidget* window) {
+void unloadAtItsClose(QWidget* window) {
   if (!window->testAttribute(Qt::WA_DeleteOnClose)) return;
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   if (auto* dialog = qobject_cast<QDialog*>(window))
@@ -88,7 +88,7 @@ QWidget* load(const QString& name) {
     QWidget* made = it->loader();
     it->window = made;
     if (!made) return nullptr;
-    unloadedAtItsClose(made);
+    unloadAtItsClose(made);
     if (loadHook()) loadHook()(name, made);
     return made;
   }
