@@ -26,40 +26,24 @@ LoadHook& loadHook() {
   return hook;
 }
 
-// The close of a window that goes once closed, other than a dialog. A close the window takes
-// hides it before the event in hand is done (Qt hides a window whose close was accepted
-// right after its closeEvent); a close it refuses hides nothing. So the window is unloaded
-// at the first event of its hiding that comes while the close is in hand: its deactivation
-// (an active window's, which comes first, before the focus leaves the control that holds
-// it) or else its hide. The close stays in hand until control returns to the event loop it
-// came from (a deferred deletion is carried out only there, never in an event loop opened
-// meanwhile).
+// The close of a window that goes once closed, other than a dialog. The close event is
+// handed to the window here, first of the window's own handlers, so that what the window
+// answers is known at once: a close it takes unloads it before Qt goes on to hide it (the
+// window silenced first, so that neither its deactivation nor the focus leaving an edited
+// control runs a handler of the window going); a close it refuses leaves it loaded. A
+// close during work never comes here: the application's close rule holds it until the work
+// has ended (platform/gui/work_close_deferral.h).
 class CloseWatch : public QObject {
  public:
   explicit CloseWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* window = static_cast<QWidget*>(watched);
-    switch (event->type()) {
-      case QEvent::Close:
-        closeInHand_ = new QObject(this);
-        closeInHand_->deleteLater();
-        break;
-      case QEvent::WindowDeactivate:
-      case QEvent::Hide:
-        if (closeInHand_ && window->isHidden()) {
-          delete closeInHand_.data();
-          unloadLater(window);
-        }
-        break;
-      default:
-        break;
-    }
-    return false;
+    if (event->type() != QEvent::Close) return false;
+    const QPointer<QObject> window = watched;
+    static_cast<QObject*>(watched)->event(event);
+    if (window && event->isAccepted()) unloadLater(static_cast<QWidget*>(watched));
+    return true;  // the window has had it
   }
-
- private:
-  QPointer<QObject> closeInHand_;
 };
 
 // Qt deletes a window that goes once closed by itself, without the registry: the registry

@@ -10,8 +10,8 @@
 // is made, and does nothing more: at its load the registry takes its deletion over from Qt
 // (whose own would neither forget it nor silence it nor wait for the boxes) and unloads it
 // at its close as unloadLater does: a QDialog whenever it is done (accepted, rejected, Esc,
-// its close box), any other window when a close it took hides it. So a use in the same turn
-// of the event loop as the close makes a new window.
+// its close box), any other window at a close it takes. So a use in the same turn of the
+// event loop as the close makes a new window.
 #include <QString>
 #include <QWidget>
 #include <functional>
