@@ -1,5 +1,7 @@
 #include "planners/planner_model.h"
 
+#include <utility>
+
 #include "planners/course_tables.h"
 #include "platform/settings_store.h"
 #include "platform/vb_strings.h"
@@ -32,7 +34,18 @@ void PlannerModel::Setup() {
 }
 
 void PlannerModel::notifyDisplay() {
-  if (DisplayChanged) DisplayChanged();
+  if (displayChanged_) displayChanged_();
+}
+
+void PlannerModel::setDisplayListener(const void* window, std::function<void()> listener) {
+  displayWindow_ = window;
+  displayChanged_ = std::move(listener);
+}
+
+void PlannerModel::clearDisplayListener(const void* window) {
+  if (window != displayWindow_) return;
+  displayWindow_ = nullptr;
+  displayChanged_ = nullptr;
 }
 
 void PlannerModel::applySetupChoices() {

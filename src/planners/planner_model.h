@@ -91,8 +91,13 @@ class PlannerModel {
   // The check memo's marks in the combination table (DbMark).
   void ApplyCheckMemoToCombos();
 
-  // Called whenever the display state was redrawn (the window draws it again).
-  std::function<void()> DisplayChanged;
+  // The window of the planner hears each redraw of the display state (and draws it again).
+  // The model outlives its windows, made one after the other: a window going clears the
+  // listener only while it is still its own, since a new window of the planner may have set
+  // its own meanwhile (the old one closed and the new one opened in one turn, the old one
+  // destroyed after).
+  void setDisplayListener(const void* window, std::function<void()> listener);
+  void clearDisplayListener(const void* window);
 
   // Designations of the bracket graph in the combination table.
   void WriteBracketDesignation(int bracket, quint8 designation);
@@ -138,6 +143,8 @@ class PlannerModel {
 
   const PlannerConfig* config_;
   const PlannerSources* sources_;
+  const void* displayWindow_ = nullptr;
+  std::function<void()> displayChanged_;
 };
 
 // A planner's odds text of the win series as a number: "取消", blanks and any text that

@@ -50,14 +50,14 @@ QString defaultCaption() { return QStringLiteral("BrevantⅡ"); }
 
 MsgAnswer show(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& caption) {
   MessageRequest r{text, caption.isEmpty() ? defaultCaption() : caption, buttons, icon};
-  const DialogOpen open;  // the program's end waits for the answer
+  const DialogOpen open;  // the program's end and the windows' deletion wait for the answer
   return handler()->show(r);
 }
 
 std::optional<QString> input(const QString& prompt, const QString& caption,
                              const QString& defaultText) {
   InputRequest r{prompt, caption.isEmpty() ? defaultCaption() : caption, defaultText};
-  const DialogOpen open;  // the program's end waits for the answer
+  const DialogOpen open;  // the program's end and the windows' deletion wait for the answer
   return handler()->input(r);
 }
 

@@ -2,7 +2,9 @@
 // Every message box, question and input box of the program goes through here. The
 // application installs a handler that shows Qt dialogs; tests install a ScriptedMessages
 // that answers from a script and records every text shown. While a box waits for its answer
-// the program's end waits for it (work::dialogOpen, platform/work_scope.h).
+// it is one entry of the record of the dialogs open (DialogOpen, platform/work_scope.h),
+// whichever handler shows it: the program's end waits for it, and no window of the program
+// is freed meanwhile (kit/gui/window_deletion.h).
 #include <QList>
 #include <QString>
 #include <deque>

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace bv {
 
@@ -18,7 +20,8 @@ struct State {
   bool taskRunning = false;  // a task asked for through afterWork runs now
   bool endAsked = false;     // the program's end waits for the work in flight
   bool ended = false;        // the program's end has been carried out
-  int dialogs = 0;           // boxes and dialogs open, waiting for their answers
+  std::vector<DialogOpen*> dialogs;  // boxes and dialogs open, waiting for their answers
+  work::DialogsClosedListener dialogsClosed = nullptr;
   std::deque<std::function<void()>> afterDialogs;
   bool afterDialogsPosted = false;
 };
@@ -68,7 +71,7 @@ void drainWaiting() {
 void runAfterDialogs() {
   State& s = state();
   s.afterDialogsPosted = false;
-  if (s.dialogs > 0) return;  // another opened meanwhile: its close posts this again
+  if (!s.dialogs.empty()) return;  // another opened meanwhile: its close posts this again
   std::deque<std::function<void()>> tasks;
   tasks.swap(s.afterDialogs);
   for (std::function<void()>& task : tasks) work::afterWork(std::move(task));
@@ -96,10 +99,21 @@ WorkScope::~WorkScope() {
   }
 }
 
-DialogOpen::DialogOpen() { ++state().dialogs; }
+DialogOpen::DialogOpen(QObject* dialog) : dialog_(dialog) { state().dialogs.push_back(this); }
 
 DialogOpen::~DialogOpen() {
-  if (--state().dialogs == 0) postAfterDialogs();
+  State& s = state();
+  s.dialogs.erase(std::find(s.dialogs.begin(), s.dialogs.end(), this));
+  if (!s.dialogs.empty()) return;
+  if (s.dialogsClosed) s.dialogsClosed();
+  postAfterDialogs();
+}
+
+void DialogOpen::standsFor(QObject* dialog) { dialog_ = dialog; }
+
+DialogOpen* DialogOpen::innermost() {
+  const State& s = state();
+  return s.dialogs.empty() ? nullptr : s.dialogs.back();
 }
 
 namespace work {
@@ -130,12 +144,22 @@ bool mayBegin() {
   return !s.endAsked && !s.ended;
 }
 
-bool dialogOpen() { return state().dialogs > 0; }
+bool dialogOpen() { return !state().dialogs.empty(); }
+
+const QObject* openDialogAround(const QObject* object) {
+  const std::vector<DialogOpen*>& dialogs = state().dialogs;
+  for (; object; object = object->parent())
+    if (std::any_of(dialogs.begin(), dialogs.end(), [object](const DialogOpen* d) { return d->dialog() == object; }))
+      return object;
+  return nullptr;
+}
+
+void setDialogsClosedListener(DialogsClosedListener listener) { state().dialogsClosed = listener; }
 
 void afterDialogs(std::function<void()> task) {
   State& s = state();
   if (s.ended) return;
-  if (s.dialogs == 0) afterWork(std::move(task));
+  if (s.dialogs.empty()) afterWork(std::move(task));
   else s.afterDialogs.push_back(std::move(task));
 }
 

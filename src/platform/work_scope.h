@@ -12,6 +12,8 @@
 // (platform/gui/work_close_deferral.h), the timers' steps (platform/step_after_work.h) and
 // the program's end all read it. A flag of the windows' own that says "busy" (the main
 // window's busy flag) is set only inside a scope.
+#include <QObject>
+#include <QPointer>
 #include <functional>
 
 namespace bv {
@@ -24,13 +26,27 @@ class WorkScope {
   WorkScope& operator=(const WorkScope&) = delete;
 };
 
-// A box or dialog of the program is open and waits for its answer (work::dialogOpen).
+// A box or dialog of the program is open and waits for its answer: one entry of the one
+// record of the dialogs that wait (work::dialogOpen, work::openDialogAround). The messages
+// layer holds one for every box, question and input box it shows, whichever handler shows
+// it, and the handler that makes a real dialog names it for that entry (standsFor); the print
+// selection holds one naming itself. The code that waits lives on the stack under the
+// dialog's own event loop, so no window of the program is freed while an entry lives
+// (kit/gui/window_deletion.h).
 class DialogOpen {
  public:
-  DialogOpen();
+  explicit DialogOpen(QObject* dialog = nullptr);
   ~DialogOpen();
   DialogOpen(const DialogOpen&) = delete;
   DialogOpen& operator=(const DialogOpen&) = delete;
+  // The dialog this entry waits for, once it is made.
+  void standsFor(QObject* dialog);
+  // The entry opened last and still open (the one the code running now waits in), or nullptr.
+  static DialogOpen* innermost();
+  QObject* dialog() const { return dialog_; }
+
+ private:
+  QPointer<QObject> dialog_;
 };
 
 namespace work {
@@ -81,6 +97,12 @@ void programEnded();
 // own event loop it would end, closing the box unanswered). A box or dialog holds a
 // DialogOpen while it waits for its answer (the messages layer for every box it shows).
 bool dialogOpen();
+// The open dialog that is the object or holds it (its buttons, its text), the nearest one
+// when dialogs stand in each other; nullptr when the object lies in none.
+const QObject* openDialogAround(const QObject* object);
+// Told, at once, each time the last open dialog has closed (one listener; nullptr: none).
+using DialogsClosedListener = void (*)();
+void setDialogsClosedListener(DialogsClosedListener listener);
 // Runs `task` once no dialog of the program is open, from the event loop after the last one
 // has closed, in its turn after the work in flight (afterWork); a task that finds a dialog
 // open again when its turn comes asks again.

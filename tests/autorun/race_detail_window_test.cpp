@@ -27,13 +27,28 @@ class RaceDetailWindow : public RunnerTest {
     startPast();
   }
   void TearDown() override {
+    messages::setHandler(&messages);
     forms::reset();
     RunnerTest::TearDown();
   }
   RP7300* detail() { return qobject_cast<RP7300*>(forms::loaded(QStringLiteral("RP7300"))); }
+  // With real boxes, the detail window of a race without tickets shown (not activated) on the
+  // day's last race, whose next day cannot be had; `active` is then activated, and tickets
+  // are chosen while the window is open.
+  QPointer<RP7300> detailAtTheDaysEnd(QWidget* active = nullptr) {
+    messages::setHandler(&dialogs);
+    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
+    RunnerTableClick(0, 3, 4);
+    const QPointer<RP7300> w = detail();
+    if (w) WindowSystemActivates(active ? active : w.data());
+    table(0).setText(kFirstTicketRow, 4, QStringLiteral("1-2:5.0:100"));
+    runner().timerOn = {};  // the day's last race settled
+    return w;
+  }
   static QColor back(QTableWidget* grid, int row, int column) {
     return grid->item(row, column)->background().color();
   }
+  DialogMessages dialogs;
 };
 
 TEST_F(RaceDetailWindow, ASettledRaceShowsItsHits) {
@@ -138,15 +153,8 @@ TEST_F(RaceDetailWindow, ClosedByItsCloseBoxItGoesAndTheNextRaceGetsAWindowOfIts
 // day, whose file cannot be had, and the run ends, unloading its windows: the box stays in
 // front and its own button answers it; the window goes once it has been answered.
 TEST_F(RaceDetailWindow, TheRunEndedUnderItsBoxLeavesTheBoxToItsButtons) {
-  DialogMessages dialogs;
-  messages::setHandler(&dialogs);
-  QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));  // the next day cannot be had
-  RunnerTableClick(0, 3, 4);
-  const QPointer<RP7300> w = detail();
+  const QPointer<RP7300> w = detailAtTheDaysEnd();
   ASSERT_FALSE(w.isNull());
-  WindowSystemActivates(w);
-  table(0).setText(kFirstTicketRow, 4, QStringLiteral("1-2:5.0:100"));  // chosen while it is open
-  runner().timerOn = {};  // the day's last race settled
   QString said, asked;
   const bool opened = WhileModalOpen<QMessageBox>(
       [&](QMessageBox& box) {
@@ -169,6 +177,41 @@ TEST_F(RaceDetailWindow, TheRunEndedUnderItsBoxLeavesTheBoxToItsButtons) {
   EXPECT_TRUE(asked.endsWith(QStringLiteral("同一条件で翌日もシミュレーションを行いますか？")));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
+}
+
+// The window is shown without being activated, and the click on its apply button does not
+// activate it (an X server without a window manager): the box "すでに買目が選出されています" belongs
+// to the runner's window, active at the click. The simulated day ends under the box, the
+// user answers はい to the next day, whose file cannot be had, and the run ends, unloading the
+// detail window and the runner's: neither is freed under the box, which waits in the detail
+// window's handler; the box's own button answers it, and both go after.
+TEST_F(RaceDetailWindow, ItsBoxInTheRunnersWindowOutlivesTheRunsEnd) {
+  const QPointer<QWidget> runnerWindow = forms::loaded(QStringLiteral("RP7200"));
+  ASSERT_FALSE(runnerWindow.isNull());
+  runnerWindow->show();
+  const QPointer<RP7300> w = detailAtTheDaysEnd(runnerWindow);
+  ASSERT_FALSE(w.isNull());
+  QString said;
+  const bool opened = WhileModalOpen<QMessageBox>(
+      [&](QMessageBox& box) {
+        said = box.text();
+        EXPECT_EQ(box.parentWidget(), runnerWindow.data());
+        WhileModalOpen<QMessageBox>(
+            [&](QMessageBox& question) { UserClicksOnWindow(question.button(QMessageBox::Yes)); },
+            [] { EndOfDayCheck(); });
+        EXPECT_FALSE(autoRun().runner.loaded);  // the run has ended
+        EXPECT_EQ(detail(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(runnerWindow.isNull());
+        AnswerTheBoxOverAGoingWindow(box, w, QMessageBox::Ok);
+      },
+      [&] { UserClicksOnWindow(w->Command1(0)); });
+  messages::setHandler(&messages);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(said, QStringLiteral("すでに買目が選出されています"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(runnerWindow.isNull());
 }
 
 TEST(RaceDetail, PayoutIsTheSinglePrecisionProduct) {

@@ -12,17 +12,20 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QTableWidget>
 #include <utility>
 
 #include "planners/gui/planner_window.h"
 #include "planners/planner_fixture.h"
+#include "planners/planner_services.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/picture_button.h"
 #include "shell/gui/shell_forms.h"
+#include "support/user_input.h"
 
 using namespace bv;
 using namespace bv::test;
@@ -330,6 +333,24 @@ TEST_F(PlannerWindows, ClosingHidesTheBracketWindowAndUnloadsTheOthers) {
   EXPECT_EQ(forms::loaded("RP4100"), b);
   EXPECT_FALSE(b->isVisible());
   EXPECT_EQ(forms::loaded("RP4200"), nullptr);
+}
+
+// The user closes a planner by its close box and opens it again in the same turn of the
+// event loop: the new window follows the planner's model, also once the closed one is gone.
+TEST_F(PlannerWindows, APlannerClosedAndOpenedAgainInOneTurnFollowsItsModel) {
+  const QPointer<QWidget> closed = forms::load("RP4200");
+  closed->show();
+  UserClosesWindow(closed);
+  auto* opened = qobject_cast<PlannerWindow*>(forms::load("RP4200"));
+  ASSERT_NE(opened, nullptr);
+  ASSERT_NE(opened, closed.data());
+  opened->show();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closed.isNull());
+  PlannerModel& model = QuinellaPlanner();
+  model.Accounts[0].TotalStake = 98765;
+  model.ShowAccountRows();
+  EXPECT_EQ(opened->L_TousiT(0)->text(), "98765");
 }
 
 TEST_F(PlannerWindows, TheBracketBoxFiltersNoKeyWhileBettingAndSetUpsDockTheWindow) {

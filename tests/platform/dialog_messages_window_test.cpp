@@ -213,10 +213,27 @@ TEST_F(DialogMessagesTest, AnInputBoxOpensInFrontOfItsWindowAndGivesTheTextOrNot
 enum class Deletion { Unload, UnloadLater, Reset, ItsClose };
 const char* const kDeletionNames[] = {"unloaded", "unloaded later", "the registry reset", "its close"};
 
+// While the box waits: the box belongs to `owner`; the loaded window `name` is deleted as
+// the program does and forgotten at once, and the box's own button answers it.
+template <class Window>
+void DeleteUnderTheBox(QMessageBox& box, QWidget* owner, Deletion deletion, const QString& name,
+                       const QPointer<Window>& window, QMessageBox::StandardButton button) {
+  EXPECT_EQ(box.parentWidget(), owner);
+  switch (deletion) {
+    case Deletion::Unload: forms::unload(name); break;
+    case Deletion::UnloadLater: forms::unloadLater(window); break;
+    case Deletion::Reset: forms::reset(); break;
+    case Deletion::ItsClose: window->close(); break;
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(forms::loaded(name), nullptr);
+  AnswerTheBoxOverAGoingWindow(box, window, button);
+}
+
 // A window that goes once closed.
 class GoesOnClose : public QWidget {
- protected:
-  void closeEvent(QCloseEvent* event) override { forms::unloadOnClose(this, event); }
+ public:
+  GoesOnClose() { setAttribute(Qt::WA_DeleteOnClose); }
 };
 
 }  // namespace
@@ -244,18 +261,7 @@ TEST_F(DialogMessagesTest, AWindowDeletedWhileABoxWaitsInItGoesOnceTheBoxIsAnswe
       QApplication::setActiveWindow(owner);
       MsgAnswer answer = MsgAnswer::Yes;
       const bool opened = WhileModalOpen<QMessageBox>(
-          [&](QMessageBox& box) {
-            EXPECT_EQ(box.parentWidget(), owner);
-            switch (deletion) {
-              case Deletion::Unload: forms::unload(name); break;
-              case Deletion::UnloadLater: forms::unloadLater(deleted); break;
-              case Deletion::Reset: forms::reset(); break;
-              case Deletion::ItsClose: deleted->close(); break;
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_EQ(forms::loaded(name), nullptr);
-            AnswerTheBoxOverAGoingWindow(box, deleted, QMessageBox::No);
-          },
+          [&](QMessageBox& box) { DeleteUnderTheBox(box, owner, deletion, name, deleted, QMessageBox::No); },
           [&] { answer = messages::show(QStringLiteral("?"), MsgButtons::YesNo, MsgIcon::Question); });
       EXPECT_TRUE(opened);
       EXPECT_EQ(answer, MsgAnswer::No);
@@ -267,3 +273,51 @@ TEST_F(DialogMessagesTest, AWindowDeletedWhileABoxWaitsInItGoesOnceTheBoxIsAnswe
 }
 
 }  // namespace
+
+namespace {
+
+// A window of the program whose button asks through the messages layer and goes on in the
+// window once answered (its caption written, the window unloaded once the click is done), as
+// the race detail window's apply button does.
+class AsksOnItsButton : public QWidget {
+ public:
+  AsksOnItsButton() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    button = new QPushButton(QStringLiteral("適用"), this);
+    connect(button, &QPushButton::clicked, this, [this] {
+      answer = messages::show(QStringLiteral("すでに買目が選出されています"));
+      button->setText(QStringLiteral("適用済"));
+      forms::unloadLater(this);
+    });
+  }
+  QPushButton* button;
+  MsgAnswer answer = MsgAnswer::Cancel;
+};
+
+}  // namespace
+
+// The box that the window's button asks belongs to another window, active at the click (a
+// click that does not activate its window, as under an X server without a window manager).
+// A timer's step deletes the asking window while the box waits, whichever way the program
+// deletes it: the window is hidden and forgotten at once but not freed under the code of its
+// own that waits in the box; the box's own button answers it, and the window goes after.
+TEST_F(DialogMessagesTest, AWindowWhoseBoxStandsInAnotherWindowIsNotFreedUnderIt) {
+  const QString name = QStringLiteral("RP9999");
+  for (const Deletion deletion : {Deletion::Unload, Deletion::UnloadLater, Deletion::Reset, Deletion::ItsClose}) {
+    SCOPED_TRACE(kDeletionNames[static_cast<int>(deletion)]);
+    forms::registerForm(name, [] { return new AsksOnItsButton; });
+    const QPointer<AsksOnItsButton> asking = static_cast<AsksOnItsButton*>(forms::load(name));
+    ASSERT_FALSE(asking.isNull());
+    asking->show();
+    QWidget* active = window(QStringLiteral("RP7200"));
+    const bool opened = WhileModalOpen<QMessageBox>(
+        [&](QMessageBox& box) { DeleteUnderTheBox(box, active, deletion, name, asking, QMessageBox::Ok); },
+        [&] { UserClicksOnWindow(asking->button); });
+    EXPECT_TRUE(opened);
+    ASSERT_FALSE(asking.isNull());
+    EXPECT_EQ(asking->answer, MsgAnswer::Ok);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(asking.isNull());
+    forms::reset();
+  }
+}

@@ -81,8 +81,6 @@ void RP7300::Me_Show(const QString& text) {
   raise();
 }
 
-void RP7300::closeEvent(QCloseEvent* event) { forms::unloadOnClose(this, event); }
-
 void RP7300::showDetail() {
   setWindowTitle(detail_.caption);
   for (int i = 0; i < 3; ++i) Label2(i)->setText(detail_.Label2[i]);

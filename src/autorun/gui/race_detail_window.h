@@ -37,9 +37,6 @@ class RP7300 : public QWidget {
  public slots:
   void Me_Show(const QString& text);
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void showDetail();
   RaceDetail detail_;

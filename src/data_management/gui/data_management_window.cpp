@@ -209,7 +209,7 @@ bool DATA_K::eventFilter(QObject* watched, QEvent* event) {
 
 void DATA_K::closeEvent(QCloseEvent* event) {
   if (QWidget* main = forms::loaded(QStringLiteral("RP1010"))) main->show();
-  forms::unloadOnClose(this, event);
+  QWidget::closeEvent(event);
 }
 
 void RegisterDataManagementForms() {

@@ -1,6 +1,7 @@
 #include "kit/gui/form_registry.h"
 
-#include <QCloseEvent>
+#include <QDialog>
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
 
@@ -25,6 +26,37 @@ LoadHook& loadHook() {
   return hook;
 }
 
+// The close of a window that goes once closed, other than a dialog. The close event is
+// handed to the window here, first of the window's own handlers, so that what the window
+// answers is known at once: a close it takes unloads it before Qt goes on to hide it (the
+// window silenced first, so that neither its deactivation nor the focus leaving an edited
+// control runs a handler of the window going); a close it refuses leaves it loaded. A
+// close during work never comes here: the application's close rule holds it until the work
+// has ended (platform/gui/work_close_deferral.h).
+class CloseWatch : public QObject {
+ public:
+  explicit CloseWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    const QPointer<QObject> window = watched;
+    static_cast<QObject*>(watched)->event(event);
+    if (window && event->isAccepted()) unloadLater(static_cast<QWidget*>(watched));
+    return true;  // the window has had it
+  }
+};
+
+// Qt deletes a window that goes once closed by itself, without the registry: the registry
+// takes that over and unloads the window at its close instead.
+void unloadAtItsClose(QWidget* window) {
+  if (!window->testAttribute(Qt::WA_DeleteOnClose)) return;
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  if (auto* dialog = qobject_cast<QDialog*>(window))
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { unloadLater(dialog); });
+  else
+    new CloseWatch(window);
+}
+
 }  // namespace
 
 void setLoadHook(LoadHook hook) { loadHook() = std::move(hook); }
@@ -39,7 +71,9 @@ QWidget* load(const QString& name) {
   if (!it->window && it->loader) {
     QWidget* made = it->loader();
     it->window = made;
-    if (made && loadHook()) loadHook()(name, made);
+    if (!made) return nullptr;
+    unloadAtItsClose(made);
+    if (loadHook()) loadHook()(name, made);
     return made;
   }
   return it->window;
@@ -62,16 +96,6 @@ void unloadLater(QWidget* window) {
   for (auto& e : entries())
     if (e.window == window) e.window = nullptr;
   DeleteWindowSilencedLater(window);
-}
-
-void unloadOnClose(QWidget* window) {
-  window->setAttribute(Qt::WA_DeleteOnClose, false);  // Qt's own deletion would come too
-  unloadLater(window);
-}
-
-void unloadOnClose(QWidget* window, QCloseEvent* event) {
-  event->accept();
-  unloadOnClose(window);
 }
 
 void reset() {

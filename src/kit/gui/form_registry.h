@@ -3,13 +3,18 @@
 // registers how its window is made; the first use loads (creates) it, hidden. A window
 // that stays loaded for the run is hidden instead of closed; any other is unloaded
 // (destroyed) after use and made anew on its next use. A window unloaded is forgotten at
-// once, whenever it is destroyed (kit/gui/window_deletion.h: once a box waiting in it has
-// been answered), so that no use of it after its unloading hands out the window going.
+// once, whenever it is destroyed (kit/gui/window_deletion.h: once no box waits for its
+// answer), so that no use of it after its unloading hands out the window going.
+//
+// A window that goes once closed says so as Qt has it, by Qt::WA_DeleteOnClose set when it
+// is made, and does nothing more: at its load the registry takes its deletion over from Qt
+// (whose own would neither forget it nor silence it nor wait for the boxes) and unloads it
+// at its close as unloadLater does: a QDialog whenever it is done (accepted, rejected, Esc,
+// its close box), any other window at a close it takes. So a use in the same turn of the
+// event loop as the close makes a new window.
 #include <QString>
 #include <QWidget>
 #include <functional>
-
-class QCloseEvent;
 
 namespace bv::forms {
 
@@ -29,13 +34,6 @@ void unload(const QString& name);
 // silenced, once the event in hand is done (a window that may be going from a handler of
 // its own); nullptr: nothing.
 void unloadLater(QWidget* window);
-// The close of a window that goes once closed (Qt::WA_DeleteOnClose: its close box, its own
-// button that closes it), from its closeEvent, a dialog's from its done(), which every close
-// of a dialog passes: takes the window's deletion over from Qt and unloads it as unloadLater
-// does, so that a use in the same turn of the event loop makes a new window.
-void unloadOnClose(QWidget* window);
-// The same from a closeEvent, the close taken.
-void unloadOnClose(QWidget* window, QCloseEvent* event);
 // Forgets every loaded window, every loader and the load hook, and destroys the windows,
 // each silenced (tests).
 void reset();

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gui/waiting_boxes.h"
+#include "platform/work_scope.h"
 
 namespace bv {
 
@@ -25,60 +25,62 @@ bool holds(const QWidget* window, const QObject* object) {
   return false;
 }
 
-// A box waiting in the window keeps its signals and its focus, so that it can be answered.
+// The object lies in an open dialog that stands in the window (not the window itself): that
+// dialog keeps its signals and its focus, so that it can be answered.
+bool spared(const QWidget* window, const QObject* object) {
+  const QObject* dialog = work::openDialogAround(object);
+  return dialog && dialog != window && holds(window, dialog);
+}
+
 void silence(QWidget* window) {
   window->blockSignals(true);
   for (QObject* object : window->findChildren<QObject*>())
-    if (!InWaitingBox(object)) object->blockSignals(true);
+    if (!spared(window, object)) object->blockSignals(true);
   QWidget* focus = QApplication::focusWidget();
-  if (!holds(window, focus) || InWaitingBox(focus)) return;
+  if (!holds(window, focus) || spared(window, focus)) return;
   EventSink sink;
   focus->installEventFilter(&sink);
   focus->clearFocus();
   focus->removeEventFilter(&sink);
 }
 
-// The windows whose deletion waits for the boxes in them.
-std::vector<QPointer<QWidget>>& heldForBoxes() {
+// The windows whose deletion waits until no dialog is open.
+std::vector<QPointer<QWidget>>& held() {
   static std::vector<QPointer<QWidget>> windows;
   return windows;
 }
 
-// A box has been answered: the windows no box waits in any more go once the event in hand
-// (the code that asked, still running) is done; the box itself goes before them.
-void releaseAnswered() {
+// The last open dialog has closed: the windows held go once the event in hand (the code
+// that asked, still running) is done.
+void releaseHeld() {
   std::vector<QPointer<QWidget>> released;
-  std::erase_if(heldForBoxes(), [&released](const QPointer<QWidget>& window) {
-    if (window && HoldsWaitingBox(window)) return false;
-    if (window) released.push_back(window);
-    return true;
-  });
+  released.swap(held());
   for (const QPointer<QWidget>& window : released)
     if (window) DeleteWindowSilencedLater(window);
 }
 
-// A window that a box waits in is silenced and hidden now and held until the box has been
-// answered; false when no box waits in it.
-bool heldForItsBoxes(QWidget* window) {
-  if (!HoldsWaitingBox(window)) return false;
+// While a dialog is open the window is silenced and hidden now and held until none is;
+// false when no dialog is open.
+bool heldForDialogs(QWidget* window) {
+  if (!work::dialogOpen()) return false;
   silence(window);
   window->hide();
-  std::vector<QPointer<QWidget>>& held = heldForBoxes();
-  if (std::find(held.begin(), held.end(), window) == held.end()) held.emplace_back(window);
-  SetBoxAnsweredListener(releaseAnswered);
+  std::vector<QPointer<QWidget>>& windows = held();
+  if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.emplace_back(window);
+  work::setDialogsClosedListener(releaseHeld);
   return true;
 }
 
 }  // namespace
 
 void DeleteWindowSilenced(QWidget* window) {
-  if (!window || heldForItsBoxes(window)) return;
+  if (!window || heldForDialogs(window)) return;
   silence(window);
   delete window;
 }
 
 void DeleteWindowSilencedLater(QWidget* window) {
-  if (!window || heldForItsBoxes(window)) return;
+  if (!window || heldForDialogs(window)) return;
   silence(window);
   window->hide();
   window->deleteLater();

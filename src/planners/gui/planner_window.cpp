@@ -165,13 +165,13 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
   resize(px(c.clientWidth + accountExtra_ + listExtra_), px(c.clientHeight));
   // A hidden window is drawn when it is shown: a race's set-up and course runs change the
   // display state a few dozen times while the user sees none of them.
-  model_.DisplayChanged = [this] {
+  model_.setDisplayListener(this, [this] {
     if (isVisible()) Redraw();
-  };
+  });
   Redraw();
 }
 
-PlannerWindow::~PlannerWindow() { model_.DisplayChanged = nullptr; }
+PlannerWindow::~PlannerWindow() { model_.clearDisplayListener(this); }
 
 void PlannerWindow::buildAccount() {
   const AccountColumns cols(font());
@@ -419,7 +419,7 @@ void PlannerWindow::closeEvent(QCloseEvent* event) {
     hide();
     return;
   }
-  forms::unloadOnClose(this, event);
+  QWidget::closeEvent(event);
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {

@@ -7,11 +7,19 @@
 #include <vector>
 
 #include "platform/gui/dialog_owner.h"
-#include "platform/gui/waiting_boxes.h"
+#include "platform/work_scope.h"
 
 namespace bv {
 
 namespace {
+
+// The box is the one that the entry messages::show opened for it waits for (the innermost,
+// naming no dialog yet: platform/work_scope.h), so that what lies in the box is spared when
+// a window is silenced.
+void waitsFor(QWidget* box) {
+  DialogOpen* open = DialogOpen::innermost();
+  if (open && !open->dialog()) open->standsFor(box);
+}
 
 const QString kOkText = QStringLiteral("OK");
 const QString kCancelText = QStringLiteral("キャンセル");
@@ -64,7 +72,7 @@ MsgAnswer DialogMessages::show(const MessageRequest& r) {
   box.setStandardButtons(standard);
   for (const NamedButton& b : named) box.button(b.button)->setText(b.text);
   OpenInFrontOfOwner(&box);
-  const WaitingBox waits(&box);  // its window is not deleted under it
+  waitsFor(&box);
   const int chosen = box.exec();
   for (const NamedButton& b : named)
     if (chosen == b.button) return b.answer;
@@ -82,7 +90,7 @@ std::optional<QString> DialogMessages::input(const InputRequest& r) {
   dialog.setOkButtonText(kOkText);
   dialog.setCancelButtonText(kCancelText);
   OpenInFrontOfOwner(&dialog);
-  const WaitingBox waits(&dialog);  // its window is not deleted under it
+  waitsFor(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }

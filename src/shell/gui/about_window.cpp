@@ -91,11 +91,6 @@ RP0100::RP0100(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     w->installEventFilter(this);
 }
 
-void RP0100::done(int result) {
-  QDialog::done(result);
-  forms::unloadOnClose(this);
-}
-
 void RP0100::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) close();
 }

@@ -18,8 +18,6 @@ class RP0100 : public QDialog {
   explicit RP0100(QWidget* parent = nullptr);
 
   ControlArray<QPushButton> btnQuit;
-  // Every close (its buttons, a click on it, the close box, Esc) unloads it.
-  void done(int result) override;
   QFrame* Picture1 = nullptr;
   QLabel* BrevantVersionCom = nullptr;
   QLabel* L_Version = nullptr;

@@ -224,7 +224,7 @@ void ShowPrintSelection(RP1010& main) {
       box->setText(formCaption(PrintableWindowName(i)));
   }
   if (auto* d = qobject_cast<QDialog*>(dialog)) {
-    const DialogOpen open;  // its pages' boxes and the program's end wait for the dialog
+    const DialogOpen open(d);  // its pages' boxes, the end and the windows' deletion wait for it
     d->exec();
   } else {
     dialog->setWindowModality(Qt::ApplicationModal);

@@ -68,8 +68,6 @@ RP0900::RP0900(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
 }
 
-void RP0900::closeEvent(QCloseEvent* event) { forms::unloadOnClose(this, event); }
-
 void ShowPrintConfirmation() {
   const bool wasLoaded = forms::loaded(kName) != nullptr;
   auto* w = forms::loadAs<RP0900>(kName);

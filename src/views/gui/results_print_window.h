@@ -23,9 +23,6 @@ class RP0900 : public QWidget {
   ControlArray<QRadioButton> Op;
   QLineEdit* Text1 = nullptr;
   ControlArray<QPushButton> CY;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 };
 
 // Shows RP0900 (loading it when it is not loaded) and keeps it above the other windows.

@@ -181,8 +181,6 @@ bool RP4500::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void RP4500::closeEvent(QCloseEvent* event) { forms::unloadOnClose(this, event); }
-
 ResultsSheet SelectedDayResultsSheet() {
   const MainWindowLink* main = mainWindowLink();
   if (!main || ListIndex(main->List1) < 0 || !main->List1->currentItem()) return {};

@@ -33,7 +33,6 @@ class RP4500 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 };
 
 // The sheet of the date and venues selected in the main window, from DayLines.

@@ -68,11 +68,6 @@ RP1020::RP1020(QWidget* parent) : QDialog(parent) {
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void RP1020::done(int result) {
-  QDialog::done(result);
-  forms::unloadOnClose(this);
-}
-
 void RP1020::offer(int box, Preparation prepare) {
   if (box < 1 || box > 7) return;
   preparations_[static_cast<size_t>(box)] = std::move(prepare);

@@ -44,9 +44,6 @@ class RP1020 : public QDialog {
   // Prepares the window of a ticked box; false when it is not to be printed.
   bool prepare(int box) const;
 
-  // Every close (ｷｬﾝｾﾙ, the close box, Esc) unloads it.
-  void done(int result) override;
-
  private:
   void showReasons();
 

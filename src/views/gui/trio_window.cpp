@@ -243,8 +243,6 @@ bool RP3300::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void RP3300::closeEvent(QCloseEvent* event) { forms::unloadOnClose(this, event); }
-
 bool RP3300::eventFilter(QObject* watched, QEvent* e) {
   if (watched != Text2) return QWidget::eventFilter(watched, e);
   const bool betSelected = !purchase.pendingGrid.text(purchase.pendingGrid.currentRow, 2).isEmpty();

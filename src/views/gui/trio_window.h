@@ -60,7 +60,6 @@ class RP3300 : public QWidget {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 };
 
 // The window's Activate: the full set-up while the trio grid carries no mark.
