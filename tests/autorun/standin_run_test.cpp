@@ -551,11 +551,11 @@ qint64 appendToJournal(const QByteArray& bytes) {
   return file.size();
 }
 
-// Appends older lines to the journal (outcomes of no record), more bytes than a day file
-// of these tests holds; its size then.
+// Appends older lines to the journal (outcomes NOTSENT of purchases whose SENT line never
+// reached the file), more bytes than a day file of these tests holds; its size then.
 qint64 appendOlderJournalLines() {
   QByteArray older;
-  for (int i = 0; i < 4000; ++i) older += "DONE,old-" + QByteArray::number(i) + ",BOUGHT,1,\n";
+  for (int i = 0; i < 4000; ++i) older += "DONE,old-" + QByteArray::number(i) + ",NOTSENT,0,\n";
   return appendToJournal(older);
 }
 

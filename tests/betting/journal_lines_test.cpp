@@ -36,6 +36,10 @@ QStringList readBack(const journal::Contents& contents) {
 
 class JournalLines : public DepositFixture {
  protected:
+  // What the start says after the damaged line's number: the folder, and to put the line back.
+  const QString kMendText = QStringLiteral("\r\nフォルダ：") + home.path() +
+                            QStringLiteral("\r\nこの行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。");
+
   // The journal as the program writes it: a planner's purchase bought and its lines kept, the
   // runner's whose answer was lost and told, a deposit taken, and a trio purchase whose refusal
   // only the file beside the journal keeps.
@@ -172,8 +176,9 @@ TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
     EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());  // the start
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("購入記録（%1）の%2行目は記録として読み取れないため、"
                                                            "購入記録を読み込めません。読み込めるようになるまで投票と入金は送信されません。")
-                                                .arg(damaged->file)
-                                                .arg(c.line)});
+                                                    .arg(damaged->file)
+                                                    .arg(c.line) +
+                                                kMendText});
     // Neither a purchase nor a deposit is sent, and the journal is left as it was.
     orderOne();
     BetAutos();
@@ -196,7 +201,7 @@ TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
 TEST_F(JournalLines, AWriteCutShortIsPassedOverAndAWholeRecordIsRead) {
   const QByteArray journalBytes = readBytes(journal::path());
   const QByteArray sent = "SENT,20260510100500000-1-9-L,20260510,5,11,runner,東京11R,700,3:7-8:700,"
-                          "01=1000" "5B103" "000000000000C00" "007" "&,";
+                          "01=1000" "5B103" "020000400000000" "007" "&,";
   for (const bool crlf : {false, true}) {
     for (qsizetype cut = 0; cut <= sent.size(); ++cut) {
       SCOPED_TRACE(std::to_string(cut) + (crlf ? " CR LF" : ""));
