@@ -19,6 +19,7 @@
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
+#include "platform/codec.h"
 #include "platform/disk_sync.h"
 #include "support/file_size_limit.h"
 #include "support/journal_outcome_fault.h"
@@ -918,6 +919,176 @@ TEST_F(StandinRun, AJournalChangedAfterItWasWrittenNeverReadsAsFewerPurchases) {
     RunnerCommand1Click(1);
     EndAutoPurchase();
   }
+}
+
+// The journal of the day above (the planner's 東京1R for 1,700 yen, then the runner's race 1
+// for 1,300, each bought), its lines in the order written: the planner's SENT and DONE, the
+// runner's SENT and DONE.
+enum JournalLine { PlannerSent, PlannerDone, RunnerSent, RunnerDone };
+
+// The journal changed so that a record disagrees with itself or with the lines before it (a
+// line deleted, cut, joined to the next or edited), or with its line ends, its encoding or
+// its tail changed; the program starts anew. Against the stand-in's ledger: nothing is sent a
+// second time; the runner books its own 1,300 yen and the planner's lines are listed, or,
+// where the journal holds a line that can be no record as written, the start names that line
+// and the runner books nothing.
+TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) {
+  using Lines = QList<QByteArray>;  // the journal's lines, without their line ends
+  using Change = std::function<void(QByteArray&)>;
+  const auto onLines = [](std::function<void(Lines&)> change) -> Change {
+    return [=](QByteArray& bytes) {
+      Lines lines = bytes.split('\n');
+      lines.removeLast();  // after the last line end
+      change(lines);
+      bytes = lines.join('\n') + '\n';
+    };
+  };
+  // The field (from 0, the head) of a line changed: each `from` in it made `to`.
+  const auto field = [&](JournalLine line, int at, const char* from, const char* to) {
+    return onLines([=](Lines& lines) {
+      QList<QByteArray> fields = lines[line].split(',');
+      ASSERT_TRUE(fields[at].contains(from)) << lines[line].toStdString();
+      fields[at].replace(from, to);
+      lines[line] = fields.join(',');
+    });
+  };
+  const auto deleted = [&](JournalLine line) { return onLines([=](Lines& lines) { lines.removeAt(line); }); };
+  const auto lastCommaDeleted = [&](JournalLine line) { return onLines([=](Lines& lines) { lines[line].chop(1); }); };
+  const struct {
+    const char* name;
+    Change change;
+    int damagedLine;  // the line the start names; 0: the journal reads as written
+  } cases[] = {
+      {"the runner's SENT deleted, its DONE kept", deleted(RunnerSent), 3},
+      {"the runner's SENT's last comma deleted", lastCommaDeleted(RunnerSent), 4},
+      {"the end of the runner's vote string cut", onLines([](Lines& lines) { lines[RunnerSent].chop(12); }), 4},
+      {"the line end between the runner's SENT and its DONE deleted",
+       onLines([](Lines& lines) { lines[RunnerSent] += lines.takeAt(RunnerDone); }), 3},
+      {"the runner's race changed", field(RunnerSent, 4, "1", "2"), 3},
+      {"the runner's venue changed", field(RunnerSent, 3, "5", "6"), 3},
+      {"the runner's date changed", field(RunnerSent, 2, "20240526", "20240525"), 3},
+      {"the runner's bet type changed", field(RunnerSent, 8, "3:", "4:"), 3},
+      {"the runner's id made the planner's", onLines([](Lines& lines) {
+         const QByteArray planner = lines[PlannerSent].split(',')[1];
+         const QByteArray runner = lines[RunnerSent].split(',')[1];
+         lines[RunnerSent].replace(runner, planner);
+         lines[RunnerDone].replace(runner, planner);
+       }),
+       3},
+      {"a yen digit of the runner's ticket changed", field(RunnerSent, 8, ":900", ":600"), 3},
+      {"the planner's SENT deleted", deleted(PlannerSent), 1},
+      {"the planner's SENT's last comma deleted", lastCommaDeleted(PlannerSent), 2},
+      {"its line ends a carriage return alone", [](QByteArray& b) { b.replace("\n", "\r"); }, 0},
+      {"its final line end dropped", [](QByteArray& b) { b.chop(1); }, 0},
+      {"CR LF, cut before the last LF", [](QByteArray& b) { b.replace("\n", "\r\n").chop(1); }, 0},
+      {"re-encoded as code page 932", [](QByteArray& b) { b = toCp932(QString::fromUtf8(b)); }, 1},
+      {"a byte order mark before it", [](QByteArray& b) { b.prepend("\xEF\xBB\xBF"); }, 0},
+      {"its tail made NUL bytes", [](QByteArray& b) { b.replace(b.size() - 8, 8, QByteArray(8, '\0')); }, 4},
+      {"NUL bytes after it", [](QByteArray& b) { b.append(QByteArray(8, '\0')); }, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetAutoRun();
+    QFile::remove(journal::path());  // each pass is a day of its own
+    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
+    const int confirmations = standin.count("/pw_070_i.cgi");
+    const qsizetype votes = standin.votes().size();
+    plannerBuysRaceOneFirst({{"7-8", 1000}, {"5-6", 700}});
+    ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
+    at(9, 45);
+    ticks(1, 10);
+    ASSERT_EQ(standin.votes().size(), votes + 4);
+    ASSERT_EQ(standin.votes()[votes + 2].amount + standin.votes()[votes + 3].amount, 1300);
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+
+    QByteArray bytes = readBytes(journal::path());
+    const Lines lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 5) << bytes.toStdString();
+    ASSERT_TRUE(lines[PlannerSent].startsWith("SENT,") && lines[PlannerSent].contains(",planner RP4000,"));
+    ASSERT_TRUE(lines[RunnerSent].startsWith("SENT,") && lines[RunnerSent].contains(",runner,"));
+    ASSERT_TRUE(lines[RunnerSent].contains(",3:1-2:900 3:3-4:400,")) << lines[RunnerSent].toStdString();
+    ASSERT_TRUE(lines[PlannerDone].startsWith("DONE,") && lines[RunnerDone].startsWith("DONE,"));
+    c.change(bytes);
+    QFile file(journal::path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    // The new process.
+    resetAutoRun();
+    messages.clear();
+    ReportUnfinishedPurchases();
+    QStringList kl = linesStartingWith("KL,");
+    for (QString& line : kl) line = line.section(QLatin1Char(','), 0, 3);
+    if (c.damagedLine > 0) {
+      EXPECT_EQ(messages.texts().size(), 1);
+      EXPECT_TRUE(messages.texts().value(0).startsWith(
+          QStringLiteral("購入記録（purchase-journal.txt）の%1行目は記録として読み取れない").arg(c.damagedLine)))
+          << messages.texts().join('|').toStdString();
+      EXPECT_TRUE(kl.isEmpty());
+    } else {
+      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+      EXPECT_EQ(kl, (QStringList{"KL,枠,7-8,1000", "KL,枠,5-6,700"}));  // the planner's, each once
+    }
+    at(9, 50);
+    startBuying(false);
+    ticks(1, 10);
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 2);  // nothing sent a second time
+    EXPECT_EQ(standin.votes().size(), votes + 4);
+    // The runner books its own tickets, or none: never the planner's, never fewer.
+    EXPECT_EQ(runner().L_AT_Tousi, c.damagedLine > 0 ? QStringLiteral("0") : QStringLiteral("1300"));
+    if (c.damagedLine == 0) {
+      EXPECT_EQ(ticketAmounts(0, 3), 1300);
+      EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("1300"));
+    }
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
+}
+
+// A damaged line mended by deleting it: the lines of its record that follow name a record
+// that is no longer in the journal, and the next start names the first of them in turn, so
+// that the planner's purchase, whose purchase log line no record claims any more, is never
+// booked as the runner's own.
+TEST_F(StandinRun, ADamagedLineDeletedIsSaidInTurnAndNothingOfThePlannersIsTheRunners) {
+  plannerBuysRaceOneFirst({{"7-8", 1000}, {"5-6", 700}});
+  ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
+  RunnerCommand1Click(1);
+  EndAutoPurchase();
+  QList<QByteArray> lines = readBytes(journal::path()).split('\n');
+  ASSERT_TRUE(lines[0].startsWith("SENT,") && lines[0].contains("3:7-8:1000")) << lines[0].toStdString();
+  const auto rewrite = [&] {
+    QFile file(journal::path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n'));
+  };
+  const auto start = [&](int named) {
+    resetAutoRun();
+    messages.clear();
+    EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+    ASSERT_EQ(messages.texts().size(), 1);
+    const QString said = messages.texts()[0];
+    EXPECT_TRUE(said.startsWith(QStringLiteral("購入記録（purchase-journal.txt）の%1行目は").arg(named))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\r\nフォルダ：") + home.path() + QStringLiteral("\r\n"))) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。")));
+  };
+  lines[0].replace("3:7-8:1000", "3;7-8:1000");  // a byte of the planner's SENT damaged
+  rewrite();
+  start(1);
+  lines.removeFirst();  // the user deletes the line named
+  rewrite();
+  start(1);  // its DONE, now the first line, names no record
+
+  // The runner at its bet time: nothing of the planner's booked as its own, and nothing sent
+  // while the journal cannot be read.
+  const int confirmations = standin.count("/pw_070_i.cgi");
+  at(9, 45);
+  startBuying(false);
+  ticks(1, 10);
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations);
+  EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("0"));
+  EXPECT_EQ(ticketAmounts(0, 3), 0);
 }
 
 TEST_F(StandinRun, ADayWithoutAJournalReadsThePurchaseLogAsBefore) {
