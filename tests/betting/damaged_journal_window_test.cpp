@@ -30,7 +30,7 @@ TEST(DamagedJournalBox, ShowsTheLineTheFolderAndTheMendWhole) {
     paths::setAppFolder(folder);
     QFile journal(journal::path());
     ASSERT_TRUE(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    journal.write("TELL,no-such-record,\n");
+    journal.write("DONE,x,BOUGXT,0,\n");  // an outcome of no name
     journal.close();
 
     DialogMessages dialogs;
