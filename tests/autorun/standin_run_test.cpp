@@ -976,6 +976,12 @@ TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) 
        }),
        3},
       {"a yen digit of the runner's ticket changed", field(RunnerSent, 8, ":900", ":600"), 3},
+      {"the runner's vote string emptied", onLines([](Lines& lines) {
+         QList<QByteArray> fields = lines[RunnerSent].split(',');
+         fields[9].clear();  // as a record written before the vote string was kept
+         lines[RunnerSent] = fields.join(',');
+       }),
+       3},
       {"the planner's SENT deleted", deleted(PlannerSent), 1},
       {"the planner's SENT's last comma deleted", lastCommaDeleted(PlannerSent), 2},
       {"its line ends a carriage return alone", [](QByteArray& b) { b.replace("\n", "\r"); }, 0},

@@ -131,6 +131,8 @@ TEST_F(JournalLines, TheJournalReadsAsTheSameRecordsWhateverItsLineEnds) {
 TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
   const QByteArray journalBytes = readBytes(journal::path());
   const QByteArray unwrittenBytes = readBytes(unwrittenFile());
+  const QByteArray plannerId = journalBytes.split(',')[1];
+  const QByteArray depositId = journalBytes.mid(journalBytes.indexOf("DEPOSIT,")).split(',')[1];
   // The journal's lines: 1 planner SENT, 2 DONE, 3 KEPT, 4 runner SENT, 5 TELL, 6 DONE, 7 TOLD,
   // 8 DEPOSIT, 9 its DONE, 10 trio SENT; the file beside it: 1 UNWRITTEN.
   const struct {
@@ -156,6 +158,10 @@ TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
       // Many places where a line may begin, none of them ending a run of cut lines.
       {"a run of line heads", false, 2, ",BOUGHT,42,", ",BOUGHT,42," + QByteArray("DONE,").repeated(80) + "DONE,x,BOUGHTX"},
       {"a ticket's colon, every line CR LF", false, 4, "3:3-4:600", "3;3-4:600", true},
+      // Lines that disagree with the records they name.
+      {"a purchase's outcome a deposit's", false, 2, ",BOUGHT,42,", ",DEPOSITED,42,"},
+      {"a deposit's outcome a purchase's", false, 9, ",DEPOSITED,", ",BOUGHT,"},
+      {"a deposit's KEPT", false, 3, plannerId.constData(), depositId},
       {"an answer's receipt beside the journal", true, 1, ",0,", ",O,"},
   };
   for (const auto& c : cases) {
