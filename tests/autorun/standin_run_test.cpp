@@ -139,6 +139,77 @@ class StandinRun : public EngineTest {
     for (int row = kFirstTicketRow; row <= 25; ++row) sum += WholeYen(table(v).text(row, c).section(':', 2, 2));
     return sum;
   }
+
+  // What the stand-in had taken before a day.
+  struct Ledger {
+    int confirmations = 0;
+    qsizetype votes = 0;
+  };
+  // A day of its own (no journal, no day file yet): the user's planner buys 東京1R (7-8 for
+  // 1,000 yen, 5-6 for 700) at 09:40, then the runner race 1 for 1,300 at 09:45 (its answer
+  // lost, with `answerLost`), and the run is stopped.
+  void buyThePlannersAndTheRunnersRaceOne(bool answerLost, Ledger& before) {
+    resetAutoRun();
+    QFile::remove(journal::path());  // each pass is a day of its own
+    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
+    before = Ledger{standin.count("/pw_070_i.cgi"), standin.votes().size()};
+    plannerBuysRaceOneFirst({{"7-8", 1000}, {"5-6", 700}});
+    ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
+    at(9, 45);
+    if (answerLost) standin.failAt(standin::Step::Confirm, standin::Fault::TakenThenDropped, 1);
+    ticks(1, 10);
+    ASSERT_EQ(standin.count("/pw_070_i.cgi"), before.confirmations + 2);
+    ASSERT_EQ(standin.votes().size(), before.votes + 4);
+    const qint64 own = standin.votes()[before.votes + 2].amount + standin.votes()[before.votes + 3].amount;
+    ASSERT_EQ(own, 1300);
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
+  // The journal's bytes changed.
+  static void changeJournal(const std::function<void(QByteArray&)>& change) {
+    QByteArray bytes = readBytes(journal::path());
+    change(bytes);
+    QFile file(journal::path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+  }
+  // A new process's start on that day: it says the damaged line (its message beginning as
+  // given), or nothing and lists the planner's purchase, each ticket once.
+  void startAnewSaying(const QString& damagedSaid) {
+    resetAutoRun();
+    messages.clear();
+    ReportUnfinishedPurchases();
+    if (!damagedSaid.isEmpty()) {
+      EXPECT_EQ(messages.texts().size(), 1);
+      EXPECT_TRUE(messages.texts().value(0).startsWith(damagedSaid)) << messages.texts().join('|').toStdString();
+      EXPECT_TRUE(linesStartingWith("KL,").isEmpty());
+    } else {
+      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+      // The planner's purchase in its list, each ticket once.
+      QStringList kl = linesStartingWith("KL,");
+      for (QString& line : kl) line = line.section(QLatin1Char(','), 0, 3);
+      EXPECT_EQ(kl, (QStringList{"KL,枠,7-8,1000", "KL,枠,5-6,700"}));
+    }
+  }
+  // Its runner at 09:50: nothing sent a second time, and the runner's own tickets booked
+  // (their stake shown as given), or none while the journal cannot be read: never the
+  // planner's.
+  void runnerBooksItsOwnAtTenToTen(const Ledger& before, bool damaged, const QString& stakeShown) {
+    at(9, 50);
+    startBuying(false);
+    ticks(1, 10);
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), before.confirmations + 2);  // nothing sent a second time
+    EXPECT_EQ(standin.votes().size(), before.votes + 4);
+    // The runner books its own tickets, or none: never the planner's.
+    EXPECT_EQ(runner().L_AT_Tousi, damaged ? QStringLiteral("0") : QStringLiteral("1300"));
+    if (!damaged) {
+      EXPECT_EQ(ticketAmounts(0, 3), 1300);
+      EXPECT_EQ(table(0).text(kStakeRow, 3), stakeShown);
+    }
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
 };
 
 TEST_F(StandinRun, ARunStartedAgainBuysNoRaceTwiceAndSettlesItOnce) {
@@ -865,59 +936,11 @@ TEST_F(StandinRun, AJournalChangedAfterItWasWrittenNeverReadsAsFewerPurchases) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    resetAutoRun();
-    QFile::remove(journal::path());  // each pass is a day of its own
-    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
-    const int confirmations = standin.count("/pw_070_i.cgi");
-    const qsizetype votes = standin.votes().size();
-    plannerBuysRaceOneFirst({{"7-8", 1000}, {"5-6", 700}});
-    ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
-    at(9, 45);
-    if (c.answerLost) standin.failAt(standin::Step::Confirm, standin::Fault::TakenThenDropped, 1);
-    ticks(1, 10);
-    ASSERT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 2);
-    ASSERT_EQ(standin.votes().size(), votes + 4);
-    const qint64 own = standin.votes()[votes + 2].amount + standin.votes()[votes + 3].amount;
-    ASSERT_EQ(own, 1300);
-    RunnerCommand1Click(1);
-    EndAutoPurchase();
-
-    QByteArray bytes = readBytes(journal::path());
-    c.change(bytes);
-    QFile file(journal::path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
-
-    // The new process.
-    resetAutoRun();
-    messages.clear();
-    ReportUnfinishedPurchases();
-    if (c.damaged) {
-      EXPECT_EQ(messages.texts().size(), 1);
-      EXPECT_TRUE(messages.texts().value(0).startsWith(QStringLiteral("購入記録（purchase-journal.txt）の")))
-          << messages.texts().join('|').toStdString();
-      EXPECT_TRUE(linesStartingWith("KL,").isEmpty());
-    } else {
-      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-      // The planner's purchase in its list, each ticket once.
-      QStringList kl = linesStartingWith("KL,");
-      for (QString& line : kl) line = line.section(QLatin1Char(','), 0, 3);
-      EXPECT_EQ(kl, (QStringList{"KL,枠,7-8,1000", "KL,枠,5-6,700"}));
-    }
-    at(9, 50);
-    startBuying(false);
-    ticks(1, 10);
-    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 2);  // nothing sent a second time
-    EXPECT_EQ(standin.votes().size(), votes + 4);
-    // The runner books its own tickets, or none: never the planner's.
-    EXPECT_EQ(runner().L_AT_Tousi, c.damaged ? QStringLiteral("0") : QStringLiteral("1300"));
-    if (!c.damaged) {
-      EXPECT_EQ(ticketAmounts(0, 3), 1300);
-      EXPECT_EQ(table(0).text(kStakeRow, 3), c.answerLost ? QStringLiteral("購入ERR") : QStringLiteral("1300"));
-    }
-    RunnerCommand1Click(1);
-    EndAutoPurchase();
+    Ledger before;
+    ASSERT_NO_FATAL_FAILURE(buyThePlannersAndTheRunnersRaceOne(c.answerLost, before));
+    ASSERT_NO_FATAL_FAILURE(changeJournal(c.change));
+    startAnewSaying(c.damaged ? QStringLiteral("購入記録（purchase-journal.txt）の") : QString());  // the new process
+    runnerBooksItsOwnAtTenToTen(before, c.damaged, c.answerLost ? QStringLiteral("購入ERR") : QStringLiteral("1300"));
   }
 }
 
@@ -994,62 +1017,19 @@ TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    resetAutoRun();
-    QFile::remove(journal::path());  // each pass is a day of its own
-    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
-    const int confirmations = standin.count("/pw_070_i.cgi");
-    const qsizetype votes = standin.votes().size();
-    plannerBuysRaceOneFirst({{"7-8", 1000}, {"5-6", 700}});
-    ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
-    at(9, 45);
-    ticks(1, 10);
-    ASSERT_EQ(standin.votes().size(), votes + 4);
-    ASSERT_EQ(standin.votes()[votes + 2].amount + standin.votes()[votes + 3].amount, 1300);
-    RunnerCommand1Click(1);
-    EndAutoPurchase();
-
-    QByteArray bytes = readBytes(journal::path());
-    const Lines lines = bytes.split('\n');
-    ASSERT_EQ(lines.size(), 5) << bytes.toStdString();
+    Ledger before;
+    ASSERT_NO_FATAL_FAILURE(buyThePlannersAndTheRunnersRaceOne(false, before));
+    const QList<QByteArray> lines = readBytes(journal::path()).split('\n');
+    ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString();
     ASSERT_TRUE(lines[PlannerSent].startsWith("SENT,") && lines[PlannerSent].contains(",planner RP4000,"));
     ASSERT_TRUE(lines[RunnerSent].startsWith("SENT,") && lines[RunnerSent].contains(",runner,"));
     ASSERT_TRUE(lines[RunnerSent].contains(",3:1-2:900 3:3-4:400,")) << lines[RunnerSent].toStdString();
     ASSERT_TRUE(lines[PlannerDone].startsWith("DONE,") && lines[RunnerDone].startsWith("DONE,"));
-    c.change(bytes);
-    QFile file(journal::path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
-
-    // The new process.
-    resetAutoRun();
-    messages.clear();
-    ReportUnfinishedPurchases();
-    QStringList kl = linesStartingWith("KL,");
-    for (QString& line : kl) line = line.section(QLatin1Char(','), 0, 3);
-    if (c.damagedLine > 0) {
-      EXPECT_EQ(messages.texts().size(), 1);
-      EXPECT_TRUE(messages.texts().value(0).startsWith(
-          QStringLiteral("購入記録（purchase-journal.txt）の%1行目は記録として読み取れない").arg(c.damagedLine)))
-          << messages.texts().join('|').toStdString();
-      EXPECT_TRUE(kl.isEmpty());
-    } else {
-      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-      EXPECT_EQ(kl, (QStringList{"KL,枠,7-8,1000", "KL,枠,5-6,700"}));  // the planner's, each once
-    }
-    at(9, 50);
-    startBuying(false);
-    ticks(1, 10);
-    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 2);  // nothing sent a second time
-    EXPECT_EQ(standin.votes().size(), votes + 4);
-    // The runner books its own tickets, or none: never the planner's, never fewer.
-    EXPECT_EQ(runner().L_AT_Tousi, c.damagedLine > 0 ? QStringLiteral("0") : QStringLiteral("1300"));
-    if (c.damagedLine == 0) {
-      EXPECT_EQ(ticketAmounts(0, 3), 1300);
-      EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("1300"));
-    }
-    RunnerCommand1Click(1);
-    EndAutoPurchase();
+    ASSERT_NO_FATAL_FAILURE(changeJournal(c.change));
+    const bool damaged = c.damagedLine > 0;
+    startAnewSaying(damaged ? QStringLiteral("購入記録（purchase-journal.txt）の%1行目は記録として読み取れない").arg(c.damagedLine)
+                            : QString());
+    runnerBooksItsOwnAtTenToTen(before, damaged, QStringLiteral("1300"));
   }
 }
 
@@ -1062,13 +1042,7 @@ TEST_F(StandinRun, ADamagedLineDeletedIsSaidInTurnAndNothingOfThePlannersIsTheRu
   ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
   RunnerCommand1Click(1);
   EndAutoPurchase();
-  QList<QByteArray> lines = readBytes(journal::path()).split('\n');
-  ASSERT_TRUE(lines[0].startsWith("SENT,") && lines[0].contains("3:7-8:1000")) << lines[0].toStdString();
-  const auto rewrite = [&] {
-    QFile file(journal::path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(lines.join('\n'));
-  };
+  ASSERT_TRUE(readBytes(journal::path()).startsWith("SENT,"));
   const auto start = [&](int named) {
     resetAutoRun();
     messages.clear();
@@ -1079,12 +1053,12 @@ TEST_F(StandinRun, ADamagedLineDeletedIsSaidInTurnAndNothingOfThePlannersIsTheRu
     EXPECT_TRUE(said.contains(QStringLiteral("\r\nフォルダ：") + home.path() + QStringLiteral("\r\n"))) << said.toStdString();
     EXPECT_TRUE(said.endsWith(QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。")));
   };
-  lines[0].replace("3:7-8:1000", "3;7-8:1000");  // a byte of the planner's SENT damaged
-  rewrite();
+  // A byte of the planner's SENT damaged: a ticket's colon.
+  ASSERT_NO_FATAL_FAILURE(changeJournal([](QByteArray& bytes) { bytes.replace("3:7-8:1000", "3;7-8:1000"); }));
   start(1);
-  lines.removeFirst();  // the user deletes the line named
-  rewrite();
-  start(1);  // its DONE, now the first line, names no record
+  // The user deletes the line named; its DONE, now the first line, names no record.
+  ASSERT_NO_FATAL_FAILURE(changeJournal([](QByteArray& bytes) { bytes.remove(0, bytes.indexOf('\n') + 1); }));
+  start(1);
 
   // The runner at its bet time: nothing of the planner's booked as its own, and nothing sent
   // while the journal cannot be read.
