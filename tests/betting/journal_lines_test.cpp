@@ -297,7 +297,8 @@ TEST_F(JournalLines, AWriteNeverChangesHowTheLinesBeforeItRead) {
             writeBytes(journal::path(), changed);
             const std::optional<journal::Contents> before = journal::readContents();
             if (!before) {
-              faults << state + ": not read, damaged line " + QString::number(journal::damagedLine().value_or(journal::DamagedLine{}).line);
+              const int line = journal::damagedLine().value_or(journal::DamagedLine{}).line;
+              faults << state + ": not read, damaged line " + QString::number(line);
               continue;
             }
             if (!asWritten) asWritten = before;
@@ -322,7 +323,7 @@ TEST_F(JournalLines, AWriteNeverChangesHowTheLinesBeforeItRead) {
         }
       };
   for (const auto& scenario : scenarios) cutEach(base, scenario.writes, 0, scenario.name);
-  EXPECT_GT(states, 5000);
+  EXPECT_GT(states, 5000);  // each byte of the writes was a place to cut them
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << states << " states:\n"
                                 << faults.mid(0, 20).join('\n').toStdString();
 }
