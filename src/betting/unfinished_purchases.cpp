@@ -87,12 +87,7 @@ bool keepPlannerPurchase(const JournalRecord& record, int receipt, const QString
 // it built again from its tickets.
 QString confirmedLinePrefix(const JournalRecord& record) {
   if (!record.voteString.isEmpty()) return QStringLiteral("PAT,") + record.voteString + QStringLiteral(":BUY/");
-  TicketOrderList orders;
-  orders.OrderVenueCode = record.venue;
-  orders.OrderWeekday = OrderWeekdayOf(record.dateKey);
-  for (const JournalTicket& t : record.tickets)
-    if (!AddTicketOrder(orders, t.betType, record.race, t.combination, t.amount)) break;
-  const QString line = PurchaseLogLine(BuildVoteString(orders, nullptr), 0);
+  const QString line = PurchaseLogLine(BuildVoteString(journal::ordersOf(record), nullptr), 0);
   return line.left(line.size() - 1);  // without the receipt "0"
 }
 
@@ -219,11 +214,17 @@ QString UntoldDepositMessage(const DepositRecord& record) {
 }
 
 QString UnreadableJournalMessage() {
+  // The mend is the line as the program wrote it: a line deleted would leave the lines that
+  // name its record naming none, and a purchase whose lines are all gone leaves its purchase
+  // log line to be read as the automatic runner's.
   if (const std::optional<journal::DamagedLine> damaged = journal::damagedLine())
     return QStringLiteral("購入記録（%1）の%2行目は記録として読み取れないため、購入記録を読み込めません。"
-                          "読み込めるようになるまで投票と入金は送信されません。")
+                          "読み込めるようになるまで投票と入金は送信されません。\r\n"
+                          "フォルダ：%3\r\n"
+                          "この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。")
         .arg(damaged->file)
-        .arg(damaged->line);
+        .arg(damaged->line)
+        .arg(QFileInfo(journal::path()).absolutePath());
   return QStringLiteral("購入記録（purchase-journal.txt）を読み込めません。読み込めるようになるまで投票は送信されません。");
 }
 

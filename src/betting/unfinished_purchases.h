@@ -65,7 +65,8 @@ QString UnrecordedClearMessage(const QString& dateKey, const UnrecordedClear& cl
 
 // A journal that exists but cannot be read is said once instead (no purchase is sent
 // while it stays so), naming its first damaged line (or that of the file beside it) when it
-// holds one.
+// holds one, the folder that holds it, and the mend: the line put back as the program wrote
+// it, not deleted.
 QString UnreadableJournalMessage();
 
 // The message for such a record: that its process ended before its answer came, or, for a

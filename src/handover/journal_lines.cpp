@@ -1,5 +1,6 @@
 #include "handover/journal_lines.h"
 
+#include <QByteArrayView>
 #include <algorithm>
 
 namespace bv::journal::lines {
@@ -25,8 +26,23 @@ constexpr OutcomeName kOutcomes[] = {{JournalOutcome::Bought, "BOUGHT"},
                                      {JournalOutcome::Refused, "REFUSED"},
                                      {JournalOutcome::Deposited, "DEPOSITED"}};
 
-constexpr QChar kCarriageReturn = u'\r';
-constexpr QChar kFragmentMark = QChar(kFragmentEnd[0]);
+constexpr char kFragmentMark = kFragmentEnd[0];
+// What a fragment that ends inside a character is read with in that character's place: a
+// character outside ASCII, which only a field that holds any text (an id, a label, a name, a
+// ticket's bet type or combination) allows, as the character cut short may be.
+constexpr QChar kCutCharacter = QChar::ReplacementCharacter;
+
+// The length of the bytes without a character that a cut left unfinished at their end (a
+// lead byte of UTF-8 followed by fewer bytes than it begins).
+qsizetype completeCharacters(QByteArrayView bytes) {
+  for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
+    const auto byte = uchar(bytes[bytes.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;  // a byte inside a character
+    const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return back < length ? bytes.size() - back : bytes.size();
+  }
+  return bytes.size();
+}
 
 bool allDigits(QStringView text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -234,28 +250,59 @@ std::optional<JournalOutcome> outcomeNamed(QStringView name) {
   return std::nullopt;
 }
 
-LineRead readLine(QStringView line, std::span<const LineShape> shapes, bool last) {
-  // A line end of CR LF is a line end (also with a carriage return more, as a conversion that
-  // adds one to every line end leaves it).
-  while (line.endsWith(kCarriageReturn)) line.chop(1);
-  // A fragment closed by the next write (a whole line never ends in the mark: it ends in a
-  // comma), and the bytes after the last line end, which a write cut short left.
-  const bool closed = line.endsWith(kFragmentMark);
-  if (closed) line.chop(1);
-  if (last || closed) return CutRuns(line, shapes).whole() ? passedOver() : damaged();
-  if (line.isEmpty()) return passedOver();
-  QStringList f = line.toString().split(u',');
-  if (const LineShape* shape = wholeShape(f, shapes)) return record(shape, std::move(f), false);
-  // A record an earlier writer appended onto fragments of its own.
-  const CutRuns runs(line, shapes);
-  for (const qsizetype at : runs.recordStarts()) {
-    QStringList rest = line.mid(at).toString().split(u',');
-    const LineShape* shape = wholeShape(rest, shapes);
-    if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(rest)))
-      return record(shape, std::move(rest), true);
+QList<FileLine> splitLines(const QByteArray& file) {
+  QList<FileLine> lines;
+  const QByteArrayView bom("\xEF\xBB\xBF");
+  qsizetype start = QByteArrayView(file).startsWith(bom) ? bom.size() : 0;
+  for (qsizetype i = start; i < file.size(); ++i) {
+    if (file[i] != '\n' && file[i] != '\r') continue;
+    lines << FileLine{file.mid(start, i - start), int(lines.size() + 1), true};
+    if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;  // CR LF: one line end
+    start = i + 1;
   }
-  // A fragment that an earlier version closed with a line end alone, or with a carriage return
-  // before it.
+  if (start < file.size()) lines << FileLine{file.mid(start), int(lines.size() + 1), false};
+  return lines;
+}
+
+LineRead readLine(const FileLine& line, std::span<const LineShape> shapes) {
+  // A fragment closed by the next write: a whole line never ends in the mark (it ends in a
+  // comma), and a write cut inside the mark leaves its first byte, which the next write's
+  // mark follows.
+  QByteArrayView bytes(line.bytes);
+  bool closed = false;
+  while (bytes.endsWith(kFragmentMark)) {
+    bytes.chop(1);
+    closed = true;
+  }
+  const bool unfinished = closed || !line.ended;
+  // No line the program writes holds a control character, and all it writes is UTF-8: only a
+  // write cut short ends inside a character.
+  if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20; })) return damaged();
+  const qsizetype complete = completeCharacters(bytes);
+  if (!bytes.first(complete).isValidUtf8()) return damaged();
+  QString text = QString::fromUtf8(bytes.first(complete));
+  const bool cutInCharacter = complete < bytes.size();
+  if (cutInCharacter) {
+    text += kCutCharacter;  // stands for the character cut short, wherever a character may be
+  } else {
+    if (text.isEmpty()) return passedOver();
+    QStringList f = text.split(u',');
+    const LineShape* shape = wholeShape(f, shapes);
+    if (shape && (!unfinished || shape->wholeWithoutLineEnd)) return record(shape, std::move(f), false);
+  }
+  const CutRuns runs(text, shapes);
+  if (!unfinished && !cutInCharacter) {
+    // A record an earlier writer appended onto fragments of its own.
+    for (const qsizetype at : runs.recordStarts()) {
+      QStringList rest = text.mid(at).split(u',');
+      const LineShape* shape = wholeShape(rest, shapes);
+      if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(rest)))
+        return record(shape, std::move(rest), true);
+    }
+  }
+  // What a write cut short left: the bytes after the last line end, a fragment closed by the
+  // mark, or one that an earlier version closed with a line end alone, or with a carriage
+  // return before it.
   return runs.whole() ? passedOver() : damaged();
 }
 

@@ -1,19 +1,27 @@
 #pragma once
 // The lines of the purchase journal and of the file beside it: the escapes of their fields,
-// the names of the outcomes, the rule of each field, and how a line of the file reads.
+// the names of the outcomes, the rule of each field, where a line ends and how a line reads.
 //
-// A line reads as one of three things:
-// - a record: the whole line is one, read as written whether it ends in a bare line end or in
-//   CR LF (a journal saved or copied through another system);
-// - passed over: an empty line, or a fragment that a write cut short left, which is the
-//   beginning of a record, up to all of it but its line end: the bytes after the last line
-//   end; a fragment that the next write of this version closed (kFragmentEnd); one that an
-//   earlier version closed with a line end alone or with CR LF, when it is no whole record
-//   (one cut just before its line end then reads as the record it holds);
-// - damaged: anything else, such as a record with a byte changed. A file holding such a line
-//   cannot be read: it is never read as holding fewer records than it does.
+// A line ends at a line end (LF), at CR LF, or at a carriage return alone, so that line ends
+// changed by another system, or a CR LF cut between its two bytes, leave every line as it
+// was; a byte order mark at the file's start is no part of its first line. A line reads as
+// one of three things:
+// - a record: the whole line is one, in valid UTF-8. A line whose line end alone is missing
+//   (the bytes after the last line end, or a fragment closed by the next write's mark) holds
+//   all the record says and reads as it when its shape says so (an outcome, a mark, a kept
+//   answer); a SENT or DEPOSIT so found is passed over, its write having failed;
+// - passed over: an empty line, the marks alone, or a fragment that a write cut short left,
+//   which is the beginning of a record, up to all of it but its line end (it may end inside
+//   a character): the bytes after the last line end; a fragment that the next write of this
+//   version closed (kFragmentEnd; a cut inside that mark leaves one or two of its bytes,
+//   each closing the fragment the same way); one that an earlier version closed with a line
+//   end alone or with CR LF, when it is no whole record;
+// - damaged: anything else, such as a record with a byte changed, a control character, or
+//   bytes that are not UTF-8. A file holding such a line cannot be read: it is never read as
+//   holding fewer records than it does.
 // A line that an earlier version wrote onto its own fragment (fragments, then a whole record,
 // on one line) reads as that record.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,7 +72,22 @@ struct LineShape {
   // For the beginning of a line cut short in its last field: whether that field is as far as
   // a write of the line can have come, given the fields before it (nullptr: its rule says).
   bool (*cutFieldHolds)(const QStringList& fields) = nullptr;
+  // Whether a whole line of the shape without its line end reads as its record: it holds all
+  // the record says (an outcome, a mark), and its write having failed changes nothing of
+  // it. A line that records what is about to be sent (SENT, DEPOSIT) is no such line: its
+  // write failed, so nothing was sent.
+  bool wholeWithoutLineEnd = false;
 };
+
+// A line of a file: its bytes without its line end, its number (from 1) as an editor counts
+// lines, and whether a line end ends it (the bytes after the last line end have none).
+struct FileLine {
+  QByteArray bytes;
+  int number = 0;
+  bool ended = false;
+};
+// The lines of a file's bytes.
+QList<FileLine> splitLines(const QByteArray& file);
 
 // A line of a file as read with the shapes of its records.
 struct LineRead {
@@ -73,10 +96,10 @@ struct LineRead {
   const LineShape* shape = nullptr;  // a record's
   QStringList fields;                // a record's: its head, its fields (as written) and the empty rest
   bool afterFragment = false;        // a record an earlier version wrote onto a fragment
+  int line = 0;                      // the line's number in its file
 };
 
-// How a line reads: `line` without its line end (LF), `last` for the bytes after the last line
-// end of the file (a write cut short, passed over unless they cannot be one).
-LineRead readLine(QStringView line, std::span<const LineShape> shapes, bool last);
+// How a line of a file reads.
+LineRead readLine(const FileLine& line, std::span<const LineShape> shapes);
 
 }  // namespace bv::journal::lines

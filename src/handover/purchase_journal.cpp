@@ -132,10 +132,10 @@ bool sentVoteStringBegun(const QStringList& f) { return voteStringBegun(plain(f[
 const LineShape kJournalShapes[] = {
     {u"SENT", kSentFields, sentWholeAfterFragment, sentVoteStringBegun},
     {u"SENT", std::span(kSentFields).first(kSentFieldsBeforeVoteString)},
-    {u"DONE", kOutcomeFields},
-    {u"KEPT", kMarkFields},
-    {u"TELL", kMarkFields},
-    {u"TOLD", kMarkFields},
+    {u"DONE", kOutcomeFields, nullptr, nullptr, true},
+    {u"KEPT", kMarkFields, nullptr, nullptr, true},
+    {u"TELL", kMarkFields, nullptr, nullptr, true},
+    {u"TOLD", kMarkFields, nullptr, nullptr, true},
     {u"DEPOSIT", kDepositFields},
 };
 const LineShape& kSent = kJournalShapes[0];
@@ -151,7 +151,7 @@ const LineShape& kDepositLine = kJournalShapes[6];
 // without an answer.
 constexpr FieldRule kUnwrittenFields[] = {FieldRule::Id, FieldRule::Text, FieldRule::Number};
 const LineShape kUnwrittenShapes[] = {
-    {u"UNWRITTEN", kUnwrittenFields},
+    {u"UNWRITTEN", kUnwrittenFields, nullptr, nullptr, true},
     {u"UNWRITTEN", std::span(kUnwrittenFields).first(1)},
 };
 const LineShape& kUnwrittenAnswer = kUnwrittenShapes[0];
@@ -169,26 +169,30 @@ struct FileLines {
 };
 FileLines fileLines(const QByteArray& bytes, std::span<const LineShape> shapes) {
   FileLines read;
-  const QList<QByteArray> raw = bytes.split('\n');
-  for (qsizetype i = 0; i < raw.size(); ++i) {
-    const bool last = i + 1 == raw.size();  // the bytes after the last line end
-    LineRead line = lines::readLine(QString::fromUtf8(raw[i]), shapes, last);
+  for (const lines::FileLine& each : lines::splitLines(bytes)) {
+    LineRead line = lines::readLine(each, shapes);
     if (line.kind == LineRead::Kind::Damaged) {
-      read.damagedLine = int(i + 1);
+      read.damagedLine = each.number;
       read.records.clear();
       return read;
     }
+    line.line = each.number;
     if (line.kind == LineRead::Kind::Record) read.records << std::move(line);
   }
   return read;
 }
 
-// The answers that the file beside the journal keeps, by id (none when it is missing or
-// cannot be read: the records read as they would without it). A line of an earlier version
-// (UNWRITTEN,<id>,) or one whose outcome is no known one names its record without an
-// answer; of two lines of one record the later answer counts.
+// The answers that the file beside the journal keeps, line by line (none when it is missing
+// or cannot be read: the records read as they would without it). A line of an earlier
+// version (UNWRITTEN,<id>,) or one whose outcome is no known one names its record without
+// an answer.
+struct KeptAnswer {
+  QString id;
+  UnwrittenAnswer answer;
+  int line = 0;
+};
 struct UnwrittenRead {
-  QHash<QString, UnwrittenAnswer> answers;
+  QList<KeptAnswer> answers;
   int damagedLine = 0;
 };
 UnwrittenRead unwrittenAnswers() {
@@ -199,13 +203,12 @@ UnwrittenRead unwrittenAnswers() {
   read.damagedLine = found.damagedLine;
   for (const LineRead& line : found.records) {
     const QStringList& f = line.fields;
-    UnwrittenAnswer answer;
+    KeptAnswer kept{plain(f[1]), {}, line.line};
     if (line.shape == &kUnwrittenAnswer) {
-      answer.outcome = lines::outcomeNamed(f[2]).value_or(JournalOutcome::Open);
-      answer.receipt = f[3].toInt();
+      kept.answer.outcome = lines::outcomeNamed(f[2]).value_or(JournalOutcome::Open);
+      kept.answer.receipt = f[3].toInt();
     }
-    UnwrittenAnswer& kept = read.answers[plain(f[1])];
-    if (answer.outcome != JournalOutcome::Open || kept.outcome == JournalOutcome::Open) kept = answer;
+    read.answers << kept;
   }
   return read;
 }
@@ -228,6 +231,28 @@ JournalRecord readSent(const QStringList& f) {
   }
   if (f.size() == 11) r.voteString = plain(f[9]);
   return r;
+}
+
+// Where a vote string names its race's weekday: after "01=1000", the venue and the race.
+constexpr qsizetype kVoteWeekdayAt = 9;
+
+// Whether a SENT line's record agrees with itself: its stake is the sum of its tickets' yen,
+// and its vote string is the one that the orders of its date, venue, race and tickets send,
+// orders that the purchase checked as sound before it wrote them (FindUnsoundOrder), so
+// that a change of the race, the venue, the date's weekday, a bet type, a combination or a
+// yen amount makes them disagree. A record without a vote string was written before it was
+// kept, which was before ids carried the mark: it has only its stake to agree with.
+bool sentAgrees(const JournalRecord& r) {
+  long long sum = 0;
+  for (const JournalTicket& t : r.tickets)
+    if (__builtin_add_overflow(sum, t.amount, &sum)) return false;
+  if (sum != r.stake) return false;
+  if (r.voteString.isEmpty()) return !r.linesCarryId();
+  TicketOrderList orders = ordersOf(r);
+  // Orders handed without a date send the weekday they were given.
+  if (r.dateKey.isEmpty()) orders.OrderWeekday = r.voteString.mid(kVoteWeekdayAt, 1);
+  return !r.tickets.isEmpty() && orders.OrderLastIndex + 1 == r.tickets.size() && FindUnsoundOrder(orders) == 0 &&
+         BuildVoteString(orders, nullptr) == r.voteString;
 }
 
 }  // namespace
@@ -262,6 +287,19 @@ JournalRecord recordOf(const TicketOrderList& orders) {
   }
   r.voteString = BuildVoteString(orders, nullptr);
   return r;
+}
+
+TicketOrderList ordersOf(const JournalRecord& record) {
+  TicketOrderList orders;
+  orders.OrderVenueCode = record.venue;
+  orders.OrderWeekday = OrderWeekdayOf(record.dateKey);
+  orders.OrderDateKey = record.dateKey;
+  orders.OrderLabel = record.label;
+  orders.Buyer = record.buyer;
+  orders.BuyerName = record.buyerName;
+  for (const JournalTicket& t : record.tickets)
+    if (!AddTicketOrder(orders, t.betType, record.race, t.combination, t.amount)) break;
+  return orders;
 }
 
 DepositRecord depositOf(const QString& amount) {
@@ -356,51 +394,68 @@ JournalReading readJournal() {
     qsizetype index = 0;
   };
   QHash<QString, Place> byId;
+  const auto damaged = [&name](const LineRead& line) { return damagedAt(name, line.line); };
   for (const LineRead& line : found.records) {
     const QStringList& f = line.fields;
+    const QString id = plain(f[1]);
+    const auto at = byId.constFind(id);
+    // A record is sent once: its first line (SENT, DEPOSIT) names an id of its own.
     if (line.shape == &kSent || line.shape == &kSentBeforeVoteString) {
       JournalRecord sent = readSent(f);
-      if (!byId.contains(sent.id)) {
-        byId.insert(sent.id, Place{false, records.size()});
-        records << std::move(sent);
-      }
+      if (at != byId.cend() || !sentAgrees(sent)) return damaged(line);
+      byId.insert(id, Place{false, records.size()});
+      records << std::move(sent);
       continue;
     }
     if (line.shape == &kDepositLine) {
-      const QString id = plain(f[1]);
-      if (!byId.contains(id)) {
-        byId.insert(id, Place{true, deposits.size()});
-        DepositRecord deposit;
-        deposit.id = id;
-        deposit.dateKey = plain(f[2]);
-        deposit.amount = plain(f[3]);
-        deposits << deposit;
-      }
+      if (at != byId.cend()) return damaged(line);
+      byId.insert(id, Place{true, deposits.size()});
+      DepositRecord deposit;
+      deposit.id = id;
+      deposit.dateKey = plain(f[2]);
+      deposit.amount = plain(f[3]);
+      deposits << deposit;
       continue;
     }
-    const auto at = byId.constFind(plain(f[1]));
-    if (at == byId.cend()) continue;  // the line of no known record
+    // Every other line names a record earlier in the journal, but the NOTSENT that follows a
+    // first line that could not be written whole and flushed (passed over as a fragment, or
+    // not a byte of it in the file).
+    if (at == byId.cend()) {
+      if (line.shape == &kDone && lines::outcomeNamed(f[2]) == JournalOutcome::NotSent) continue;
+      return damaged(line);
+    }
     JournalRecord* purchase = at->deposit ? nullptr : &records[at->index];
     if (line.shape == &kKept) {
-      if (purchase) purchase->linesKept = true;
+      if (!purchase) return damaged(line);  // a deposit has no lines in a day file
+      purchase->linesKept = true;
     } else if (line.shape == &kTell || line.shape == &kTold) {
       (purchase ? purchase->untold : deposits[at->index].untold) = line.shape == &kTell;
-    } else {  // kDone
-      (purchase ? purchase->outcome : deposits[at->index].outcome) = *lines::outcomeNamed(f[2]);
+    } else {  // kDone: an answer of its kind of record
+      const JournalOutcome outcome = *lines::outcomeNamed(f[2]);
+      if (outcome == (purchase ? JournalOutcome::Deposited : JournalOutcome::Bought)) return damaged(line);
+      (purchase ? purchase->outcome : deposits[at->index].outcome) = outcome;
       if (purchase) purchase->receipt = f[3].toInt();
     }
   }
   // Only a record without an outcome can have one that the journal could not take: its
   // answer is taken from the file beside the journal when it is one of its kind of record
   // (the file is read only while there is such a record; a damaged line of it could name no
-  // other).
+  // other). The file keeps the answers of the journal's records alone: its line is written
+  // only once a record's first line is on the disk.
   const auto open = [](const auto& r) { return r.outcome == JournalOutcome::Open; };
   if (std::none_of(records.begin(), records.end(), open) && std::none_of(deposits.begin(), deposits.end(), open))
     return reading;
   const UnwrittenRead unwritten = unwrittenAnswers();
   if (unwritten.damagedLine > 0) return damagedAt(unwrittenPath(), unwritten.damagedLine);
-  for (auto a = unwritten.answers.cbegin(); a != unwritten.answers.cend(); ++a) {
-    if (!byId.contains(a.key())) continue;
+  // Of two lines of one record the later answer counts; a line that names none takes no
+  // answer away.
+  QHash<QString, UnwrittenAnswer> answers;
+  for (const KeptAnswer& kept : unwritten.answers) {
+    if (!byId.contains(kept.id)) return damagedAt(unwrittenPath(), kept.line);
+    UnwrittenAnswer& answer = answers[kept.id];
+    if (kept.answer.outcome != JournalOutcome::Open || answer.outcome == JournalOutcome::Open) answer = kept.answer;
+  }
+  for (auto a = answers.cbegin(); a != answers.cend(); ++a) {
     const Place place = byId.value(a.key());
     UnwrittenAnswer answer = a.value();
     const JournalOutcome kinds[] = {place.deposit ? JournalOutcome::Deposited : JournalOutcome::Bought,

@@ -59,13 +59,21 @@
 // A record counts only when its whole line was written, its line end included. A write
 // cut short (a full disk, a power cut) leaves bytes without a line end: the next write
 // closes them with a mark of its own first, and the reader passes over a line so closed,
-// and over the bytes after the last line end, wherever the write was cut. A line ending in
-// CR LF reads as with a bare line end. A record that an earlier writer appended onto a
-// fragment on the same line is taken up at its start. A line that is neither a record nor
-// a fragment cannot be told from a damaged record: the journal (or the file beside it)
-// holding one cannot be read until it is mended, and is never read as holding fewer records
-// (journal_lines.h). A journal that exists but cannot be read stops every purchase, as one
-// that cannot be written does; one holding a damaged line every deposit too.
+// and over the bytes after the last line end, wherever the write was cut; an outcome, a
+// mark or a kept answer whose line end alone is missing holds all it says and reads as
+// written. A line ending in CR LF, or in a carriage return alone, reads as with a bare line
+// end. A record that an earlier writer appended onto a fragment on the same line is taken
+// up at its start. A line that is neither a record nor a fragment cannot be told from a
+// damaged record (journal_lines.h), and neither can a record that disagrees with itself or
+// with the journal: a SENT whose vote string is not the one its fields send, or whose stake
+// is not the sum of its tickets; a second SENT or DEPOSIT of an id; an outcome, KEPT, TELL
+// or TOLD of no record written before it (but NOTSENT, which follows a first line that
+// could not be written), an outcome of the other kind of record (a purchase's DEPOSITED, a
+// deposit's BOUGHT), KEPT of a deposit; a line of the file
+// beside the journal naming no record of it. The journal (or the file beside it) holding
+// such a line cannot be read until it is mended, and is never read as holding fewer or other
+// records than it does. A journal that exists but cannot be read stops every purchase, as
+// one that cannot be written does; one holding a damaged line every deposit too.
 //
 // The lock file "purchase-journal.lock" beside the journal holds, by byte-range locks of
 // its open file (released by the system when a process ends), the step from reading the
@@ -171,6 +179,9 @@ QString path();
 // The record of the orders about to be confirmed, with a new id. The orders' race is the
 // first order's (a purchase is of one race).
 JournalRecord recordOf(const TicketOrderList& orders);
+// The orders that a record's fields say were sent: its venue, race and tickets, the weekday
+// of its date (as every buyer gives it), its buyer and label.
+TicketOrderList ordersOf(const JournalRecord& record);
 // The record of a deposit of the amount (yen, plain digits) made today, with a new id.
 DepositRecord depositOf(const QString& amount);
 

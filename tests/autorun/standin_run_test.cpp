@@ -19,6 +19,7 @@
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "handover/purchase_journal.h"
+#include "platform/codec.h"
 #include "platform/disk_sync.h"
 #include "support/file_size_limit.h"
 #include "support/journal_outcome_fault.h"
@@ -137,6 +138,77 @@ class StandinRun : public EngineTest {
     qint64 sum = 0;
     for (int row = kFirstTicketRow; row <= 25; ++row) sum += WholeYen(table(v).text(row, c).section(':', 2, 2));
     return sum;
+  }
+
+  // What the stand-in had taken before a day.
+  struct Ledger {
+    int confirmations = 0;
+    qsizetype votes = 0;
+  };
+  // A day of its own (no journal, no day file yet): the user's planner buys 東京1R (7-8 for
+  // 1,000 yen, 5-6 for 700) at 09:40, then the runner race 1 for 1,300 at 09:45 (its answer
+  // lost, with `answerLost`), and the run is stopped.
+  void buyThePlannersAndTheRunnersRaceOne(bool answerLost, Ledger& before) {
+    resetAutoRun();
+    QFile::remove(journal::path());  // each pass is a day of its own
+    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
+    before = Ledger{standin.count("/pw_070_i.cgi"), standin.votes().size()};
+    plannerBuysRaceOneFirst({{"7-8", 1000}, {"5-6", 700}});
+    ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
+    at(9, 45);
+    if (answerLost) standin.failAt(standin::Step::Confirm, standin::Fault::TakenThenDropped, 1);
+    ticks(1, 10);
+    ASSERT_EQ(standin.count("/pw_070_i.cgi"), before.confirmations + 2);
+    ASSERT_EQ(standin.votes().size(), before.votes + 4);
+    const qint64 own = standin.votes()[before.votes + 2].amount + standin.votes()[before.votes + 3].amount;
+    ASSERT_EQ(own, 1300);
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
+  // The journal's bytes changed.
+  static void changeJournal(const std::function<void(QByteArray&)>& change) {
+    QByteArray bytes = readBytes(journal::path());
+    change(bytes);
+    QFile file(journal::path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+  }
+  // A new process's start on that day: it says the damaged line (its message beginning as
+  // given), or nothing and lists the planner's purchase, each ticket once.
+  void startAnewSaying(const QString& damagedSaid) {
+    resetAutoRun();
+    messages.clear();
+    ReportUnfinishedPurchases();
+    if (!damagedSaid.isEmpty()) {
+      EXPECT_EQ(messages.texts().size(), 1);
+      EXPECT_TRUE(messages.texts().value(0).startsWith(damagedSaid)) << messages.texts().join('|').toStdString();
+      EXPECT_TRUE(linesStartingWith("KL,").isEmpty());
+    } else {
+      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+      // The planner's purchase in its list, each ticket once.
+      QStringList kl = linesStartingWith("KL,");
+      for (QString& line : kl) line = line.section(QLatin1Char(','), 0, 3);
+      EXPECT_EQ(kl, (QStringList{"KL,枠,7-8,1000", "KL,枠,5-6,700"}));
+    }
+  }
+  // Its runner at 09:50: nothing sent a second time, and the runner's own tickets booked
+  // (their stake shown as given), or none while the journal cannot be read: never the
+  // planner's.
+  void runnerBooksItsOwnAtTenToTen(const Ledger& before, bool damaged, const QString& stakeShown) {
+    at(9, 50);
+    startBuying(false);
+    ticks(1, 10);
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), before.confirmations + 2);  // nothing sent a second time
+    EXPECT_EQ(standin.votes().size(), before.votes + 4);
+    // The runner books its own tickets, or none: never the planner's.
+    EXPECT_EQ(runner().L_AT_Tousi, damaged ? QStringLiteral("0") : QStringLiteral("1300"));
+    if (!damaged) {
+      EXPECT_EQ(ticketAmounts(0, 3), 1300);
+      EXPECT_EQ(table(0).text(kStakeRow, 3), stakeShown);
+    }
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
   }
 };
 
@@ -551,11 +623,11 @@ qint64 appendToJournal(const QByteArray& bytes) {
   return file.size();
 }
 
-// Appends older lines to the journal (outcomes of no record), more bytes than a day file
-// of these tests holds; its size then.
+// Appends older lines to the journal (outcomes NOTSENT of purchases whose SENT line never
+// reached the file), more bytes than a day file of these tests holds; its size then.
 qint64 appendOlderJournalLines() {
   QByteArray older;
-  for (int i = 0; i < 4000; ++i) older += "DONE,old-" + QByteArray::number(i) + ",BOUGHT,1,\n";
+  for (int i = 0; i < 4000; ++i) older += "DONE,old-" + QByteArray::number(i) + ",NOTSENT,0,\n";
   return appendToJournal(older);
 }
 
@@ -864,60 +936,139 @@ TEST_F(StandinRun, AJournalChangedAfterItWasWrittenNeverReadsAsFewerPurchases) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    resetAutoRun();
-    QFile::remove(journal::path());  // each pass is a day of its own
-    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
-    const int confirmations = standin.count("/pw_070_i.cgi");
-    const qsizetype votes = standin.votes().size();
-    plannerBuysRaceOneFirst({{"7-8", 1000}, {"5-6", 700}});
-    ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
-    at(9, 45);
-    if (c.answerLost) standin.failAt(standin::Step::Confirm, standin::Fault::TakenThenDropped, 1);
-    ticks(1, 10);
-    ASSERT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 2);
-    ASSERT_EQ(standin.votes().size(), votes + 4);
-    const qint64 own = standin.votes()[votes + 2].amount + standin.votes()[votes + 3].amount;
-    ASSERT_EQ(own, 1300);
-    RunnerCommand1Click(1);
-    EndAutoPurchase();
+    Ledger before;
+    ASSERT_NO_FATAL_FAILURE(buyThePlannersAndTheRunnersRaceOne(c.answerLost, before));
+    ASSERT_NO_FATAL_FAILURE(changeJournal(c.change));
+    startAnewSaying(c.damaged ? QStringLiteral("購入記録（purchase-journal.txt）の") : QString());  // the new process
+    runnerBooksItsOwnAtTenToTen(before, c.damaged, c.answerLost ? QStringLiteral("購入ERR") : QStringLiteral("1300"));
+  }
+}
 
-    QByteArray bytes = readBytes(journal::path());
-    c.change(bytes);
-    QFile file(journal::path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
+// The journal of the day above (the planner's 東京1R for 1,700 yen, then the runner's race 1
+// for 1,300, each bought), its lines in the order written: the planner's SENT and DONE, the
+// runner's SENT and DONE.
+enum JournalLine { PlannerSent, PlannerDone, RunnerSent, RunnerDone };
 
-    // The new process.
+// The journal changed so that a record disagrees with itself or with the lines before it (a
+// line deleted, cut, joined to the next or edited), or with its line ends, its encoding or
+// its tail changed; the program starts anew. Against the stand-in's ledger: nothing is sent a
+// second time; the runner books its own 1,300 yen and the planner's lines are listed, or,
+// where the journal holds a line that can be no record as written, the start names that line
+// and the runner books nothing.
+TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) {
+  using Lines = QList<QByteArray>;  // the journal's lines, without their line ends
+  using Change = std::function<void(QByteArray&)>;
+  const auto onLines = [](std::function<void(Lines&)> change) -> Change {
+    return [=](QByteArray& bytes) {
+      Lines lines = bytes.split('\n');
+      lines.removeLast();  // after the last line end
+      change(lines);
+      bytes = lines.join('\n') + '\n';
+    };
+  };
+  // The field (from 0, the head) of a line changed: each `from` in it made `to`.
+  const auto field = [&](JournalLine line, int at, const char* from, const char* to) {
+    return onLines([=](Lines& lines) {
+      QList<QByteArray> fields = lines[line].split(',');
+      ASSERT_TRUE(fields[at].contains(from)) << lines[line].toStdString();
+      fields[at].replace(from, to);
+      lines[line] = fields.join(',');
+    });
+  };
+  const auto deleted = [&](JournalLine line) { return onLines([=](Lines& lines) { lines.removeAt(line); }); };
+  const auto lastCommaDeleted = [&](JournalLine line) { return onLines([=](Lines& lines) { lines[line].chop(1); }); };
+  const struct {
+    const char* name;
+    Change change;
+    int damagedLine;  // the line the start names; 0: the journal reads as written
+  } cases[] = {
+      {"the runner's SENT deleted, its DONE kept", deleted(RunnerSent), 3},
+      {"the runner's SENT's last comma deleted", lastCommaDeleted(RunnerSent), 4},
+      {"the end of the runner's vote string cut", onLines([](Lines& lines) { lines[RunnerSent].chop(12); }), 4},
+      {"the line end between the runner's SENT and its DONE deleted",
+       onLines([](Lines& lines) { lines[RunnerSent] += lines.takeAt(RunnerDone); }), 3},
+      {"the runner's race changed", field(RunnerSent, 4, "1", "2"), 3},
+      {"the runner's venue changed", field(RunnerSent, 3, "5", "6"), 3},
+      {"the runner's date changed", field(RunnerSent, 2, "20240526", "20240525"), 3},
+      {"the runner's bet type changed", field(RunnerSent, 8, "3:", "4:"), 3},
+      {"the runner's id made the planner's", onLines([](Lines& lines) {
+         const QByteArray planner = lines[PlannerSent].split(',')[1];
+         const QByteArray runner = lines[RunnerSent].split(',')[1];
+         lines[RunnerSent].replace(runner, planner);
+         lines[RunnerDone].replace(runner, planner);
+       }),
+       3},
+      {"a yen digit of the runner's ticket changed", field(RunnerSent, 8, ":900", ":600"), 3},
+      {"the runner's vote string emptied", onLines([](Lines& lines) {
+         QList<QByteArray> fields = lines[RunnerSent].split(',');
+         fields[9].clear();  // as a record written before the vote string was kept
+         lines[RunnerSent] = fields.join(',');
+       }),
+       3},
+      {"the planner's SENT deleted", deleted(PlannerSent), 1},
+      {"the planner's SENT's last comma deleted", lastCommaDeleted(PlannerSent), 2},
+      {"its line ends a carriage return alone", [](QByteArray& b) { b.replace("\n", "\r"); }, 0},
+      {"its final line end dropped", [](QByteArray& b) { b.chop(1); }, 0},
+      {"CR LF, cut before the last LF", [](QByteArray& b) { b.replace("\n", "\r\n").chop(1); }, 0},
+      {"re-encoded as code page 932", [](QByteArray& b) { b = toCp932(QString::fromUtf8(b)); }, 1},
+      {"a byte order mark before it", [](QByteArray& b) { b.prepend("\xEF\xBB\xBF"); }, 0},
+      {"its tail made NUL bytes", [](QByteArray& b) { b.replace(b.size() - 8, 8, QByteArray(8, '\0')); }, 4},
+      {"NUL bytes after it", [](QByteArray& b) { b.append(QByteArray(8, '\0')); }, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ledger before;
+    ASSERT_NO_FATAL_FAILURE(buyThePlannersAndTheRunnersRaceOne(false, before));
+    const QList<QByteArray> lines = readBytes(journal::path()).split('\n');
+    ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString();
+    ASSERT_TRUE(lines[PlannerSent].startsWith("SENT,") && lines[PlannerSent].contains(",planner RP4000,"));
+    ASSERT_TRUE(lines[RunnerSent].startsWith("SENT,") && lines[RunnerSent].contains(",runner,"));
+    ASSERT_TRUE(lines[RunnerSent].contains(",3:1-2:900 3:3-4:400,")) << lines[RunnerSent].toStdString();
+    ASSERT_TRUE(lines[PlannerDone].startsWith("DONE,") && lines[RunnerDone].startsWith("DONE,"));
+    ASSERT_NO_FATAL_FAILURE(changeJournal(c.change));
+    const bool damaged = c.damagedLine > 0;
+    startAnewSaying(damaged ? QStringLiteral("購入記録（purchase-journal.txt）の%1行目は記録として読み取れない").arg(c.damagedLine)
+                            : QString());
+    runnerBooksItsOwnAtTenToTen(before, damaged, QStringLiteral("1300"));
+  }
+}
+
+// A damaged line mended by deleting it: the lines of its record that follow name a record
+// that is no longer in the journal, and the next start names the first of them in turn, so
+// that the planner's purchase, whose purchase log line no record claims any more, is never
+// booked as the runner's own.
+TEST_F(StandinRun, ADamagedLineDeletedIsSaidInTurnAndNothingOfThePlannersIsTheRunners) {
+  plannerBuysRaceOneFirst({{"7-8", 1000}, {"5-6", 700}});
+  ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
+  RunnerCommand1Click(1);
+  EndAutoPurchase();
+  ASSERT_TRUE(readBytes(journal::path()).startsWith("SENT,"));
+  const auto start = [&](int named) {
     resetAutoRun();
     messages.clear();
-    ReportUnfinishedPurchases();
-    if (c.damaged) {
-      EXPECT_EQ(messages.texts().size(), 1);
-      EXPECT_TRUE(messages.texts().value(0).startsWith(QStringLiteral("購入記録（purchase-journal.txt）の")))
-          << messages.texts().join('|').toStdString();
-      EXPECT_TRUE(linesStartingWith("KL,").isEmpty());
-    } else {
-      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-      // The planner's purchase in its list, each ticket once.
-      QStringList kl = linesStartingWith("KL,");
-      for (QString& line : kl) line = line.section(QLatin1Char(','), 0, 3);
-      EXPECT_EQ(kl, (QStringList{"KL,枠,7-8,1000", "KL,枠,5-6,700"}));
-    }
-    at(9, 50);
-    startBuying(false);
-    ticks(1, 10);
-    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 2);  // nothing sent a second time
-    EXPECT_EQ(standin.votes().size(), votes + 4);
-    // The runner books its own tickets, or none: never the planner's.
-    EXPECT_EQ(runner().L_AT_Tousi, c.damaged ? QStringLiteral("0") : QStringLiteral("1300"));
-    if (!c.damaged) {
-      EXPECT_EQ(ticketAmounts(0, 3), 1300);
-      EXPECT_EQ(table(0).text(kStakeRow, 3), c.answerLost ? QStringLiteral("購入ERR") : QStringLiteral("1300"));
-    }
-    RunnerCommand1Click(1);
-    EndAutoPurchase();
-  }
+    EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+    ASSERT_EQ(messages.texts().size(), 1);
+    const QString said = messages.texts()[0];
+    EXPECT_TRUE(said.startsWith(QStringLiteral("購入記録（purchase-journal.txt）の%1行目は").arg(named))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\r\nフォルダ：") + home.path() + QStringLiteral("\r\n"))) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。")));
+  };
+  // A byte of the planner's SENT damaged: a ticket's colon.
+  ASSERT_NO_FATAL_FAILURE(changeJournal([](QByteArray& bytes) { bytes.replace("3:7-8:1000", "3;7-8:1000"); }));
+  start(1);
+  // The user deletes the line named; its DONE, now the first line, names no record.
+  ASSERT_NO_FATAL_FAILURE(changeJournal([](QByteArray& bytes) { bytes.remove(0, bytes.indexOf('\n') + 1); }));
+  start(1);
+
+  // The runner at its bet time: nothing of the planner's booked as its own, and nothing sent
+  // while the journal cannot be read.
+  const int confirmations = standin.count("/pw_070_i.cgi");
+  at(9, 45);
+  startBuying(false);
+  ticks(1, 10);
+  EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations);
+  EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("0"));
+  EXPECT_EQ(ticketAmounts(0, 3), 0);
 }
 
 TEST_F(StandinRun, ADayWithoutAJournalReadsThePurchaseLogAsBefore) {

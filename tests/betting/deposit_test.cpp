@@ -230,6 +230,7 @@ TEST_F(Deposit, AnOutcomeTheJournalCannotTakeIsSaidAtOnceAndOnceAtTheNextStart) 
     for (const bool quiet : {false, true}) {
       SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + (quiet ? " quiet" : ""));
       QFile::remove(journal::path());
+      QFile::remove(home.file("purchase-journal-unwritten.txt"));
       if (kind == test::JournalBreak::Kind::DiskFull) test::FillJournal();
       messages.clear();
       resetAutoRun();

@@ -23,11 +23,11 @@ inline void AppendRawToJournal(const QByteArray& bytes) {
   file.write(bytes);
 }
 
-// Fills the journal with lines (outcomes of no record) up to more bytes than the day file
-// of a test holds; its size.
+// Fills the journal with lines (outcomes NOTSENT of purchases whose SENT line never reached
+// the file) up to more bytes than the day file of a test holds; its size.
 inline qint64 FillJournal() {
   QByteArray lines;
-  for (int i = 0; i < 2000; ++i) lines += "DONE,old-" + QByteArray::number(i) + ",BOUGHT,1,\n";
+  for (int i = 0; i < 2000; ++i) lines += "DONE,old-" + QByteArray::number(i) + ",NOTSENT,0,\n";
   AppendRawToJournal(lines);
   return QFileInfo(journal::path()).size();
 }

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "deposit_fixture.h"
 #include "handover/purchase_journal.h"
+#include "platform/disk_sync.h"
+#include "support/file_size_limit.h"
 #include "support/one_order.h"
 
 namespace bv::test {
@@ -36,6 +39,10 @@ QStringList readBack(const journal::Contents& contents) {
 
 class JournalLines : public DepositFixture {
  protected:
+  // What the start says after the damaged line's number: the folder, and to put the line back.
+  const QString kMendText = QStringLiteral("\r\nフォルダ：") + home.path() +
+                            QStringLiteral("\r\nこの行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。");
+
   // The journal as the program writes it: a planner's purchase bought and its lines kept, the
   // runner's whose answer was lost and told, a deposit taken, and a trio purchase whose refusal
   // only the file beside the journal keeps.
@@ -124,6 +131,8 @@ TEST_F(JournalLines, TheJournalReadsAsTheSameRecordsWhateverItsLineEnds) {
 TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
   const QByteArray journalBytes = readBytes(journal::path());
   const QByteArray unwrittenBytes = readBytes(unwrittenFile());
+  const QByteArray plannerId = journalBytes.split(',')[1];
+  const QByteArray depositId = journalBytes.mid(journalBytes.indexOf("DEPOSIT,")).split(',')[1];
   // The journal's lines: 1 planner SENT, 2 DONE, 3 KEPT, 4 runner SENT, 5 TELL, 6 DONE, 7 TOLD,
   // 8 DEPOSIT, 9 its DONE, 10 trio SENT; the file beside it: 1 UNWRITTEN.
   const struct {
@@ -149,6 +158,10 @@ TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
       // Many places where a line may begin, none of them ending a run of cut lines.
       {"a run of line heads", false, 2, ",BOUGHT,42,", ",BOUGHT,42," + QByteArray("DONE,").repeated(80) + "DONE,x,BOUGHTX"},
       {"a ticket's colon, every line CR LF", false, 4, "3:3-4:600", "3;3-4:600", true},
+      // Lines that disagree with the records they name.
+      {"a purchase's outcome a deposit's", false, 2, ",BOUGHT,42,", ",DEPOSITED,42,"},
+      {"a deposit's outcome a purchase's", false, 9, ",DEPOSITED,", ",BOUGHT,"},
+      {"a deposit's KEPT", false, 3, plannerId.constData(), depositId},
       {"an answer's receipt beside the journal", true, 1, ",0,", ",O,"},
   };
   for (const auto& c : cases) {
@@ -172,8 +185,9 @@ TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
     EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());  // the start
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("購入記録（%1）の%2行目は記録として読み取れないため、"
                                                            "購入記録を読み込めません。読み込めるようになるまで投票と入金は送信されません。")
-                                                .arg(damaged->file)
-                                                .arg(c.line)});
+                                                    .arg(damaged->file)
+                                                    .arg(c.line) +
+                                                kMendText});
     // Neither a purchase nor a deposit is sent, and the journal is left as it was.
     orderOne();
     BetAutos();
@@ -196,7 +210,7 @@ TEST_F(JournalLines, ALineThatIsNoRecordIsNamedAndSendsNothing) {
 TEST_F(JournalLines, AWriteCutShortIsPassedOverAndAWholeRecordIsRead) {
   const QByteArray journalBytes = readBytes(journal::path());
   const QByteArray sent = "SENT,20260510100500000-1-9-L,20260510,5,11,runner,東京11R,700,3:7-8:700,"
-                          "01=1000" "5B103" "000000000000C00" "007" "&,";
+                          "01=1000" "5B103" "020000400000000" "007" "&,";
   for (const bool crlf : {false, true}) {
     for (qsizetype cut = 0; cut <= sent.size(); ++cut) {
       SCOPED_TRACE(std::to_string(cut) + (crlf ? " CR LF" : ""));
@@ -215,6 +229,138 @@ TEST_F(JournalLines, AWriteCutShortIsPassedOverAndAWholeRecordIsRead) {
   ASSERT_EQ(records.size(), 4);
   EXPECT_EQ(records[3].id, "20260510100500000-1-9-L");
   EXPECT_EQ(records[3].buyer, PurchaseBuyer::Runner);
+}
+
+// The changes of a journal's bytes that leave it as written: its line ends made CR LF or a
+// carriage return alone (saved through another system), its final line end dropped (by an
+// editor), or a CR LF journal cut between its last two bytes.
+const struct {
+  const char* name;
+  std::function<QByteArray(QByteArray)> change;
+} kReadAsWritten[] = {
+    {"as written", [](QByteArray b) { return b; }},
+    {"CR LF", [](QByteArray b) { return b.replace("\n", "\r\n"); }},
+    {"CR", [](QByteArray b) { return b.replace("\n", "\r"); }},
+    {"final line end dropped", [](QByteArray b) { return b.endsWith('\n') ? b.chopped(1) : b; }},
+    {"CR LF cut before its last LF",
+     [](QByteArray b) { return b.endsWith('\n') ? b.replace("\n", "\r\n").chopped(1) : b; }},
+};
+
+// Every state of the journal that the program's writes leave (a write cut short at any byte,
+// several in a row, inside the mark that closes the fragment before it too) reads, whatever
+// its line ends became, as it does as written; and the program's next write changes nothing
+// of how it reads: the same records, with the one written added.
+TEST_F(JournalLines, AWriteNeverChangesHowTheLinesBeforeItRead) {
+  // What is read, not when it reaches the disk, is at stake here: the flushes are skipped to
+  // keep the thousands of writes quick.
+  disk::setSyncCall([](int) { return 0; });
+  struct Flushing {
+    ~Flushing() { disk::setSyncCall(nullptr); }
+  } flushing;
+  // The journal's last line an outcome's mark, which holds all it says without its line end.
+  ASSERT_TRUE(journal::writeToBeTold(trio_.id));
+  TicketOrderList orders = OneOrder("3", "11", "7-8", 700);
+  orders.OrderDateKey = "20260510";
+  orders.OrderLabel = "東京11R";  // a write may be cut inside a character
+  orders.Buyer = PurchaseBuyer::Runner;
+  const JournalRecord cut = journal::recordOf(orders);
+  const JournalRecord next = journal::recordOf(orders);
+  using Write = std::function<bool()>;
+  const Write sent = [&] { return journal::writeSent(cut); };
+  // What the program writes when a SENT line could not be written whole.
+  const Write notSent = [&] { return journal::writeOutcome(cut.id, JournalOutcome::NotSent); };
+  const Write refused = [&] { return journal::writeOutcome(trio_.id, JournalOutcome::Refused); };
+  const struct {
+    const char* name;
+    QList<Write> writes;  // each cut short at every byte in turn
+  } scenarios[] = {
+      {"SENT cut", {sent}},
+      {"DONE cut", {refused}},
+      {"SENT cut, then its NOTSENT cut", {sent, notSent}},
+      {"DONE cut, then tried again and cut", {refused, refused}},
+  };
+  const QByteArray base = readBytes(journal::path());
+  QStringList faults;
+  int states = 0;
+  // Each state that the writes from `at` on leave when each is cut short, after `bytes`.
+  std::function<void(const QByteArray&, const QList<Write>&, qsizetype, const QString&)> cutEach =
+      [&](const QByteArray& bytes, const QList<Write>& writes, qsizetype at, const QString& name) {
+        if (at == writes.size()) {
+          ++states;
+          std::optional<journal::Contents> asWritten;
+          QList<QByteArray> seen;
+          for (const auto& change : kReadAsWritten) {
+            const QString state = name + " " + change.name;
+            const QByteArray changed = change.change(bytes);
+            if (seen.contains(changed)) continue;  // a change that leaves these bytes as another did
+            seen << changed;
+            writeBytes(journal::path(), changed);
+            const std::optional<journal::Contents> before = journal::readContents();
+            if (!before) {
+              const int line = journal::damagedLine().value_or(journal::DamagedLine{}).line;
+              faults << state + ": not read, damaged line " + QString::number(line);
+              continue;
+            }
+            if (!asWritten) asWritten = before;
+            if (readBack(*before) != readBack(*asWritten)) faults << state + ": reads otherwise than as written";
+            if (!journal::writeSent(next)) faults << state + ": not written";
+            const std::optional<journal::Contents> after = journal::readContents();
+            QStringList expected = readBack(*before);
+            expected.insert(before->purchases.size(), readBack(next));
+            if (!after || readBack(*after) != expected) faults << state + ": reads otherwise once written on";
+          }
+          return;
+        }
+        for (qsizetype size = 0;; ++size) {
+          writeBytes(journal::path(), bytes);
+          bool written = false;
+          {
+            const FileSizeLimit full(bytes.size() + size);
+            written = writes[at]();
+          }
+          if (written) break;  // the whole line: no cut
+          cutEach(readBytes(journal::path()), writes, at + 1, name + " " + QString::number(size));
+        }
+      };
+  for (const auto& scenario : scenarios) cutEach(base, scenario.writes, 0, scenario.name);
+  EXPECT_GT(states, 5000);  // each byte of the writes was a place to cut them
+  EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << states << " states:\n"
+                                << faults.mid(0, 20).join('\n').toStdString();
+}
+
+// The file beside the journal reads by the same rules: with its final line end dropped, its
+// line ends a carriage return alone, or a CR LF cut before its LF, the answer it keeps is read;
+// a line whose id names no record of the journal (a byte of it changed) is said as damaged,
+// never passed over with the answer it keeps.
+TEST_F(JournalLines, TheFileBesideTheJournalKeepsItsAnswerOrIsSaidDamaged) {
+  const QByteArray answer = "UNWRITTEN," + trio_.id.toUtf8() + ",REFUSED,0,";
+  const QByteArray otherId = QByteArray(answer).replace(",2026", ",2025");
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool damaged;
+  } cases[] = {
+      {"as written", answer + "\n", false},
+      {"its final line end dropped", answer, false},
+      {"its line ends a carriage return alone", answer + "\r", false},
+      {"CR LF cut before its LF", QByteArray(answer).replace(",REFUSED,", ",MAYBE,") + "\r\n" + answer + "\r", false},
+      {"a byte of its id changed", otherId + "\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(unwrittenFile(), c.bytes);
+    const std::optional<journal::Contents> read = journal::readContents();
+    const std::optional<journal::DamagedLine> damaged = journal::damagedLine();
+    if (c.damaged) {
+      EXPECT_FALSE(read.has_value());
+      ASSERT_TRUE(damaged.has_value());
+      EXPECT_EQ(damaged->file, "purchase-journal-unwritten.txt");
+      EXPECT_EQ(damaged->line, 1);
+    } else {
+      ASSERT_TRUE(read.has_value()) << damaged.value_or(journal::DamagedLine{}).line;
+      EXPECT_EQ(read->purchases.value(2).known().outcome, JournalOutcome::Refused);
+    }
+  }
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ TEST_F(PurchaseJournal, AnOutcomeTheJournalCannotTakeIsSaidAtOnceAndOnceAtTheNex
   for (const auto kind : {test::JournalBreak::Kind::DiskFull, test::JournalBreak::Kind::FolderInPlace}) {
     SCOPED_TRACE(static_cast<int>(kind));
     QFile::remove(journal::path());
+    QFile::remove(home.file("purchase-journal-unwritten.txt"));
     if (kind == test::JournalBreak::Kind::DiskFull) test::FillJournal();
     messages.clear();
     const int confirmations = standin.count("/pw_070_i.cgi");
@@ -331,8 +332,9 @@ TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
   r.id = QStringLiteral("a%1 b:c,d%25");
   r.label = QStringLiteral("東京 11R,%3A\r\n");
   r.buyerName = QStringLiteral("my window:1");
-  r.tickets = {{QStringLiteral("3:x"), QStringLiteral("1-2 %"), 600}, {QStringLiteral("4"), QStringLiteral("3,4\n5"), 400}};
-  r.voteString += r.voteString;  // a segment per ticket
+  // Sound orders (as every purchase sends), a win's horse padded with a blank.
+  r.tickets = {{QStringLiteral("1"), QStringLiteral(" 5"), 600}, {QStringLiteral("3"), QStringLiteral("3-4"), 400}};
+  r.voteString = BuildVoteString(journal::ordersOf(r), nullptr);  // the orders' own
   ASSERT_TRUE(journal::writeSent(r));
   ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 7));
   // The lines of a journal written before fields were escaped.
@@ -368,7 +370,8 @@ TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
 TEST_F(PurchaseJournal, ACutLineAndAnOutcomeWithoutItsRecordArePassedOver) {
   JournalRecord r = journal::recordOf(ticketOrders());
   ASSERT_TRUE(journal::writeSent(r));
-  ASSERT_TRUE(journal::writeOutcome(QStringLiteral("no-such-id"), JournalOutcome::Bought, 3));
+  // The outcome of a purchase whose SENT line never reached the file.
+  ASSERT_TRUE(journal::writeOutcome(QStringLiteral("no-such-id"), JournalOutcome::NotSent));
   QFile file(journal::path());
   ASSERT_TRUE(file.open(QIODevice::Append));
   file.write("SENT,x,20260510,5,11,runner,東京11R,10");  // a write cut short by a crash
