@@ -2,12 +2,16 @@
 // lists, the folder browsing that fills R_List, its buttons and its closing.
 #include "data_management/gui/data_management_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <functional>
 
 #include "platform/app_paths.h"
 #include "shell/shell_window_fixture.h"
+#include "support/user_input.h"
 
 namespace bv::test {
 namespace {
@@ -106,6 +110,40 @@ TEST_F(DataManagementWindow, ClosingShowsTheMainWindowAgain) {
   w->close();  // the window's own close box
   EXPECT_TRUE(MainWindow().isVisible());
   EXPECT_TRUE(unloaded());
+}
+
+// Closed by its button or by its close box and chosen again from the menu in the same turn of
+// the event loop (the user's close and click reaching the program at once), the new window
+// stays in front, active: the old one going afterwards leaves the main window, which the new
+// one now stands for, hidden.
+TEST_F(DataManagementWindow, ChosenAgainInTheTurnOfItsCloseTheNewWindowStaysInFront) {
+  const struct {
+    const char* name;
+    std::function<void(DATA_K*)> close;
+  } closes[] = {
+      {"by its button", [](DATA_K* w) { UserClicksOnWindow(w->Co_M(4)); }},
+      {"by its close box", [](DATA_K* w) { UserClosesWindow(w); }},
+  };
+  for (const auto& c : closes) {
+    SCOPED_TRACE(c.name);
+    const QPointer<DATA_K> old = open();
+    ASSERT_FALSE(old.isNull());
+    c.close(old);
+    EXPECT_TRUE(MainWindow().isVisible());
+    DATA_K* chosen = open();
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(chosen, old.data());
+    WindowSystemActivates(chosen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    QCoreApplication::processEvents();  // what the old one's going asked of the window system
+    EXPECT_TRUE(chosen->isVisible());
+    EXPECT_FALSE(MainWindow().isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), chosen);
+    chosen->close();
+    EXPECT_TRUE(unloaded());
+    EXPECT_TRUE(MainWindow().isVisible());
+  }
 }
 
 }  // namespace

@@ -20,6 +20,24 @@ void bringBack(QWidget* main) {
   main->activateWindow();
 }
 
+// The window that stands for the main window: the one shown in its place last, until it
+// brings the main window back. It is known by its address alone, which a window going still
+// has.
+constexpr char kStandIn[] = "bvStandIn";
+
+QVariant addressOf(const QObject* window) {
+  return QVariant::fromValue(reinterpret_cast<quintptr>(window));
+}
+
+// A window going brings the main window back only while it still stands for it: one closed
+// and chosen again in the same turn of the event loop goes after the new window took its
+// place, and leaves the main window hidden behind the new one.
+void bringBackFrom(RP1010& main, const QObject* going) {
+  if (main.property(kStandIn) != addressOf(going)) return;
+  main.setProperty(kStandIn, QVariant());
+  bringBack(&main);
+}
+
 // A window the user can see and reach: not a menu, tooltip or splash that comes and goes.
 bool anyWindowShown() {
   const auto windows = QApplication::topLevelWidgets();
@@ -60,8 +78,10 @@ void ShowInPlaceOfMainWindow(RP1010& main, QWidget& standIn) {
   constexpr char kStandsIn[] = "bvStandsInForMainWindow";
   if (!standIn.property(kStandsIn).toBool()) {
     standIn.setProperty(kStandsIn, true);
-    QObject::connect(&standIn, &QObject::destroyed, &main, [&main] { bringBack(&main); });
+    QObject::connect(&standIn, &QObject::destroyed, &main,
+                     [&main](QObject* going) { bringBackFrom(main, going); });
   }
+  main.setProperty(kStandIn, addressOf(&standIn));
   standIn.show();
   main.hide();
 }
