@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <cstdlib>
 
 #include "../shell/shell_window_fixture.h"
 #include "pdf_pages.h"
@@ -209,17 +208,10 @@ TEST_F(ResultsSheetWindowTest, ThePrintedPageShowsEveryDeadHeatWhole) {
   EXPECT_TRUE(test::isLandscape(pages[0]));
   const QList<QImage> images = test::pdfImages(file);
   ASSERT_EQ(images.size(), 1);
-  const QImage page = images[0].convertToFormat(QImage::Format_RGB888);
-  const QImage sheet = w.grab().toImage().convertToFormat(QImage::Format_RGB888);
-  ASSERT_EQ(page.size(), sheet.size());
+  const QImage sheet = w.grab().toImage();
+  ASSERT_EQ(images[0].size(), sheet.size());
   // The sheet as drawn, as the page's compression keeps it: a small mean difference.
-  double difference = 0;
-  for (int y = 0; y < sheet.height(); ++y)
-    for (int x = 0; x < sheet.width(); ++x) {
-      const QRgb a = page.pixel(x, y), b = sheet.pixel(x, y);
-      difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-    }
-  EXPECT_LT(difference / (3.0 * sheet.width() * sheet.height()), 4.0);
+  EXPECT_LT(test::meanDifference(images[0], sheet), 4.0);
   // A screen pixel is 0.75 point at 100 %; the page keeps a margin of 10 points at each side.
   EXPECT_LE(sheet.width() * 0.75, pages[0].width() - 20);
   EXPECT_LE(sheet.height() * 0.75, pages[0].height() - 20);
