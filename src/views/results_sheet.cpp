@@ -113,11 +113,6 @@ QString resultText(const QStringList& f, int first, int digits, const QString& s
 
 QStringList linesOf(const QString& text) { return text.split(QLatin1Char('\n')); }
 
-void colourCell(ResultsSheetBlock& b, int row, int col, SheetColour colour) {
-  b.backs[row][col] = colour;
-  b.selectionColour = colour;
-}
-
 std::optional<SheetColour> kindColour(const QString& header) {
   if (header.contains(QStringLiteral("単"))) return kSheetWinColour;
   if (header.contains(QStringLiteral("枠"))) return kSheetBracketColour;
@@ -189,9 +184,9 @@ ResultsSheetBlock BuildResultsSheetBlock(const QString& venueItem, const QString
   for (int row = kPostTimeRow; row <= kSheetFormattedLastRow; ++row) {
     const std::optional<SheetColour> kind = kindColour(cells[row][2]);
     for (int col = 2; col < kSheetColumns; ++col) {
-      if ((row <= kQuinellaRow || col == 2) && kind) colourCell(b, row, col, *kind);
+      if ((row <= kQuinellaRow || col == 2) && kind) b.backs[row][col] = *kind;
       else if (row >= kWinHitRow && col >= 3 && !cells[row][col].isEmpty())
-        colourCell(b, row, col, kSheetHitColour);
+        b.backs[row][col] = kSheetHitColour;
     }
   }
 

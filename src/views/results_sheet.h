@@ -49,8 +49,6 @@ struct ResultsSheetBlock {
   std::array<std::array<QString, kSheetColumns>, kSheetRows> cells{};
   // Back colours of rows 2 to 22 (nothing: the grid's default).
   std::array<std::array<std::optional<SheetColour>, kSheetColumns>, kSheetRows> backs{};
-  // The colour the grid's selection takes: the last back colour set.
-  std::optional<SheetColour> selectionColour;
   // The race titles 1 to 12 (index 0 unused), as they feed the label.
   std::array<QString, 13> titles{};
 };

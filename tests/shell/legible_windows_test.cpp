@@ -125,8 +125,9 @@ const Opening kOpenings[] = {
     {"RP4500", [](RP1010& m) { Y_Keka_Click(m); }},
     {"RP4999", [](RP1010&) { K_Click(); }},
     {"DATA_K", [](RP1010& m) { M_DataK_Click(m); }},
-    // The sample page of a print, as the print run leaves it on the screen.
-    {"RP1030", [](RP1010&) { PrintScreenByName(QStringLiteral("RP1700")); }},
+    // The sample page of a print, as the print run leaves it on the screen: the widest
+    // window's page.
+    {"RP1030", [](RP1010&) { PrintScreenByName(QStringLiteral("RP1200")); }},
 };
 
 // Opens every window of the main window, its menu and the automatic run in turn, as the user

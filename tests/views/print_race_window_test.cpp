@@ -1,7 +1,8 @@
 // The analysis windows printed through the dialog of the menu item 印刷 after a race with
 // many runners and then one with fewer: every page shows the race chosen, each window as
-// its own menu button shows it, and the odds display holds none of the first race's odds.
-// A demo race day, analysed by the program's own analyses; the pages go to PDF files.
+// its own menu button shows it, and the odds display holds none of the first race's odds;
+// and each window of the race with the most runners printed whole. A demo race day,
+// analysed by the program's own analyses; the pages go to PDF files.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 
 #include "../shell/shell_window_fixture.h"
 #include "analysis/snapshots/snapshot_services.h"
+#include "kit/gui/twips.h"
 #include "demo_world/prepare_home.h"
 #include "demo_world/world_writer.h"
 #include "pdf_pages.h"
@@ -97,42 +99,53 @@ class PrintRaceTest : public test::ShellWindows {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return offered;
   }
+
+  // The demo day 2024-05-26 and its first venue chosen, then each of its races: the rows of
+  // those analysed in full, with their starters.
+  std::map<int, int> fullyAnalysedRaces(RP1010& main) {
+    main.show();
+    LoadMainSchedule(main);
+    int dateRow = -1;
+    for (int r = 0; r < main.List1->count(); ++r)
+      if (runTables().schedule.entryAtRow(r, main.List1->count())->dateKey == QLatin1String("20240526"))
+        dateRow = r;
+    EXPECT_GE(dateRow, 0);
+    messages.answer(MsgAnswer::No);
+    main.List1->setCurrentRow(dateRow);
+    main.List2->setCurrentRow(0);
+    EXPECT_GT(main.List3->count(), 1);
+    std::map<int, int> starters;
+    for (int r = 0; r < main.List3->count(); ++r) {
+      chooseRow(main.List3, r);
+      if (AnalysisOutcomeOf(ChosenRaceKey(main)) == RaceAnalysisOutcome::Full) starters[r] = CurrentRace().StarterCount;
+    }
+    messages.clear();
+    return starters;
+  }
+
+  // The row of the race with the most starters (the first of them).
+  static int mostStarters(const std::map<int, int>& starters) {
+    int first = -1;
+    for (const auto& [row, count] : starters)
+      if (first < 0 || count > starters.at(first)) first = row;
+    return first;
+  }
 };
 
 }  // namespace
 
 TEST_F(PrintRaceTest, EveryPageShowsTheRaceChosenAsItsOwnButtonShowsIt) {
   RP1010& main = MainWindow();
-  main.show();
-  LoadMainSchedule(main);
-  int dateRow = -1;
-  for (int r = 0; r < main.List1->count(); ++r)
-    if (runTables().schedule.entryAtRow(r, main.List1->count())->dateKey == QLatin1String("20240526"))
-      dateRow = r;
-  ASSERT_GE(dateRow, 0);
-  messages.answer(MsgAnswer::No);
-  main.List1->setCurrentRow(dateRow);
-  main.List2->setCurrentRow(0);
-  ASSERT_GT(main.List3->count(), 1);
-
   // The venue's races analysed in full, by their starters: the first race has the most,
   // the second fewer.
-  int first = -1, second = -1, most = 0;
-  std::map<int, int> starters;
-  for (int r = 0; r < main.List3->count(); ++r) {
-    chooseRow(main.List3, r);
-    if (AnalysisOutcomeOf(ChosenRaceKey(main)) != RaceAnalysisOutcome::Full) continue;
-    starters[r] = CurrentRace().StarterCount;
-    if (starters[r] > most) {
-      most = starters[r];
-      first = r;
-    }
-  }
-  for (const auto& [row, count] : starters)
-    if (count < most && (second < 0 || count < starters[second])) second = row;
+  const std::map<int, int> starters = fullyAnalysedRaces(main);
+  const int first = mostStarters(starters);
   ASSERT_GE(first, 0);
+  const int most = starters.at(first);
+  int second = -1;
+  for (const auto& [row, count] : starters)
+    if (count < most && (second < 0 || count < starters.at(second))) second = row;
   ASSERT_GE(second, 0) << "no two races of different starters in the demo venue";
-  messages.clear();
 
   // The first race with every window opened by its button (the odds display last).
   chooseRow(main.List3, first);
@@ -179,5 +192,62 @@ TEST_F(PrintRaceTest, EveryPageShowsTheRaceChosenAsItsOwnButtonShowsIt) {
   for (const auto& [window, button] : kButtons) {
     Image1_Click(main, button);
     EXPECT_EQ(shownTexts(forms::loaded(window)), printed[window]) << window.toStdString();
+  }
+}
+
+// The demo day's race with the most runners (18), every printable window at the size it takes
+// for it (the windows lay their places out for the widest values their fields can hold, so no
+// race makes them larger), each printed through the dialog to a PDF file. The page's picture
+// shows the window whole, at the window's proportions, where its frame holds it; the paper
+// shows the whole page at its proportions, so the window's right and bottom edges are on the
+// paper too.
+TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
+  RP1010& main = MainWindow();
+  // As wide as the start places it: laid out for the widest payouts.
+  placeWindowTwips(&main, 0, 0, main.outerWidthTwips(), RP1010::kOuterHeightTwips);
+  const std::map<int, int> starters = fullyAnalysedRaces(main);
+  const int largest = mostStarters(starters);
+  ASSERT_GE(largest, 0);
+  chooseRow(main.List3, largest);
+  ASSERT_EQ(CurrentRace().StarterCount, 18);
+  for (int box = 1; box <= 7; ++box) {
+    const QString name = PrintableWindowName(box);
+    SCOPED_TRACE(name.toStdString());
+    printThroughTheDialog(main, box);
+    QWidget* window = forms::loaded(name);
+    auto* page = qobject_cast<RP1030*>(forms::loaded(QStringLiteral("RP1030")));
+    ASSERT_TRUE(window && page);
+    const QStringList files = QDir(home.file(QStringLiteral("Print")))
+                                  .entryList({QStringLiteral("*-") + name + QStringLiteral(".pdf")});
+    ASSERT_EQ(files.size(), 1);
+    const QString file = home.file(QStringLiteral("Print/") + files[0]);
+    const QList<QImage> images = test::pdfImages(file);
+    const QList<QRectF> placements = test::pdfImagePlacements(file);
+    const QList<QSizeF> pages = test::pdfPageSizes(file);
+    ASSERT_EQ(images.size(), 1);
+    ASSERT_EQ(placements.size(), 1);
+    ASSERT_EQ(pages.size(), 1);
+    const QImage& printed = images[0];
+    ASSERT_EQ(printed.size(), page->size());
+
+    // The window's picture on the page: its proportions, inside its frame and the page, and
+    // showing what the window shows.
+    const QRect picture(page->Image1->mapTo(page, QPoint(0, 0)), page->Image1->size());
+    const QSize own = window->size();
+    EXPECT_NEAR(double(picture.width()) * own.height(), double(picture.height()) * own.width(),
+                std::max(own.width(), own.height()));
+    EXPECT_TRUE(QRect(page->Picture2->pos(), page->Picture2->size()).contains(picture));
+    ASSERT_TRUE(QRect(QPoint(0, 0), printed.size()).contains(picture));
+    const QImage drawn = window->grab().toImage().scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The page's compression changes a picture as dense as the database's by about 4 levels;
+    // a picture cut or stretched differs by far more.
+    EXPECT_LT(test::meanDifference(printed.copy(picture), drawn), 8.0);
+
+    // The page on the paper: whole, its proportions kept.
+    const QRectF onPaper = placements[0];
+    EXPECT_NEAR(onPaper.width() / printed.width(), onPaper.height() / printed.height(), 1e-3);
+    EXPECT_TRUE(QRectF(QPointF(0, 0), pages[0]).contains(onPaper))
+        << onPaper.x() << "," << onPaper.y() << " " << onPaper.width() << "x" << onPaper.height();
+    EXPECT_TRUE(test::isLandscape(pages[0]));
   }
 }

@@ -107,7 +107,6 @@ TEST(ResultsSheet, ColoursByBetKindAndHits) {
       {21, 2, std::nullopt},       {22, 14, std::nullopt},         {23, 2, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(b.backs[c.row][c.col], c.colour) << c.row << "," << c.col;
-  EXPECT_EQ(b.selectionColour, kSheetHitColour);  // the hit in row 20 is painted last
 }
 
 TEST(ResultsSheet, HitMarkOnlyForOne) {

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <cstdlib>
 
 #include "../shell/shell_window_fixture.h"
 #include "pdf_pages.h"
@@ -14,6 +13,7 @@
 #include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/twips.h"
 #include "support/legible_windows.h"
+#include "support/user_input.h"
 #include "kit/gui/window_topmost.h"
 #include "views/gui/results_print_window.h"
 #include "views/gui/results_sheet_window.h"
@@ -209,20 +209,44 @@ TEST_F(ResultsSheetWindowTest, ThePrintedPageShowsEveryDeadHeatWhole) {
   EXPECT_TRUE(test::isLandscape(pages[0]));
   const QList<QImage> images = test::pdfImages(file);
   ASSERT_EQ(images.size(), 1);
-  const QImage page = images[0].convertToFormat(QImage::Format_RGB888);
-  const QImage sheet = w.grab().toImage().convertToFormat(QImage::Format_RGB888);
-  ASSERT_EQ(page.size(), sheet.size());
+  const QImage sheet = w.grab().toImage();
+  ASSERT_EQ(images[0].size(), sheet.size());
   // The sheet as drawn, as the page's compression keeps it: a small mean difference.
-  double difference = 0;
-  for (int y = 0; y < sheet.height(); ++y)
-    for (int x = 0; x < sheet.width(); ++x) {
-      const QRgb a = page.pixel(x, y), b = sheet.pixel(x, y);
-      difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-    }
-  EXPECT_LT(difference / (3.0 * sheet.width() * sheet.height()), 4.0);
+  EXPECT_LT(test::meanDifference(images[0], sheet), 4.0);
   // A screen pixel is 0.75 point at 100 %; the page keeps a margin of 10 points at each side.
   EXPECT_LE(sheet.width() * 0.75, pages[0].width() - 20);
   EXPECT_LE(sheet.height() * 0.75, pages[0].height() - 20);
+}
+
+// The user's clicks on the sheet (a result cell in its kind's colour, an empty cell of a hit
+// row) open the confirmation and select nothing: the printed page shows each clicked cell in
+// its own colour, none in the colour of a selection, which would read as a result's or a
+// hit's.
+TEST_F(ResultsSheetWindowTest, ThePrintedSheetShowsNoCellSelected) {
+  RP4500& w = openSheet();
+  QApplication::processEvents();
+  QTableWidget* tokyo = w.MSFG(0);
+  const QPoint cells[] = {{5, 3}, {8, 13}, {22, 5}};  // (row, column)
+  for (const QPoint& cell : cells) {
+    const QRect at = tokyo->visualRect(tokyo->model()->index(cell.x(), cell.y()));
+    test::UserMouseOnWindow(tokyo->viewport(), test::Mouse::Press, at.center());
+    test::UserMouseOnWindow(tokyo->viewport(), test::Mouse::Release, at.center());
+  }
+  ASSERT_NE(confirmation(), nullptr);
+  EXPECT_TRUE(tokyo->selectedItems().isEmpty());
+  confirmation()->CY(0)->click();
+  unloadPending();
+  const QList<QImage> images = test::pdfImages(home.file(QStringLiteral("Print/20240526-120000-RP4500.pdf")));
+  ASSERT_EQ(images.size(), 1);
+  ASSERT_EQ(images[0].size(), w.size());
+  for (const QPoint& cell : cells) {
+    // A corner of the cell, clear of its text and of the grid's lines.
+    const QRect at = tokyo->visualRect(tokyo->model()->index(cell.x(), cell.y()));
+    const QRect corner(tokyo->viewport()->mapTo(&w, at.topLeft() + QPoint(2, 2)), QSize(4, 4));
+    QImage own(corner.size(), QImage::Format_RGB888);
+    own.fill(ColourOf(viewCellBack(tokyo, cell.x(), cell.y())));
+    EXPECT_LT(test::meanDifference(images[0].copy(corner), own), 12.0) << cell.x() << "," << cell.y();
+  }
 }
 
 TEST_F(ResultsSheetWindowTest, AClickOpensOneConfirmationAboveTheOthers) {

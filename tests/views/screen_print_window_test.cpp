@@ -1,14 +1,16 @@
 // The screen print dialog RP1020 and its sample page RP1030: one landscape page per ticked
 // window in the order of the boxes, the main window above each (its command buttons left
-// out), the clipboard untouched; nothing ticked, the automatic run and cancel. Pages go to
-// PDF files (the tests have no printer).
+// out), the clipboard untouched; nothing ticked, the automatic run and cancel; the page's
+// layout for pictures of every size. Pages go to PDF files (the tests have no printer).
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "../shell/shell_window_fixture.h"
+#include "kit/gui/docking.h"
 #include "kit/gui/twips.h"
 #include "pdf_pages.h"
 #include "platform/pauser.h"
@@ -16,6 +18,7 @@
 #include "platform/work_scope.h"
 #include "shell/gui/main_window_handlers.h"
 #include "support/program_end.h"
+#include "views/gui/sample_page_layout.h"
 #include "views/gui/screen_print_dialog.h"
 
 using namespace bv;
@@ -130,6 +133,30 @@ TEST_F(ScreenPrintTest, AnEndAskedDuringTheFirstPageWaitsForItsBoxAndPrintsNoFur
   EXPECT_TRUE(test::ProgramEndsInEventLoop());
 }
 
+// A window larger than the page's frame (the odds display, wider and taller): the frame and
+// the page grow to show it whole at its own size, and the page, which the user had moved, is
+// placed under the main window anew, raised as far as its grown foot must to be on the screen.
+TEST_F(ScreenPrintTest, ThePageGrowsForALargerWindowAndIsPlacedAnew) {
+  PrintScreenByName(QStringLiteral("RP4300"));
+  auto* page = qobject_cast<RP1030*>(forms::loaded(QStringLiteral("RP1030")));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->height(), px(11145));
+  page->move(0, 300);
+  PrintScreenByName(QStringLiteral("RP3100"));
+  QWidget* odds = forms::loaded(QStringLiteral("RP3100"));
+  ASSERT_NE(odds, nullptr);
+  // Wider and taller than the design's frame, 15315 x 7485 twips.
+  ASSERT_GT(odds->width(), px(15315));
+  ASSERT_GT(odds->height(), px(7485));
+  EXPECT_EQ(page->Image1->size(), odds->size());
+  EXPECT_EQ(page->Image1->pixmap().deviceIndependentSize().toSize(), odds->size());
+  EXPECT_TRUE(page->Picture2->rect().contains(page->Image1->geometry()));
+  EXPECT_TRUE(page->rect().contains(page->Picture2->geometry()));
+  EXPECT_TRUE(page->rect().contains(page->Picture1->geometry()));
+  EXPECT_EQ(OuterRect(page).top(), TopOnScreen(OuterRect(main).bottom() + 1, OuterRect(page).height(),
+                                               page->screen()->availableGeometry()));
+}
+
 TEST_F(ScreenPrintTest, NothingTickedSaysSoAndPrintsNothing) {
   RP1020* d = dialog();
   Command6_Click(*d);
@@ -200,5 +227,53 @@ TEST(PrintSettings, APixelIsFifteenTwipsTimesTheZoomAndThePageHoldsTheWholeImage
     EXPECT_EQ(r.topLeft(), QPointF(0, 0));
     EXPECT_LE(r.width(), c.printable.width() + 1e-6);
     EXPECT_LE(r.height(), c.printable.height() + 1e-6);
+  }
+}
+
+// The sample page laid out for pictures of the sizes the printable windows take, and larger:
+// each picture stands whole on the page at its own proportions (at its own size wherever the
+// screen's room allows), inside its place, and the page stays within that room. Pictures
+// that fit the design's places keep the design (1027 x 743).
+TEST(SamplePage, EveryPictureStandsWholeAtItsProportionsWithinTheScreensRoom) {
+  const QSize room(1590, 954);
+  const QSize main(1024, 238);
+  struct Case {
+    const char* what;
+    QSize mainPicture, window;
+    QSize page;       // expected
+    int pictureLeft;  // expected, both pictures
+  } cases[] = {
+      {"a planner, as designed", main, {914, 447}, {1027, 743}, 2},
+      {"the main window wider than designed", {1100, 238}, {914, 447}, {1103, 743}, 2},
+      {"the bet-judgement list, taller", main, {915, 692}, {1027, 936}, 2},
+      {"the odds display, wider and taller", main, {1227, 683}, {1233, 927}, 2},
+      {"the comprehensive analysis", main, {1560, 680}, {1566, 924}, 2},
+      {"the right margin given up", main, {1586, 680}, {1590, 924}, 2},
+      {"the database at the widest window, the left margin given up", main, {1590, 677}, {1590, 921}, 0},
+      {"wider than the screen", main, {2000, 700}, {1590, 800}, 0},
+      {"taller than the screen", main, {800, 900}, {1027, 954}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SamplePageLayout l = LayOutSamplePage(c.mainPicture, c.window, room);
+    EXPECT_EQ(l.page, c.page);
+    EXPECT_EQ(l.mainPicture.left(), c.pictureLeft);
+    EXPECT_EQ(l.frame.left(), c.pictureLeft);
+    const QRect page(QPoint(0, 0), l.page);
+    EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(page));
+    EXPECT_TRUE(page.contains(l.mainPicture));
+    EXPECT_TRUE(page.contains(l.frame));
+    EXPECT_TRUE(QRect(QPoint(0, 0), l.frame.size()).contains(QRect(QPoint(0, 0), l.windowPicture)));
+    EXPECT_GE(l.mainPicture.width(), c.mainPicture.width());
+    EXPECT_LE(l.mainPicture.bottom(), l.frame.top());
+    // Its own size where it fits; else scaled down as a whole, to the pixel.
+    const bool fits = c.window.width() <= room.width() && c.window.height() <= room.height() - l.frame.top();
+    if (fits) {
+      EXPECT_EQ(l.windowPicture, c.window);
+    } else {
+      EXPECT_TRUE(l.windowPicture.width() == room.width() || l.frame.bottom() + 1 == room.height());
+    }
+    EXPECT_NEAR(double(l.windowPicture.width()) * c.window.height(), double(l.windowPicture.height()) * c.window.width(),
+                std::max(c.window.width(), c.window.height()));
   }
 }

@@ -43,6 +43,10 @@ ShownText TextShownWhole(const QFont& font, const QString& text, int width);
 // KDE's kwin frames a window), still fits a screen 1600 pixels wide: as far as places are
 // widened.
 inline constexpr int kWidestWindowPixels = 1600 - 2 * 5;
+// The tallest window (pixels) that, framed by a window manager (a title bar of up to 41
+// pixels and a border of 5 below it, as KDE's kwin frames a window), still fits a screen 1000
+// pixels high.
+inline constexpr int kTallestWindowPixels = 1000 - 41 - 5;
 
 // The widths of places side by side, each widened from its designed width to the width it
 // wants (WidthShowingWhole) as far as the places together grow by `room` pixels at most: the

@@ -36,9 +36,12 @@ constexpr int kGridHeight = 3435;
 constexpr int kBlockStep = 3630;
 
 // A grid of the sheet, made with its two hidden rows; it takes up to `rows` rows, as many as
-// its design gives it, when its cells are written.
+// its design gives it, when its cells are written. A click on it opens the print
+// confirmation and selects nothing: no cell stands out in another colour than its own, on
+// the screen or on the printed page.
 QTableWidget* makeSheetGrid(const QString& name, int rows, QWidget* parent) {
   QTableWidget* g = makeViewGrid(name, 2, kSheetColumns, parent);
+  g->setSelectionMode(QAbstractItemView::NoSelection);
   setViewGridRowLimit(g, rows);
   g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -162,7 +165,6 @@ void RP4500::showSheet(const ResultsSheet& sheet) {
       for (int c = 2; c < kSheetColumns; ++c)
         if (b.backs[r][c]) setViewCellBack(g, r, c, *b.backs[r][c]);
     }
-    if (b.selectionColour) setViewSelectionColour(g, *b.selectionColour);
     MSL(k)->setText(b.label);
     placeBlock(MSL(k), g, k, lower, wider, taller);
     lower += taller;

@@ -8,7 +8,9 @@
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/whole_text.h"
 #include "run/run_state.h"
+#include "views/gui/sample_page_layout.h"
 #include "views/gui/view_grid.h"
 
 namespace bv {
@@ -17,11 +19,6 @@ namespace {
 
 const char* const kPrintable[] = {"RP1100", "RP1200", "RP1600", "RP1700",
                                   "RP3100", "RP4100", "RP4200", "RP4300"};
-
-// The sample page's designed width and its picture of the main window, twips.
-constexpr int kPageWidth = 15405;
-constexpr int kMainPictureLeft = 30;
-constexpr int kMainPictureWidth = 15360;
 
 QPushButton* commandButton(const QString& name, const QString& text, const QColor& back,
                            int left, QWidget* parent) {
@@ -108,26 +105,34 @@ RP1030::RP1030(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("RP1030"));
   setWindowTitle(QStringLiteral("印刷見本"));
   setViewBackground(this, Qt::white);
-  resize(px(kPageWidth), px(11145));
   Picture1 = new QLabel(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  placeTwips(Picture1, kMainPictureLeft, 30, kMainPictureWidth, 3570);
   Picture2 = new QFrame(this);
   Picture2->setObjectName(QStringLiteral("Picture2"));
-  placeTwips(Picture2, 30, 3600, 15315, 7485);
   Image1 = new QLabel(Picture2);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  placeTwips(Image1, 0, 0, 15360, 7335);
+  showPictures(QPixmap(), QPixmap());
 }
 
-void RP1030::showMainWindowPicture(const QPixmap& picture) {
-  Picture1->setPixmap(picture);
-  const int pictureWidth =
-      std::max(px(kMainPictureWidth), static_cast<int>(std::ceil(picture.deviceIndependentSize().width())));
-  Picture1->resize(pictureWidth, Picture1->height());
-  resize(px(kPageWidth) + pictureWidth - px(kMainPictureWidth), height());
+void RP1030::showPictures(const QPixmap& mainWindow, const QPixmap& window) {
+  const SamplePageLayout layout =
+      LayOutSamplePage(mainWindow.deviceIndependentSize().toSize(), window.deviceIndependentSize().toSize(),
+                       QSize(kWidestWindowPixels, kTallestWindowPixels));
+  Picture1->setPixmap(mainWindow);
+  Picture1->setGeometry(layout.mainPicture);
+  Picture2->setGeometry(layout.frame);
+  QPixmap shown = window;
+  if (!window.isNull() && layout.windowPicture != window.deviceIndependentSize().toSize()) {
+    // Larger than the screen leaves the page: scaled down as a whole, never cut.
+    shown = window.scaled(layout.windowPicture * window.devicePixelRatio(), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(window.devicePixelRatio());
+  }
+  Image1->setPixmap(shown);
+  Image1->setGeometry(QRect(QPoint(0, 0), layout.windowPicture));
+  resize(layout.page);
 }
 
 QString PrintableWindowName(int checkBox) {
@@ -184,10 +189,11 @@ void PrintScreenByName(const QString& name) {
     const WorkScope work;  // the window's picture is taken as work, under its wait cursor
     window->show();
     window->activateWindow();
-    page->Image1->setPixmap(CaptureWindow(window));
-    page->showMainWindowPicture(CaptureWindow(forms::loaded(QStringLiteral("RP1010"))));
-    // Under the main window, raised as far as its foot must to stay on the screen.
-    if (!page->isVisible()) DockUnderMainWindow(page);
+    const QPixmap picture = CaptureWindow(window);
+    page->showPictures(CaptureWindow(forms::loaded(QStringLiteral("RP1010"))), picture);
+    // Under the main window, raised as far as its foot must to stay on the screen: placed
+    // anew for each page, which grows with its window's picture.
+    DockUnderMainWindow(page);
     page->show();
   }
   printing::PrintWindowImage(page, name);

@@ -52,15 +52,16 @@ class RP1020 : public QDialog {
 };
 
 // The sample page: the main window's picture in Picture1, the printed window's picture in
-// Image1 inside the frame Picture2 (at its own size, cut at the frame). Stays loaded.
+// Image1 inside the frame Picture2. Both show whole, at their own size: a picture larger
+// than its place widens or heightens the place and the page, as far as the page fits the
+// screen (views/gui/sample_page_layout.h). Stays loaded.
 class RP1030 : public QWidget {
   Q_OBJECT
  public:
   explicit RP1030(QWidget* parent = nullptr);
 
-  // Shows the main window's picture in Picture1, whole: Picture1 and the page are widened
-  // for a main window wider than designed (laid out for its widest payouts).
-  void showMainWindowPicture(const QPixmap& picture);
+  // Shows the two pictures, the page laid out for them.
+  void showPictures(const QPixmap& mainWindow, const QPixmap& window);
 
   QLabel* Picture1 = nullptr;
   QFrame* Picture2 = nullptr;
