@@ -11,6 +11,7 @@
 #include "betting/vote_purchase.h"
 #include "deposit_fixture.h"
 #include "handover/purchase_journal.h"
+#include "journal_filling.h"
 #include "platform/disk_sync.h"
 #include "support/file_size_limit.h"
 #include "support/one_order.h"
@@ -79,7 +80,7 @@ class JournalLines : public DepositFixture {
     trio.Buyer = PurchaseBuyer::Trio;
     trio_ = journal::recordOf(trio);
     EXPECT_TRUE(journal::writeSent(trio_));
-    writeBytes(unwrittenFile(), "UNWRITTEN," + trio_.id.toUtf8() + ",REFUSED,0,\n");
+    KeepAnswerBesideTheJournal(trio_.id, JournalOutcome::Refused);
   }
 
   QString unwrittenFile() const { return home.file("purchase-journal-unwritten.txt"); }
@@ -223,12 +224,12 @@ TEST_F(JournalLines, AWriteCutShortIsPassedOverAndAWholeRecordIsRead) {
       EXPECT_FALSE(journal::damagedLine().has_value());
     }
   }
-  // An earlier version closed its fragments with CR LF.
-  writeBytes(journal::path(), journalBytes + sent + "\r\n");
+  // An earlier version closed its fragments with CR LF; this version wrote on after them.
+  writeBytes(journal::path(), sent + "\r\n" + journalBytes);
   const QList<JournalRecord> records = journal::readAll();
   ASSERT_EQ(records.size(), 4);
-  EXPECT_EQ(records[3].id, "20260510100500000-1-9-L");
-  EXPECT_EQ(records[3].buyer, PurchaseBuyer::Runner);
+  EXPECT_EQ(records[0].id, "20260510100500000-1-9-L");
+  EXPECT_EQ(records[0].buyer, PurchaseBuyer::Runner);
 }
 
 // The changes of a journal's bytes that leave it as written: its line ends made CR LF or a
@@ -330,36 +331,38 @@ TEST_F(JournalLines, AWriteNeverChangesHowTheLinesBeforeItRead) {
 
 // The file beside the journal reads by the same rules: with its final line end dropped, its
 // line ends a carriage return alone, or a CR LF cut before its LF, the answer it keeps is read;
-// a line whose id names no record of the journal (a byte of it changed) is said as damaged,
-// never passed over with the answer it keeps.
+// a line changed, or one that names no record of the journal, is said as damaged, never passed
+// over with the answer it keeps.
 TEST_F(JournalLines, TheFileBesideTheJournalKeepsItsAnswerOrIsSaidDamaged) {
-  const QByteArray answer = "UNWRITTEN," + trio_.id.toUtf8() + ",REFUSED,0,";
-  const QByteArray otherId = QByteArray(answer).replace(",2026", ",2025");
+  // Two answers of the record, the later counting.
+  ASSERT_TRUE(QFile::remove(unwrittenFile()));
+  KeepAnswerBesideTheJournal(trio_.id, JournalOutcome::MayHaveBought);
+  KeepAnswerBesideTheJournal(trio_.id, JournalOutcome::Refused);
+  const QByteArray answers = readBytes(unwrittenFile());
+  ASSERT_EQ(answers.count('\n'), 2);
+  for (const auto& change : kReadAsWritten) {
+    SCOPED_TRACE(change.name);
+    writeBytes(unwrittenFile(), change.change(answers));
+    const std::optional<journal::Contents> read = journal::readContents();
+    ASSERT_TRUE(read.has_value()) << journal::damagedLine().value_or(journal::DamagedLine{}).line;
+    EXPECT_EQ(read->purchases.value(2).known().outcome, JournalOutcome::Refused);
+  }
   const struct {
     const char* name;
     QByteArray bytes;
-    bool damaged;
-  } cases[] = {
-      {"as written", answer + "\n", false},
-      {"its final line end dropped", answer, false},
-      {"its line ends a carriage return alone", answer + "\r", false},
-      {"CR LF cut before its LF", QByteArray(answer).replace(",REFUSED,", ",MAYBE,") + "\r\n" + answer + "\r", false},
-      {"a byte of its id changed", otherId + "\n", true},
+  } damagedCases[] = {
+      {"a byte of its id changed", QByteArray(answers).replace(",2026", ",2025")},
+      // An earlier version's line, without its check, of a record that is not in the journal.
+      {"a line of a record not in the journal", "UNWRITTEN,20250510100500000-1-9-L,REFUSED,0,\n"},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : damagedCases) {
     SCOPED_TRACE(c.name);
     writeBytes(unwrittenFile(), c.bytes);
-    const std::optional<journal::Contents> read = journal::readContents();
+    EXPECT_FALSE(journal::readContents().has_value());
     const std::optional<journal::DamagedLine> damaged = journal::damagedLine();
-    if (c.damaged) {
-      EXPECT_FALSE(read.has_value());
-      ASSERT_TRUE(damaged.has_value());
-      EXPECT_EQ(damaged->file, "purchase-journal-unwritten.txt");
-      EXPECT_EQ(damaged->line, 1);
-    } else {
-      ASSERT_TRUE(read.has_value()) << damaged.value_or(journal::DamagedLine{}).line;
-      EXPECT_EQ(read->purchases.value(2).known().outcome, JournalOutcome::Refused);
-    }
+    ASSERT_TRUE(damaged.has_value());
+    EXPECT_EQ(damaged->file, "purchase-journal-unwritten.txt");
+    EXPECT_EQ(damaged->line, 1);
   }
 }
 
