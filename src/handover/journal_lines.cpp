@@ -333,17 +333,17 @@ std::optional<JournalOutcome> outcomeNamed(QStringView name) {
   return std::nullopt;
 }
 
-QList<FileLine> splitLines(const QByteArray& file, bool atFileStart) {
+QList<FileLine> splitLines(QByteArrayView file, bool atFileStart) {
   QList<FileLine> lines;
   const QByteArrayView bom("\xEF\xBB\xBF");
-  qsizetype start = atFileStart && QByteArrayView(file).startsWith(bom) ? bom.size() : 0;
+  qsizetype start = atFileStart && file.startsWith(bom) ? bom.size() : 0;
   for (qsizetype i = start; i < file.size(); ++i) {
     if (file[i] != '\n' && file[i] != '\r') continue;
-    lines << FileLine{file.mid(start, i - start), int(lines.size() + 1), true};
+    lines << FileLine{file.sliced(start, i - start), int(lines.size() + 1), true};
     if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;  // CR LF: one line end
     start = i + 1;
   }
-  if (start < file.size()) lines << FileLine{file.mid(start), int(lines.size() + 1), false};
+  if (start < file.size()) lines << FileLine{file.sliced(start), int(lines.size() + 1), false};
   return lines;
 }
 
@@ -436,7 +436,7 @@ std::optional<quint32> linkAfter(QByteArrayView tail, bool fromFileStart) {
     while (start < tail.size() && tail[start] != '\n' && tail[start] != '\r') ++start;
     if (start == tail.size()) return std::nullopt;
   }
-  const QList<FileLine> found = splitLines(tail.sliced(start).toByteArray());
+  const QList<FileLine> found = splitLines(tail.sliced(start), false);
   for (auto it = found.crbegin(); it != found.crend(); ++it) {
     // What the reader passes over, and the line whose line end alone is missing, are no whole
     // lines; a line cut from its line end's LF by the tail's start is empty.

@@ -111,16 +111,17 @@ struct LineShape {
   bool wholeWithoutLineEnd = false;
 };
 
-// A line of a file: its bytes without its line end, its number (from 1) as an editor counts
-// lines, and whether a line end ends it (the bytes after the last line end have none).
+// A line of a file: its bytes without its line end (a view into the file's bytes), its number
+// (from 1) as an editor counts lines, and whether a line end ends it (the bytes after the last
+// line end have none).
 struct FileLine {
-  QByteArray bytes;
+  QByteArrayView bytes;
   int number = 0;
   bool ended = false;
 };
 // The lines of a file's bytes (from its start, where a byte order mark is no part of its first
-// line, or from a line's start).
-QList<FileLine> splitLines(const QByteArray& file, bool atFileStart = true);
+// line, or from a line's start); each a view into the bytes, which must outlive it.
+QList<FileLine> splitLines(QByteArrayView file, bool atFileStart = true);
 
 // A line of a file as read with the shapes of its records.
 struct LineRead {

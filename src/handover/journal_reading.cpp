@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -12,7 +11,6 @@
 
 #include "handover/journal_lines.h"
 #include "handover/journal_shapes.h"
-#include "platform/app_paths.h"
 
 namespace bv::journal::reading {
 
@@ -21,10 +19,6 @@ namespace {
 using lines::LineRead;
 using lines::plain;
 using Kind = DamagedLine::Kind;
-
-QString unwrittenPath() {
-  return QDir(paths::appFolder()).filePath(QStringLiteral("purchase-journal-unwritten.txt"));
-}
 
 // The bytes of a file up to the last line end that no byte still to come can change: a line
 // feed, or a carriage return that a byte other than a line feed follows. What comes after them
@@ -151,7 +145,7 @@ DamagedLine damagedAt(const QString& file, int line, Kind kind) {
 // Reads the lines of the bytes (the file's from `first`, the number of the first) into the
 // state; the first damaged line, if any.
 std::optional<DamagedLine> takeLines(JournalState& s, const QByteArray& bytes, bool atFileStart) {
-  for (lines::FileLine& each : lines::splitLines(bytes, atFileStart)) {
+  for (const lines::FileLine& each : lines::splitLines(bytes, atFileStart)) {
     ++s.lines;
     LineRead line = lines::readLine(each, shapes::journal());
     std::optional<Kind> damage = s.chain.take(line);
@@ -184,7 +178,8 @@ Answers keptAnswers(const JournalState& s) {
   QFile file(unwrittenPath());
   if (!file.open(QIODevice::ReadOnly)) return answers;
   LineChain chain;
-  for (lines::FileLine& each : lines::splitLines(file.readAll(), true)) {
+  const QByteArray bytes = file.readAll();
+  for (const lines::FileLine& each : lines::splitLines(bytes, true)) {
     LineRead line = lines::readLine(each, shapes::unwritten());
     std::optional<Kind> damage = chain.take(line);
     if (damage) {

@@ -112,6 +112,25 @@ QString buyerText(PurchaseBuyer buyer, const QString& name) {
   return name.isEmpty() ? kBuyerPlanner : kBuyerPlanner + QLatin1Char(' ') + lines::escaped(name);
 }
 
+QString sentLine(const JournalRecord& r) {
+  const auto field = lines::escaped;
+  QStringList tickets;
+  for (const JournalTicket& t : r.tickets)
+    tickets << field(t.betType) + QLatin1Char(':') + field(t.combination) + QLatin1Char(':') + QString::number(t.amount);
+  return lineOf(kSent, {field(r.id), field(r.dateKey), field(r.venue), field(r.race), buyerText(r.buyer, r.buyerName),
+                        field(r.label), QString::number(r.stake), tickets.join(QLatin1Char(' ')), field(r.voteString)});
+}
+
+QString outcomeLine(const LineShape& shape, const QString& id, JournalOutcome outcome, int receipt) {
+  return lineOf(shape, {lines::escaped(id), QLatin1String(lines::outcomeName(outcome)), QString::number(receipt)});
+}
+
+QString markLine(const LineShape& mark, const QString& id) { return lineOf(mark, {lines::escaped(id)}); }
+
+QString depositLine(const DepositRecord& r) {
+  return lineOf(kDeposit, {lines::escaped(r.id), lines::escaped(r.dateKey), lines::escaped(r.amount)});
+}
+
 JournalRecord readSent(const QStringList& f) {
   // SENT, id, date, venue, race, buyer, label, stake, tickets, the vote string (not in a
   // record written before it was kept), and the rest after the last comma.
@@ -150,9 +169,13 @@ bool sentAgrees(const JournalRecord& r) {
 }
 
 bool idCarriesChecks(const QString& id) {
-  // <moment>-<process>-<sequence>-C, then -L for a purchase.
-  const QStringList parts = id.split(QLatin1Char('-'));
-  return parts.size() > 3 && parts[3] == kChecksMark;
+  // <moment>-<process>-<sequence>-C, then -L for a purchase: the fourth part.
+  qsizetype at = -1;
+  for (int dashes = 0; dashes < 3; ++dashes)
+    if ((at = id.indexOf(QLatin1Char('-'), at + 1)) < 0) return false;
+  const QStringView part = QStringView(id).sliced(at + 1);
+  return part.startsWith(kChecksMark) &&
+         (part.size() == kChecksMark.size() || part[kChecksMark.size()] == QLatin1Char('-'));
 }
 
 }  // namespace bv::journal::shapes

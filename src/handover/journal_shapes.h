@@ -32,6 +32,14 @@ QString buyerText(PurchaseBuyer buyer, const QString& name);
 // A line of the shape holding the fields (each as written), ending in a comma.
 QString lineOf(const lines::LineShape& shape, const QStringList& fields);
 
+// The lines of a record as the program writes them, each ending in its comma (the append adds
+// its check): a purchase's SENT, an outcome (DONE, or UNWRITTEN beside the journal), a mark
+// (KEPT, TELL, TOLD) and a deposit's DEPOSIT.
+QString sentLine(const JournalRecord& record);
+QString outcomeLine(const lines::LineShape& shape, const QString& id, JournalOutcome outcome, int receipt);
+QString markLine(const lines::LineShape& mark, const QString& id);
+QString depositLine(const DepositRecord& record);
+
 // The record of a SENT line's fields (as read: its head first).
 JournalRecord readSent(const QStringList& fields);
 // Whether a SENT line's record agrees with itself: its stake is the sum of its tickets' yen,

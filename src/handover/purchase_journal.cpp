@@ -25,21 +25,16 @@ namespace bv::journal {
 namespace {
 
 using lines::LineShape;
-using shapes::lineOf;
-
-QString field(const QString& text) { return lines::escaped(text); }
 
 bool appendSynced(const QString& line) { return journal::appendSynced(path(), line); }
-
-// The file beside the journal that names the records whose answer came and whose outcome the
-// journal could not take.
-QString unwrittenPath() {
-  return QDir(paths::appFolder()).filePath(QStringLiteral("purchase-journal-unwritten.txt"));
-}
 
 }  // namespace
 
 QString path() { return QDir(paths::appFolder()).filePath(QStringLiteral("purchase-journal.txt")); }
+
+QString unwrittenPath() {
+  return QDir(paths::appFolder()).filePath(QStringLiteral("purchase-journal-unwritten.txt"));
+}
 
 namespace {
 
@@ -93,35 +88,17 @@ DepositRecord depositOf(const QString& amount) {
   return r;
 }
 
-bool writeSent(const JournalRecord& r) {
-  QStringList tickets;
-  for (const JournalTicket& t : r.tickets)
-    tickets << field(t.betType) + QLatin1Char(':') + field(t.combination) + QLatin1Char(':') + QString::number(t.amount);
-  return appendSynced(lineOf(shapes::kSent, {field(r.id), field(r.dateKey), field(r.venue), field(r.race),
-                                             shapes::buyerText(r.buyer, r.buyerName), field(r.label),
-                                             QString::number(r.stake), tickets.join(QLatin1Char(' ')),
-                                             field(r.voteString)}));
-}
-
-namespace {
-
-// "<head>,<id>,<outcome>,<receipt>,": an outcome's line, in the journal (DONE) or in the file
-// beside it (UNWRITTEN).
-QString outcomeLine(const LineShape& shape, const QString& id, JournalOutcome outcome, int receipt) {
-  return lineOf(shape, {field(id), QLatin1String(lines::outcomeName(outcome)), QString::number(receipt)});
-}
-
-}  // namespace
+bool writeSent(const JournalRecord& r) { return appendSynced(shapes::sentLine(r)); }
 
 bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt) {
   if (!lines::outcomeName(outcome)) return false;  // Open is no outcome
-  return appendSynced(outcomeLine(shapes::kDone, id, outcome, receipt));
+  return appendSynced(shapes::outcomeLine(shapes::kDone, id, outcome, receipt));
 }
 
 bool writeAnsweredOutcome(const QString& id, JournalOutcome outcome, int receipt) {
   if (writeOutcome(id, outcome, receipt) || writeOutcome(id, outcome, receipt)) return true;
   if (lines::outcomeName(outcome))
-    journal::appendSynced(unwrittenPath(), outcomeLine(shapes::kUnwrittenAnswer, id, outcome, receipt));
+    journal::appendSynced(unwrittenPath(), shapes::outcomeLine(shapes::kUnwrittenAnswer, id, outcome, receipt));
   return false;
 }
 
@@ -131,7 +108,7 @@ QString outcomeUnwrittenText() {
 
 namespace {
 
-bool writeMark(const LineShape& mark, const QString& id) { return appendSynced(lineOf(mark, {field(id)})); }
+bool writeMark(const LineShape& mark, const QString& id) { return appendSynced(shapes::markLine(mark, id)); }
 
 }  // namespace
 
@@ -301,7 +278,7 @@ SentWrite recordDeposit(const DepositRecord& record, LivePurchase& live) {
   // Held as under way before its record can be read by another process.
   if (!live.hold(record.id)) return SentWrite::Unwritable;
   const bool written =
-      appendSynced(lineOf(shapes::kDeposit, {field(record.id), field(record.dateKey), field(record.amount)}));
+      appendSynced(shapes::depositLine(record));
   return firstLineOnDisk(written, record.id, live) ? SentWrite::Written : SentWrite::Unwritable;
 }
 

@@ -173,8 +173,10 @@ inline const QString kMayHaveBoughtText =
 
 namespace journal {
 
-// The journal's file in the program folder.
+// The journal's file in the program folder, and the file beside it that keeps the answers
+// whose outcome the journal could not take.
 QString path();
+QString unwrittenPath();
 
 // The record of the orders about to be confirmed, with a new id. The orders' race is the
 // first order's (a purchase is of one race).
