@@ -217,14 +217,20 @@ QString UnreadableJournalMessage() {
   // The mend is the line as the program wrote it: a line deleted would leave the lines that
   // name its record naming none, and a purchase whose lines are all gone leaves its purchase
   // log line to be read as the automatic runner's.
-  if (const std::optional<journal::DamagedLine> damaged = journal::damagedLine())
-    return QStringLiteral("購入記録（%1）の%2行目は記録として読み取れないため、購入記録を読み込めません。"
+  // A line that follows a missing one is itself as the program wrote it: what is to be put
+  // back is the line before it.
+  if (const std::optional<journal::DamagedLine> damaged = journal::damagedLine()) {
+    const bool followsMissing = damaged->kind == journal::DamagedLine::Kind::FollowsMissing;
+    return QStringLiteral("購入記録（%1）の%2行目は%3ため、購入記録を読み込めません。"
                           "読み込めるようになるまで投票と入金は送信されません。\r\n"
-                          "フォルダ：%3\r\n"
-                          "この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。")
-        .arg(damaged->file)
-        .arg(damaged->line)
-        .arg(QFileInfo(journal::path()).absolutePath());
+                          "フォルダ：%4\r\n%5")
+        .arg(damaged->file, QString::number(damaged->line),
+             followsMissing ? QStringLiteral("その前の行が欠けているか、順序が変わっている可能性がある")
+                            : QStringLiteral("記録として読み取れない"),
+             QFileInfo(journal::path()).absolutePath(),
+             followsMissing ? QStringLiteral("この行の前にあった行を、バックアップなどからプログラムが書き込んだとおりに戻してください。")
+                            : QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。"));
+  }
   return QStringLiteral("購入記録（purchase-journal.txt）を読み込めません。読み込めるようになるまで投票は送信されません。");
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <algorithm>
 
+#include "platform/crc32c.h"
+
 namespace bv::journal::lines {
 
 namespace {
@@ -114,9 +116,24 @@ const LineShape* wholeShape(const QStringList& f, std::span<const LineShape> sha
     bool holds = true;
     for (size_t i = 0; holds && i < shape.fields.size(); ++i)
       holds = fieldHolds(shape.fields[i], f[qsizetype(i) + 1], false);
-    if (holds) return &shape;
+    if (holds && !(shape.wholeIsCut && shape.wholeIsCut(f))) return &shape;
   }
   return nullptr;
+}
+
+constexpr char kCheckMark = '~';
+constexpr qsizetype kHexDigits = 8;
+
+bool hexDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); }
+
+// Whether what follows a record's last comma is the beginning of its check, short of the
+// whole: a write cut short inside it (or before it).
+bool checkBegun(QStringView text) {
+  if (text.isEmpty()) return true;
+  if (text.size() >= kCheckSize || text[0] != QLatin1Char(kCheckMark)) return false;
+  for (qsizetype i = 1; i < text.size(); ++i)
+    if (i == kHexDigits + 1 ? text[i] != QLatin1Char(kCheckMark) : !hexDigit(text[i])) return false;
+  return true;
 }
 
 // Whether the text is the beginning of a line of a shape, up to all of it but its line end:
@@ -130,7 +147,7 @@ bool cutLine(QStringView text, std::span<const LineShape> shapes) {
     if (f[0] != shape.head || last > fields + 1) return false;
     for (qsizetype i = 1; i < last; ++i)
       if (!fieldHolds(shape.fields[size_t(i - 1)], f[i], false)) return false;
-    if (last == fields + 1) return f[last].isEmpty();
+    if (last == fields + 1) return checkBegun(f[last]);
     return fieldHolds(shape.fields[size_t(last - 1)], f[last], true) &&
            (last < fields || !shape.cutFieldHolds || shape.cutFieldHolds(f));
   });
@@ -192,7 +209,12 @@ class CutRuns {
 };
 
 LineRead record(const LineShape* shape, QStringList fields, bool afterFragment) {
-  return LineRead{LineRead::Kind::Record, shape, std::move(fields), afterFragment};
+  LineRead read;
+  read.kind = LineRead::Kind::Record;
+  read.shape = shape;
+  read.fields = std::move(fields);
+  read.afterFragment = afterFragment;
+  return read;
 }
 
 LineRead passedOver() { return LineRead{}; }
@@ -200,6 +222,67 @@ LineRead passedOver() { return LineRead{}; }
 LineRead damaged() {
   LineRead read;
   read.kind = LineRead::Kind::Damaged;
+  return read;
+}
+
+bool holdsControlCharacter(QByteArrayView bytes) {
+  return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20; });
+}
+
+// The text of a line's bytes, each run of them that begins where a line of a shape may begin
+// (its head and a comma, or the line's start) decoded on its own: a fragment that a write cut
+// inside a character leaves ends in part of it, and the first versions wrote the next line on
+// after it. That part stands as kCutCharacter, at the places `cuts` names; nullopt when any other
+// bytes are not UTF-8.
+struct DecodedLine {
+  QString text;
+  QList<qsizetype> cuts;
+};
+std::optional<DecodedLine> decodedInRuns(QByteArrayView bytes, std::span<const LineShape> shapes) {
+  DecodedLine decoded;
+  if (bytes.isValidUtf8()) {
+    decoded.text = QString::fromUtf8(bytes);
+    return decoded;
+  }
+  const auto headAt = [&](qsizetype i) {
+    const QByteArrayView rest = bytes.sliced(i);
+    return std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& s) {
+      const qsizetype n = s.head.size();
+      if (rest.size() <= n || rest[n] != ',') return false;
+      for (qsizetype k = 0; k < n; ++k)
+        if (QChar(uchar(rest[k])) != s.head[k]) return false;
+      return true;
+    });
+  };
+  qsizetype from = 0;
+  for (qsizetype i = 1; i <= bytes.size(); ++i) {
+    if (i < bytes.size() && !headAt(i)) continue;
+    const QByteArrayView run = bytes.sliced(from, i - from);
+    const qsizetype complete = completeCharacters(run);
+    if (!run.first(complete).isValidUtf8()) return std::nullopt;
+    decoded.text += QString::fromUtf8(run.first(complete));
+    if (complete < run.size()) {
+      decoded.cuts << decoded.text.size();
+      decoded.text += kCutCharacter;
+    }
+    from = i;
+  }
+  return decoded;
+}
+
+// A line that carries its check: damaged unless the check holds and the rest is a whole line of
+// a shape; a SENT or DEPOSIT whose line end is missing is passed over, as any such line.
+LineRead checkedLine(QByteArrayView bytes, const LineCheck& check, bool unfinished,
+                     std::span<const LineShape> shapes) {
+  if (crc32c(bytes.chopped(kHexDigits)) != check.check) return damaged();
+  const QByteArrayView body = bytes.chopped(kCheckSize);
+  if (holdsControlCharacter(body) || !body.isValidUtf8()) return damaged();
+  QStringList f = QString::fromUtf8(body).split(u',');
+  const LineShape* shape = wholeShape(f, shapes);
+  if (!shape) return damaged();
+  if (unfinished && !shape->wholeWithoutLineEnd) return passedOver();
+  LineRead read = record(shape, std::move(f), false);
+  read.check = check;
   return read;
 }
 
@@ -250,50 +333,43 @@ std::optional<JournalOutcome> outcomeNamed(QStringView name) {
   return std::nullopt;
 }
 
-QList<FileLine> splitLines(const QByteArray& file) {
+QList<FileLine> splitLines(QByteArrayView file, bool atFileStart) {
   QList<FileLine> lines;
   const QByteArrayView bom("\xEF\xBB\xBF");
-  qsizetype start = QByteArrayView(file).startsWith(bom) ? bom.size() : 0;
+  qsizetype start = atFileStart && file.startsWith(bom) ? bom.size() : 0;
   for (qsizetype i = start; i < file.size(); ++i) {
     if (file[i] != '\n' && file[i] != '\r') continue;
-    lines << FileLine{file.mid(start, i - start), int(lines.size() + 1), true};
+    lines << FileLine{file.sliced(start, i - start), int(lines.size() + 1), true};
     if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;  // CR LF: one line end
     start = i + 1;
   }
-  if (start < file.size()) lines << FileLine{file.mid(start), int(lines.size() + 1), false};
+  if (start < file.size()) lines << FileLine{file.sliced(start), int(lines.size() + 1), false};
   return lines;
 }
 
-LineRead readLine(const FileLine& line, std::span<const LineShape> shapes) {
-  // A fragment closed by the next write: a whole line never ends in the mark (it ends in a
-  // comma), and a write cut inside the mark leaves its first byte, which the next write's
-  // mark follows.
-  QByteArrayView bytes(line.bytes);
-  bool closed = false;
-  while (bytes.endsWith(kFragmentMark)) {
-    bytes.chop(1);
-    closed = true;
-  }
-  const bool unfinished = closed || !line.ended;
+namespace {
+
+LineRead readBytes(QByteArrayView bytes, bool unfinished, std::span<const LineShape> shapes) {
+  if (const std::optional<LineCheck> check = checkAtEnd(bytes)) return checkedLine(bytes, *check, unfinished, shapes);
   // No line the program writes holds a control character, and all it writes is UTF-8: only a
   // write cut short ends inside a character.
-  if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20; })) return damaged();
-  const qsizetype complete = completeCharacters(bytes);
-  if (!bytes.first(complete).isValidUtf8()) return damaged();
-  QString text = QString::fromUtf8(bytes.first(complete));
-  const bool cutInCharacter = complete < bytes.size();
-  if (cutInCharacter) {
-    text += kCutCharacter;  // stands for the character cut short, wherever a character may be
-  } else {
+  if (holdsControlCharacter(bytes)) return damaged();
+  const std::optional<DecodedLine> decoded = decodedInRuns(bytes, shapes);
+  if (!decoded) return damaged();
+  const QString& text = decoded->text;
+  const qsizetype afterCuts = decoded->cuts.isEmpty() ? 0 : decoded->cuts.last() + 1;
+  if (decoded->cuts.isEmpty()) {
     if (text.isEmpty()) return passedOver();
     QStringList f = text.split(u',');
     const LineShape* shape = wholeShape(f, shapes);
     if (shape && (!unfinished || shape->wholeWithoutLineEnd)) return record(shape, std::move(f), false);
   }
   const CutRuns runs(text, shapes);
-  if (!unfinished && !cutInCharacter) {
-    // A record an earlier writer appended onto fragments of its own.
+  if (!unfinished && afterCuts < text.size()) {
+    // A record an earlier writer appended onto fragments of its own (after any character that
+    // they cut).
     for (const qsizetype at : runs.recordStarts()) {
+      if (at < afterCuts) continue;
       QStringList rest = text.mid(at).split(u',');
       const LineShape* shape = wholeShape(rest, shapes);
       if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(rest)))
@@ -303,7 +379,72 @@ LineRead readLine(const FileLine& line, std::span<const LineShape> shapes) {
   // What a write cut short left: the bytes after the last line end, a fragment closed by the
   // mark, or one that an earlier version closed with a line end alone, or with a carriage
   // return before it.
-  return runs.whole() ? passedOver() : damaged();
+  if (!runs.whole()) return damaged();
+  LineRead cut;
+  cut.fragment = true;
+  return cut;
+}
+
+}  // namespace
+
+LineRead readLine(const FileLine& line, std::span<const LineShape> shapes) {
+  // A fragment closed by the next write: a whole line never ends in the mark (it ends in a
+  // comma or its check), and a write cut inside the mark leaves its first byte, which the next
+  // write's mark follows.
+  QByteArrayView bytes(line.bytes);
+  bool closed = false;
+  while (bytes.endsWith(kFragmentMark)) {
+    bytes.chop(1);
+    closed = true;
+  }
+  LineRead read = readBytes(bytes, closed || !line.ended, shapes);
+  read.unfinished = closed || !line.ended;
+  return read;
+}
+
+QByteArray withCheck(QByteArrayView record, quint32 link) {
+  QByteArray line = record.toByteArray();
+  line += kCheckMark;
+  line += QByteArray::number(link, 16).toUpper().rightJustified(kHexDigits, '0');
+  line += kCheckMark;
+  line += QByteArray::number(crc32c(line), 16).toUpper().rightJustified(kHexDigits, '0');
+  return line;
+}
+
+std::optional<LineCheck> checkAtEnd(QByteArrayView bytes) {
+  if (bytes.size() <= kCheckSize) return std::nullopt;
+  const QByteArrayView end = bytes.last(kCheckSize + 1);
+  if (end[0] != ',' || end[1] != kCheckMark || end[kHexDigits + 2] != kCheckMark) return std::nullopt;
+  const auto hex = [](QByteArrayView digits) -> std::optional<quint32> {
+    quint32 value = 0;
+    for (const char c : digits) {
+      if (!hexDigit(QLatin1Char(c))) return std::nullopt;
+      value = value << 4 | quint32(c <= '9' ? c - '0' : c - 'A' + 10);
+    }
+    return value;
+  };
+  const std::optional<quint32> link = hex(end.sliced(2, kHexDigits));
+  const std::optional<quint32> check = hex(end.sliced(kHexDigits + 3));
+  if (!link || !check) return std::nullopt;
+  return LineCheck{*link, *check};
+}
+
+std::optional<quint32> linkAfter(QByteArrayView tail, bool fromFileStart) {
+  // The tail's first bytes, up to its first line end, may be the end of a line before it.
+  qsizetype start = 0;
+  if (!fromFileStart) {
+    while (start < tail.size() && tail[start] != '\n' && tail[start] != '\r') ++start;
+    if (start == tail.size()) return std::nullopt;
+  }
+  const QList<FileLine> found = splitLines(tail.sliced(start), false);
+  for (auto it = found.crbegin(); it != found.crend(); ++it) {
+    // What the reader passes over, and the line whose line end alone is missing, are no whole
+    // lines; a line cut from its line end's LF by the tail's start is empty.
+    if (!it->ended || it->bytes.isEmpty() || it->bytes.endsWith(kFragmentMark)) continue;
+    const std::optional<LineCheck> check = checkAtEnd(it->bytes);
+    return check ? check->check : 0;
+  }
+  return fromFileStart ? std::optional<quint32>(0) : std::nullopt;
 }
 
 }  // namespace bv::journal::lines

@@ -20,8 +20,13 @@
 //   bytes that are not UTF-8. A file holding such a line cannot be read: it is never read as
 //   holding fewer records than it does.
 // A line that an earlier version wrote onto its own fragment (fragments, then a whole record,
-// on one line) reads as that record.
+// on one line) reads as that record, also where the fragment ends inside a character.
+//
+// Every line that this version writes carries its check after the record's last comma
+// (LineCheck): a line whose check does not hold is damaged. Lines without one were written
+// by earlier versions and read by the rules above.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,10 +39,34 @@
 namespace bv::journal::lines {
 
 // What a write puts before its line when the file ends in bytes without a line end: a mark
-// that no whole line ends in (each ends in a comma) and that no change of line ends makes or
+// that no whole line ends in (each ends in a comma, or in its check) and that no change of line ends makes or
 // takes away, then a carriage return (by which earlier versions pass the fragment over) and
 // a line end.
 inline constexpr char kFragmentEnd[] = "\x1f\r\n";
+
+// What ends every line that this version writes, after its record's last comma:
+// "~<link>~<check>", each eight hexadecimal digits (upper case). The check is the CRC-32C of
+// the line's bytes up to and with the second "~"; the link is the check of the last whole line
+// written before it in its file (a line with its line end, not closed as a fragment), or 0
+// where that line carries none (an earlier version's, or the file's first). So a byte of a line
+// changed is told by its own check, and a line deleted, added or moved by the link of the line
+// after it.
+struct LineCheck {
+  quint32 link = 0;
+  quint32 check = 0;
+  bool operator==(const LineCheck&) const = default;
+};
+inline constexpr qsizetype kCheckSize = 18;
+// The bytes of a record's line (ending in its comma) with their check, linked to `link`.
+QByteArray withCheck(QByteArrayView record, quint32 link);
+// The check that a line's bytes end in, as written (whether it holds is not looked at);
+// nullopt when they end in none.
+std::optional<LineCheck> checkAtEnd(QByteArrayView bytes);
+// The check of the last whole line of a file's last bytes (its tail, from a line's start or
+// the file's: `fromFileStart`), which the next line written links to: 0 when that line
+// carries none; nullopt when the tail holds no whole line (a longer tail is to be looked at,
+// unless it begins the file).
+std::optional<quint32> linkAfter(QByteArrayView tail, bool fromFileStart);
 
 // A field as written: "%", ",", ":", the blank, CR and LF percent-encoded, so that it reads
 // back exactly as it was whatever it holds.
@@ -72,6 +101,9 @@ struct LineShape {
   // For the beginning of a line cut short in its last field: whether that field is as far as
   // a write of the line can have come, given the fields before it (nullptr: its rule says).
   bool (*cutFieldHolds)(const QStringList& fields) = nullptr;
+  // Whether a whole line of the shape is none, but the beginning of a longer one that a write
+  // cut short (nullptr: it never is).
+  bool (*wholeIsCut)(const QStringList& fields) = nullptr;
   // Whether a whole line of the shape without its line end reads as its record: it holds all
   // the record says (an outcome, a mark), and its write having failed changes nothing of
   // it. A line that records what is about to be sent (SENT, DEPOSIT) is no such line: its
@@ -79,15 +111,17 @@ struct LineShape {
   bool wholeWithoutLineEnd = false;
 };
 
-// A line of a file: its bytes without its line end, its number (from 1) as an editor counts
-// lines, and whether a line end ends it (the bytes after the last line end have none).
+// A line of a file: its bytes without its line end (a view into the file's bytes), its number
+// (from 1) as an editor counts lines, and whether a line end ends it (the bytes after the last
+// line end have none).
 struct FileLine {
-  QByteArray bytes;
+  QByteArrayView bytes;
   int number = 0;
   bool ended = false;
 };
-// The lines of a file's bytes.
-QList<FileLine> splitLines(const QByteArray& file);
+// The lines of a file's bytes (from its start, where a byte order mark is no part of its first
+// line, or from a line's start); each a view into the bytes, which must outlive it.
+QList<FileLine> splitLines(QByteArrayView file, bool atFileStart = true);
 
 // A line of a file as read with the shapes of its records.
 struct LineRead {
@@ -96,6 +130,9 @@ struct LineRead {
   const LineShape* shape = nullptr;  // a record's
   QStringList fields;                // a record's: its head, its fields (as written) and the empty rest
   bool afterFragment = false;        // a record an earlier version wrote onto a fragment
+  bool unfinished = false;           // without its line end, or closed as a fragment
+  bool fragment = false;             // passed over as the beginning of a record that a write cut short
+  std::optional<LineCheck> check;    // a record's check, where it carries one (it holds)
   int line = 0;                      // the line's number in its file
 };
 

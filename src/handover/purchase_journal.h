@@ -173,8 +173,10 @@ inline const QString kMayHaveBoughtText =
 
 namespace journal {
 
-// The journal's file in the program folder.
+// The journal's file in the program folder, and the file beside it that keeps the answers
+// whose outcome the journal could not take.
 QString path();
+QString unwrittenPath();
 
 // The record of the orders about to be confirmed, with a new id. The orders' race is the
 // first order's (a purchase is of one race).
@@ -267,8 +269,12 @@ std::optional<Contents> readContents();
 // cut short leaves, and so cannot be told from a damaged record: the file's name and the
 // line's number (from 1).
 struct DamagedLine {
+  // What is wrong with it: it is not as the program wrote it, or it is, and the line before it
+  // that it links to is not there (a line deleted, added or moved before it).
+  enum class Kind { Changed, FollowsMissing };
   QString file;
   int line = 0;
+  Kind kind = Kind::Changed;
 };
 // The first damaged line of the journal (else of the file beside it); nullopt when there is
 // none, or the journal cannot be read for another reason. Until it is mended the journal

@@ -1,6 +1,7 @@
 #include "handover/ticket_orders.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <bitset>
 #include <optional>
@@ -39,8 +40,17 @@ bool AddTicketOrder(TicketOrderList& orders, const QString& betType, const QStri
 }
 
 QString OrderWeekdayOf(const QString& dateKey) {
-  const QDate date = QDate::fromString(dateKey, QStringLiteral("yyyyMMdd"));
-  return date.isValid() ? QString::number(date.dayOfWeek() % 7 + 1) : QString();
+  // yyyyMMdd, read digit by digit (every purchase's record is read so at each start).
+  if (dateKey.size() != 8) return QString();
+  int digits[8] = {};
+  for (int i = 0; i < 8; ++i) {
+    const char16_t c = dateKey[i].unicode();
+    if (c < u'0' || c > u'9') return QString();
+    digits[i] = c - u'0';
+  }
+  const QDate date(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3], digits[4] * 10 + digits[5],
+                   digits[6] * 10 + digits[7]);
+  return date.isValid() ? QString(QLatin1Char(char('0' + date.dayOfWeek() % 7 + 1))) : QString();
 }
 
 TicketOrderList& ticketOrders() {
@@ -60,7 +70,7 @@ constexpr long long kMaxAmount = 409500;
 // The number written in the combination at 1-based position `at`, `width` characters
 // (blank padding allowed); -1 when they are not digits.
 int numberAt(const QString& combination, int at, int width) {
-  const QString text = Mid(combination, at, width).trimmed();
+  const QStringView text = QStringView(combination).mid(at - 1, width).trimmed();
   if (text.isEmpty()) return -1;
   int value = 0;
   for (QChar c : text) {
@@ -72,7 +82,8 @@ int numberAt(const QString& combination, int at, int width) {
 
 // The numbers the combination holds for the three flag sets, in set order (empty when the
 // bet type fills no set).
-QList<int> setNumbers(const QString& betType, const QString& combination) {
+using SetNumbers = QVarLengthArray<int, 3>;
+SetNumbers setNumbers(const QString& betType, const QString& combination) {
   if (betType == QLatin1String("1") || betType == QLatin1String("2"))
     return {numberAt(combination, 1, 2)};
   if (betType == QLatin1String("3"))
@@ -81,50 +92,87 @@ QList<int> setNumbers(const QString& betType, const QString& combination) {
       betType == QLatin1String("6"))
     return {numberAt(combination, 1, 2), numberAt(combination, 4, 2)};
   if (betType == QLatin1String("7") || betType == QLatin1String("8")) {
-    QList<int> n{numberAt(combination, 1, 2), numberAt(combination, 4, 2),
-                 numberAt(combination, 7, 2)};
+    SetNumbers n{numberAt(combination, 1, 2), numberAt(combination, 4, 2), numberAt(combination, 7, 2)};
     if (betType == QLatin1String("7")) std::sort(n.begin(), n.end());
     return n;
   }
   return {};
 }
 
-QString raceLetter(const QString& race) {
-  if (race == QLatin1String("10")) return QStringLiteral("A");
-  if (race == QLatin1String("11")) return QStringLiteral("B");
-  if (race == QLatin1String("12")) return QStringLiteral("C");
-  return race;
+// The race as a vote string names it: "1".."9", then "A", "B", "C" for 10 to 12.
+void appendRaceLetter(QString& out, const QString& race) {
+  if (race == QLatin1String("10")) {
+    out += QLatin1Char('A');
+  } else if (race == QLatin1String("11")) {
+    out += QLatin1Char('B');
+  } else if (race == QLatin1String("12")) {
+    out += QLatin1Char('C');
+  } else {
+    out += race;
+  }
+}
+
+void appendRaceKey(QString& out, const QString& venueCode, const QString& raceNumber, const QString& weekday,
+                   const QString& betType) {
+  out += venueCode;
+  appendRaceLetter(out, raceNumber);
+  out += weekday;
+  out += QLatin1Char('0');
+  out += betType;
+}
+
+// The value in the base (upper case), padded with zeros to the width, as QString::arg writes
+// it; the common case, a value of at most `width` digits, without arg's parsing of its pattern.
+constexpr char kDigits[] = "0123456789ABCDEF";
+
+void appendPadded(QString& out, long long value, int width, int base) {
+  long long limit = 1;
+  for (int i = 0; i < width; ++i) limit *= base;
+  if (value < 0 || value >= limit) {
+    out += QStringLiteral("%1").arg(value, width, base, QLatin1Char('0')).toUpper();
+    return;
+  }
+  const qsizetype at = out.size();
+  out.resize(at + width);
+  for (int i = width - 1; i >= 0; --i, value /= base) out[at + i] = QLatin1Char(kDigits[value % base]);
 }
 
 // The 60 horse flags as 15 hexadecimal digits: set s (0..2) and number n (1..18) raise
 // flag 18s + n; digit d holds flags 4d-3 .. 4d with the weights 8, 4, 2, 1.
-QString horseFlags(const QList<int>& numbers) {
+void appendHorseFlags(QString& out, const SetNumbers& numbers) {
   std::bitset<60> flags;
   for (int s = 0; s < numbers.size() && s < 3; ++s) {
     const int n = numbers[s];
     if (n >= 1 && n <= 18) flags.set(static_cast<size_t>(18 * s + n - 1));
   }
-  QString out;
   for (int d = 0; d < 15; ++d) {
     int digit = 0;
     for (int b = 0; b < 4; ++b) digit = digit * 2 + (flags.test(static_cast<size_t>(4 * d + b)) ? 1 : 0);
-    out += QString::number(digit, 16).toUpper();
+    out += QLatin1Char(kDigits[digit]);
   }
-  return out;
 }
 
-bool oneOf(const QString& text, const QStringList& allowed) { return allowed.contains(text); }
+// Whether the text is one character from `first` to `last`, or (`alsoA`) "A".
+bool oneCharacter(const QString& text, char16_t first, char16_t last, bool alsoA = false) {
+  if (text.size() != 1) return false;
+  const char16_t c = text[0].unicode();
+  return (c >= first && c <= last) || (alsoA && c == u'A');
+}
+
+// A race number "1" to "12".
+bool raceNumber(const QString& text) {
+  return oneCharacter(text, u'1', u'9') || text == QLatin1String("10") || text == QLatin1String("11") ||
+         text == QLatin1String("12");
+}
 
 bool soundOrder(const TicketOrderList& o, int i) {
-  static const QStringList kTypes{"1", "2", "3", "4", "5", "6", "7", "8"};
-  static const QStringList kRaces{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
   const QString& type = o.OrderBetTypes[i];
-  if (!oneOf(type, kTypes) || !oneOf(o.OrderRaceNumbers[i], kRaces)) return false;
+  if (!oneCharacter(type, u'1', u'8') || !raceNumber(o.OrderRaceNumbers[i])) return false;
   const long long amount = o.OrderAmounts[i];
   if (amount < 100 || amount > kMaxAmount || amount % 100 != 0) return false;
   const QString& combo = o.OrderCombinations[i];
   const int highest = type == QLatin1String("3") ? 8 : 18;
-  const QList<int> numbers = setNumbers(type, combo);
+  const SetNumbers numbers = setNumbers(type, combo);
   for (int n : numbers)
     if (n < 1 || n > highest) return false;
   // The separators of the combination stand where the layout has them.
@@ -135,7 +183,7 @@ bool soundOrder(const TicketOrderList& o, int i) {
   return true;
 }
 
-// The numbers of the three flag sets of 15 hexadecimal digits (horseFlags read back): the
+// The numbers of the three flag sets of 15 hexadecimal digits (appendHorseFlags read back): the
 // number of each set's one raised flag, 0 for a set with none or more than one.
 QList<int> flagNumbers(const QString& digits) {
   std::bitset<60> flags;
@@ -183,19 +231,32 @@ std::optional<long long> segmentAmount(const QString& segment) {
 
 }  // namespace
 
-QString VoteSegment(const TicketOrderList& o, int i) {
-  QString s = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-  s += QStringLiteral("=1000");
-  s += VoteRaceKey(o.OrderVenueCode, o.OrderRaceNumbers[i], o.OrderWeekday, o.OrderBetTypes[i]);
-  s += horseFlags(setNumbers(o.OrderBetTypes[i], o.OrderCombinations[i]));
-  s += QStringLiteral("%1").arg(o.OrderAmounts[i] / 100, 3, 16, QLatin1Char('0')).toUpper();
+namespace {
+
+void appendVoteSegment(QString& s, const TicketOrderList& o, int i) {
+  appendPadded(s, i + 1, 2, 10);
+  s += QLatin1String("=1000");
+  appendRaceKey(s, o.OrderVenueCode, o.OrderRaceNumbers[i], o.OrderWeekday, o.OrderBetTypes[i]);
+  appendHorseFlags(s, setNumbers(o.OrderBetTypes[i], o.OrderCombinations[i]));
+  appendPadded(s, o.OrderAmounts[i] / 100, 3, 16);
   s += QLatin1Char('&');
+}
+
+}  // namespace
+
+QString VoteSegment(const TicketOrderList& o, int i) {
+  QString s;
+  s.reserve(31);
+  appendVoteSegment(s, o, i);
   return s;
 }
 
 QString VoteRaceKey(const QString& venueCode, const QString& raceNumber, const QString& weekday,
                     const QString& betType) {
-  return venueCode + raceLetter(raceNumber) + weekday + QLatin1Char('0') + betType;
+  QString key;
+  key.reserve(5);
+  appendRaceKey(key, venueCode, raceNumber, weekday, betType);
+  return key;
 }
 
 QList<std::pair<QString, long long>> ReadVoteString(const QString& voteString) {
@@ -230,9 +291,10 @@ QList<LoggedTicket> LoggedRaceTickets(const QStringList& lines, const QString& r
 
 QString BuildVoteString(const TicketOrderList& orders, long long* total) {
   QString out;
+  out.reserve(31 * std::clamp(orders.OrderLastIndex + 1, 0, kMaxOrders));
   long long sum = 0;
   for (int i = 0; i <= orders.OrderLastIndex && i < kMaxOrders; ++i) {
-    out += VoteSegment(orders, i);
+    appendVoteSegment(out, orders, i);
     sum += orders.OrderAmounts[i];
   }
   if (total) *total = sum;
@@ -240,11 +302,9 @@ QString BuildVoteString(const TicketOrderList& orders, long long* total) {
 }
 
 int FindUnsoundOrder(const TicketOrderList& o) {
-  static const QStringList kVenues{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
-  static const QStringList kWeekdays{"1", "2", "3", "4", "5", "6", "7"};
   if (o.OrderLastIndex >= kMaxOrders) return kMaxOrders + 1;
   for (int i = 0; i <= o.OrderLastIndex; ++i) {
-    if (!oneOf(o.OrderVenueCode, kVenues) || !oneOf(o.OrderWeekday, kWeekdays) ||
+    if (!oneCharacter(o.OrderVenueCode, u'1', u'9', true) || !oneCharacter(o.OrderWeekday, u'1', u'7') ||
         !soundOrder(o, i))
       return i + 1;
   }

@@ -949,11 +949,25 @@ TEST_F(StandinRun, AJournalChangedAfterItWasWrittenNeverReadsAsFewerPurchases) {
 // runner's SENT and DONE.
 enum JournalLine { PlannerSent, PlannerDone, RunnerSent, RunnerDone };
 
-// The journal changed so that a record disagrees with itself or with the lines before it (a
-// line deleted, cut, joined to the next or edited), or with its line ends, its encoding or
-// its tail changed; the program starts anew. Against the stand-in's ledger: nothing is sent a
-// second time; the runner books its own 1,300 yen and the planner's lines are listed, or,
-// where the journal holds a line that can be no record as written, the start names that line
+// What the start says of the journal's first line that cannot be read: a line not as the
+// program wrote it (a byte changed, or a line added by hand), or one that follows a line
+// missing before it (deleted or moved); nothing where the journal reads as written.
+enum class Said { Nothing, Changed, FollowsMissing };
+QString damagedSaid(Said said, int line) {
+  const QString head = QStringLiteral("購入記録（purchase-journal.txt）の%1行目は").arg(line);
+  switch (said) {
+    case Said::Nothing: break;
+    case Said::Changed: return head + QStringLiteral("記録として読み取れない");
+    case Said::FollowsMissing: return head + QStringLiteral("その前の行が欠けているか、順序が変わっている可能性がある");
+  }
+  return QString();
+}
+
+// The journal changed by hand (a line deleted, moved, added, cut, joined to the next or
+// edited, whatever field and whether or not the record still agrees with itself), or with its
+// line ends, its encoding or its tail changed; the program starts anew. Against the stand-in's
+// ledger: nothing is sent a second time; the runner books its own 1,300 yen and the planner's
+// lines are listed, or, where a line is not as the program wrote it, the start names that line
 // and the runner books nothing.
 TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) {
   using Lines = QList<QByteArray>;  // the journal's lines, without their line ends
@@ -976,44 +990,76 @@ TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) 
     });
   };
   const auto deleted = [&](JournalLine line) { return onLines([=](Lines& lines) { lines.removeAt(line); }); };
-  const auto lastCommaDeleted = [&](JournalLine line) { return onLines([=](Lines& lines) { lines[line].chop(1); }); };
+  const auto lastCommaDeleted = [&](JournalLine line) {
+    return onLines([=](Lines& lines) { lines[line].remove(lines[line].lastIndexOf(','), 1); });
+  };
   const struct {
     const char* name;
     Change change;
-    int damagedLine;  // the line the start names; 0: the journal reads as written
+    Said said;
+    int line;  // the line the start names
   } cases[] = {
-      {"the runner's SENT deleted, its DONE kept", deleted(RunnerSent), 3},
-      {"the runner's SENT's last comma deleted", lastCommaDeleted(RunnerSent), 4},
-      {"the end of the runner's vote string cut", onLines([](Lines& lines) { lines[RunnerSent].chop(12); }), 4},
+      // Lines deleted, moved or added.
+      {"the runner's SENT deleted, its DONE kept", deleted(RunnerSent), Said::FollowsMissing, 3},
+      {"the planner's SENT deleted", deleted(PlannerSent), Said::FollowsMissing, 1},
+      {"the planner's DONE moved to the end", onLines([](Lines& lines) { lines << lines.takeAt(PlannerDone); }),
+       Said::FollowsMissing, 2},
+      {"a second DONE of the runner's, NOTSENT, added", onLines([](Lines& lines) {
+         lines << "DONE," + lines[RunnerSent].split(',')[1] + ",NOTSENT,0,";
+       }),
+       Said::Changed, 5},
+      {"the runner's DONE added again", onLines([](Lines& lines) { lines << lines[RunnerDone]; }), Said::FollowsMissing,
+       5},
+      // Bytes changed: each record still agreeing with itself, or not.
+      {"the runner's DONE BOUGHT made REFUSED", field(RunnerDone, 2, "BOUGHT", "REFUSED"), Said::Changed, 4},
+      {"the runner's DONE made NOTSENT,0", onLines([](Lines& lines) {
+         QList<QByteArray> fields = lines[RunnerDone].split(',');
+         fields[2] = "NOTSENT";
+         fields[3] = "0";
+         lines[RunnerDone] = fields.join(',');
+       }),
+       Said::Changed, 4},
+      {"the runner's date emptied", field(RunnerSent, 2, "20240526", ""), Said::Changed, 3},
+      {"the runner's date moved a week", field(RunnerSent, 2, "20240526", "20240519"), Said::Changed, 3},
+      {"the runner's date moved to the same weekday of another year", field(RunnerSent, 2, "20240526", "20190526"),
+       Said::Changed, 3},
+      {"the runner's buyer made trio", field(RunnerSent, 5, "runner", "trio"), Said::Changed, 3},
+      {"the runner's buyer made the planner", field(RunnerSent, 5, "runner", "planner RP4000"), Said::Changed, 3},
+      {"the planner's buyer made the runner", field(PlannerSent, 5, "planner RP4000", "runner"), Said::Changed, 1},
+      {"a ticket's text beyond what the vote string holds", field(RunnerSent, 8, "1-2:", "1-2x:"), Said::Changed, 3},
+      {"the runner's SENT's last comma deleted", lastCommaDeleted(RunnerSent), Said::Changed, 3},
+      {"the end of the runner's SENT cut", onLines([](Lines& lines) { lines[RunnerSent].chop(12); }), Said::Changed, 3},
       {"the line end between the runner's SENT and its DONE deleted",
-       onLines([](Lines& lines) { lines[RunnerSent] += lines.takeAt(RunnerDone); }), 3},
-      {"the runner's race changed", field(RunnerSent, 4, "1", "2"), 3},
-      {"the runner's venue changed", field(RunnerSent, 3, "5", "6"), 3},
-      {"the runner's date changed", field(RunnerSent, 2, "20240526", "20240525"), 3},
-      {"the runner's bet type changed", field(RunnerSent, 8, "3:", "4:"), 3},
+       onLines([](Lines& lines) { lines[RunnerSent] += lines.takeAt(RunnerDone); }), Said::Changed, 3},
+      {"the runner's race changed", field(RunnerSent, 4, "1", "2"), Said::Changed, 3},
+      {"the runner's venue changed", field(RunnerSent, 3, "5", "6"), Said::Changed, 3},
+      {"the runner's bet type changed", field(RunnerSent, 8, "3:", "4:"), Said::Changed, 3},
       {"the runner's id made the planner's", onLines([](Lines& lines) {
          const QByteArray planner = lines[PlannerSent].split(',')[1];
          const QByteArray runner = lines[RunnerSent].split(',')[1];
          lines[RunnerSent].replace(runner, planner);
          lines[RunnerDone].replace(runner, planner);
        }),
-       3},
-      {"a yen digit of the runner's ticket changed", field(RunnerSent, 8, ":900", ":600"), 3},
+       Said::Changed, 3},
+      {"a yen digit of the runner's ticket changed", field(RunnerSent, 8, ":900", ":600"), Said::Changed, 3},
       {"the runner's vote string emptied", onLines([](Lines& lines) {
          QList<QByteArray> fields = lines[RunnerSent].split(',');
          fields[9].clear();  // as a record written before the vote string was kept
          lines[RunnerSent] = fields.join(',');
        }),
-       3},
-      {"the planner's SENT deleted", deleted(PlannerSent), 1},
-      {"the planner's SENT's last comma deleted", lastCommaDeleted(PlannerSent), 2},
-      {"its line ends a carriage return alone", [](QByteArray& b) { b.replace("\n", "\r"); }, 0},
-      {"its final line end dropped", [](QByteArray& b) { b.chop(1); }, 0},
-      {"CR LF, cut before the last LF", [](QByteArray& b) { b.replace("\n", "\r\n").chop(1); }, 0},
-      {"re-encoded as code page 932", [](QByteArray& b) { b = toCp932(QString::fromUtf8(b)); }, 1},
-      {"a byte order mark before it", [](QByteArray& b) { b.prepend("\xEF\xBB\xBF"); }, 0},
-      {"its tail made NUL bytes", [](QByteArray& b) { b.replace(b.size() - 8, 8, QByteArray(8, '\0')); }, 4},
-      {"NUL bytes after it", [](QByteArray& b) { b.append(QByteArray(8, '\0')); }, 5},
+       Said::Changed, 3},
+      {"the runner's check removed", onLines([](Lines& lines) { lines[RunnerDone].chop(18); }), Said::Changed, 4},
+      {"the planner's SENT's last comma deleted", lastCommaDeleted(PlannerSent), Said::Changed, 1},
+      // What leaves the lines as written.
+      {"its line ends a carriage return alone", [](QByteArray& b) { b.replace("\n", "\r"); }, Said::Nothing, 0},
+      {"its final line end dropped", [](QByteArray& b) { b.chop(1); }, Said::Nothing, 0},
+      {"CR LF, cut before the last LF", [](QByteArray& b) { b.replace("\n", "\r\n").chop(1); }, Said::Nothing, 0},
+      {"a byte order mark before it", [](QByteArray& b) { b.prepend("\xEF\xBB\xBF"); }, Said::Nothing, 0},
+      // Its encoding or its tail changed.
+      {"re-encoded as code page 932", [](QByteArray& b) { b = toCp932(QString::fromUtf8(b)); }, Said::Changed, 1},
+      {"its tail made NUL bytes", [](QByteArray& b) { b.replace(b.size() - 8, 8, QByteArray(8, '\0')); },
+       Said::Changed, 4},
+      {"NUL bytes after it", [](QByteArray& b) { b.append(QByteArray(8, '\0')); }, Said::Changed, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1026,10 +1072,47 @@ TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) 
     ASSERT_TRUE(lines[RunnerSent].contains(",3:1-2:900 3:3-4:400,")) << lines[RunnerSent].toStdString();
     ASSERT_TRUE(lines[PlannerDone].startsWith("DONE,") && lines[RunnerDone].startsWith("DONE,"));
     ASSERT_NO_FATAL_FAILURE(changeJournal(c.change));
-    const bool damaged = c.damagedLine > 0;
-    startAnewSaying(damaged ? QStringLiteral("購入記録（purchase-journal.txt）の%1行目は記録として読み取れない").arg(c.damagedLine)
-                            : QString());
-    runnerBooksItsOwnAtTenToTen(before, damaged, QStringLiteral("1300"));
+    startAnewSaying(damagedSaid(c.said, c.line));
+    runnerBooksItsOwnAtTenToTen(before, c.said != Said::Nothing, QStringLiteral("1300"));
+  }
+}
+
+// The planner's purchase changed by hand before the runner's first run of the day (its date
+// moved a week, or its buyer made the runner): the start names its line, and the runner, at
+// its bet time, books nothing of the planner's as its own and sends nothing while the journal
+// cannot be read.
+TEST_F(StandinRun, APlannersRecordChangedBeforeTheRunIsNeverTheRunners) {
+  const struct {
+    const char* name;
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"its date moved a week", ",20240526,", ",20240519,"},
+      {"its buyer made the runner", ",planner RP4000,", ",runner,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetAutoRun();
+    QFile::remove(journal::path());
+    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));
+    const int confirmations = standin.count("/pw_070_i.cgi");
+    plannerBuysRaceOneFirst({{"7-8", 1000}, {"5-6", 700}});
+    ASSERT_EQ(purchaseResults().Outcome, VoteOutcome::Bought);
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+    ASSERT_NO_FATAL_FAILURE(changeJournal([&](QByteArray& bytes) {
+      ASSERT_TRUE(bytes.contains(c.from));
+      bytes.replace(bytes.indexOf(c.from), qstrlen(c.from), c.to);
+    }));
+    startAnewSaying(damagedSaid(Said::Changed, 1));
+    at(9, 45);
+    startBuying(false);
+    ticks(1, 10);
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 1);  // the planner's alone
+    EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("0"));
+    EXPECT_EQ(ticketAmounts(0, 3), 0);
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
   }
 }
 
@@ -1043,7 +1126,7 @@ TEST_F(StandinRun, ADamagedLineDeletedIsSaidInTurnAndNothingOfThePlannersIsTheRu
   RunnerCommand1Click(1);
   EndAutoPurchase();
   ASSERT_TRUE(readBytes(journal::path()).startsWith("SENT,"));
-  const auto start = [&](int named) {
+  const auto start = [&](int named, const QString& mend) {
     resetAutoRun();
     messages.clear();
     EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
@@ -1051,14 +1134,15 @@ TEST_F(StandinRun, ADamagedLineDeletedIsSaidInTurnAndNothingOfThePlannersIsTheRu
     const QString said = messages.texts()[0];
     EXPECT_TRUE(said.startsWith(QStringLiteral("購入記録（purchase-journal.txt）の%1行目は").arg(named))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("\r\nフォルダ：") + home.path() + QStringLiteral("\r\n"))) << said.toStdString();
-    EXPECT_TRUE(said.endsWith(QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。")));
+    EXPECT_TRUE(said.endsWith(mend)) << said.toStdString();
   };
+  const QString putBack = QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。");
   // A byte of the planner's SENT damaged: a ticket's colon.
   ASSERT_NO_FATAL_FAILURE(changeJournal([](QByteArray& bytes) { bytes.replace("3:7-8:1000", "3;7-8:1000"); }));
-  start(1);
-  // The user deletes the line named; its DONE, now the first line, names no record.
+  start(1, putBack);
+  // The user deletes the line named; its DONE, now the first line, follows a line missing.
   ASSERT_NO_FATAL_FAILURE(changeJournal([](QByteArray& bytes) { bytes.remove(0, bytes.indexOf('\n') + 1); }));
-  start(1);
+  start(1, QStringLiteral("この行の前にあった行を、バックアップなどからプログラムが書き込んだとおりに戻してください。"));
 
   // The runner at its bet time: nothing of the planner's booked as its own, and nothing sent
   // while the journal cannot be read.

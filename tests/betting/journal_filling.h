@@ -23,6 +23,13 @@ inline void AppendRawToJournal(const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// Keeps the answer of a record beside the journal, as the program does when the journal cannot
+// take its outcome (its disk full at the journal's size, which the file beside it stays within).
+inline void KeepAnswerBesideTheJournal(const QString& id, JournalOutcome outcome, int receipt = 0) {
+  const FileSizeLimit full(QFileInfo(journal::path()).size());
+  EXPECT_FALSE(journal::writeAnsweredOutcome(id, outcome, receipt));
+}
+
 // Fills the journal with lines (outcomes NOTSENT of purchases whose SENT line never reached
 // the file) up to more bytes than the day file of a test holds; its size.
 inline qint64 FillJournal() {

@@ -11,6 +11,7 @@
 #include "betting/vote_purchase.h"
 #include "deposit_fixture.h"
 #include "handover/purchase_journal.h"
+#include "journal_filling.h"
 #include "platform/disk_sync.h"
 #include "support/file_size_limit.h"
 #include "support/one_order.h"
@@ -79,7 +80,7 @@ class JournalLines : public DepositFixture {
     trio.Buyer = PurchaseBuyer::Trio;
     trio_ = journal::recordOf(trio);
     EXPECT_TRUE(journal::writeSent(trio_));
-    writeBytes(unwrittenFile(), "UNWRITTEN," + trio_.id.toUtf8() + ",REFUSED,0,\n");
+    KeepAnswerBesideTheJournal(trio_.id, JournalOutcome::Refused);
   }
 
   QString unwrittenFile() const { return home.file("purchase-journal-unwritten.txt"); }
@@ -223,12 +224,12 @@ TEST_F(JournalLines, AWriteCutShortIsPassedOverAndAWholeRecordIsRead) {
       EXPECT_FALSE(journal::damagedLine().has_value());
     }
   }
-  // An earlier version closed its fragments with CR LF.
-  writeBytes(journal::path(), journalBytes + sent + "\r\n");
+  // An earlier version closed its fragments with CR LF; this version wrote on after them.
+  writeBytes(journal::path(), sent + "\r\n" + journalBytes);
   const QList<JournalRecord> records = journal::readAll();
   ASSERT_EQ(records.size(), 4);
-  EXPECT_EQ(records[3].id, "20260510100500000-1-9-L");
-  EXPECT_EQ(records[3].buyer, PurchaseBuyer::Runner);
+  EXPECT_EQ(records[0].id, "20260510100500000-1-9-L");
+  EXPECT_EQ(records[0].buyer, PurchaseBuyer::Runner);
 }
 
 // The changes of a journal's bytes that leave it as written: its line ends made CR LF or a
@@ -246,17 +247,55 @@ const struct {
      [](QByteArray b) { return b.endsWith('\n') ? b.replace("\n", "\r\n").chopped(1) : b; }},
 };
 
+// Each state of the journal is read, whatever its line ends became, as it is as written; and
+// this version's next write changes nothing of how it reads: the same records, with the one
+// written added. What differs is added to `faults`; the reading as written is returned.
+std::optional<journal::Contents> readsAsWrittenAndWrittenOn(const QByteArray& bytes, const JournalRecord& next,
+                                                            const QString& name, QStringList& faults) {
+  std::optional<journal::Contents> asWritten;
+  QList<QByteArray> seen;
+  for (const auto& change : kReadAsWritten) {
+    const QString state = name + " " + change.name;
+    const QByteArray changed = change.change(bytes);
+    if (seen.contains(changed)) continue;  // a change that leaves these bytes as another did
+    seen << changed;
+    {
+      QFile file(journal::path());
+      if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(changed) != changed.size())
+        faults << state + ": not set";
+    }
+    const std::optional<journal::Contents> before = journal::readContents();
+    if (!before) {
+      const int line = journal::damagedLine().value_or(journal::DamagedLine{}).line;
+      faults << state + ": not read, damaged line " + QString::number(line);
+      continue;
+    }
+    if (!asWritten) asWritten = before;
+    if (readBack(*before) != readBack(*asWritten)) faults << state + ": reads otherwise than as written";
+    if (!journal::writeSent(next)) faults << state + ": not written";
+    const std::optional<journal::Contents> after = journal::readContents();
+    QStringList expected = readBack(*before);
+    expected.insert(before->purchases.size(), readBack(next));
+    if (!after || readBack(*after) != expected)
+      faults << state + ": reads otherwise once written on: " +
+                    (after ? readBack(*after).join(" / ") : QStringLiteral("damaged"));
+  }
+  return asWritten;
+}
+
+// What is read, not when it reaches the disk, is at stake in the tests of every state that
+// writes cut short leave: the flushes are skipped to keep the thousands of writes quick.
+struct WithoutFlushes {
+  WithoutFlushes() { disk::setSyncCall([](int) { return 0; }); }
+  ~WithoutFlushes() { disk::setSyncCall(nullptr); }
+};
+
 // Every state of the journal that the program's writes leave (a write cut short at any byte,
 // several in a row, inside the mark that closes the fragment before it too) reads, whatever
 // its line ends became, as it does as written; and the program's next write changes nothing
 // of how it reads: the same records, with the one written added.
 TEST_F(JournalLines, AWriteNeverChangesHowTheLinesBeforeItRead) {
-  // What is read, not when it reaches the disk, is at stake here: the flushes are skipped to
-  // keep the thousands of writes quick.
-  disk::setSyncCall([](int) { return 0; });
-  struct Flushing {
-    ~Flushing() { disk::setSyncCall(nullptr); }
-  } flushing;
+  const WithoutFlushes quick;
   // The journal's last line an outcome's mark, which holds all it says without its line end.
   ASSERT_TRUE(journal::writeToBeTold(trio_.id));
   TicketOrderList orders = OneOrder("3", "11", "7-8", 700);
@@ -287,28 +326,7 @@ TEST_F(JournalLines, AWriteNeverChangesHowTheLinesBeforeItRead) {
       [&](const QByteArray& bytes, const QList<Write>& writes, qsizetype at, const QString& name) {
         if (at == writes.size()) {
           ++states;
-          std::optional<journal::Contents> asWritten;
-          QList<QByteArray> seen;
-          for (const auto& change : kReadAsWritten) {
-            const QString state = name + " " + change.name;
-            const QByteArray changed = change.change(bytes);
-            if (seen.contains(changed)) continue;  // a change that leaves these bytes as another did
-            seen << changed;
-            writeBytes(journal::path(), changed);
-            const std::optional<journal::Contents> before = journal::readContents();
-            if (!before) {
-              const int line = journal::damagedLine().value_or(journal::DamagedLine{}).line;
-              faults << state + ": not read, damaged line " + QString::number(line);
-              continue;
-            }
-            if (!asWritten) asWritten = before;
-            if (readBack(*before) != readBack(*asWritten)) faults << state + ": reads otherwise than as written";
-            if (!journal::writeSent(next)) faults << state + ": not written";
-            const std::optional<journal::Contents> after = journal::readContents();
-            QStringList expected = readBack(*before);
-            expected.insert(before->purchases.size(), readBack(next));
-            if (!after || readBack(*after) != expected) faults << state + ": reads otherwise once written on";
-          }
+          readsAsWrittenAndWrittenOn(bytes, next, name, faults);
           return;
         }
         for (qsizetype size = 0;; ++size) {
@@ -328,38 +346,117 @@ TEST_F(JournalLines, AWriteNeverChangesHowTheLinesBeforeItRead) {
                                 << faults.mid(0, 20).join('\n').toStdString();
 }
 
+// What earlier versions wrote, their own writes cut short at every byte included, reads at
+// least as they read it, never as damaged, before and after this version writes on: a SENT
+// cut after its tickets' comma, its fragment closed by CR LF and its NOTSENT following (the
+// versions that closed fragments so); a SENT cut inside a character of its label, the next
+// SENT written on after it on the same line (the first versions, without a mark); a deposit's
+// outcome and marks written after its DEPOSIT line could not be (the versions that sent the
+// deposit all the same).
+TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
+  const WithoutFlushes quick;
+  ASSERT_TRUE(QFile::remove(unwrittenFile()));  // it keeps an answer of this version's journal
+  // A journal of an earlier version: a planner's purchase bought.
+  const QByteArray base = "SENT,20260509093000000-1-1,20260509,5,11,planner RP4200,東京11R,1000,3:1-2:1000,\n"
+                          "DONE,20260509093000000-1-1,BOUGHT,5,\n";
+  const char* const kCrLf = "\r\n";
+  const char* const kNoMark = "";
+  // An earlier version's write of the line: `closing` first when the file ends in bytes
+  // without a line end (CR LF, or nothing at all in the first versions).
+  const auto write = [](const QByteArray& file, const QByteArray& line, const char* closing) {
+    return file + (file.isEmpty() || file.endsWith('\n') ? "" : closing) + line + '\n';
+  };
+  const QByteArray sentWithVote = "SENT,20260510100500000-1-9-L,20260510,5,11,runner,東京11R,700,3:7-8:700,"
+                                  "01=1000" "5B103" "020000400000000" "007" "&,";
+  const QByteArray firstSent = "SENT,20260510094000000-7-1,20260510,5,11,runner,東京11R,600,3:1-2:600,";
+  const QByteArray nextSent = "SENT,20260510094100000-7-2,20260510,5,11,trio,東京11R,300,7:01-02-03:300,";
+  const QByteArray deposit = "DEPOSIT,20260510095000000-8-1,20260510,5000,";
+  const struct {
+    const char* name;
+    QByteArray cut;      // the line whose write is cut at every byte
+    const char* closing;
+    QList<QByteArray> after;  // the lines written after it, whole
+    // What the versions read of the line cut: never a purchase or deposit that counted.
+    std::function<bool(const journal::Contents&)> asRead;
+  } scenarios[] = {
+      {"a SENT cut, its fragment closed by CR LF and its NOTSENT after it", sentWithVote, kCrLf,
+       {"DONE,20260510100500000-1-9-L,NOTSENT,0,"},
+       [](const journal::Contents& c) {
+         return c.purchases.size() == 1 ||
+                (c.purchases.size() == 2 && c.purchases[1].outcome == JournalOutcome::NotSent);
+       }},
+      {"a SENT cut, the next SENT written on after it", firstSent, kNoMark,
+       {nextSent, "DONE,20260510094100000-7-2,BOUGHT,12,"},
+       [](const journal::Contents& c) {
+         return c.purchases.size() == 2 && c.purchases[1].id == "20260510094100000-7-2" &&
+                c.purchases[1].outcome == JournalOutcome::Bought;
+       }},
+      {"a DEPOSIT cut, its outcome and marks after it", deposit, kCrLf,
+       {"TELL,20260510095000000-8-1,", "DONE,20260510095000000-8-1,MAYBE,0,", "TOLD,20260510095000000-8-1,"},
+       [](const journal::Contents& c) {
+         return c.purchases.size() == 1 &&
+                (c.deposits.isEmpty() || (c.deposits.size() == 1 && c.deposits[0].outcome == JournalOutcome::MayHaveBought));
+       }},
+      {"a DEPOSIT cut, its outcome DEPOSITED after it", deposit, kCrLf,
+       {"DONE,20260510095000000-8-1,DEPOSITED,0,"},
+       [](const journal::Contents& c) { return c.purchases.size() == 1 && c.deposits.size() <= 1; }},
+  };
+  TicketOrderList orders = OneOrder("3", "11", "7-8", 700);
+  orders.OrderDateKey = "20260510";
+  const JournalRecord next = journal::recordOf(orders);
+  QStringList faults;
+  int states = 0;
+  for (const auto& scenario : scenarios) {
+    const QByteArray whole = write(base, scenario.cut, scenario.closing);
+    // Every cut of the write, from none of its bytes to all of them but its line end.
+    for (qsizetype size = base.size(); size < whole.size(); ++size) {
+      QByteArray bytes = whole.left(size);
+      for (const QByteArray& line : scenario.after) bytes = write(bytes, line, scenario.closing);
+      const QString name = QString::fromUtf8(scenario.name) + " at " + QString::number(size - base.size());
+      ++states;
+      const std::optional<journal::Contents> read = readsAsWrittenAndWrittenOn(bytes, next, name, faults);
+      if (read && !scenario.asRead(*read)) faults << name + ": read as another record";
+    }
+  }
+  EXPECT_GT(states, 200);
+  EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << states << " states:\n"
+                                << faults.mid(0, 20).join('\n').toStdString();
+}
+
 // The file beside the journal reads by the same rules: with its final line end dropped, its
 // line ends a carriage return alone, or a CR LF cut before its LF, the answer it keeps is read;
-// a line whose id names no record of the journal (a byte of it changed) is said as damaged,
-// never passed over with the answer it keeps.
+// a line changed, or one that names no record of the journal, is said as damaged, never passed
+// over with the answer it keeps.
 TEST_F(JournalLines, TheFileBesideTheJournalKeepsItsAnswerOrIsSaidDamaged) {
-  const QByteArray answer = "UNWRITTEN," + trio_.id.toUtf8() + ",REFUSED,0,";
-  const QByteArray otherId = QByteArray(answer).replace(",2026", ",2025");
+  // Two answers of the record, the later counting.
+  ASSERT_TRUE(QFile::remove(unwrittenFile()));
+  KeepAnswerBesideTheJournal(trio_.id, JournalOutcome::MayHaveBought);
+  KeepAnswerBesideTheJournal(trio_.id, JournalOutcome::Refused);
+  const QByteArray answers = readBytes(unwrittenFile());
+  ASSERT_EQ(answers.count('\n'), 2);
+  for (const auto& change : kReadAsWritten) {
+    SCOPED_TRACE(change.name);
+    writeBytes(unwrittenFile(), change.change(answers));
+    const std::optional<journal::Contents> read = journal::readContents();
+    ASSERT_TRUE(read.has_value()) << journal::damagedLine().value_or(journal::DamagedLine{}).line;
+    EXPECT_EQ(read->purchases.value(2).known().outcome, JournalOutcome::Refused);
+  }
   const struct {
     const char* name;
     QByteArray bytes;
-    bool damaged;
-  } cases[] = {
-      {"as written", answer + "\n", false},
-      {"its final line end dropped", answer, false},
-      {"its line ends a carriage return alone", answer + "\r", false},
-      {"CR LF cut before its LF", QByteArray(answer).replace(",REFUSED,", ",MAYBE,") + "\r\n" + answer + "\r", false},
-      {"a byte of its id changed", otherId + "\n", true},
+  } damagedCases[] = {
+      {"a byte of its id changed", QByteArray(answers).replace(",2026", ",2025")},
+      // An earlier version's line, without its check, of a record that is not in the journal.
+      {"a line of a record not in the journal", "UNWRITTEN,20250510100500000-1-9-L,REFUSED,0,\n"},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : damagedCases) {
     SCOPED_TRACE(c.name);
     writeBytes(unwrittenFile(), c.bytes);
-    const std::optional<journal::Contents> read = journal::readContents();
+    EXPECT_FALSE(journal::readContents().has_value());
     const std::optional<journal::DamagedLine> damaged = journal::damagedLine();
-    if (c.damaged) {
-      EXPECT_FALSE(read.has_value());
-      ASSERT_TRUE(damaged.has_value());
-      EXPECT_EQ(damaged->file, "purchase-journal-unwritten.txt");
-      EXPECT_EQ(damaged->line, 1);
-    } else {
-      ASSERT_TRUE(read.has_value()) << damaged.value_or(journal::DamagedLine{}).line;
-      EXPECT_EQ(read->purchases.value(2).known().outcome, JournalOutcome::Refused);
-    }
+    ASSERT_TRUE(damaged.has_value());
+    EXPECT_EQ(damaged->file, "purchase-journal-unwritten.txt");
+    EXPECT_EQ(damaged->line, 1);
   }
 }
 

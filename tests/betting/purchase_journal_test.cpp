@@ -245,17 +245,19 @@ TEST_F(PurchaseJournal, AnAnswerTheJournalCannotTakeIsRecordedAsItWasAtTheNextSt
           << purchaseResults().Report.toStdString();
       EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + (c.way == Way::NeverReached ? 0 : 1));
     } else {
-      const JournalRecord r = journal::recordOf(ticketOrders());
+      JournalRecord r = journal::recordOf(ticketOrders());
+      // The lines written by hand are an earlier version's, of a record it made (its id
+      // without the mark that its lines carry their checks).
+      if (c.way != Way::OutcomeInTheJournal) r.id.replace(QStringLiteral("-C-"), QStringLiteral("-"));
       ASSERT_TRUE(journal::writeSent(r));
       if (c.way == Way::OutcomeInTheJournal) {
         ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 5));
+        test::KeepAnswerBesideTheJournal(r.id, JournalOutcome::Refused);
+      } else {
+        QFile file(unwrittenFile);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("UNWRITTEN," + r.id.toUtf8() + (c.way == Way::LineWithoutAnswer ? "," : ",UNKNOWN,0,") + "\n");
       }
-      QFile file(unwrittenFile);
-      ASSERT_TRUE(file.open(QIODevice::Append));
-      const QByteArray tail = c.way == Way::LineWithoutAnswer    ? ","
-                              : c.way == Way::LineNamingNoAnswer ? ",UNKNOWN,0,"
-                                                                 : ",REFUSED,0,";
-      file.write("UNWRITTEN," + r.id.toUtf8() + tail + "\n");
     }
     ASSERT_EQ(journal::readAll().size(), 1);
     EXPECT_EQ(journal::readAll()[0].outcome == JournalOutcome::Open, c.way != Way::OutcomeInTheJournal);
@@ -286,8 +288,16 @@ TEST_F(PurchaseJournal, AJournalThatCannotBeReadIsSaidOnceAtTheStart) {
 }
 
 TEST_F(PurchaseJournal, ARecordAfterAWriteCutShortIsReadBack) {
-  // A full disk stops the SENT line of a purchase after a few bytes, and the outcome of
-  // the next one; the space freed, the next lines are written after the fragments.
+  // An earlier writer appended records onto fragments of its own.
+  test::AppendRawToJournal(
+      "SENT,x,2026SENT,old,20260510,5,11,runner,東京11R,1000,3:1-2:1000,\nDONE,y,BOUDONE,old,MAYBE,0,\n");
+  // And records with their vote string, and KEPT, onto fragments.
+  test::AppendRawToJournal(
+      "SENT,z,20SENT,new,20260510,5,11,trio,東京11R,1000,3:1-2:1000,01=10005B10380001000000000000A&,\n"
+      "DONE,new,MAYDONE,new,BOUGHT,4,\nKEPTKEPT,new,\n");
+  // Then this version: a full disk stops the SENT line of a purchase after a few bytes, and
+  // the outcome of the next one; the space freed, the next lines are written after the
+  // fragments.
   const qint64 filled = test::FillJournal();
   {
     const test::FileSizeLimit full(filled + 12);
@@ -301,30 +311,23 @@ TEST_F(PurchaseJournal, ARecordAfterAWriteCutShortIsReadBack) {
     EXPECT_FALSE(journal::writeOutcome(after.id, JournalOutcome::Bought, 9));
   }
   ASSERT_TRUE(journal::writeOutcome(after.id, JournalOutcome::Bought, 9));
-  // An earlier writer appended records onto fragments of its own.
-  test::AppendRawToJournal(
-      "SENT,x,2026SENT,old,20260510,5,11,runner,東京11R,1000,3:1-2:1000,\nDONE,y,BOUDONE,old,MAYBE,0,\n");
-  // And records with their vote string, and KEPT, onto fragments.
-  test::AppendRawToJournal(
-      "SENT,z,20SENT,new,20260510,5,11,trio,東京11R,1000,3:1-2:1000,01=10005B10380001000000000000A&,\n"
-      "DONE,new,MAYDONE,new,BOUGHT,4,\nKEPTKEPT,new,\n");
 
   const QList<JournalRecord> records = journal::readAll();
   ASSERT_EQ(records.size(), 3);
-  EXPECT_EQ(records[0].id, after.id);
-  EXPECT_EQ(records[0].outcome, JournalOutcome::Bought);
-  EXPECT_EQ(records[0].receipt, 9);
-  EXPECT_EQ(records[1].id, "old");
-  EXPECT_EQ(records[1].buyer, PurchaseBuyer::Runner);
-  EXPECT_EQ(records[1].stake, 1000);
-  EXPECT_EQ(records[1].outcome, JournalOutcome::MayHaveBought);
-  EXPECT_TRUE(records[1].voteString.isEmpty());
-  EXPECT_EQ(records[2].id, "new");
-  EXPECT_EQ(records[2].buyer, PurchaseBuyer::Trio);
-  EXPECT_EQ(records[2].voteString, "01=10005B10380001000000000000A&");
+  EXPECT_EQ(records[0].id, "old");
+  EXPECT_EQ(records[0].buyer, PurchaseBuyer::Runner);
+  EXPECT_EQ(records[0].stake, 1000);
+  EXPECT_EQ(records[0].outcome, JournalOutcome::MayHaveBought);
+  EXPECT_TRUE(records[0].voteString.isEmpty());
+  EXPECT_EQ(records[1].id, "new");
+  EXPECT_EQ(records[1].buyer, PurchaseBuyer::Trio);
+  EXPECT_EQ(records[1].voteString, "01=10005B10380001000000000000A&");
+  EXPECT_EQ(records[1].outcome, JournalOutcome::Bought);
+  EXPECT_EQ(records[1].receipt, 4);
+  EXPECT_TRUE(records[1].linesKept);
+  EXPECT_EQ(records[2].id, after.id);
   EXPECT_EQ(records[2].outcome, JournalOutcome::Bought);
-  EXPECT_EQ(records[2].receipt, 4);
-  EXPECT_TRUE(records[2].linesKept);
+  EXPECT_EQ(records[2].receipt, 9);
 }
 
 TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
@@ -335,15 +338,15 @@ TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
   // Sound orders (as every purchase sends), a win's horse padded with a blank.
   r.tickets = {{QStringLiteral("1"), QStringLiteral(" 5"), 600}, {QStringLiteral("3"), QStringLiteral("3-4"), 400}};
   r.voteString = BuildVoteString(journal::ordersOf(r), nullptr);  // the orders' own
-  ASSERT_TRUE(journal::writeSent(r));
-  ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 7));
-  // The lines of a journal written before fields were escaped.
+  // The lines of a journal written before fields were escaped, then this version's.
   test::AppendRawToJournal("SENT,20260510093000000-1-1,20260510,5,11,planner RP4200,東京11R,1000,3:1-2:1000,\n"
             "DONE,20260510093000000-1-1,BOUGHT,5,\n");
+  ASSERT_TRUE(journal::writeSent(r));
+  ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 7));
 
   const QList<JournalRecord> records = journal::readAll();
   ASSERT_EQ(records.size(), 2);
-  const JournalRecord& back = records[0];
+  const JournalRecord& back = records[1];
   EXPECT_EQ(back.id, r.id);
   EXPECT_EQ(back.label, r.label);
   EXPECT_EQ(back.buyer, PurchaseBuyer::Planner);
@@ -357,7 +360,7 @@ TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
   EXPECT_EQ(back.voteString, r.voteString);
   EXPECT_EQ(back.outcome, JournalOutcome::Bought);
   EXPECT_EQ(back.receipt, 7);
-  const JournalRecord& old = records[1];
+  const JournalRecord& old = records[0];
   EXPECT_EQ(old.id, "20260510093000000-1-1");
   EXPECT_EQ(old.buyerName, "RP4200");
   EXPECT_EQ(old.label, "東京11R");
