@@ -7,15 +7,17 @@
 // then keeps the answer, as far as that could be written). The journal tells the automatic runner
 // which purchases of a race are its own, and which tickets they bought.
 //
-// Lines (UTF-8, LF, one line per write, each on a line of its own):
+// Lines (UTF-8, LF, one line per write, each on a line of its own, each ending in its check
+// "~<link>~<check>": journal_lines.h):
 //   SENT,<id>,<race date>,<venue>,<race>,<buyer>,<label>,<stake>,<tickets>,<vote string>,
 //   DONE,<id>,<outcome>,<receipt>,
 //   KEPT,<id>,
 //   TELL,<id>,
 //   TOLD,<id>,
 //   DEPOSIT,<id>,<date>,<amount>,
-// id the moment, the process, a sequence number and (in records written since a planner's
-// lines all carry their purchase's id) the mark "L", joined by "-";
+// id the moment, the process, a sequence number, the mark "C" (in records written since every
+// line carries its check) and (in purchases written since a planner's lines all carry their
+// purchase's id) the mark "L", joined by "-";
 // venue as OrderVenueCode ("5", "A"), race "1".."12", buyer "runner", "planner <window>" or
 // "trio", label the race as shown (東京11R), stake in yen, tickets "<bet type>:<combination>
 // :<yen>" joined by blanks, the VoteString sent (records written before it was kept end
@@ -63,14 +65,18 @@
 // mark or a kept answer whose line end alone is missing holds all it says and reads as
 // written. A line ending in CR LF, or in a carriage return alone, reads as with a bare line
 // end. A record that an earlier writer appended onto a fragment on the same line is taken
-// up at its start. A line that is neither a record nor a fragment cannot be told from a
-// damaged record (journal_lines.h), and neither can a record that disagrees with itself or
-// with the journal: a SENT whose vote string is not the one its fields send, or whose stake
-// is not the sum of its tickets; a second SENT or DEPOSIT of an id; an outcome, KEPT, TELL
-// or TOLD of no record written before it (but NOTSENT, which follows a first line that
-// could not be written), an outcome of the other kind of record (a purchase's DEPOSITED, a
-// deposit's BOUGHT), KEPT of a deposit; a line of the file
-// beside the journal naming no record of it. The journal (or the file beside it) holding
+// up at its start. A line that is neither a record nor a fragment, or whose check does not
+// hold, cannot be told from a damaged record (journal_lines.h); a line whose check holds and
+// whose link is not the check of the last whole line before it follows a line missing
+// (deleted, moved or added by hand before it); once a line carries its check, every whole
+// record after it must (journal_reading.h). Neither can a record that disagrees with itself or
+// with the journal be read: a SENT of an earlier version whose vote string is not the one its
+// fields send, or whose stake is not the sum of its tickets; a second SENT or DEPOSIT of an
+// id; an outcome, KEPT, TELL or TOLD of no record written before it (but NOTSENT, which
+// follows a first line that could not be written, and an earlier version's deposit lines
+// written after its DEPOSIT could not be), an outcome of the other kind of record (a
+// purchase's DEPOSITED, a deposit's BOUGHT), KEPT of a deposit; a line of the file beside the
+// journal naming no record of it. The journal (or the file beside it) holding
 // such a line cannot be read until it is mended, and is never read as holding fewer or other
 // records than it does. A journal that exists but cannot be read stops every purchase, as
 // one that cannot be written does; one holding a damaged line every deposit too.

@@ -223,7 +223,7 @@ int main(int argc, char* argv[]) {
        "purchase's step (ms) | step / step at 10^3 |\n";
   t << "|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const Row& r : rows) {
-    t << r.lines << " | " << r.bytes << " | " << QString::number(r.startRead, 'f', 1) << " | "
+    t << "| " << r.lines << " | " << r.bytes << " | " << QString::number(r.startRead, 'f', 1) << " | "
       << QString::number(r.bytesAlone, 'f', 1) << " | " << QString::number(r.startRead / std::max(1e-6, r.bytesAlone), 'f', 1)
       << " | " << QString::number(r.earlierRead, 'f', 1) << " | " << QString::number(r.step, 'f', 3) << " | "
       << QString::number(r.step / std::max(1e-6, rows.first().step), 'f', 2) << " |\n";
