@@ -12,7 +12,6 @@
 // HOME is a program folder prepared from STORE (its Data folder holds the day files); the
 // benchmark works in a temporary folder and changes neither.
 #include <fcntl.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -33,6 +32,7 @@
 #include "platform/app_paths.h"
 #include "platform/codec.h"
 #include "platform/heap_settings.h"
+#include "thread_time.h"
 #include "platform/line_file.h"
 #include "platform/link_store_layout.h"
 #include "platform/pauser.h"
@@ -41,38 +41,15 @@
 #include "racedata/schedule_table.h"
 
 using namespace bv;
+using bench::median;
+using bench::medianMs;
+using bench::threadMs;
 
 namespace {
 
 QTextStream& out() {
   static QTextStream s(stdout);
   return s;
-}
-
-// The processor time of this thread (user and system, ms): unlike the wall clock it does
-// not count the time other programs of a busy machine take the processor away.
-double threadMs() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Median of the processor times (ms) of reps runs of f.
-double medianMs(int reps, const std::function<void()>& f) {
-  std::vector<double> times;
-  f();  // warm-up: caches and allocator
-  for (int i = 0; i < reps; ++i) {
-    const double start = threadMs();
-    f();
-    times.push_back(threadMs() - start);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 struct Paired {

@@ -12,7 +12,6 @@
 // Writes a Markdown table (scripts/bench-journal puts it into docs/journal-bench.md).
 //
 //   journal_bench [--reps N] [--steps N] [--largest LINES] [--out FILE]
-#include <time.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,33 +31,14 @@
 #include "platform/app_paths.h"
 #include "platform/disk_sync.h"
 #include "platform/heap_settings.h"
+#include "thread_time.h"
 
 using namespace bv;
+using bench::median;
+using bench::medianMs;
+using bench::threadMs;
 
 namespace {
-
-double threadMs() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-// The processor times (ms) of reps runs of f, after one run not counted.
-double medianMs(int reps, const std::function<void()>& f) {
-  f();
-  std::vector<double> times;
-  for (int i = 0; i < reps; ++i) {
-    const double start = threadMs();
-    f();
-    times.push_back(threadMs() - start);
-  }
-  return median(times);
-}
 
 const char* const kVenues[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
 
