@@ -42,7 +42,8 @@ class LineChain {
     if (line.kind == LineRead::Kind::Damaged) return Kind::Changed;
     // This version closes what its writes cut short with its mark: a line with its line end that
     // holds the beginning of a record is a line changed.
-    if (line.kind != LineRead::Kind::Record) return checking_ && line.fragment && !line.unfinished ? std::optional(Kind::Changed) : std::nullopt;
+    if (line.kind != LineRead::Kind::Record)
+      return checking_ && line.fragment && !line.unfinished ? std::optional(Kind::Changed) : std::nullopt;
     if (line.check) {
       if (line.check->link != link_) return Kind::FollowsMissing;
       if (!line.unfinished) {

@@ -273,8 +273,9 @@ SentWrite recordSent(const JournalRecord& record, LivePurchase& live) {
 SentWrite recordDeposit(const DepositRecord& record, LivePurchase& live) {
   live.release();
   // A journal holding a damaged line is mended before anything is sent: a deposit recorded in
-  // it could not be read back by the next start.
-  if (reading::readAfresh().state == JournalReading::State::Damaged) return SentWrite::Unreadable;
+  // it could not be read back by the next start. (The journal as read before, with the lines
+  // written since.)
+  if (reading::latest(JournalRecord{}).state == JournalReading::State::Damaged) return SentWrite::Unreadable;
   // Held as under way before its record can be read by another process.
   if (!live.hold(record.id)) return SentWrite::Unwritable;
   const bool written =

@@ -98,8 +98,9 @@ TEST(JournalTwoProcesses, KeepTheChainAppendingAtOnce) {
   struct Flushing {
     ~Flushing() { disk::setSyncCall(nullptr); }
   } flushing;
-  const std::unique_ptr<QProcess> child = StartTestChild(
-      QStringLiteral("JournalTwoProcesses.Writer"), {{"BV_TEST_JOURNAL_HOME", home.path()}, {"BV_TEST_JOURNAL_ID", r.id}});
+  const std::unique_ptr<QProcess> child =
+      StartTestChild(QStringLiteral("JournalTwoProcesses.Writer"),
+                     {{"BV_TEST_JOURNAL_HOME", home.path()}, {"BV_TEST_JOURNAL_ID", r.id}});
   // Once the other process writes, so that the two runs overlap.
   for (int i = 0; i < 2000 && !readBytes(journal::path()).contains("\nTOLD,"); ++i) QThread::msleep(2);
   for (int i = 0; i < kLinesEach; ++i) ASSERT_TRUE(journal::writeToBeTold(r.id));

@@ -147,8 +147,8 @@ Row measure(qsizetype lines, int reps, int steps, const QString& folder, const Q
   // outcome written after it.
   std::vector<double> times;
   for (int i = 0; i < steps; ++i) {
-    const JournalRecord r =
-        journal::recordOf(orders(PurchaseBuyer::Runner, QStringLiteral("5"), i % 12 + 1, QDate(2100, 1, 3).addDays(7 * (i / 12))));
+    const QDate day = QDate(2100, 1, 3).addDays(7 * (i / 12));
+    const JournalRecord r = journal::recordOf(orders(PurchaseBuyer::Runner, QStringLiteral("5"), i % 12 + 1, day));
     journal::LivePurchase live;
     const double start = threadMs();
     const journal::SentWrite written = journal::recordSent(r, live);
@@ -203,10 +203,10 @@ int main(int argc, char* argv[]) {
        "purchase's step (ms) | step / step at 10^3 |\n";
   t << "|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const Row& r : rows) {
-    t << "| " << r.lines << " | " << r.bytes << " | " << QString::number(r.startRead, 'f', 1) << " | "
-      << QString::number(r.bytesAlone, 'f', 1) << " | " << QString::number(r.startRead / std::max(1e-6, r.bytesAlone), 'f', 1)
-      << " | " << QString::number(r.earlierRead, 'f', 1) << " | " << QString::number(r.step, 'f', 3) << " | "
-      << QString::number(r.step / std::max(1e-6, rows.first().step), 'f', 2) << " |\n";
+    const auto ms = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
+    t << "| " << r.lines << " | " << r.bytes << " | " << ms(r.startRead, 1) << " | " << ms(r.bytesAlone, 1) << " | "
+      << ms(r.startRead / std::max(1e-6, r.bytesAlone), 1) << " | " << ms(r.earlierRead, 1) << " | " << ms(r.step, 3)
+      << " | " << ms(r.step / std::max(1e-6, rows.first().step), 2) << " |\n";
   }
   t.flush();
   QTextStream(stdout) << table;
