@@ -41,9 +41,14 @@ class AppendLock {
   bool held_ = false;
 };
 
-// The link of the next line of the file of that size: the check of its last whole line, read
-// from as far back from its end as that line lies; nullopt when the file could not be read.
-std::optional<quint32> linkOfNext(int fd, qint64 size) {
+// What the next line of the file of that size follows: the link it takes (the check of the
+// file's last whole line, read from as far back from its end as that line lies) and whether
+// the file ends in a line end; nullopt when the file could not be read.
+struct FileEnd {
+  quint32 link = 0;
+  bool lineEnded = true;
+};
+std::optional<FileEnd> endOf(int fd, qint64 size) {
   QByteArray tail;
   qint64 from = size;
   while (true) {
@@ -52,7 +57,8 @@ std::optional<quint32> linkOfNext(int fd, qint64 size) {
     QByteArray more(step, Qt::Uninitialized);
     if (::pread(fd, more.data(), size_t(step), from) != step) return std::nullopt;
     tail.prepend(more);
-    if (const std::optional<quint32> link = lines::linkAfter(tail, from == 0)) return link;
+    if (const std::optional<quint32> link = lines::linkAfter(tail, from == 0))
+      return FileEnd{*link, tail.isEmpty() || tail.endsWith('\n')};
   }
 }
 
@@ -79,13 +85,11 @@ bool appendSynced(const QString& file, const QString& record) {
   {
     const AppendLock lock(fd);
     struct stat st {};
-    char last = '\n';
-    std::optional<quint32> link;
-    if (lock.held() && ::fstat(fd, &st) == 0 && (st.st_size == 0 || ::pread(fd, &last, 1, st.st_size - 1) == 1))
-      link = linkOfNext(fd, st.st_size);
-    if (link) {
-      QByteArray bytes = lines::withCheck(record.toUtf8(), *link) + '\n';
-      if (last != '\n') bytes.prepend(lines::kFragmentEnd);
+    std::optional<FileEnd> end;
+    if (lock.held() && ::fstat(fd, &st) == 0) end = endOf(fd, st.st_size);
+    if (end) {
+      QByteArray bytes = lines::withCheck(record.toUtf8(), end->link) + '\n';
+      if (!end->lineEnded) bytes.prepend(lines::kFragmentEnd);
       ok = writeAll(fd, bytes) && disk::syncFile(fd);
     }
   }

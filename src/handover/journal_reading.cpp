@@ -291,8 +291,9 @@ Read readJournal(bool fromKept) {
   }
   next.settled += settled;
   if (onlyPassedOver(rest)) {
-    next.head = bytesAt(fd, 0, std::min(kProbeBytes, next.settled));
-    next.end = bytesAt(fd, next.settled - std::min(kProbeBytes, next.settled), std::min(kProbeBytes, next.settled));
+    // The first and last bytes read so far, from those known and those just read.
+    if (next.head.size() < kProbeBytes) next.head = (next.head + bytes).left(kProbeBytes);
+    next.end = (next.end + bytes).right(kProbeBytes);
     read.journal = next.state;
     was = std::move(next);
     return read;

@@ -26,7 +26,7 @@ namespace {
 
 using lines::LineShape;
 
-bool appendSynced(const QString& line) { return journal::appendSynced(path(), line); }
+bool appendToJournal(const QString& line) { return appendSynced(path(), line); }
 
 }  // namespace
 
@@ -88,17 +88,17 @@ DepositRecord depositOf(const QString& amount) {
   return r;
 }
 
-bool writeSent(const JournalRecord& r) { return appendSynced(shapes::sentLine(r)); }
+bool writeSent(const JournalRecord& r) { return appendToJournal(shapes::sentLine(r)); }
 
 bool writeOutcome(const QString& id, JournalOutcome outcome, int receipt) {
   if (!lines::outcomeName(outcome)) return false;  // Open is no outcome
-  return appendSynced(shapes::outcomeLine(shapes::kDone, id, outcome, receipt));
+  return appendToJournal(shapes::outcomeLine(shapes::kDone, id, outcome, receipt));
 }
 
 bool writeAnsweredOutcome(const QString& id, JournalOutcome outcome, int receipt) {
   if (writeOutcome(id, outcome, receipt) || writeOutcome(id, outcome, receipt)) return true;
   if (lines::outcomeName(outcome))
-    journal::appendSynced(unwrittenPath(), shapes::outcomeLine(shapes::kUnwrittenAnswer, id, outcome, receipt));
+    appendSynced(unwrittenPath(), shapes::outcomeLine(shapes::kUnwrittenAnswer, id, outcome, receipt));
   return false;
 }
 
@@ -108,7 +108,7 @@ QString outcomeUnwrittenText() {
 
 namespace {
 
-bool writeMark(const LineShape& mark, const QString& id) { return appendSynced(shapes::markLine(mark, id)); }
+bool writeMark(const LineShape& mark, const QString& id) { return appendToJournal(shapes::markLine(mark, id)); }
 
 }  // namespace
 
@@ -279,7 +279,7 @@ SentWrite recordDeposit(const DepositRecord& record, LivePurchase& live) {
   // Held as under way before its record can be read by another process.
   if (!live.hold(record.id)) return SentWrite::Unwritable;
   const bool written =
-      appendSynced(shapes::depositLine(record));
+      appendToJournal(shapes::depositLine(record));
   return firstLineOnDisk(written, record.id, live) ? SentWrite::Written : SentWrite::Unwritable;
 }
 

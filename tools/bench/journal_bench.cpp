@@ -107,32 +107,29 @@ struct Row {
   double step = 0;
 };
 
-void writeJournal(const QByteArray& bytes) {
-  QFile file(journal::path());
-  file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  file.write(bytes);
-}
-
-// Writes the journal's bytes into the folder, when one is given.
-void keep(const QString& folder, const QByteArray& bytes) {
-  if (folder.isEmpty() || !QDir().mkpath(folder)) return;
-  QFile file(QDir(folder).filePath(QStringLiteral("purchase-journal.txt")));
+// Writes the bytes as the journal of the folder (made when missing).
+void writeJournal(const QString& folder, const QByteArray& bytes) {
+  QDir().mkpath(folder);
+  QFile file(QDir(folder).filePath(QFileInfo(journal::path()).fileName()));
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
 }
 
 Row measure(qsizetype lines, int reps, int steps, const QString& folder, const QString& kept) {
   Row row;
   paths::setAppFolder(folder);
-  QFile::remove(journal::path());
+  // Kept, when asked, in <kept>/<lines>-earlier and <kept>/<lines>.
+  const auto keep = [&](const QString& name, const QByteArray& bytes) {
+    if (!kept.isEmpty()) writeJournal(kept + QLatin1Char('/') + name, bytes);
+  };
   const QByteArray earlier = journalOf(lines, false);
-  keep(kept.isEmpty() ? kept : kept + QStringLiteral("/%1-earlier").arg(lines), earlier);
-  writeJournal(earlier);
+  keep(QStringLiteral("%1-earlier").arg(lines), earlier);
+  writeJournal(folder, earlier);
   row.earlierRead = medianMs(reps, [] { journal::readContents(); });
   if (!journal::readContents()) qFatal("the earlier version's journal was not read");
 
   const QByteArray checked = journalOf(lines, true);
-  keep(kept.isEmpty() ? kept : kept + QStringLiteral("/%1").arg(lines), checked);
-  writeJournal(checked);
+  keep(QString::number(lines), checked);
+  writeJournal(folder, checked);
   row.lines = checked.count('\n');
   row.bytes = checked.size();
   row.bytesAlone = medianMs(reps, [] {
