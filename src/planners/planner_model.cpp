@@ -1,5 +1,6 @@
 #include "planners/planner_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "planners/course_tables.h"
@@ -245,6 +246,11 @@ void PlannerModel::Option5Click(int order) {
 
 void PlannerModel::VScroll1Change(int value) {
   Display.VScroll1.Value = qBound(0, value, Display.VScroll1.Max);
+  PaintCandidateList();
+}
+
+void PlannerModel::PaintCandidatesFrom(int first) {
+  Display.VScroll1.Value = std::max(0, first);
   PaintCandidateList();
 }
 

@@ -55,6 +55,9 @@ class PlannerModel {
   void FilterCandidates(int filter);
   void SwitchFilterKind(int view);
   void PaintCandidateList();
+  // The candidate lines from entry `first` on, past the scroll bar's last position too: the
+  // pages of the printed list. VScroll1Change puts the lines back at the scroll bar's place.
+  void PaintCandidatesFrom(int first);
   void SortCandidates(int order);
   void ToggleCheckMark(int line);
   void SelectAllCandidates();

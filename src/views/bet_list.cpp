@@ -83,7 +83,7 @@ BetListModel BuildBetListModel(const BetListSource& s,
     const int kind = kindOf(row);
     for (int c = 0; c < 3; ++c) {
       if (kind >= 0) {
-        row[static_cast<size_t>(c)].background = m.selectionColour = kKindColours[static_cast<size_t>(kind)];
+        row[static_cast<size_t>(c)].background = kKindColours[static_cast<size_t>(kind)];
         row[static_cast<size_t>(c)].foreground = kBlack;
       }
       row[static_cast<size_t>(c)].alignment = Qt::AlignRight | Qt::AlignBottom;
@@ -91,7 +91,7 @@ BetListModel BuildBetListModel(const BetListSource& s,
     for (int c = 3; c < kBetListColumns; ++c) row[static_cast<size_t>(c)].alignment = Qt::AlignCenter;
   }
   for (int c = 2; c < kBetListColumns; ++c) {
-    m.rows[2][static_cast<size_t>(c)].background = m.selectionColour = kHeading;
+    m.rows[2][static_cast<size_t>(c)].background = kHeading;
     m.rows[2][static_cast<size_t>(c)].foreground = kWhite;
   }
   for (int i = 3; i < m.rows.size(); ++i) {
@@ -100,7 +100,7 @@ BetListModel BuildBetListModel(const BetListSource& s,
     if (kind < 0) continue;
     for (int c = 3; c < kBetListColumns; ++c) {
       if (!hits(kind, row[static_cast<size_t>(c)].text, s)) continue;
-      row[static_cast<size_t>(c)].background = m.selectionColour = kHit;
+      row[static_cast<size_t>(c)].background = kHit;
       if (c >= 4) m.hitFlags[static_cast<size_t>(kind * 6 + c - 4)] = QStringLiteral("1");
     }
   }

@@ -51,8 +51,6 @@ struct BetListModel {
   // 18 hit flags: six per bet kind (win, bracket quinella, quinella); positions 0 .. 4 the
   // course columns 4 .. 8, position 5 always empty.
   std::array<QString, 18> hitFlags;
-  // The grid's selection colour: the last background set.
-  std::optional<BetListColour> selectionColour;
   int rowsAdded() const { return static_cast<int>(rows.size()) - 2; }
 };
 

@@ -120,7 +120,6 @@ TEST_F(BetList, HitsAreColouredAndFlaggedByColumn) {
   EXPECT_EQ(m.rows[3][4].background, hit);
   EXPECT_EQ(m.rows[3][8].background, hit);
   EXPECT_FALSE(m.rows[3][5].background);
-  EXPECT_EQ(m.selectionColour, hit);
   const std::array<QString, 18> flags{"1", "", "", "", "1", "", "", "", "1", "", "", "",
                                       "", "", "", "1", "", ""};
   EXPECT_EQ(m.hitFlags, flags);

@@ -1,15 +1,22 @@
 // The analysis windows printed through the dialog of the menu item 印刷 after a race with
 // many runners and then one with fewer: every page shows the race chosen, each window as
 // its own menu button shows it, and the odds display holds none of the first race's odds;
-// and each window of the race with the most runners printed whole. A demo race day,
-// analysed by the program's own analyses; the pages go to PDF files.
+// each window of the race with the most runners printed whole; every row of the bet list and
+// of the planners' lists whole on the paper; and a clicked cell printed in its own colour. A
+// demo race day, analysed by the program's own analyses; the pages go to PDF files.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QSet>
+#include <QMouseEvent>
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "../shell/shell_window_fixture.h"
 #include "analysis/snapshots/snapshot_services.h"
@@ -17,13 +24,19 @@
 #include "demo_world/prepare_home.h"
 #include "demo_world/world_writer.h"
 #include "pdf_pages.h"
+#include "planners/gui/planner_window.h"
 #include "platform/printing.h"
+#include "printed_rows.h"
+#include "racedata/day_store.h"
+#include "run/run_tables.h"
 #include "racedata/race_titles.h"
 #include "run/main_database.h"
 #include "shell/download_starter.h"
 #include "shell/gui/main_window_handlers.h"
+#include "shell/gui/main_window_procedures.h"
 #include "shell/race_analysis_outcome.h"
 #include "support/while_dialog_open.h"
+#include "views/gui/bet_list_window.h"
 #include "views/gui/odds_display_window.h"
 #include "views/gui/screen_print_dialog.h"
 #include "views/view_services.h"
@@ -123,6 +136,28 @@ class PrintRaceTest : public test::ShellWindows {
     return starters;
   }
 
+  // The newest PDF file printed for the window, or an empty text.
+  QString printedFile(const QString& name) const {
+    const QStringList files = QDir(home.file(QStringLiteral("Print")))
+                                  .entryList({QStringLiteral("*-") + name + QStringLiteral("*.pdf")}, QDir::Files,
+                                             QDir::Name);
+    return files.isEmpty() ? QString() : home.file(QStringLiteral("Print/") + files.last());
+  }
+
+  // The day's 12 purchases in its purchase list, as the planners show them.
+  static void twelvePurchases() {
+    const char* const venues[] = {"東京", "京都"};
+    for (int i = 0; i < 12; ++i) {
+      PurchaseEntry e;
+      e.kind = QStringLiteral("馬連");
+      e.combination = QStringLiteral("%1-%2").arg(i % 8 + 1, 2, 10, QLatin1Char('0')).arg(i % 8 + 9, 2, 10, QLatin1Char('0'));
+      e.stake = QString::number(100 * (i + 1));
+      e.receipt = ConfirmedReceiptOf(1000 + i, QStringLiteral("20240526100000000-1-%1").arg(i));
+      e.raceLabel = QString::fromUtf8(venues[i % 2]) + QStringLiteral("%1R").arg(i + 1, 2, 10, QLatin1Char('0'));
+      runTables().dayStore.purchases().entries.append(e);
+    }
+  }
+
   // The row of the race with the most starters (the first of them).
   static int mostStarters(const std::map<int, int>& starters) {
     int first = -1;
@@ -175,9 +210,11 @@ TEST_F(PrintRaceTest, EveryPageShowsTheRaceChosenAsItsOwnButtonShowsIt) {
     const QStringList files = QDir(home.file(QStringLiteral("Print")))
                                   .entryList({QStringLiteral("*-") + name + QStringLiteral(".pdf")});
     ASSERT_EQ(files.size(), 1);
+    // One page, or a planner's pages for the runs of its candidates.
     const QList<QSizeF> pages = test::pdfPageSizes(home.file(QStringLiteral("Print/") + files[0]));
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(test::isLandscape(pages[0]));
+    ASSERT_FALSE(pages.isEmpty());
+    if (!name.startsWith(QLatin1String("RP4"))) ASSERT_EQ(pages.size(), 1);
+    for (const QSizeF& size : pages) EXPECT_TRUE(test::isLandscape(size));
     printed[name] = shownTexts(window);
   }
 
@@ -221,14 +258,17 @@ TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
                                   .entryList({QStringLiteral("*-") + name + QStringLiteral(".pdf")});
     ASSERT_EQ(files.size(), 1);
     const QString file = home.file(QStringLiteral("Print/") + files[0]);
+    // One page each; a planner's candidates and purchases may take more, each the same page
+    // with the lists' next rows. The first shows the window as it stands.
     const QList<QImage> images = test::pdfImages(file);
     const QList<QRectF> placements = test::pdfImagePlacements(file);
     const QList<QSizeF> pages = test::pdfPageSizes(file);
-    ASSERT_EQ(images.size(), 1);
-    ASSERT_EQ(placements.size(), 1);
-    ASSERT_EQ(pages.size(), 1);
+    ASSERT_FALSE(images.isEmpty());
+    if (!name.startsWith(QLatin1String("RP4"))) ASSERT_EQ(images.size(), 1);
+    ASSERT_EQ(placements.size(), images.size());
+    ASSERT_EQ(pages.size(), images.size());
     const QImage& printed = images[0];
-    ASSERT_EQ(printed.size(), page->size());
+    for (const QImage& image : images) ASSERT_EQ(image.size(), page->size());
 
     // The window's picture on the page: its proportions, inside its frame and the page, and
     // showing what the window shows.
@@ -243,11 +283,218 @@ TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
     // a picture cut or stretched differs by far more.
     EXPECT_LT(test::meanDifference(printed.copy(picture), drawn), 8.0);
 
-    // The page on the paper: whole, its proportions kept.
-    const QRectF onPaper = placements[0];
-    EXPECT_NEAR(onPaper.width() / printed.width(), onPaper.height() / printed.height(), 1e-3);
-    EXPECT_TRUE(QRectF(QPointF(0, 0), pages[0]).contains(onPaper))
-        << onPaper.x() << "," << onPaper.y() << " " << onPaper.width() << "x" << onPaper.height();
-    EXPECT_TRUE(test::isLandscape(pages[0]));
+    // Each page on the paper: whole, its proportions kept.
+    for (qsizetype i = 0; i < images.size(); ++i) {
+      const QRectF onPaper = placements[i];
+      EXPECT_NEAR(onPaper.width() / printed.width(), onPaper.height() / printed.height(), 1e-3);
+      EXPECT_TRUE(QRectF(QPointF(0, 0), pages[i]).contains(onPaper))
+          << onPaper.x() << "," << onPaper.y() << " " << onPaper.width() << "x" << onPaper.height();
+      EXPECT_TRUE(test::isLandscape(pages[i]));
+    }
+  }
+}
+
+namespace {
+
+// The area of a grid's cells in columns `first` to `last` in its window, as far as its view shows.
+QRect cellArea(const QTableWidget* grid, const QWidget* window, int first, int last) {
+  const int left = grid->columnViewportPosition(first);
+  const int right = grid->columnViewportPosition(last) + grid->columnWidth(last);
+  const QRect inView = QRect(left, 0, right - left, grid->viewport()->height()).intersected(grid->viewport()->rect());
+  return QRect(grid->viewport()->mapTo(window, inView.topLeft()), inView.size());
+}
+
+// The rows of a grid that hold a text in columns `first` to `last`, from `from` on.
+int rowsWithText(const QTableWidget* grid, int from, int first, int last) {
+  int rows = 0;
+  for (int r = from; r < grid->rowCount(); ++r) {
+    bool any = false;
+    for (int c = first; c <= last; ++c) any = any || (grid->item(r, c) && !grid->item(r, c)->text().isEmpty());
+    rows += any ? 1 : 0;
+  }
+  return rows;
+}
+
+// A cell's own colour as printed: a spot of its back clear of its text.
+QColor printedBack(const QImage& page, const QPoint& windowOnPage, const QTableWidget* grid, const QWidget* window,
+                   int row, int column) {
+  const QRect cell = grid->visualRect(grid->model()->index(row, column));
+  const QPoint spot = grid->viewport()->mapTo(window, cell.topLeft() + QPoint(2, 2)) + windowOnPage;
+  return page.pixelColor(spot);
+}
+
+bool sameColour(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 && std::abs(a.blue() - b.blue()) <= 12;
+}
+
+QColor ownBack(const QTableWidget* grid, int row, int column) {
+  const QTableWidgetItem* item = grid->item(row, column);
+  const QBrush back = item ? item->background() : QBrush();
+  return back.style() == Qt::NoBrush ? grid->palette().color(QPalette::Base) : back.color();
+}
+
+// A click of the left button on the cell, as the window system hands it to the grid.
+void clickCell(QTableWidget* grid, int row, int column) {
+  const QPointF at = grid->visualRect(grid->model()->index(row, column)).center();
+  const QPointF global = grid->viewport()->mapToGlobal(at);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &event);
+  }
+}
+
+}  // namespace
+
+// The bet list of every race of the demo day, printed by its button: every row that holds a
+// bet is whole on the paper, on as many pages as the rows need, and the window keeps its
+// scroll.
+TEST_F(PrintRaceTest, EveryRowOfEveryBetListIsWholeOnThePaper) {
+  RP1010& main = MainWindow();
+  fullyAnalysedRaces(main);
+  int races = 0, paged = 0;
+  for (int venue = 0; venue < main.List2->count(); ++venue) {
+    chooseRow(main.List2, venue);
+    for (int race = 0; race < main.List3->count(); ++race) {
+      chooseRow(main.List3, race);
+      messages.clear();
+      K_Click();
+      auto* list = qobject_cast<RP4999*>(forms::loaded(QStringLiteral("RP4999")));
+      ASSERT_NE(list, nullptr);
+      const QString title = list->Label1->text();
+      SCOPED_TRACE(title.toStdString());
+      const int bets = rowsWithText(list->MSFx, 3, 3, 8);
+      if (bets == 0) continue;
+      ++races;
+      list->MSFx->verticalScrollBar()->setValue(list->MSFx->verticalScrollBar()->maximum() / 2);
+      const int scroll = list->MSFx->verticalScrollBar()->value();
+      list->Command1->click();
+      const QString file = printedFile(QStringLiteral("RP4999"));
+      ASSERT_FALSE(file.isEmpty());
+      const QList<QImage> pages = test::pdfImages(file);
+      ASSERT_EQ(test::pdfPageSizes(file).size(), pages.size());
+      paged += pages.size() > 1 ? 1 : 0;
+      int whole = 0;
+      for (const QImage& page : pages) {
+        ASSERT_EQ(page.size(), list->size());
+        const test::PrintedRows rows = test::RowsOfPrintedGrid(page, cellArea(list->MSFx, list, 3, 8));
+        EXPECT_EQ(rows.cut, 0);
+        whole += static_cast<int>(rows.whole.size());
+      }
+      EXPECT_EQ(whole, bets);
+      EXPECT_EQ(list->MSFx->verticalScrollBar()->value(), scroll);
+      QFile::remove(file);
+    }
+  }
+  EXPECT_GT(races, 12);
+  // The day holds lists too long for one page.
+  EXPECT_GT(paged, 0);
+}
+
+// Twelve purchases in the day's list, each planner printed through the dialog: every purchase
+// is whole on the paper, once; and the candidate list's pages hold each candidate once.
+TEST_F(PrintRaceTest, EveryPurchaseAndCandidateOfAPrintedPlannerIsWholeOnThePaper) {
+  RP1010& main = MainWindow();
+  placeWindowTwips(&main, 0, 0, main.outerWidthTwips(), RP1010::kOuterHeightTwips);
+  const std::map<int, int> starters = fullyAnalysedRaces(main);
+  const int largest = mostStarters(starters);
+  ASSERT_GE(largest, 0);
+  chooseRow(main.List3, largest);
+  twelvePurchases();
+  for (int box = 5; box <= 7; ++box) {
+    const QString name = PrintableWindowName(box);
+    SCOPED_TRACE(name.toStdString());
+    printThroughTheDialog(main, box);
+    auto* planner = qobject_cast<PlannerWindow*>(forms::loaded(name));
+    auto* page = qobject_cast<RP1030*>(forms::loaded(QStringLiteral("RP1030")));
+    ASSERT_TRUE(planner && page);
+    ASSERT_EQ(rowsWithText(planner->KList, 2, 2, 7), 12);
+    ASSERT_EQ(page->Image1->pixmap().deviceIndependentSize().toSize(), planner->size());
+    const QString file = printedFile(name);
+    const QList<QImage> pages = test::pdfImages(file);
+    ASSERT_GT(pages.size(), 1);
+    ASSERT_EQ(test::pdfPageSizes(file).size(), pages.size());
+    const QPoint windowOnPage = page->Image1->mapTo(page, QPoint(0, 0));
+    const QRect list = cellArea(planner->KList, planner, 0, planner->KList->columnCount() - 1).translated(windowOnPage);
+    int whole = 0;
+    for (const QImage& printed : pages) {
+      ASSERT_EQ(printed.size(), page->size());
+      const test::PrintedRows rows = test::RowsOfPrintedGrid(printed, list);
+      EXPECT_EQ(rows.cut, 0);
+      whole += static_cast<int>(rows.whole.size());
+    }
+    EXPECT_EQ(whole, 12);
+
+    // The candidate list, page by page: every line it holds once, in order; afterwards the
+    // list stands where the user left it.
+    const PlannerModel& model = planner->model();
+    const int entries = model.Candidates.CandidateCount + 1;
+    const QStringList shown = [&] {
+      QStringList lines;
+      for (int i = 0; i < 18; ++i) lines << planner->L_KaimeMoto(i)->text();
+      return lines;
+    }();
+    QStringList printedLines;
+    const QList<QPixmap> pictures = PrintedPictures(planner, [&] {
+      for (int i = 0; i < 18; ++i)
+        if (!planner->L_KaimeMoto(i)->text().trimmed().isEmpty()) printedLines << planner->L_KaimeMoto(i)->text();
+      return planner->grab();
+    });
+    EXPECT_EQ(pictures.size(), std::max({1, (entries + 17) / 18, static_cast<int>(pages.size())}));
+    EXPECT_EQ(printedLines.size(), entries);
+    EXPECT_EQ(QSet<QString>(printedLines.begin(), printedLines.end()).size(), entries);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(planner->L_KaimeMoto(i)->text(), shown[i]) << i;
+  }
+}
+
+// A cell of each printable grid clicked, then printed: it takes no selection on the screen,
+// and each cell prints in its own colour.
+TEST_F(PrintRaceTest, AClickedCellPrintsInItsOwnColour) {
+  RP1010& main = MainWindow();
+  const std::map<int, int> starters = fullyAnalysedRaces(main);
+  const int largest = mostStarters(starters);
+  ASSERT_GE(largest, 0);
+  chooseRow(main.List3, largest);
+  twelvePurchases();
+
+  // The bet list: a cell holding a bet and a heading cell clicked.
+  K_Click();
+  auto* list = qobject_cast<RP4999*>(forms::loaded(QStringLiteral("RP4999")));
+  ASSERT_NE(list, nullptr);
+  int row = -1;
+  for (int r = 3; r < list->MSFx->rowCount() && row < 0; ++r)
+    if (list->MSFx->item(r, 4) && !list->MSFx->item(r, 4)->text().isEmpty()) row = r;
+  ASSERT_GE(row, 0);
+  list->MSFx->verticalScrollBar()->setValue(0);
+  clickCell(list->MSFx, row, 4);
+  clickCell(list->MSFx, 2, 5);
+  EXPECT_TRUE(list->MSFx->selectionModel()->selectedIndexes().isEmpty());
+  list->Command1->click();
+  const QList<QImage> listPages = test::pdfImages(printedFile(QStringLiteral("RP4999")));
+  ASSERT_FALSE(listPages.isEmpty());
+  for (const auto& [r, c] : {std::pair{row, 4}, std::pair{2, 5}, std::pair{row, 3}}) {
+    const QColor printed = printedBack(listPages[0], QPoint(0, 0), list->MSFx, list, r, c);
+    EXPECT_TRUE(sameColour(printed, ownBack(list->MSFx, r, c)))
+        << r << "," << c << " " << printed.name().toStdString() << " " << ownBack(list->MSFx, r, c).name().toStdString();
+  }
+
+  // A planner: a purchase and a heading clicked.
+  Image1_Click(main, 27);
+  auto* planner = qobject_cast<PlannerWindow*>(forms::loaded(QStringLiteral("RP4100")));
+  ASSERT_NE(planner, nullptr);
+  QCoreApplication::processEvents();
+  clickCell(planner->KList, 3, 4);
+  clickCell(planner->KMidashi, 0, 3);
+  EXPECT_TRUE(planner->KList->selectionModel()->selectedIndexes().isEmpty());
+  printThroughTheDialog(main, 5);
+  auto* page = qobject_cast<RP1030*>(forms::loaded(QStringLiteral("RP1030")));
+  ASSERT_NE(page, nullptr);
+  const QList<QImage> plannerPages = test::pdfImages(printedFile(QStringLiteral("RP4100")));
+  ASSERT_FALSE(plannerPages.isEmpty());
+  const QPoint windowOnPage = page->Image1->mapTo(page, QPoint(0, 0));
+  for (const auto& [grid, r, c] : {std::tuple{planner->KList, 3, 4}, std::tuple{planner->KMidashi, 0, 3}}) {
+    const QColor printed = printedBack(plannerPages[0], windowOnPage, grid, planner, r, c);
+    EXPECT_TRUE(sameColour(printed, ownBack(grid, r, c)))
+        << grid->objectName().toStdString() << " " << printed.name().toStdString();
   }
 }

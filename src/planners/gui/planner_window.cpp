@@ -343,6 +343,9 @@ void PlannerWindow::buildPurchaseList() {
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A click selects nothing: each line keeps its own colour, on the screen and on paper.
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setShowGrid(true);
     g->verticalHeader()->setMinimumSectionSize(1);
@@ -369,7 +372,6 @@ void PlannerWindow::buildPurchaseList() {
     KMidashi->setItem(0, col, item);
   }
   KMidashi->setRowHeight(0, px(255));
-  KMidashi->setStyleSheet(QStringLiteral("QTableWidget{selection-background-color:rgb(157,123,29);}"));
   KList = grid(QStringLiteral("KList"), 8);
   placeTwips(KList, rightColumn(), 4050, w, h - 4050 - 1020);
   for (int col = 0; col < kListColumns; ++col) KList->setColumnWidth(col, px(listWidths[col]));

@@ -2,12 +2,16 @@
 // The planner window: one class shown as RP4100 (bracket quinella), RP4200 (quinella) and
 // RP4300 (win), each bound to its planner model. It draws the model's display state and
 // forwards every event to the model; what differs comes from the planner's configuration.
+// Printed, it shows every candidate and every purchase of its lists, each line whole, on as
+// many pages as the longer list needs (kit/gui/printed_pictures.h); its grids take no
+// selection.
 #include <QFrame>
 #include <QWidget>
 #include <array>
 
 #include "planners/planner_model.h"
 #include "kit/gui/control_array.h"
+#include "kit/gui/printed_pictures.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -21,7 +25,7 @@ namespace bv {
 
 class PictureButton;
 
-class PlannerWindow : public QWidget {
+class PlannerWindow : public QWidget, public ListsPrintedWhole {
   Q_OBJECT
  public:
   explicit PlannerWindow(PlannerModel& model, QWidget* parent = nullptr);
@@ -32,6 +36,8 @@ class PlannerWindow : public QWidget {
   void Redraw();
   // The set-up's window steps: docked under the main window.
   void Dock();
+  // The candidate list (while it is shown) and the purchase list, page by page.
+  std::vector<std::unique_ptr<PagedList>> printedLists() override;
 
   // Account (Picture1(0)).
   ControlArray<QFrame> Picture1;

@@ -1,7 +1,8 @@
 #pragma once
-// The printer of one page, in the printer module beside the program ("brevant2-print.so",
+// The printer of a window's pages, in the printer module beside the program ("brevant2-print.so",
 // built on Qt Print Support from platform/gui/printer/), which printing_service loads at the
 // first print: a start that prints nothing does not load Qt Print Support.
+#include <QList>
 #include <QPixmap>
 #include <QString>
 #include <functional>
@@ -9,7 +10,7 @@
 namespace bv::printing {
 
 struct PageJob {
-  QPixmap image;       // printed at its screen size times the zoom
+  QList<QPixmap> images;  // one page each, printed at its screen size times the zoom
   QString docName;     // the window's name
   bool landscape = false;
   int zoomPercent = 100;
@@ -22,14 +23,15 @@ enum class PrintOutcome { Printed, SavedToFile, Failed };
 
 struct PrintedPage {
   PrintOutcome outcome = PrintOutcome::Failed;
-  QString file;      // the file written in place of the page
+  QString file;      // the file written in place of the pages
   QString failedAt;  // the printer or the file that failed
 };
 
 class PagePrinter {
  public:
   virtual ~PagePrinter() = default;
-  // The page on the system's default printer, or in a PDF file when there is none.
+  // The pages, as one document, on the system's default printer, or in a PDF file when
+  // there is none.
   virtual PrintedPage print(const PageJob& job) = 0;
 };
 

@@ -23,14 +23,14 @@ PagePrinter* pagePrinter() {
   return module.object;
 }
 
-// Makes the page as work (under the work's wait cursor); the messages come after it.
-PrintedPage printPage(const QPixmap& image, const QString& windowName) {
+// Makes the pages as work (under the work's wait cursor); the messages come after it.
+PrintedPage printPages(const QList<QPixmap>& pages, const QString& windowName) {
   const WorkScope work;
   PagePrinter* printer = pagePrinter();
   if (!printer) return {};
   const PrintSettings& s = settings();
   PageJob job;
-  job.image = image;
+  job.images = pages;
   job.docName = windowName;
   job.landscape = s.orientation == Orientation::Landscape;
   job.zoomPercent = s.zoomPercent;
@@ -46,7 +46,11 @@ void setFilesOnly(bool on) { g_filesOnly = on; }
 bool filesOnly() { return g_filesOnly; }
 
 PrintResult PrintImage(const QPixmap& image, const QString& windowName) {
-  const PrintedPage page = printPage(image, windowName);
+  return PrintPages({image}, windowName);
+}
+
+PrintResult PrintPages(const QList<QPixmap>& pages, const QString& windowName) {
+  const PrintedPage page = printPages(pages, windowName);
   switch (page.outcome) {
     case PrintOutcome::Failed:
       messages::show(QStringLiteral("印刷できませんでした。") +

@@ -1,6 +1,6 @@
 #pragma once
-// The printer of the program: a window's image printed as one page
-// with the run's settings (platform/printing.h) on the system's default printer. A
+// The printer of the program: a window's image printed as one page, or a window's pages
+// (a window whose lists hold more rows than it shows) as one document, with the run's settings (platform/printing.h) on the system's default printer. A
 // computer without a printer gets a PDF file in the folder "Print" of the program folder
 // instead, named by the time and the window, and one message names it. A print that
 // fails gets a message. The mouse pointer shows the wait cursor while a page is made. The
@@ -23,6 +23,8 @@ struct PrintResult {
 
 // Prints the image (its pixels at their screen size) on one page.
 PrintResult PrintImage(const QPixmap& image, const QString& windowName);
+// Prints each image on a page of its own, in order, as one document (one file).
+PrintResult PrintPages(const QList<QPixmap>& pages, const QString& windowName);
 // Prints the client area of the window as drawn on the screen on one page.
 PrintResult PrintWindowImage(QWidget* window, const QString& windowName);
 

@@ -3,9 +3,11 @@
 #include <QHeaderView>
 
 #include "platform/gui/printing_service.h"
+#include "platform/work_scope.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/main_window_link.h"
+#include "kit/gui/table_pages.h"
 #include "kit/gui/twips.h"
 #include "run/run_tables.h"
 
@@ -84,6 +86,9 @@ RP4999::RP4999(QWidget* parent) : QWidget(parent) {
   MSFx->horizontalHeader()->hide();
   MSFx->verticalHeader()->hide();
   MSFx->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A click selects nothing: a cell in another colour than its own would read as a hit.
+  MSFx->setSelectionMode(QAbstractItemView::NoSelection);
+  MSFx->setFocusPolicy(Qt::NoFocus);
   MSFx->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   placeTwips(MSFx, kGridLeft, kGridTop, kGridWidth, 3000);
   resize(px(kWindowWidth), px(kWindowHeight));
@@ -108,12 +113,6 @@ void RP4999::showModel(const BetListModel& model) {
       MSFx->setItem(r, c, item);
     }
   }
-  if (model.selectionColour) {
-    QPalette palette = MSFx->palette();
-    const BetListColour& c = *model.selectionColour;
-    palette.setColor(QPalette::Highlight, QColor(c.red, c.green, c.blue));
-    MSFx->setPalette(palette);
-  }
   const BetListLayout l = ComputeBetListLayout(model.rowsAdded(), kBetListRowHeight, kGridTop,
                                                kGridWidth, kWindowWidth, kWindowHeight);
   MSFx->setVerticalScrollBarPolicy(l.verticalScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -122,7 +121,20 @@ void RP4999::showModel(const BetListModel& model) {
   MSFx->show();
 }
 
-void RP4999::Command1_Click() { printing::PrintWindowImage(this, kName); }
+std::vector<std::unique_ptr<PagedList>> RP4999::printedLists() {
+  std::vector<std::unique_ptr<PagedList>> lists;
+  lists.push_back(TablePages(MSFx));
+  return lists;
+}
+
+void RP4999::Command1_Click() {
+  QList<QPixmap> pages;
+  {
+    const WorkScope work;  // the pages' pictures are taken as work, under its wait cursor
+    pages = PrintedPictures(this, [this] { return grab(); });
+  }
+  printing::PrintPages(pages, kName);
+}
 
 void RegisterBetListForms() {
   static MainWindowSource source;

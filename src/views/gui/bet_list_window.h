@@ -1,18 +1,21 @@
 #pragma once
 // The bet list window RP4999 (caption "買目リスト"): the title Label1, the grid MSFx and
 // the button Command1 "印刷", which prints the window's image through the program's printer
-// (platform/gui/printing_service.h). It shows the bet list model
-// (betting/bet_list) and holds no logic.
+// (platform/gui/printing_service.h): as many pages as the grid's rows need, every row whole on
+// one of them (kit/gui/printed_pictures.h). It shows the bet list model (views/bet_list) and
+// holds no logic. The grid takes no selection: no cell stands out in another colour than its
+// own, on the screen or on paper.
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 
+#include "kit/gui/printed_pictures.h"
 #include "views/bet_list.h"
 
 namespace bv {
 
-class RP4999 : public QWidget {
+class RP4999 : public QWidget, public ListsPrintedWhole {
   Q_OBJECT
  public:
   explicit RP4999(QWidget* parent = nullptr);
@@ -23,6 +26,8 @@ class RP4999 : public QWidget {
 
   // Fills the title and the grid, sizes grid and window by the size rule.
   void showModel(const BetListModel& model);
+
+  std::vector<std::unique_ptr<PagedList>> printedLists() override;
 
  private:
   void Command1_Click();

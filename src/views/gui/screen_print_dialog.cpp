@@ -7,6 +7,7 @@
 #include "platform/printing.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/printed_pictures.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
 #include "run/run_state.h"
@@ -185,18 +186,24 @@ void PrintScreenByName(const QString& name) {
   QWidget* window = forms::load(name);
   auto* page = forms::loadAs<RP1030>(QStringLiteral("RP1030"));
   if (!window || !page) return;
+  QList<QPixmap> pages;
   {
-    const WorkScope work;  // the window's picture is taken as work, under its wait cursor
+    const WorkScope work;  // the window's pictures are taken as work, under its wait cursor
     window->show();
     window->activateWindow();
-    const QPixmap picture = CaptureWindow(window);
-    page->showPictures(CaptureWindow(forms::loaded(QStringLiteral("RP1010"))), picture);
-    // Under the main window, raised as far as its foot must to stay on the screen: placed
-    // anew for each page, which grows with its window's picture.
-    DockUnderMainWindow(page);
-    page->show();
+    // A window whose lists hold more rows than they show gives a page for each run of them.
+    const QList<QPixmap> pictures = PrintedPictures(window, [window] { return CaptureWindow(window); });
+    const QPixmap mainWindow = CaptureWindow(forms::loaded(QStringLiteral("RP1010")));
+    for (const QPixmap& picture : pictures) {
+      page->showPictures(mainWindow, picture);
+      // Under the main window, raised as far as its foot must to stay on the screen: placed
+      // anew for each page, which grows with its window's picture.
+      DockUnderMainWindow(page);
+      page->show();
+      pages.append(page->grab());
+    }
   }
-  printing::PrintWindowImage(page, name);
+  printing::PrintPages(pages, name);
   pauser::pause(200);
   pauser::pumpEvents();
 }

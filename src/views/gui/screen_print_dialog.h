@@ -4,7 +4,9 @@
 // hidden bracket analysis, lies out of sight and is never ticked); Command6 "実行" prints
 // one landscape page per ticked window: the window is brought up and captured, the main
 // window captured above it (its command buttons hidden meanwhile), both laid out on the
-// sample page, and the page printed. Command2 "ｷｬﾝｾﾙ" unloads the dialog. Captures are
+// sample page, and the page printed. A window whose lists hold more rows than they show (a
+// planner's candidates and purchases) is captured once for each run of rows that fits them,
+// and its pages are printed as one document (kit/gui/printed_pictures.h). Command2 "ｷｬﾝｾﾙ" unloads the dialog. Captures are
 // taken from the windows themselves; the clipboard is never touched.
 //
 // The opener says which windows are offered for the race chosen: each offered window is
@@ -74,7 +76,7 @@ QString PrintableWindowName(int checkBox);
 // The print run: nothing ticked gives a message and leaves the dialog open. No further page
 // begins once the program's end has been asked for.
 void Command6_Click(RP1020& dialog);
-// Prints the page of the named window.
+// Prints the page of the named window, or its pages.
 void PrintScreenByName(const QString& name);
 // The picture of a window as drawn after it is brought to the front and repainted.
 QPixmap CaptureWindow(QWidget* window);

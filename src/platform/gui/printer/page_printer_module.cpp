@@ -1,4 +1,4 @@
-// The printer module's entry: one page printed with Qt Print Support.
+// The printer module's entry: a window's pages printed with Qt Print Support.
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
@@ -30,9 +30,13 @@ class QtPagePrinter : public PagePrinter {
     printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer)) return page;
-    const QRectF target = PageImageRect(job.image.deviceIndependentSize(), printer.resolution(), job.zoomPercent,
-                                        printer.pageRect(QPrinter::DevicePixel).size());
-    painter.drawPixmap(target, job.image, QRectF(job.image.rect()));
+    for (qsizetype i = 0; i < job.images.size(); ++i) {
+      if (i > 0 && !printer.newPage()) return page;
+      const QPixmap& image = job.images[i];
+      const QRectF target = PageImageRect(image.deviceIndependentSize(), printer.resolution(), job.zoomPercent,
+                                          printer.pageRect(QPrinter::DevicePixel).size());
+      painter.drawPixmap(target, image, QRectF(image.rect()));
+    }
     if (!painter.end() || printer.printerState() == QPrinter::Error) return page;
     page.outcome = page.file.isEmpty() ? PrintOutcome::Printed : PrintOutcome::SavedToFile;
     return page;

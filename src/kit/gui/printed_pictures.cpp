@@ -1,0 +1,51 @@
+#include "kit/gui/printed_pictures.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace bv {
+
+namespace {
+
+// The window's lists, restored as they stood however the print ends.
+class ListsShown {
+ public:
+  explicit ListsShown(QWidget* window) {
+    if (auto* owner = dynamic_cast<ListsPrintedWhole*>(window))
+      for (auto& list : owner->printedLists())
+        if (list) lists_.push_back(std::move(list));
+  }
+  ~ListsShown() {
+    for (const auto& list : lists_) list->restore();
+  }
+  ListsShown(const ListsShown&) = delete;
+  ListsShown& operator=(const ListsShown&) = delete;
+
+  int pageCount() const {
+    int pages = 1;
+    for (const auto& list : lists_) pages = std::max(pages, list->pageCount());
+    return pages;
+  }
+  void showPage(int page) {
+    for (const auto& list : lists_) list->showPage(page);
+  }
+
+ private:
+  std::vector<std::unique_ptr<PagedList>> lists_;
+};
+
+}  // namespace
+
+QList<QPixmap> PrintedPictures(QWidget* window, const std::function<QPixmap()>& capture) {
+  if (!window) return {};
+  QList<QPixmap> pictures;
+  ListsShown lists(window);
+  const int pages = lists.pageCount();
+  for (int page = 0; page < pages; ++page) {
+    lists.showPage(page);
+    pictures.append(capture());
+  }
+  return pictures;
+}
+
+}  // namespace bv
