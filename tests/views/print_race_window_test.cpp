@@ -213,7 +213,9 @@ TEST_F(PrintRaceTest, EveryPageShowsTheRaceChosenAsItsOwnButtonShowsIt) {
     // One page, or a planner's pages for the runs of its candidates.
     const QList<QSizeF> pages = test::pdfPageSizes(home.file(QStringLiteral("Print/") + files[0]));
     ASSERT_FALSE(pages.isEmpty());
-    if (!name.startsWith(QLatin1String("RP4"))) ASSERT_EQ(pages.size(), 1);
+    if (!name.startsWith(QLatin1String("RP4"))) {
+      ASSERT_EQ(pages.size(), 1);
+    }
     for (const QSizeF& size : pages) EXPECT_TRUE(test::isLandscape(size));
     printed[name] = shownTexts(window);
   }
@@ -264,7 +266,9 @@ TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
     const QList<QRectF> placements = test::pdfImagePlacements(file);
     const QList<QSizeF> pages = test::pdfPageSizes(file);
     ASSERT_FALSE(images.isEmpty());
-    if (!name.startsWith(QLatin1String("RP4"))) ASSERT_EQ(images.size(), 1);
+    if (!name.startsWith(QLatin1String("RP4"))) {
+      ASSERT_EQ(images.size(), 1);
+    }
     ASSERT_EQ(placements.size(), images.size());
     ASSERT_EQ(pages.size(), images.size());
     const QImage& printed = images[0];

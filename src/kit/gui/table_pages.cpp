@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 #include <vector>
 
 namespace bv {
@@ -18,15 +19,19 @@ bool holdsText(const QAbstractItemModel& model, int row) {
 
 class GridPages : public PagedList {
  public:
-  explicit GridPages(QTableView* grid)
+  GridPages(QTableView* grid, int headingRows)
       : grid_(grid), scroll_(grid->verticalScrollBar()->value()), policy_(grid->verticalScrollBarPolicy()) {
     const int rows = grid->model() ? grid->model()->rowCount() : 0;
-    const int room = grid->viewport()->height();
+    heading_ = std::clamp(headingRows, 0, rows);
     hidden_.resize(static_cast<size_t>(rows));
-    starts_.push_back(0);
-    int used = 0;
+    int room = grid->viewport()->height();
     for (int r = 0; r < rows; ++r) {
       hidden_[static_cast<size_t>(r)] = grid->isRowHidden(r);
+      if (r < heading_ && !hidden_[static_cast<size_t>(r)]) room -= grid->rowHeight(r);
+    }
+    starts_.push_back(heading_);
+    int used = 0;
+    for (int r = heading_; r < rows; ++r) {
       if (hidden_[static_cast<size_t>(r)]) continue;
       const int height = grid->rowHeight(r);
       // A row taller than the view still gets a page of its own.
@@ -40,7 +45,7 @@ class GridPages : public PagedList {
     pages_ = static_cast<int>(starts_.size()) - 1;
     // Rows below the last one holding a text (a list's blank rows) ask for no page of their own.
     int last = -1;
-    for (int r = rows - 1; r >= 0 && last < 0; --r)
+    for (int r = rows - 1; r >= heading_ && last < 0; --r)
       if (!hidden_[static_cast<size_t>(r)] && holdsText(*grid->model(), r)) last = r;
     while (pages_ > 1 && starts_[static_cast<size_t>(pages_) - 1] > last) --pages_;
   }
@@ -52,8 +57,8 @@ class GridPages : public PagedList {
     const bool any = page >= 0 && page < pages_;
     for (size_t r = 0; r < hidden_.size(); ++r) {
       const int row = static_cast<int>(r);
-      const bool shown = any && !hidden_[r] && row >= starts_[static_cast<size_t>(page)] &&
-                         row < starts_[static_cast<size_t>(page) + 1];
+      const bool shown = !hidden_[r] && (row < heading_ || (any && row >= starts_[static_cast<size_t>(page)] &&
+                                                           row < starts_[static_cast<size_t>(page) + 1]));
       if (grid_->isRowHidden(row) == shown) grid_->setRowHidden(row, !shown);
     }
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -77,14 +82,15 @@ class GridPages : public PagedList {
   int scroll_ = 0;
   Qt::ScrollBarPolicy policy_;
   std::vector<bool> hidden_;
+  int heading_ = 0;          // the rows every page shows above its own
   std::vector<int> starts_;  // each page's first row, then the row count
   int pages_ = 1;
 };
 
 }  // namespace
 
-std::unique_ptr<PagedList> TablePages(QTableView* grid) {
-  return grid ? std::make_unique<GridPages>(grid) : nullptr;
+std::unique_ptr<PagedList> TablePages(QTableView* grid, int headingRows) {
+  return grid ? std::make_unique<GridPages>(grid, headingRows) : nullptr;
 }
 
 }  // namespace bv

@@ -123,7 +123,8 @@ void RP4999::showModel(const BetListModel& model) {
 
 std::vector<std::unique_ptr<PagedList>> RP4999::printedLists() {
   std::vector<std::unique_ptr<PagedList>> lists;
-  lists.push_back(TablePages(MSFx));
+  // Each page under the course names (the two hidden rows and the heading).
+  lists.push_back(TablePages(MSFx, 3));
   return lists;
 }
 
