@@ -136,6 +136,17 @@ class PrintRaceTest : public test::ShellWindows {
     return starters;
   }
 
+  // The main window as wide as the start places it (laid out for the widest payouts), with
+  // the demo day's race with the most starters chosen.
+  RP1010& largestRaceChosen() {
+    RP1010& main = MainWindow();
+    placeWindowTwips(&main, 0, 0, main.outerWidthTwips(), RP1010::kOuterHeightTwips);
+    const int largest = mostStarters(fullyAnalysedRaces(main));
+    EXPECT_GE(largest, 0);
+    chooseRow(main.List3, largest);
+    return main;
+  }
+
   // The newest PDF file printed for the window, or an empty text.
   QString printedFile(const QString& name) const {
     const QStringList files = QDir(home.file(QStringLiteral("Print")))
@@ -241,13 +252,7 @@ TEST_F(PrintRaceTest, EveryPageShowsTheRaceChosenAsItsOwnButtonShowsIt) {
 // shows the whole page at its proportions, so the window's right and bottom edges are on the
 // paper too.
 TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
-  RP1010& main = MainWindow();
-  // As wide as the start places it: laid out for the widest payouts.
-  placeWindowTwips(&main, 0, 0, main.outerWidthTwips(), RP1010::kOuterHeightTwips);
-  const std::map<int, int> starters = fullyAnalysedRaces(main);
-  const int largest = mostStarters(starters);
-  ASSERT_GE(largest, 0);
-  chooseRow(main.List3, largest);
+  RP1010& main = largestRaceChosen();
   ASSERT_EQ(CurrentRace().StarterCount, 18);
   for (int box = 1; box <= 7; ++box) {
     const QString name = PrintableWindowName(box);
@@ -398,12 +403,8 @@ TEST_F(PrintRaceTest, EveryRowOfEveryBetListIsWholeOnThePaper) {
 // Twelve purchases in the day's list, each planner printed through the dialog: every purchase
 // is whole on the paper, once; and the candidate list's pages hold each candidate once.
 TEST_F(PrintRaceTest, EveryPurchaseAndCandidateOfAPrintedPlannerIsWholeOnThePaper) {
-  RP1010& main = MainWindow();
-  placeWindowTwips(&main, 0, 0, main.outerWidthTwips(), RP1010::kOuterHeightTwips);
-  const std::map<int, int> starters = fullyAnalysedRaces(main);
-  const int largest = mostStarters(starters);
-  ASSERT_GE(largest, 0);
-  chooseRow(main.List3, largest);
+  RP1010& main = largestRaceChosen();
+  ASSERT_EQ(CurrentRace().StarterCount, 18);
   twelvePurchases();
   for (int box = 5; box <= 7; ++box) {
     const QString name = PrintableWindowName(box);
@@ -454,11 +455,8 @@ TEST_F(PrintRaceTest, EveryPurchaseAndCandidateOfAPrintedPlannerIsWholeOnThePape
 // A cell of each printable grid clicked, then printed: it takes no selection on the screen,
 // and each cell prints in its own colour.
 TEST_F(PrintRaceTest, AClickedCellPrintsInItsOwnColour) {
-  RP1010& main = MainWindow();
-  const std::map<int, int> starters = fullyAnalysedRaces(main);
-  const int largest = mostStarters(starters);
-  ASSERT_GE(largest, 0);
-  chooseRow(main.List3, largest);
+  RP1010& main = largestRaceChosen();
+  ASSERT_EQ(CurrentRace().StarterCount, 18);
   twelvePurchases();
 
   // The bet list: a cell holding a bet and a heading cell clicked.
