@@ -217,19 +217,22 @@ QString UnreadableJournalMessage() {
   // The mend is the line as the program wrote it: a line deleted would leave the lines that
   // name its record naming none, and a purchase whose lines are all gone leaves its purchase
   // log line to be read as the automatic runner's.
-  // A line that follows a missing one is itself as the program wrote it: what is to be put
-  // back is the line before it.
+  // A line whose link is not the line before it is itself as the program wrote it: a line
+  // before it is missing, or a line was added (a line copied, a closing mark deleted so that
+  // the fragment it closed reads as a whole line) or moved. The mend is the file as the
+  // program wrote it, or, where a line was added, the file without it.
   if (const std::optional<journal::DamagedLine> damaged = journal::damagedLine()) {
-    const bool followsMissing = damaged->kind == journal::DamagedLine::Kind::FollowsMissing;
+    const bool linkBroken = damaged->kind == journal::DamagedLine::Kind::LinkBroken;
+    const QString why = linkBroken ? QStringLiteral("その前の行が欠けているか、書き加えられているか、"
+                                                    "順序が変わっている可能性がある")
+                                   : QStringLiteral("記録として読み取れない");
+    const QString mend = linkBroken ? QStringLiteral("バックアップなどからファイルをプログラムが書き込んだとおりに戻すか、"
+                                                     "書き加えられた行があれば削除してください。")
+                                    : QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。");
     return QStringLiteral("購入記録（%1）の%2行目は%3ため、購入記録を読み込めません。"
                           "読み込めるようになるまで投票と入金は送信されません。\r\n"
                           "フォルダ：%4\r\n%5")
-        .arg(damaged->file, QString::number(damaged->line),
-             followsMissing ? QStringLiteral("その前の行が欠けているか、順序が変わっている可能性がある")
-                            : QStringLiteral("記録として読み取れない"),
-             QFileInfo(journal::path()).absolutePath(),
-             followsMissing ? QStringLiteral("この行の前にあった行を、バックアップなどからプログラムが書き込んだとおりに戻してください。")
-                            : QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。"));
+        .arg(damaged->file, QString::number(damaged->line), why, QFileInfo(journal::path()).absolutePath(), mend);
   }
   return QStringLiteral("購入記録（purchase-journal.txt）を読み込めません。読み込めるようになるまで投票は送信されません。");
 }

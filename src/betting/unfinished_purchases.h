@@ -66,7 +66,8 @@ QString UnrecordedClearMessage(const QString& dateKey, const UnrecordedClear& cl
 // A journal that exists but cannot be read is said once instead (no purchase is sent
 // while it stays so), naming its first damaged line (or that of the file beside it) when it
 // holds one, the folder that holds it, and the mend: the line put back as the program wrote
-// it, not deleted.
+// it, not deleted; for a line whose link is not the line before it, the file put back as the
+// program wrote it, or a line added removed.
 QString UnreadableJournalMessage();
 
 // The message for such a record: that its process ended before its answer came, or, for a

@@ -229,11 +229,33 @@ bool holdsControlCharacter(QByteArrayView bytes) {
   return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20; });
 }
 
+// Whether the bytes are a head's first characters, up to the whole head.
+bool headStart(QByteArrayView bytes, QStringView head) {
+  if (bytes.size() > head.size()) return false;
+  for (qsizetype k = 0; k < bytes.size(); ++k)
+    if (QChar(uchar(bytes[k])) != head[k]) return false;
+  return true;
+}
+
+// The length of a run of a line's bytes before the beginning of a head that ends it right after
+// a character cut short: what the next write left when it was cut short too, before its
+// head's comma. The run's length where it ends in no such beginning.
+qsizetype beforeCutHead(QByteArrayView run, std::span<const LineShape> shapes) {
+  for (qsizetype n = 1; n < run.size(); ++n) {
+    const QByteArrayView begun = run.last(n);
+    const bool head =
+        std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& s) { return headStart(begun, s.head); });
+    if (head && completeCharacters(run.chopped(n)) < run.size() - n) return run.size() - n;
+  }
+  return run.size();
+}
+
 // The text of a line's bytes, each run of them that begins where a line of a shape may begin
 // (its head and a comma, or the line's start) decoded on its own: a fragment that a write cut
 // inside a character leaves ends in part of it, and the first versions wrote the next line on
-// after it. That part stands as kCutCharacter, at the places `cuts` names; nullopt when any other
-// bytes are not UTF-8.
+// after it, that line's write being cut short too at times, before its head's comma. That part
+// stands as kCutCharacter, at the places `cuts` names; nullopt when any other bytes are not
+// UTF-8.
 struct DecodedLine {
   QString text;
   QList<qsizetype> cuts;
@@ -248,23 +270,22 @@ std::optional<DecodedLine> decodedInRuns(QByteArrayView bytes, std::span<const L
     const QByteArrayView rest = bytes.sliced(i);
     return std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& s) {
       const qsizetype n = s.head.size();
-      if (rest.size() <= n || rest[n] != ',') return false;
-      for (qsizetype k = 0; k < n; ++k)
-        if (QChar(uchar(rest[k])) != s.head[k]) return false;
-      return true;
+      return rest.size() > n && rest[n] == ',' && headStart(rest.first(n), s.head);
     });
   };
   qsizetype from = 0;
   for (qsizetype i = 1; i <= bytes.size(); ++i) {
     if (i < bytes.size() && !headAt(i)) continue;
     const QByteArrayView run = bytes.sliced(from, i - from);
-    const qsizetype complete = completeCharacters(run);
-    if (!run.first(complete).isValidUtf8()) return std::nullopt;
-    decoded.text += QString::fromUtf8(run.first(complete));
-    if (complete < run.size()) {
+    const QByteArrayView cut = run.first(beforeCutHead(run, shapes));
+    const qsizetype complete = completeCharacters(cut);
+    if (!cut.first(complete).isValidUtf8()) return std::nullopt;
+    decoded.text += QString::fromUtf8(cut.first(complete));
+    if (complete < cut.size()) {
       decoded.cuts << decoded.text.size();
       decoded.text += kCutCharacter;
     }
+    decoded.text += QLatin1StringView(run.sliced(cut.size()));
     from = i;
   }
   return decoded;

@@ -20,7 +20,9 @@
 //   bytes that are not UTF-8. A file holding such a line cannot be read: it is never read as
 //   holding fewer records than it does.
 // A line that an earlier version wrote onto its own fragment (fragments, then a whole record,
-// on one line) reads as that record, also where the fragment ends inside a character.
+// on one line) reads as that record, also where the fragment ends inside a character, and
+// where the write after that character was cut short too, before its head's comma (one to
+// all of its head's letters).
 //
 // Every line that this version writes carries its check after the record's last comma
 // (LineCheck): a line whose check does not hold is damaged. Lines without one were written

@@ -45,7 +45,7 @@ class LineChain {
     if (line.kind != LineRead::Kind::Record)
       return checking_ && line.fragment && !line.unfinished ? std::optional(Kind::Changed) : std::nullopt;
     if (line.check) {
-      if (line.check->link != link_) return Kind::FollowsMissing;
+      if (line.check->link != link_) return Kind::LinkBroken;
       if (!line.unfinished) {
         link_ = line.check->check;
         checking_ = true;

@@ -58,28 +58,28 @@
 // has its outcome reads as that outcome whatever the file says; of two lines of one record
 // the later answer counts; a file that cannot be read names none.
 //
-// A record counts only when its whole line was written, its line end included. A write
-// cut short (a full disk, a power cut) leaves bytes without a line end: the next write
-// closes them with a mark of its own first, and the reader passes over a line so closed,
-// and over the bytes after the last line end, wherever the write was cut; an outcome, a
-// mark or a kept answer whose line end alone is missing holds all it says and reads as
-// written. A line ending in CR LF, or in a carriage return alone, reads as with a bare line
-// end. A record that an earlier writer appended onto a fragment on the same line is taken
-// up at its start. A line that is neither a record nor a fragment, or whose check does not
-// hold, cannot be told from a damaged record (journal_lines.h); a line whose check holds and
-// whose link is not the check of the last whole line before it follows a line missing
-// (deleted, moved or added by hand before it); once a line carries its check, every whole
-// record after it must (journal_reading.h). Neither can a record that disagrees with itself or
-// with the journal be read: a SENT of an earlier version whose vote string is not the one its
-// fields send, or whose stake is not the sum of its tickets; a second SENT or DEPOSIT of an
-// id; an outcome, KEPT, TELL or TOLD of no record written before it (but NOTSENT, which
-// follows a first line that could not be written, and an earlier version's deposit lines
-// written after its DEPOSIT could not be), an outcome of the other kind of record (a
-// purchase's DEPOSITED, a deposit's BOUGHT), KEPT of a deposit; a line of the file beside the
-// journal naming no record of it. The journal (or the file beside it) holding
-// such a line cannot be read until it is mended, and is never read as holding fewer or other
-// records than it does. A journal that exists but cannot be read stops every purchase, as
-// one that cannot be written does; one holding a damaged line every deposit too.
+// A record counts only when its whole line was written, its line end included. A write cut
+// short (a full disk, a power cut) leaves bytes without a line end: the next write closes them
+// with a mark of its own first, and the reader passes over a line so closed, and over the
+// bytes after the last line end, wherever the write was cut; an outcome, a mark or a kept
+// answer whose line end alone is missing holds all it says and reads as written. A line ending
+// in CR LF, or in a carriage return alone, reads as with a bare line end. A record that an
+// earlier writer appended onto a fragment on the same line is taken up at its start. A line
+// that is neither a record nor a fragment, or whose check does not hold, cannot be told from a
+// damaged record (journal_lines.h); a line whose check holds and whose link is not the check
+// of the last whole line before it tells of a line before it missing, added or moved (by hand,
+// or a closing mark deleted); once a line carries its check, every whole record after it must
+// (journal_reading.h). Neither can a record that disagrees with itself or with the journal be
+// read: a SENT of an earlier version whose vote string is not the one its fields send, or
+// whose stake is not the sum of its tickets; a second SENT or DEPOSIT of an id; an outcome,
+// KEPT, TELL or TOLD of no record written before it (but NOTSENT, which follows a first line
+// that could not be written, and an earlier version's deposit lines written after its DEPOSIT
+// could not be), an outcome of the other kind of record (a purchase's DEPOSITED, a deposit's
+// BOUGHT), KEPT of a deposit; a line of the file beside the journal naming no record of it.
+// The journal (or the file beside it) holding such a line cannot be read until it is mended,
+// and is never read as holding fewer or other records than it does. A journal that exists but
+// cannot be read stops every purchase, as one that cannot be written does; one holding a
+// damaged line every deposit too.
 //
 // The lock file "purchase-journal.lock" beside the journal holds, by byte-range locks of
 // its open file (released by the system when a process ends), the step from reading the
@@ -277,7 +277,7 @@ std::optional<Contents> readContents();
 struct DamagedLine {
   // What is wrong with it: it is not as the program wrote it, or it is, and the line before it
   // that it links to is not there (a line deleted, added or moved before it).
-  enum class Kind { Changed, FollowsMissing };
+  enum class Kind { Changed, LinkBroken };
   QString file;
   int line = 0;
   Kind kind = Kind::Changed;

@@ -950,15 +950,16 @@ TEST_F(StandinRun, AJournalChangedAfterItWasWrittenNeverReadsAsFewerPurchases) {
 enum JournalLine { PlannerSent, PlannerDone, RunnerSent, RunnerDone };
 
 // What the start says of the journal's first line that cannot be read: a line not as the
-// program wrote it (a byte changed, or a line added by hand), or one that follows a line
-// missing before it (deleted or moved); nothing where the journal reads as written.
-enum class Said { Nothing, Changed, FollowsMissing };
+// program wrote it (a byte changed, or a line added by hand), or one whose link is not the
+// line before it (a line deleted, copied or moved); nothing where the journal reads as written.
+enum class Said { Nothing, Changed, LinkBroken };
 QString damagedSaid(Said said, int line) {
   const QString head = QStringLiteral("購入記録（purchase-journal.txt）の%1行目は").arg(line);
   switch (said) {
     case Said::Nothing: break;
     case Said::Changed: return head + QStringLiteral("記録として読み取れない");
-    case Said::FollowsMissing: return head + QStringLiteral("その前の行が欠けているか、順序が変わっている可能性がある");
+    case Said::LinkBroken:
+      return head + QStringLiteral("その前の行が欠けているか、書き加えられているか、順序が変わっている可能性がある");
   }
   return QString();
 }
@@ -1000,15 +1001,15 @@ TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) 
     int line;  // the line the start names
   } cases[] = {
       // Lines deleted, moved or added.
-      {"the runner's SENT deleted, its DONE kept", deleted(RunnerSent), Said::FollowsMissing, 3},
-      {"the planner's SENT deleted", deleted(PlannerSent), Said::FollowsMissing, 1},
+      {"the runner's SENT deleted, its DONE kept", deleted(RunnerSent), Said::LinkBroken, 3},
+      {"the planner's SENT deleted", deleted(PlannerSent), Said::LinkBroken, 1},
       {"the planner's DONE moved to the end", onLines([](Lines& lines) { lines << lines.takeAt(PlannerDone); }),
-       Said::FollowsMissing, 2},
+       Said::LinkBroken, 2},
       {"a second DONE of the runner's, NOTSENT, added", onLines([](Lines& lines) {
          lines << "DONE," + lines[RunnerSent].split(',')[1] + ",NOTSENT,0,";
        }),
        Said::Changed, 5},
-      {"the runner's DONE added again", onLines([](Lines& lines) { lines << lines[RunnerDone]; }), Said::FollowsMissing,
+      {"the runner's DONE added again", onLines([](Lines& lines) { lines << lines[RunnerDone]; }), Said::LinkBroken,
        5},
       // Bytes changed: each record still agreeing with itself, or not.
       {"the runner's DONE BOUGHT made REFUSED", field(RunnerDone, 2, "BOUGHT", "REFUSED"), Said::Changed, 4},
@@ -1140,9 +1141,9 @@ TEST_F(StandinRun, ADamagedLineDeletedIsSaidInTurnAndNothingOfThePlannersIsTheRu
   // A byte of the planner's SENT damaged: a ticket's colon.
   ASSERT_NO_FATAL_FAILURE(changeJournal([](QByteArray& bytes) { bytes.replace("3:7-8:1000", "3;7-8:1000"); }));
   start(1, putBack);
-  // The user deletes the line named; its DONE, now the first line, follows a line missing.
+  // The user deletes the line named; its DONE, now the first line, links to a line missing.
   ASSERT_NO_FATAL_FAILURE(changeJournal([](QByteArray& bytes) { bytes.remove(0, bytes.indexOf('\n') + 1); }));
-  start(1, QStringLiteral("この行の前にあった行を、バックアップなどからプログラムが書き込んだとおりに戻してください。"));
+  start(1, QStringLiteral("バックアップなどからファイルをプログラムが書き込んだとおりに戻すか、書き加えられた行があれば削除してください。"));
 
   // The runner at its bet time: nothing of the planner's booked as its own, and nothing sent
   // while the journal cannot be read.

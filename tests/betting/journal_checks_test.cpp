@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "betting/unfinished_purchases.h"
 #include "handover/purchase_journal.h"
 #include "platform/app_paths.h"
 #include "platform/crc32c.h"
@@ -75,6 +76,51 @@ TEST_F(JournalChecks, EachLineCarriesItsCrcLinkedToTheLastWholeLineBeforeIt) {
     last = c->check;
   }
   EXPECT_EQ(journal::readAll().value(0).outcome, JournalOutcome::Bought);
+}
+
+// A line whose check holds and whose link is not the last whole line before it is said with
+// every cause that puts it there: a line before it missing, added or moved. The mend is the
+// file as the program wrote it, or without the line added.
+TEST_F(JournalChecks, ALineLinkedToAnotherThanTheLineBeforeItIsSaidWithEveryCause) {
+  const JournalRecord r = runnersRecord("1-2");
+  ASSERT_TRUE(journal::writeSent(r));
+  ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 12));
+  // The outcome's write cut just before its line end: the next write closes it with its mark,
+  // and links to the SENT line.
+  ASSERT_TRUE(QFile::resize(journal::path(), QFileInfo(journal::path()).size() - 1));
+  ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 12));
+  ASSERT_TRUE(journal::writeTold(r.id));
+  const QByteArray written = readBytes(journal::path());
+  ASSERT_EQ(written.count('\x1f'), 1);
+  ASSERT_TRUE(journal::readContents().has_value());
+  const QList<QByteArray> lines = written.split('\n');  // SENT, the outcome closed, DONE, TOLD
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int line;  // the line named
+  } cases[] = {
+      {"a line deleted", written.mid(lines[0].size() + 1), 1},
+      {"a line copied after itself", written + lines[3] + '\n', 5},
+      // The outcome cut short then reads as a whole line, added before the one that follows.
+      {"the mark closing a line cut short deleted", QByteArray(written).replace('\x1f', ""), 3},
+      {"a line moved", lines[0] + '\n' + lines[1] + '\n' + lines[3] + '\n' + lines[2] + '\n', 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile file(journal::path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.bytes);
+    file.close();
+    EXPECT_FALSE(journal::readContents().has_value());
+    EXPECT_EQ(UnreadableJournalMessage(),
+              QStringLiteral("購入記録（purchase-journal.txt）の%1行目はその前の行が欠けているか、書き加えられているか、"
+                             "順序が変わっている可能性があるため、購入記録を読み込めません。"
+                             "読み込めるようになるまで投票と入金は送信されません。\r\nフォルダ：%2\r\n"
+                             "バックアップなどからファイルをプログラムが書き込んだとおりに戻すか、"
+                             "書き加えられた行があれば削除してください。")
+                  .arg(c.line)
+                  .arg(home.path()));
+  }
 }
 
 constexpr int kLinesEach = 1500;

@@ -350,9 +350,10 @@ TEST_F(JournalLines, AWriteNeverChangesHowTheLinesBeforeItRead) {
 // least as they read it, never as damaged, before and after this version writes on: a SENT
 // cut after its tickets' comma, its fragment closed by CR LF and its NOTSENT following (the
 // versions that closed fragments so); a SENT cut inside a character of its label, the next
-// SENT written on after it on the same line (the first versions, without a mark); a deposit's
-// outcome and marks written after its DEPOSIT line could not be (the versions that sent the
-// deposit all the same).
+// SENT written on after it on the same line, and the same with the write after the cut SENT
+// cut too, a few bytes into its head among them (the first versions, without a mark); a
+// deposit's outcome and marks written after its DEPOSIT line could not be (the versions that
+// sent the deposit all the same).
 TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
   const WithoutFlushes quick;
   ASSERT_TRUE(QFile::remove(unwrittenFile()));  // it keeps an answer of this version's journal
@@ -371,33 +372,40 @@ TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
   const QByteArray firstSent = "SENT,20260510094000000-7-1,20260510,5,11,runner,東京11R,600,3:1-2:600,";
   const QByteArray nextSent = "SENT,20260510094100000-7-2,20260510,5,11,trio,東京11R,300,7:01-02-03:300,";
   const QByteArray deposit = "DEPOSIT,20260510095000000-8-1,20260510,5000,";
+  // The purchase written whole after the cuts, read once and bought: never sent again.
+  const auto nextSentBought = [](const journal::Contents& c) {
+    return c.purchases.size() == 2 && c.purchases[1].id == "20260510094100000-7-2" &&
+           c.purchases[1].outcome == JournalOutcome::Bought;
+  };
   const struct {
     const char* name;
-    QByteArray cut;      // the line whose write is cut at every byte
+    QList<QByteArray> cut;  // the lines whose writes are cut in a row, each at every byte
     const char* closing;
-    QList<QByteArray> after;  // the lines written after it, whole
-    // What the versions read of the line cut: never a purchase or deposit that counted.
+    QList<QByteArray> after;  // the lines written after them, whole
+    // What the versions read of the lines cut: never a purchase or deposit that counted.
     std::function<bool(const journal::Contents&)> asRead;
+    // The first write cut only inside a character (the versions read the next write's bytes
+    // after such a cut as part of the field cut short).
+    bool firstCutInsideACharacter = false;
   } scenarios[] = {
-      {"a SENT cut, its fragment closed by CR LF and its NOTSENT after it", sentWithVote, kCrLf,
+      {"a SENT cut, its fragment closed by CR LF and its NOTSENT after it", {sentWithVote}, kCrLf,
        {"DONE,20260510100500000-1-9-L,NOTSENT,0,"},
        [](const journal::Contents& c) {
          return c.purchases.size() == 1 ||
                 (c.purchases.size() == 2 && c.purchases[1].outcome == JournalOutcome::NotSent);
        }},
-      {"a SENT cut, the next SENT written on after it", firstSent, kNoMark,
-       {nextSent, "DONE,20260510094100000-7-2,BOUGHT,12,"},
-       [](const journal::Contents& c) {
-         return c.purchases.size() == 2 && c.purchases[1].id == "20260510094100000-7-2" &&
-                c.purchases[1].outcome == JournalOutcome::Bought;
-       }},
-      {"a DEPOSIT cut, its outcome and marks after it", deposit, kCrLf,
+      {"a SENT cut, the next SENT written on after it", {firstSent}, kNoMark,
+       {nextSent, "DONE,20260510094100000-7-2,BOUGHT,12,"}, nextSentBought},
+      {"a SENT cut inside a character, its NOTSENT cut, the next SENT written on after them",
+       {firstSent, "DONE,20260510094000000-7-1,NOTSENT,0,"}, kNoMark,
+       {nextSent, "DONE,20260510094100000-7-2,BOUGHT,12,"}, nextSentBought, true},
+      {"a DEPOSIT cut, its outcome and marks after it", {deposit}, kCrLf,
        {"TELL,20260510095000000-8-1,", "DONE,20260510095000000-8-1,MAYBE,0,", "TOLD,20260510095000000-8-1,"},
        [](const journal::Contents& c) {
          return c.purchases.size() == 1 &&
                 (c.deposits.isEmpty() || (c.deposits.size() == 1 && c.deposits[0].outcome == JournalOutcome::MayHaveBought));
        }},
-      {"a DEPOSIT cut, its outcome DEPOSITED after it", deposit, kCrLf,
+      {"a DEPOSIT cut, its outcome DEPOSITED after it", {deposit}, kCrLf,
        {"DONE,20260510095000000-8-1,DEPOSITED,0,"},
        [](const journal::Contents& c) { return c.purchases.size() == 1 && c.deposits.size() <= 1; }},
   };
@@ -407,20 +415,88 @@ TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
   QStringList faults;
   int states = 0;
   for (const auto& scenario : scenarios) {
-    const QByteArray whole = write(base, scenario.cut, scenario.closing);
-    // Every cut of the write, from none of its bytes to all of them but its line end.
-    for (qsizetype size = base.size(); size < whole.size(); ++size) {
-      QByteArray bytes = whole.left(size);
-      for (const QByteArray& line : scenario.after) bytes = write(bytes, line, scenario.closing);
-      const QString name = QString::fromUtf8(scenario.name) + " at " + QString::number(size - base.size());
-      ++states;
-      const std::optional<journal::Contents> read = readsAsWrittenAndWrittenOn(bytes, next, name, faults);
-      if (read && !scenario.asRead(*read)) faults << name + ": read as another record";
-    }
+    // Each state that the writes from `at` on leave after `bytes`, each cut from none of its
+    // bytes to all of them but its line end, then the lines written whole.
+    const std::function<void(const QByteArray&, qsizetype, const QString&)> cutEach =
+        [&](const QByteArray& bytes, qsizetype at, const QString& name) {
+          if (at == scenario.cut.size()) {
+            QByteArray file = bytes;
+            for (const QByteArray& line : scenario.after) file = write(file, line, scenario.closing);
+            ++states;
+            const std::optional<journal::Contents> read = readsAsWrittenAndWrittenOn(file, next, name, faults);
+            if (read && !scenario.asRead(*read)) faults << name + ": read as another record";
+            return;
+          }
+          const QByteArray whole = write(bytes, scenario.cut[at], scenario.closing);
+          for (qsizetype size = bytes.size(); size < whole.size(); ++size) {
+            const QByteArray cut = whole.left(size);
+            // The bytes before the cut are UTF-8 but where the cut falls inside a character.
+            if (at == 0 && scenario.firstCutInsideACharacter && cut.isValidUtf8()) continue;
+            cutEach(cut, at + 1, name + " " + QString::number(size - bytes.size()));
+          }
+        };
+    cutEach(base, 0, QString::fromUtf8(scenario.name) + " at");
   }
   EXPECT_GT(states, 200);
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << states << " states:\n"
                                 << faults.mid(0, 20).join('\n').toStdString();
+}
+
+// After a character that a write of the first versions cut short, its line holds only what
+// the next writes began with: such a write cut short in its head, then a whole record, which
+// reads as written (below, the runner's purchase of race 1, as the versions before the line
+// checks read it), and holds the runner's race, so that nothing is sent twice. Any other bytes
+// after the character make the line one changed.
+TEST_F(JournalLines, ACharacterCutShortIsFollowedOnlyByWhatTheNextWritesBegan) {
+  const WithoutFlushes quick;
+  ASSERT_TRUE(QFile::remove(unwrittenFile()));  // it keeps an answer of this version's journal
+  const QByteArray cutSent = "SENT,20240525100000000-999-1,20240525,5,1,planner RP4000,\xE6";
+  const QByteArray sent = "SENT,20240525100000000-999-2,20240525,5,1,runner,東京01R,1300,3:1-2:1300,";
+  // The journal with the bytes given between the character cut short and the whole SENT.
+  const auto journalWith = [&](const QByteArray& between) {
+    return cutSent + between + sent + "\nDONE,20240525100000000-999-2,BOUGHT,77,\n";
+  };
+  // The runner's purchases of the day: race 2 written on after the journal, race 1 again.
+  const auto runners = [](const char* race) {
+    TicketOrderList orders = OneOrder("3", race, "5-6", 700);
+    orders.OrderDateKey = "20240525";
+    orders.Buyer = PurchaseBuyer::Runner;
+    return journal::recordOf(orders);
+  };
+
+  QStringList faults;
+  const std::optional<journal::Contents> read = readsAsWrittenAndWrittenOn(journalWith("D"), runners("2"), "D", faults);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+  ASSERT_TRUE(read.has_value());
+  ASSERT_EQ(read->purchases.size(), 1);
+  const JournalRecord& r = read->purchases[0];
+  EXPECT_EQ(r.id, "20240525100000000-999-2");
+  EXPECT_EQ(r.buyer, PurchaseBuyer::Runner);
+  EXPECT_EQ(QStringList({r.dateKey, r.venue, r.race}), QStringList({"20240525", "5", "1"}));
+  EXPECT_EQ(r.known().outcome, JournalOutcome::Bought);
+  EXPECT_EQ(r.known().receipt, 77);
+  journal::LivePurchase live;
+  EXPECT_EQ(journal::recordSent(runners("1"), live), journal::SentWrite::RaceHeld);
+  live.release();
+
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } changed[] = {
+      {"a byte that begins no line after the character", journalWith("X")},
+      {"the beginning of a head, then a byte that it does not hold", journalWith("DOX")},
+      {"a character of a whole line ending in the beginning of a head",
+       QByteArray(sent).replace("東", "\xE6" "DO") + '\n'},
+  };
+  for (const auto& c : changed) {
+    SCOPED_TRACE(c.name);
+    writeBytes(journal::path(), c.bytes);
+    EXPECT_FALSE(journal::readContents().has_value());
+    const std::optional<journal::DamagedLine> damaged = journal::damagedLine();
+    ASSERT_TRUE(damaged.has_value());
+    EXPECT_EQ(damaged->line, 1);
+    EXPECT_EQ(damaged->kind, journal::DamagedLine::Kind::Changed);
+  }
 }
 
 // The file beside the journal reads by the same rules: with its final line end dropped, its
