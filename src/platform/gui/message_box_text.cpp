@@ -40,9 +40,10 @@ void SetMessageBoxText(QMessageBox& box, const QString& text) {
   const QScreen* screen = box.screen();
   TextBrokenAnywhere shown(text, QFontMetrics(box.font()),
                            screen ? screen->availableGeometry().width() / 2 : INT_MAX);
+  // A message is plain text, which the view shows as the label does.
   box.setTextFormat(Qt::PlainText);
   box.setText(shown.shown());
-  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));  // the box's own
   if (label && selectable(*label)) new MessageBoxText(label, std::move(shown));
 }
 
@@ -126,12 +127,12 @@ qsizetype MessageBoxText::placeInShown(int position) const {
   // A block holds the characters of one line of the shown text; the place after its last
   // character stands for the line end that ends it, one character or a CR LF.
   const QString& shown = text_.shown();
-  qsizetype line = 0;
+  qsizetype lineStart = 0;
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
     const int characters = block.length() - 1;
-    if (position <= block.position() + characters) return line + (position - block.position());
-    line += characters;
-    line += QStringView(shown).mid(line, 2) == u"\r\n" ? 2 : 1;
+    if (position <= block.position() + characters) return lineStart + (position - block.position());
+    const qsizetype lineEnd = lineStart + characters;
+    lineStart = lineEnd + (QStringView(shown).mid(lineEnd, 2) == u"\r\n" ? 2 : 1);
   }
   return shown.size();
 }
