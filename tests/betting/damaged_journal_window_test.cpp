@@ -1,7 +1,8 @@
 // The start's message of a journal holding a damaged line, as the user sees it: its box
 // shows every line whole and legible, the folder that holds the journal among them, also
 // when that folder's path is long, and inside the screen, also when a part of the path has
-// no break point and is wider than the screen (the path wraps anywhere).
+// no break point and is wider than the screen (the path wraps anywhere); what the user selects
+// of it with the mouse is the message, the folder as it is.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "platform/app_paths.h"
 #include "platform/gui/dialog_messages.h"
 #include "platform/messages.h"
+#include "support/box_text_selection.h"
 #include "support/legible_windows.h"
 #include "support/one_order.h"
 #include "support/temp_home.h"
@@ -111,6 +113,43 @@ TEST(DamagedJournalBox, ShowsTheLineTheFolderAndTheMendWhole) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
   }
   paths::setAppFolder(home.path());
+}
+
+// The folder that the box names has a part of 79 characters, which the box breaks between
+// every two of them to show it whole; selected with the mouse, the text names the folder
+// itself, to be pasted into a terminal or a file manager.
+TEST(DamagedJournalBox, WhatTheMouseSelectsNamesTheFolderItself) {
+  const TempHome home;
+  ASSERT_LE(QGuiApplication::primaryScreen()->availableGeometry().width(), 800);
+  const QString folder =
+      home.path() + QStringLiteral("/") + QStringLiteral("brevant2programfolderoftheracedays").repeated(3).left(79);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  paths::setAppFolder(folder);
+  writeDamagedLine(DamagedFile::Journal);
+  const QString message = UnreadableJournalMessage();
+
+  DialogMessages dialogs;
+  messages::setHandler(&dialogs);
+  QString shown;
+  TakenText taken;
+  const bool opened = WhileModalOpen<QMessageBox>(
+      [&](QMessageBox& box) {
+        shown = box.text();
+        taken = TakeWholeBoxText(box);
+        box.button(QMessageBox::Ok)->click();
+      },
+      [] { ReportUnfinishedPurchases(); });
+  messages::setHandler(nullptr);
+  paths::setAppFolder(home.path());
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(shown.count(QChar(0x200B)), 78);  // the box shows the part broken anywhere
+  EXPECT_EQ(taken.selected, message);
+  EXPECT_EQ(taken.copied, message);
+  if (taken.pasted) {
+    EXPECT_EQ(*taken.pasted, message);
+  }
+  EXPECT_TRUE(taken.copied.contains(QStringLiteral("\r\nフォルダ：") + folder + QStringLiteral("\r\n")))
+      << taken.copied.toStdString();
 }
 
 }  // namespace

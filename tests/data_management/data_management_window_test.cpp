@@ -1,17 +1,23 @@
 // The data management window DATA_K opened from the main window's menu: its two calendar
-// lists, the folder browsing that fills R_List, its buttons and its closing.
+// lists, the folder browsing that fills R_List, its buttons (the box of the save naming the
+// folder chosen as it is, to be selected with the mouse) and its closing.
 #include "data_management/gui/data_management_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <functional>
 
 #include "platform/app_paths.h"
+#include "platform/gui/dialog_messages.h"
 #include "shell/shell_window_fixture.h"
+#include "support/box_text_selection.h"
 #include "support/user_input.h"
+#include "support/while_dialog_open.h"
 
 namespace bv::test {
 namespace {
@@ -95,6 +101,41 @@ TEST_F(DataManagementWindow, ButtonsAnnounceOrDoNothing) {
   EXPECT_TRUE(QFile::exists(paths::dayFilePath(QStringLiteral("20240525"))));
   EXPECT_EQ(w->Co_M(4)->text(), QStringLiteral("データ管理を終了する"));
   EXPECT_FALSE(w->Co_M.has(6));
+}
+
+// The save's box names the folder chosen, which has a part of 90 characters that the box
+// breaks between every two of them to show it whole; selected with the mouse, the text names
+// the folder itself.
+TEST_F(DataManagementWindow, TheSavesBoxSelectedWithTheMouseNamesTheFolderItself) {
+  const QString folder =
+      home.path() + QStringLiteral("/") + QStringLiteral("brevant2programfolderoftheracedays").repeated(3).left(90);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  DATA_K* w = open();
+  ASSERT_NE(w, nullptr);
+  w->setDir1Path(folder);
+  ASSERT_EQ(QDir(w->dir1Path()), QDir(folder));
+  const QString message = QDir::toNativeSeparators(w->dir1Path()) + QStringLiteral("に選択された日のデータを保存します。");
+
+  DialogMessages dialogs;
+  messages::setHandler(&dialogs);
+  QString shown;
+  TakenText taken;
+  const bool opened = WhileModalOpen<QMessageBox>(
+      [&](QMessageBox& box) {
+        shown = box.text();
+        taken = TakeWholeBoxText(box);
+        box.button(QMessageBox::Ok)->click();
+      },
+      [&] { UserClicksOnWindow(w->Co_M(5)); });
+  messages::setHandler(&messages);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(shown.count(QChar(0x200B)), 89);  // the part broken anywhere
+  EXPECT_EQ(taken.selected, message);
+  EXPECT_EQ(taken.copied, message);
+  if (taken.pasted) {
+    EXPECT_EQ(*taken.pasted, message);
+  }
+  EXPECT_TRUE(taken.copied.startsWith(QDir::toNativeSeparators(folder))) << taken.copied.toStdString();
 }
 
 TEST_F(DataManagementWindow, ClosingShowsTheMainWindowAgain) {

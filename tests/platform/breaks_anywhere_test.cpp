@@ -1,6 +1,7 @@
 // A run of a box's text without a break point, too wide for any place on the screen, is given
-// a break point between every two of its characters; the text reads as before, and every
-// other run keeps its own break points.
+// a break point between every two of its characters; the text reads as before, every other
+// run keeps its own break points, and a part of the text shown reads back as that part of the
+// text itself.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -41,6 +42,35 @@ TEST(BreaksAnywhere, ARunTooWideBreaksBetweenEveryTwoCharactersAndNoOtherRun) {
     const QString shown = BreaksAnywhere(c.text, metrics, widest);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(QString(shown).remove(z), c.text);
+  }
+}
+
+// "ab/" fits; "abcdefghij" does not: from place 4 of the shown text on it shows as
+// a·b·c·d·e·f·g·h·i·j, each · a break given.
+TEST(BreaksAnywhere, APartOfTheShownTextReadsBackWithoutTheBreaksGiven) {
+  const QFontMetrics metrics(QApplication::font());
+  const TextBrokenAnywhere text(QStringLiteral("ab/ abcdefghij\r\nx\u200By"), metrics,
+                                metrics.horizontalAdvance(QStringLiteral("abcdefgh")));
+  ASSERT_EQ(text.shown().size(), text.text().size() + 9);
+  const int run = 4;  // where the broken run starts in both
+  const struct {
+    const char* name;
+    qsizetype from;
+    qsizetype to;
+    QString part;
+  } cases[] = {
+      {"the whole text", 0, text.shown().size(), text.text()},
+      {"the broken run", run, run + 19, QStringLiteral("abcdefghij")},
+      {"from before a break to after the next", run + 1, run + 4, QStringLiteral("b")},
+      {"from after a break to before the next", run + 2, run + 3, QStringLiteral("b")},
+      {"a break alone", run + 1, run + 2, QString()},
+      {"from the run's last character on: the line end and a zero-width space of the text's own",
+       run + 18, text.shown().size(), QStringLiteral("j\r\nx\u200By")},
+      {"beyond the shown text", -5, text.shown().size() + 5, text.text()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(text.textOf(c.from, c.to), c.part);
   }
 }
 

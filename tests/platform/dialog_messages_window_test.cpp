@@ -1,17 +1,23 @@
 // The program's message boxes, questions and input boxes as the user sees them: each opens
 // in front of the window it belongs to (transient for it, in the band of windows kept on top
-// when that window is kept on top), its buttons read はい, いいえ, OK and キャンセル, and it
-// stays answerable when the program deletes its window meanwhile.
+// when that window is kept on top), its buttons read はい, いいえ, OK and キャンセル, what the
+// user selects of its text with the mouse is the message's own text, and it stays answerable
+// when the program deletes its window meanwhile.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWindow>
 #include <memory>
 #include <string>
@@ -20,7 +26,9 @@
 #include "kit/gui/form_registry.h"
 #include "kit/gui/window_topmost.h"
 #include "platform/gui/dialog_messages.h"
+#include "platform/gui/message_box_text.h"
 #include "support/box_over_going_window.h"
+#include "support/box_text_selection.h"
 #include "support/while_dialog_open.h"
 
 using namespace bv;
@@ -207,6 +215,140 @@ TEST_F(DialogMessagesTest, AnInputBoxOpensInFrontOfItsWindowAndGivesTheTextOrNot
                 typed = messages::input(QStringLiteral("金額"));
               }).opened);
   EXPECT_EQ(typed, std::nullopt);
+}
+
+// A part of a folder's path without a break point, wider than half the tests' screen (800
+// pixels wide): the box gives it a break between every two characters.
+const QString kLongPart = QStringLiteral("brevant2programfolderoftheracedays").repeated(3).left(90);
+
+TEST_F(DialogMessagesTest, WhatTheMouseSelectsOfABoxIsTheMessagesOwnText) {
+  window(QStringLiteral("RP1010"));
+  const struct {
+    const char* name;
+    QString text;
+    MsgIcon icon;
+  } cases[] = {
+      {"a folder with a long part on a line of its own, lines ending in CR LF",
+       QStringLiteral("購入記録を読み込めません。\r\nフォルダ：/home/user/") + kLongPart +
+           QStringLiteral("\r\n戻してください。"),
+       MsgIcon::Critical},
+      {"a folder with a long part before a sentence",
+       QStringLiteral("/home/user/") + kLongPart + QStringLiteral("に選択された日のデータを保存します。"), MsgIcon::None},
+      {"lines ending in LF and in a lone CR", QStringLiteral("一行目\n/tmp/") + kLongPart + QStringLiteral("\r三行目"),
+       MsgIcon::None},
+      {"a zero-width space of the message's own", QStringLiteral("abc\u200Bdef /tmp/") + kLongPart, MsgIcon::None},
+      {"a message that fits, beside an icon", QStringLiteral("印刷するデータがありません。"), MsgIcon::Information},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool broken = c.text.contains(kLongPart);
+    TakenText taken;
+    const bool opened = WhileModalOpen<QMessageBox>(
+        [&](QMessageBox& box) {
+          EXPECT_EQ(box.text().size() > c.text.size(), broken) << "the breaks the box shows its text with";
+          taken = TakeWholeBoxText(box);
+          box.button(QMessageBox::Ok)->click();
+        },
+        [&] { messages::show(c.text, MsgButtons::Ok, c.icon); });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(taken.selected, c.text);
+    EXPECT_EQ(taken.copied, c.text);
+    if (taken.pasted) {
+      EXPECT_EQ(*taken.pasted, c.text);
+    }
+  }
+}
+
+// What the widget and the widgets in it draw, on white.
+QImage drawn(QWidget& widget) {
+  QImage image(widget.size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+// The box's text stands where the box's label lays it out and looks as the label would draw
+// it, once: the long part of a path broken anywhere, among lines or in one, and a text beside
+// an icon.
+TEST_F(DialogMessagesTest, TheBoxShowsItsTextAsItsLabelLaysItOut) {
+  window(QStringLiteral("RP1010"));
+  const struct {
+    const char* name;
+    QString text;
+    MsgIcon icon;
+  } cases[] = {
+      {"a folder with a long part among lines",
+       QStringLiteral("購入記録を読み込めません。\r\nフォルダ：/home/user/") + kLongPart +
+           QStringLiteral("\r\n戻してください。"),
+       MsgIcon::Critical},
+      {"a folder with a long part before a sentence",
+       QStringLiteral("/home/user/") + kLongPart + QStringLiteral("に選択された日のデータを保存します。"), MsgIcon::None},
+      {"a message that fits, beside an icon", QStringLiteral("印刷するデータがありません。"), MsgIcon::Information},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool opened = WhileModalOpen<QMessageBox>(
+        [&](QMessageBox& box) {
+          auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+          ASSERT_NE(label, nullptr);
+          // The label as Qt's box makes it, on its own.
+          QLabel alone;
+          alone.setFont(label->font());
+          alone.setTextFormat(Qt::PlainText);
+          alone.setTextInteractionFlags(label->textInteractionFlags());
+          alone.setAlignment(label->alignment());
+          alone.setWordWrap(label->wordWrap());
+          alone.setText(box.text());
+          alone.resize(label->size());
+          EXPECT_TRUE(drawn(*label) == drawn(alone)) << "the box's text does not look as its label draws it";
+          box.button(QMessageBox::Ok)->click();
+        },
+        [&] { messages::show(c.text, MsgButtons::Ok, c.icon); });
+    ASSERT_TRUE(opened);
+  }
+}
+
+// A part of a path that the box breaks anywhere, selected from its first character or from
+// between two of them, gives the characters of the path from there.
+TEST_F(DialogMessagesTest, APartOfALongPathSelectedIsThatPartOfThePath) {
+  window(QStringLiteral("RP1010"));
+  const QString folder = QStringLiteral("/home/user/") + kLongPart;
+  const QString text = QStringLiteral("フォルダ：") + folder + QStringLiteral("\r\n戻してください。");
+  const bool opened = WhileModalOpen<QMessageBox>(
+      [&](QMessageBox& box) {
+        MessageBoxText* view = SelectableTextOf(box);
+        ASSERT_NE(view, nullptr);
+        const int pathStart = view->document()->find(QStringLiteral("/home/user/")).selectionStart();
+        QTextCursor lineEnd(view->document()->findBlock(pathStart));
+        lineEnd.movePosition(QTextCursor::EndOfBlock);
+        const int partStart = pathStart + 11;
+        // In the document each character of the part but the last is followed by its break.
+        const int thirtiethOfThePart = partStart + 2 * 30;
+        const int withinTheNextLine = view->document()->find(QStringLiteral("して")).selectionStart();
+        const struct {
+          const char* name;
+          int from;
+          int to;
+          QString taken;
+        } drags[] = {
+            {"the whole path", pathStart, lineEnd.position(), folder},
+            {"from a character within the part to within the next line", thirtiethOfThePart, withinTheNextLine,
+             kLongPart.mid(30) + QStringLiteral("\r\n戻")},
+            {"from the break after a character", thirtiethOfThePart + 1, lineEnd.position(), kLongPart.mid(31)},
+        };
+        for (const auto& d : drags) {
+          SCOPED_TRACE(d.name);
+          const TakenText taken = TakeWithTheMouse(*view, d.from, d.to);
+          EXPECT_EQ(taken.selected, d.taken);
+          EXPECT_EQ(taken.copied, d.taken);
+          if (taken.pasted) {
+            EXPECT_EQ(*taken.pasted, d.taken);
+          }
+        }
+        box.button(QMessageBox::Ok)->click();
+      },
+      [&] { messages::show(text); });
+  ASSERT_TRUE(opened);
 }
 
 // How the program deletes a window.

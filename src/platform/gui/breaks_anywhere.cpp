@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace bv {
 
@@ -16,34 +17,49 @@ QString inked(const QString& run) {
   return run.left(length);
 }
 
-// The run with a zero-width space between every two of its characters (a character and the
-// marks that go with it, or a surrogate pair, staying together), the blanks after it as
-// they were.
-QString breakableEverywhere(const QString& run) {
-  const QString ink = inked(run);
-  QString out;
-  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, ink);
-  qsizetype start = 0;
-  for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
-    if (start > 0) out += kZeroWidthSpace;
-    out += QStringView(ink).mid(start, end - start);
-    start = end;
-  }
-  return out + run.mid(ink.size());
-}
-
 }  // namespace
 
-QString BreaksAnywhere(const QString& text, const QFontMetrics& metrics, int widest) {
-  QString out;
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+TextBrokenAnywhere::TextBrokenAnywhere(const QString& text, const QFontMetrics& metrics, int widest)
+    : text_(text) {
+  QTextBoundaryFinder runs(QTextBoundaryFinder::Line, text);
   qsizetype start = 0;
-  for (qsizetype end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
+  for (qsizetype end = runs.toNextBoundary(); end > 0; end = runs.toNextBoundary()) {
     const QString run = text.mid(start, end - start);
-    out += metrics.horizontalAdvance(inked(run)) > widest ? breakableEverywhere(run) : run;
+    const QString ink = inked(run);
+    if (metrics.horizontalAdvance(ink) <= widest) {
+      shown_ += run;
+    } else {
+      // A break between every two characters (a character and the marks that go with it, or
+      // a surrogate pair, staying together), the blanks after the run as they were.
+      QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, ink);
+      qsizetype from = 0;
+      for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
+        if (from > 0) {
+          breaks_.push_back(shown_.size());
+          shown_ += kZeroWidthSpace;
+        }
+        shown_ += QStringView(ink).mid(from, to - from);
+        from = to;
+      }
+      shown_ += QStringView(run).mid(ink.size());
+    }
     start = end;
   }
-  return out;
+}
+
+qsizetype TextBrokenAnywhere::placeInText(qsizetype shownPlace) const {
+  const qsizetype place = std::clamp<qsizetype>(shownPlace, 0, shown_.size());
+  const auto before = std::lower_bound(breaks_.begin(), breaks_.end(), place) - breaks_.begin();
+  return place - before;
+}
+
+QString TextBrokenAnywhere::textOf(qsizetype from, qsizetype to) const {
+  const qsizetype start = placeInText(from);
+  return text_.mid(start, std::max<qsizetype>(placeInText(to) - start, 0));
+}
+
+QString BreaksAnywhere(const QString& text, const QFontMetrics& metrics, int widest) {
+  return TextBrokenAnywhere(text, metrics, widest).shown();
 }
 
 }  // namespace bv

@@ -1,15 +1,13 @@
 #include "platform/gui/dialog_messages.h"
 
-#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <utility>
 #include <vector>
 
-#include "platform/gui/breaks_anywhere.h"
 #include "platform/gui/dialog_owner.h"
+#include "platform/gui/message_box_text.h"
 #include "platform/work_scope.h"
 
 namespace bv {
@@ -22,17 +20,6 @@ namespace {
 void waitsFor(QWidget* box) {
   DialogOpen* open = DialogOpen::innermost();
   if (open && !open->dialog()) open->standsFor(box);
-}
-
-// The text as the box shows it. A box wraps its text at its break points and grows as wide as
-// its widest run without one, up to the whole screen: a run wider than half the screen (a
-// long part of a path) would make it wider than the screen with its frame and cut the run,
-// so such a run breaks at any character instead, in a box of the width it has for any
-// other long text.
-QString shownText(const QMessageBox& box, const QString& text) {
-  const QScreen* screen = box.screen();
-  if (!screen) return text;
-  return BreaksAnywhere(text, QFontMetrics(box.font()), screen->availableGeometry().width() / 2);
 }
 
 const QString kOkText = QStringLiteral("OK");
@@ -78,8 +65,8 @@ DialogMessages::DialogMessages() { TrackWindowOrder(); }
 MsgAnswer DialogMessages::show(const MessageRequest& r) {
   QMessageBox box(DialogOwner());
   box.setWindowTitle(r.caption);
-  box.setText(shownText(box, r.text));
   box.setIcon(iconOf(r.icon));
+  SetMessageBoxText(box, r.text);
   const std::vector<NamedButton> named = buttonsOf(r.buttons);
   QMessageBox::StandardButtons standard;
   for (const NamedButton& b : named) standard |= b.button;
