@@ -239,15 +239,19 @@ bool headStart(QByteArrayView bytes, QStringView head) {
 
 // The length of a run of a line's bytes before the beginning of a head that ends it right after
 // a character cut short: what the next write left when it was cut short too, before its
-// head's comma. The run's length where it ends in no such beginning.
+// head's comma. The run's length where it ends in no such beginning. A head is ASCII and a
+// character cut short ends in a byte that is not, so the beginning can only be all of the
+// run's last ASCII bytes: the run is looked at from its end, as far as a head reaches.
 qsizetype beforeCutHead(QByteArrayView run, std::span<const LineShape> shapes) {
-  for (qsizetype n = 1; n < run.size(); ++n) {
-    const QByteArrayView begun = run.last(n);
-    const bool head =
-        std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& s) { return headStart(begun, s.head); });
-    if (head && completeCharacters(run.chopped(n)) < run.size() - n) return run.size() - n;
-  }
-  return run.size();
+  qsizetype longest = 0;
+  for (const LineShape& s : shapes) longest = std::max(longest, s.head.size());
+  qsizetype n = 0;
+  while (n < run.size() && n <= longest && uchar(run[run.size() - 1 - n]) < 0x80) ++n;
+  if (n == 0 || n == run.size() || n > longest) return run.size();
+  const QByteArrayView begun = run.last(n);
+  const bool head =
+      std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& s) { return headStart(begun, s.head); });
+  return head && completeCharacters(run.chopped(n)) < run.size() - n ? run.size() - n : run.size();
 }
 
 // The text of a line's bytes, each run of them that begins where a line of a shape may begin
