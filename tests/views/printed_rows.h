@@ -1,58 +1,55 @@
 #pragma once
-// The rows of a grid as a printed picture shows them, read from its pixels alone. A grid draws
-// its lines under each row, and shows its first row from the top of its view (it scrolls by
-// whole rows): a row is whole where the area's top or a grid line (a run of grey across the
-// area) stands above it and a grid line below it, and it holds something where dark pixels
-// (its text) lie between them. Dark pixels under the last line belong to a row cut at the
-// area's foot. The page's compression blends a line with a coloured cell beside it, so a
-// line's grey may lean a little towards the cell's colour.
-#include <QColor>
+// The rows of a grid that hold a text, as a printed picture shows them, read from its pixels
+// alone. Each such row's text is a band of dark pixels, set apart from the next row's by the
+// room around the text; the row is whole when its grid line (a run of grey across the area)
+// stands under its text before the next row's text or the area's foot, and cut when the area
+// ends first. The page's compression shares the colour of two pixel rows, so that a line beside
+// a coloured cell takes some of its colour: a line is told by its lightness alone.
 #include <QImage>
 #include <QList>
 #include <QRect>
-#include <algorithm>
 
 namespace bv::test {
 
 struct PrintedRows {
-  QList<QRect> whole;  // whole rows that hold text, top to bottom
-  int cut = 0;         // rows that hold text, cut at the area's edge
+  QList<QRect> whole;  // the text bands of whole rows, top to bottom
+  int cut = 0;         // rows holding text, cut at the area's foot
 };
 
-inline bool isGridLinePixel(QRgb p) {
-  const int r = qRed(p), g = qGreen(p), b = qBlue(p);
-  const int grey = (r + g + b) / 3;
-  return std::max({r, g, b}) - std::min({r, g, b}) < 48 && grey > 90 && grey < 232;
-}
+inline int lightness(QRgb p) { return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000; }
 
 inline bool isInk(QRgb p) { return qRed(p) < 110 && qGreen(p) < 110 && qBlue(p) < 110; }
 
 inline PrintedRows RowsOfPrintedGrid(const QImage& picture, const QRect& area) {
   const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   const QRect a = area.intersected(image.rect());
-  QList<int> lines;
-  QList<bool> ink;
+  QList<bool> ink, line;
   for (int y = a.top(); y <= a.bottom(); ++y) {
     int grey = 0, dark = 0;
     for (int x = a.left(); x <= a.right(); ++x) {
       const QRgb p = image.pixel(x, y);
-      grey += isGridLinePixel(p) ? 1 : 0;
+      const int l = lightness(p);
+      grey += l >= 165 && l <= 228 ? 1 : 0;
       dark += isInk(p) ? 1 : 0;
     }
-    if (grey * 10 >= a.width() * 8) lines.append(y);
     ink.append(dark > 0);
+    line.append(grey * 10 >= a.width() * 7);
   }
-  auto inkBetween = [&](int from, int to) {  // rows of the picture, exclusive
-    for (int y = from + 1; y < to; ++y)
-      if (ink[y - a.top()]) return true;
-    return false;
-  };
+  // The bands of text: rows of pixels with ink, gaps of up to 2 pixel rows inside a glyph.
+  QList<std::pair<int, int>> bands;  // first and last pixel row, from the area's top
+  for (int y = 0; y < ink.size(); ++y) {
+    if (!ink[y]) continue;
+    if (!bands.isEmpty() && y - bands.last().second <= 3) bands.last().second = y;
+    else bands.append({y, y});
+  }
   PrintedRows rows;
-  lines.prepend(a.top() - 1);
-  for (qsizetype i = 1; i < lines.size(); ++i)
-    if (inkBetween(lines[i - 1], lines[i]))
-      rows.whole.append(QRect(a.left(), lines[i - 1] + 1, a.width(), lines[i] - lines[i - 1] - 1));
-  if (inkBetween(lines.last(), a.bottom() + 1)) ++rows.cut;
+  for (qsizetype i = 0; i < bands.size(); ++i) {
+    const int until = i + 1 < bands.size() ? bands[i + 1].first : static_cast<int>(line.size());
+    bool lined = false;
+    for (int y = bands[i].second + 1; y < until && !lined; ++y) lined = line[y];
+    if (lined) rows.whole.append(QRect(a.left(), a.top() + bands[i].first, a.width(), bands[i].second - bands[i].first + 1));
+    else ++rows.cut;
+  }
   return rows;
 }
 
