@@ -83,8 +83,12 @@ QString shortPersonName(Rng& rng) {
 
 QString horseName(Rng& rng) {
   for (;;) {
-    QString name = rng.chance(0.45) ? pick(rng, crownNames()) + pick(rng, nameWords())
-                                    : pick(rng, nameWords()) + pick(rng, nameWords());
+    // Each word drawn in a statement of its own: the order in which an expression's operands
+    // are drawn is the compiler's, and the world is the same with every compiler (the name's
+    // last word drawn first, as the worlds written so far drew it).
+    const bool crowned = rng.chance(0.45);
+    const QString last = pick(rng, nameWords());
+    const QString name = pick(rng, crowned ? crownNames() : nameWords()) + last;
     if (name.size() >= 2 && name.size() <= 9) return name;
   }
 }
