@@ -160,7 +160,7 @@ class PrintRaceTest : public test::ShellWindows {
     const char* const venues[] = {"東京", "京都"};
     for (int i = 0; i < 12; ++i) {
       PurchaseEntry e;
-      e.kind = QStringLiteral("馬連");
+      e.kind = QStringLiteral("馬");
       e.combination = QStringLiteral("%1-%2").arg(i % 8 + 1, 2, 10, QLatin1Char('0')).arg(i % 8 + 9, 2, 10, QLatin1Char('0'));
       e.stake = QString::number(100 * (i + 1));
       e.receipt = ConfirmedReceiptOf(1000 + i, QStringLiteral("20240526100000000-1-%1").arg(i));
