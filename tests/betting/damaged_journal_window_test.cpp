@@ -121,35 +121,17 @@ TEST(DamagedJournalBox, ShowsTheLineTheFolderAndTheMendWhole) {
 TEST(DamagedJournalBox, WhatTheMouseSelectsNamesTheFolderItself) {
   const TempHome home;
   ASSERT_LE(QGuiApplication::primaryScreen()->availableGeometry().width(), 800);
-  const QString folder =
-      home.path() + QStringLiteral("/") + QStringLiteral("brevant2programfolderoftheracedays").repeated(3).left(79);
-  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString folder = FolderWithALongPart(home.path(), 79);
   paths::setAppFolder(folder);
   writeDamagedLine(DamagedFile::Journal);
   const QString message = UnreadableJournalMessage();
-
-  DialogMessages dialogs;
-  messages::setHandler(&dialogs);
-  QString shown;
-  TakenText taken;
-  const bool opened = WhileModalOpen<QMessageBox>(
-      [&](QMessageBox& box) {
-        shown = box.text();
-        taken = TakeWholeBoxText(box);
-        box.button(QMessageBox::Ok)->click();
-      },
-      [] { ReportUnfinishedPurchases(); });
-  messages::setHandler(nullptr);
+  const BoxTaken box = TakeTextOfTheBoxShownBy([] { ReportUnfinishedPurchases(); });
   paths::setAppFolder(home.path());
-  ASSERT_TRUE(opened);
-  EXPECT_EQ(shown.count(QChar(0x200B)), 78);  // the box shows the part broken anywhere
-  EXPECT_EQ(taken.selected, message);
-  EXPECT_EQ(taken.copied, message);
-  if (taken.pasted) {
-    EXPECT_EQ(*taken.pasted, message);
-  }
-  EXPECT_TRUE(taken.copied.contains(QStringLiteral("\r\nフォルダ：") + folder + QStringLiteral("\r\n")))
-      << taken.copied.toStdString();
+  ASSERT_TRUE(box.opened);
+  EXPECT_EQ(box.shown.count(QChar(0x200B)), 78);  // the box shows the part broken anywhere
+  ExpectTakenAs(box.taken, message);
+  EXPECT_TRUE(box.taken.copied.contains(QStringLiteral("\r\nフォルダ：") + folder + QStringLiteral("\r\n")))
+      << box.taken.copied.toStdString();
 }
 
 }  // namespace

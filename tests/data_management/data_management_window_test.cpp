@@ -107,35 +107,17 @@ TEST_F(DataManagementWindow, ButtonsAnnounceOrDoNothing) {
 // breaks between every two of them to show it whole; selected with the mouse, the text names
 // the folder itself.
 TEST_F(DataManagementWindow, TheSavesBoxSelectedWithTheMouseNamesTheFolderItself) {
-  const QString folder =
-      home.path() + QStringLiteral("/") + QStringLiteral("brevant2programfolderoftheracedays").repeated(3).left(90);
-  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString folder = FolderWithALongPart(home.path(), 90);
   DATA_K* w = open();
   ASSERT_NE(w, nullptr);
   w->setDir1Path(folder);
   ASSERT_EQ(QDir(w->dir1Path()), QDir(folder));
   const QString message = QDir::toNativeSeparators(w->dir1Path()) + QStringLiteral("に選択された日のデータを保存します。");
-
-  DialogMessages dialogs;
-  messages::setHandler(&dialogs);
-  QString shown;
-  TakenText taken;
-  const bool opened = WhileModalOpen<QMessageBox>(
-      [&](QMessageBox& box) {
-        shown = box.text();
-        taken = TakeWholeBoxText(box);
-        box.button(QMessageBox::Ok)->click();
-      },
-      [&] { UserClicksOnWindow(w->Co_M(5)); });
-  messages::setHandler(&messages);
-  ASSERT_TRUE(opened);
-  EXPECT_EQ(shown.count(QChar(0x200B)), 89);  // the part broken anywhere
-  EXPECT_EQ(taken.selected, message);
-  EXPECT_EQ(taken.copied, message);
-  if (taken.pasted) {
-    EXPECT_EQ(*taken.pasted, message);
-  }
-  EXPECT_TRUE(taken.copied.startsWith(QDir::toNativeSeparators(folder))) << taken.copied.toStdString();
+  const BoxTaken box = TakeTextOfTheBoxShownBy([&] { UserClicksOnWindow(w->Co_M(5)); });
+  ASSERT_TRUE(box.opened);
+  EXPECT_EQ(box.shown.count(QChar(0x200B)), 89);  // the part broken anywhere
+  ExpectTakenAs(box.taken, message);
+  EXPECT_TRUE(box.taken.copied.startsWith(QDir::toNativeSeparators(folder))) << box.taken.copied.toStdString();
 }
 
 TEST_F(DataManagementWindow, ClosingShowsTheMainWindowAgain) {

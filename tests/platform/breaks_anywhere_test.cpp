@@ -39,7 +39,7 @@ TEST(BreaksAnywhere, ARunTooWideBreaksBetweenEveryTwoCharactersAndNoOtherRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString shown = BreaksAnywhere(c.text, metrics, widest);
+    const QString shown = TextBrokenAnywhere(c.text, metrics, widest).shown();
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(QString(shown).remove(z), c.text);
   }

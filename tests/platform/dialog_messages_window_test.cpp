@@ -220,6 +220,11 @@ TEST_F(DialogMessagesTest, AnInputBoxOpensInFrontOfItsWindowAndGivesTheTextOrNot
 // A part of a folder's path without a break point, wider than half the tests' screen (800
 // pixels wide): the box gives it a break between every two characters.
 const QString kLongPart = QStringLiteral("brevant2programfolderoftheracedays").repeated(3).left(90);
+// Such a folder on a line of its own among lines ending in CR LF, and before a sentence.
+const QString kPathAmongLines = QStringLiteral("購入記録を読み込めません。\r\nフォルダ：/home/user/") + kLongPart +
+                                QStringLiteral("\r\n戻してください。");
+const QString kPathBeforeSentence =
+    QStringLiteral("/home/user/") + kLongPart + QStringLiteral("に選択された日のデータを保存します。");
 
 TEST_F(DialogMessagesTest, WhatTheMouseSelectsOfABoxIsTheMessagesOwnText) {
   window(QStringLiteral("RP1010"));
@@ -228,12 +233,8 @@ TEST_F(DialogMessagesTest, WhatTheMouseSelectsOfABoxIsTheMessagesOwnText) {
     QString text;
     MsgIcon icon;
   } cases[] = {
-      {"a folder with a long part on a line of its own, lines ending in CR LF",
-       QStringLiteral("購入記録を読み込めません。\r\nフォルダ：/home/user/") + kLongPart +
-           QStringLiteral("\r\n戻してください。"),
-       MsgIcon::Critical},
-      {"a folder with a long part before a sentence",
-       QStringLiteral("/home/user/") + kLongPart + QStringLiteral("に選択された日のデータを保存します。"), MsgIcon::None},
+      {"a folder with a long part on a line of its own, lines ending in CR LF", kPathAmongLines, MsgIcon::Critical},
+      {"a folder with a long part before a sentence", kPathBeforeSentence, MsgIcon::None},
       {"lines ending in LF and in a lone CR", QStringLiteral("一行目\n/tmp/") + kLongPart + QStringLiteral("\r三行目"),
        MsgIcon::None},
       {"a zero-width space of the message's own", QStringLiteral("abc\u200Bdef /tmp/") + kLongPart, MsgIcon::None},
@@ -251,11 +252,7 @@ TEST_F(DialogMessagesTest, WhatTheMouseSelectsOfABoxIsTheMessagesOwnText) {
         },
         [&] { messages::show(c.text, MsgButtons::Ok, c.icon); });
     ASSERT_TRUE(opened);
-    EXPECT_EQ(taken.selected, c.text);
-    EXPECT_EQ(taken.copied, c.text);
-    if (taken.pasted) {
-      EXPECT_EQ(*taken.pasted, c.text);
-    }
+    ExpectTakenAs(taken, c.text);
   }
 }
 
@@ -277,12 +274,8 @@ TEST_F(DialogMessagesTest, TheBoxShowsItsTextAsItsLabelLaysItOut) {
     QString text;
     MsgIcon icon;
   } cases[] = {
-      {"a folder with a long part among lines",
-       QStringLiteral("購入記録を読み込めません。\r\nフォルダ：/home/user/") + kLongPart +
-           QStringLiteral("\r\n戻してください。"),
-       MsgIcon::Critical},
-      {"a folder with a long part before a sentence",
-       QStringLiteral("/home/user/") + kLongPart + QStringLiteral("に選択された日のデータを保存します。"), MsgIcon::None},
+      {"a folder with a long part among lines", kPathAmongLines, MsgIcon::Critical},
+      {"a folder with a long part before a sentence", kPathBeforeSentence, MsgIcon::None},
       {"a message that fits, beside an icon", QStringLiteral("印刷するデータがありません。"), MsgIcon::Information},
   };
   for (const auto& c : cases) {
@@ -338,12 +331,7 @@ TEST_F(DialogMessagesTest, APartOfALongPathSelectedIsThatPartOfThePath) {
         };
         for (const auto& d : drags) {
           SCOPED_TRACE(d.name);
-          const TakenText taken = TakeWithTheMouse(*view, d.from, d.to);
-          EXPECT_EQ(taken.selected, d.taken);
-          EXPECT_EQ(taken.copied, d.taken);
-          if (taken.pasted) {
-            EXPECT_EQ(*taken.pasted, d.taken);
-          }
+          ExpectTakenAs(TakeWithTheMouse(*view, d.from, d.to), d.taken);
         }
         box.button(QMessageBox::Ok)->click();
       },

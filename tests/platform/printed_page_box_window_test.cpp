@@ -26,39 +26,21 @@ namespace {
 TEST(PrintedPageBox, WhatTheMouseSelectsNamesTheFileItself) {
   const TempHome home;
   ASSERT_LE(QGuiApplication::primaryScreen()->availableGeometry().width(), 800);
-  const QString folder =
-      home.path() + QStringLiteral("/") + QStringLiteral("brevant2programfolderoftheracedays").repeated(3).left(79);
-  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString folder = FolderWithALongPart(home.path(), 79);
   paths::setAppFolder(folder);
   QPixmap page(40, 30);
   page.fill(Qt::white);
-
-  DialogMessages dialogs;
-  messages::setHandler(&dialogs);
-  QString shown;
-  TakenText taken;
   printing::PrintResult printed;
-  const bool opened = WhileModalOpen<QMessageBox>(
-      [&](QMessageBox& box) {
-        shown = box.text();
-        taken = TakeWholeBoxText(box);
-        box.button(QMessageBox::Ok)->click();
-      },
-      [&] { printed = printing::PrintImage(page, QStringLiteral("RP1010")); });
-  messages::setHandler(nullptr);
+  const BoxTaken box = TakeTextOfTheBoxShownBy([&] { printed = printing::PrintImage(page, QStringLiteral("RP1010")); });
   paths::setAppFolder(home.path());
-  ASSERT_TRUE(opened);
+  ASSERT_TRUE(box.opened);
   ASSERT_EQ(printed.outcome, printing::PrintOutcome::SavedToFile);
   EXPECT_TRUE(QFile::exists(printed.filePath));
   EXPECT_TRUE(printed.filePath.startsWith(folder + QStringLiteral("/Print/"))) << printed.filePath.toStdString();
   const QString message = QStringLiteral("プリンターが見つからないため、印刷内容をファイルに保存しました。\r\n") +
                           QDir::toNativeSeparators(printed.filePath);
-  EXPECT_EQ(shown.count(QChar(0x200B)), 79);  // the part with the slash after it broken anywhere
-  EXPECT_EQ(taken.selected, message);
-  EXPECT_EQ(taken.copied, message);
-  if (taken.pasted) {
-    EXPECT_EQ(*taken.pasted, message);
-  }
+  EXPECT_EQ(box.shown.count(QChar(0x200B)), 79);  // the part with the slash after it broken anywhere
+  ExpectTakenAs(box.taken, message);
 }
 
 }  // namespace

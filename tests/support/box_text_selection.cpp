@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "platform/gui/dialog_messages.h"
 #include "platform/gui/message_box_text.h"
+#include "platform/messages.h"
 #include "support/user_input.h"
+#include "support/while_dialog_open.h"
 
 namespace bv::test {
 
@@ -63,6 +68,37 @@ TakenText TakeWithTheMouse(MessageBoxText& text, int from, int to) {
 TakenText TakeWholeBoxText(QMessageBox& box) {
   MessageBoxText* text = SelectableTextOf(box);
   return text ? TakeWithTheMouse(*text) : TakenText{};
+}
+
+void ExpectTakenAs(const TakenText& taken, const QString& message) {
+  EXPECT_EQ(taken.selected, message);
+  EXPECT_EQ(taken.copied, message);
+  if (taken.pasted) {
+    EXPECT_EQ(*taken.pasted, message);
+  }
+}
+
+QString FolderWithALongPart(const QString& parent, int length) {
+  const QString folder =
+      parent + QStringLiteral("/") + QStringLiteral("brevant2programfolderoftheracedays").repeated(3).left(length);
+  EXPECT_TRUE(QDir().mkpath(folder));
+  return folder;
+}
+
+BoxTaken TakeTextOfTheBoxShownBy(const std::function<void()>& open) {
+  MessageHandler* before = messages::handler();
+  DialogMessages dialogs;
+  messages::setHandler(&dialogs);
+  BoxTaken box;
+  box.opened = WhileModalOpen<QMessageBox>(
+      [&](QMessageBox& shown) {
+        box.shown = shown.text();
+        box.taken = TakeWholeBoxText(shown);
+        shown.button(QMessageBox::Ok)->click();
+      },
+      open);
+  messages::setHandler(before);
+  return box;
 }
 
 }  // namespace bv::test

@@ -5,6 +5,7 @@
 // from the box.
 #include <QMessageBox>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace bv {
@@ -29,5 +30,22 @@ TakenText TakeWithTheMouse(MessageBoxText& text, int from = 0, int to = -1);
 
 // The whole text taken from the box; all empty when the box has no selectable text.
 TakenText TakeWholeBoxText(QMessageBox& box);
+
+// Each way the user takes the text (the selection, the copy, the middle click's paste where
+// there is one) gives the message.
+void ExpectTakenAs(const TakenText& taken, const QString& message);
+
+// A folder made under `parent` whose last part is `length` characters without a break point,
+// wider than half the tests' screen: a box breaks it between every two characters.
+QString FolderWithALongPart(const QString& parent, int length);
+
+// The box that `open` shows through the program's dialog handler (the handler in place before
+// it is set back afterwards): its text as shown, its whole text taken with the mouse, then OK.
+struct BoxTaken {
+  bool opened = false;
+  QString shown;
+  TakenText taken;
+};
+BoxTaken TakeTextOfTheBoxShownBy(const std::function<void()>& open);
 
 }  // namespace bv::test

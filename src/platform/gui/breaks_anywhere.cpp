@@ -58,8 +58,4 @@ QString TextBrokenAnywhere::textOf(qsizetype from, qsizetype to) const {
   return text_.mid(start, std::max<qsizetype>(placeInText(to) - start, 0));
 }
 
-QString BreaksAnywhere(const QString& text, const QFontMetrics& metrics, int widest) {
-  return TextBrokenAnywhere(text, metrics, widest).shown();
-}
-
 }  // namespace bv

@@ -34,7 +34,4 @@ class TextBrokenAnywhere {
   std::vector<qsizetype> breaks_;  // the places in shown_ of the breaks given, ascending
 };
 
-// The text as shown (TextBrokenAnywhere::shown).
-QString BreaksAnywhere(const QString& text, const QFontMetrics& metrics, int widest);
-
 }  // namespace bv
