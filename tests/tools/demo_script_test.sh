@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# scripts/demo started while a demo runs on the same folder says so and ends, leaving the
+# running demo's files as they are; once that demo has ended, the next one starts.
+#
+# The script runs as it is from a copy of the project's scripts folder, with stand-ins for
+# what it calls (install-deps, build, prepare-demo-home, the stand-in betting service and the
+# program), so that it needs no display and builds nothing.
+#
+#   demo_script_test.sh <source folder>
+set -euo pipefail
+source_dir="${1:?usage: demo_script_test.sh <source folder>}"
+root="$(mktemp -d)"
+pids=()
+cleanup() {
+  touch "$root/stop"
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$root"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+mkdir -p "$root/scripts" "$root/build/tools/betting_standin"
+cp "$source_dir/scripts/demo" "$root/scripts/demo"
+# Every call outside the folder is written to calls.log: a second demo calls none of them.
+for tool in install-deps build; do
+  printf '#!/usr/bin/env bash\necho "%s $*" >>"%s/calls.log"\n' "$tool" "$root" >"$root/scripts/$tool"
+done
+cat >"$root/scripts/prepare-demo-home" <<EOF
+#!/usr/bin/env bash
+echo "prepare \$*" >>"$root/calls.log"
+mkdir -p "\$1/Data"
+echo world >"\$1/Race.scH"
+EOF
+# The stand-in logs its ready line and one line a tenth of a second, as a running service
+# goes on writing its log.
+cat >"$root/build/tools/betting_standin/betting_standin" <<EOF
+#!/usr/bin/env bash
+echo "standin \$*" >>"$root/calls.log"
+echo "betting_standin: ready"
+n=0
+while [ ! -e "$root/stop" ]; do n=\$((n + 1)); echo "request \$n"; sleep 0.1; done
+EOF
+# The program holds its folder's lock as the real one does, writes a file, and runs until
+# the test ends it.
+cat >"$root/build/brevant2" <<EOF
+#!/usr/bin/env bash
+echo "program" >>"$root/calls.log"
+exec 8<>"\$BREVANT_HOME/program.lock"
+flock -n 8 || exit 0
+echo started >"\$BREVANT_HOME/program-started"
+while [ ! -e "$root/stop" ]; do sleep 0.1; done
+EOF
+chmod +x "$root/scripts/"* "$root/build/brevant2" "$root/build/tools/betting_standin/betting_standin"
+home="$root/demo-home"
+
+wait_for() {
+  for _ in $(seq 300); do
+    [ -e "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$1 never appeared"
+}
+# The folder's files with their sizes, times and contents, the stand-in's growing log aside.
+snapshot() {
+  (cd "$home" && find . -path ./betting-standin.log -prune -o -type f -printf '%p %s %T@\n' | sort &&
+    find . -type f ! -name betting-standin.log -exec md5sum {} + | sort)
+}
+
+# A first demo runs (its stand-in and its program).
+DISPLAY=:99 "$root/scripts/demo" >"$root/first.out" 2>&1 &
+pids+=($!)
+wait_for "$home/program-started"
+before="$(snapshot)"
+head -1 "$home/betting-standin.log" | grep -qx 'betting_standin: ready' ||
+  fail "the first stand-in's log does not begin with its ready line"
+calls_before="$(cat "$root/calls.log")"
+
+# A second demo, prepared anew or started again, with or without a display, is refused.
+for args in "" "--again"; do
+  for display in ":99" ""; do
+    status=0
+    DISPLAY="$display" "$root/scripts/demo" $args >"$root/second.out" 2>&1 || status=$?
+    [ "$status" -eq 1 ] || fail "a second demo ($args, DISPLAY=$display) ended with $status"
+    grep -q "already running on demo-home/" "$root/second.out" ||
+      fail "a second demo ($args) did not say why it ended: $(cat "$root/second.out")"
+  done
+done
+[ "$(snapshot)" = "$before" ] || fail "a second demo changed the running demo's folder"
+[ "$(cat "$root/calls.log")" = "$calls_before" ] || fail "a second demo built, prepared or started something"
+head -1 "$home/betting-standin.log" | grep -qx 'betting_standin: ready' ||
+  fail "the running stand-in's log lost its ready line"
+if grep -qaP '\x00' "$home/betting-standin.log"; then fail "the stand-in's log holds NUL bytes"; fi
+sleep 0.3
+last="$(tail -1 "$home/betting-standin.log")"
+[[ "$last" == request* ]] || fail "the running stand-in's log does not go on: $last"
+
+# The first demo ends; the lock goes with it, and the next demo starts.
+touch "$root/stop"
+wait "${pids[0]}" || fail "the first demo ended with an error: $(cat "$root/first.out")"
+rm -f "$root/stop" "$home/program-started"
+DISPLAY=:99 "$root/scripts/demo" --again >"$root/third.out" 2>&1 &
+pids+=($!)
+wait_for "$home/program-started"
+
+# A program started on the folder by hand, outside the script, counts as a running demo.
+touch "$root/stop"
+wait "${pids[1]}" || fail "the third demo ended with an error: $(cat "$root/third.out")"
+rm -f "$root/stop"
+exec 7<>"$home/program.lock"
+flock -n 7 || fail "the program's lock stayed held after the demo ended"
+status=0
+DISPLAY=:99 "$root/scripts/demo" --again >"$root/fourth.out" 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "a demo beside a program started by hand ended with $status"
+echo "ok"
