@@ -26,10 +26,12 @@ cp "$source_dir/scripts/demo" "$root/scripts/demo"
 for tool in install-deps build; do
   printf '#!/usr/bin/env bash\necho "%s $*" >>"%s/calls.log"\n' "$tool" "$root" >"$root/scripts/$tool"
 done
+# The preparation writes the world under the folder's lock, as the demo world tool does.
 cat >"$root/scripts/prepare-demo-home" <<EOF
 #!/usr/bin/env bash
 echo "prepare \$*" >>"$root/calls.log"
 mkdir -p "\$1/Data"
+flock -w 5 "\$1" true || { echo "the folder's lock is held" >&2; exit 1; }
 echo world >"\$1/Race.scH"
 EOF
 # The stand-in logs its ready line and one line a tenth of a second, as a running service
@@ -41,13 +43,15 @@ echo "betting_standin: ready"
 n=0
 while [ ! -e "$root/stop" ]; do n=\$((n + 1)); echo "request \$n"; sleep 0.1; done
 EOF
-# The program holds its folder's lock as the real one does, writes a file, and runs until
-# the test ends it.
+# The program holds its lock file as the real one does, locks the folder as its writes do,
+# writes a file, and runs until the test ends it.
 cat >"$root/build/brevant2" <<EOF
 #!/usr/bin/env bash
 echo "program" >>"$root/calls.log"
 exec 8<>"\$BREVANT_HOME/program.lock"
 flock -n 8 || exit 0
+# The program's writes lock the folder itself.
+flock -w 5 "\$BREVANT_HOME" true || { echo "the folder's lock is held" >&2; exit 3; }
 echo started >"\$BREVANT_HOME/program-started"
 while [ ! -e "$root/stop" ]; do sleep 0.1; done
 EOF
