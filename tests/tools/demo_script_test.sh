@@ -41,7 +41,7 @@ cat >"$root/build/tools/betting_standin/betting_standin" <<EOF
 echo "standin \$*" >>"$root/calls.log"
 echo "betting_standin: ready"
 n=0
-while [ ! -e "$root/stop" ]; do n=\$((n + 1)); echo "request \$n"; sleep 0.1; done
+while [ -d "$root" ] && [ ! -e "$root/stop" ]; do n=\$((n + 1)); echo "request \$n"; sleep 0.1; done
 EOF
 # The program holds its lock file as the real one does, locks the folder as its writes do,
 # writes a file, and runs until the test ends it.
@@ -53,7 +53,7 @@ flock -n 8 || exit 0
 # The program's writes lock the folder itself.
 flock -w 5 "\$BREVANT_HOME" true || { echo "the folder's lock is held" >&2; exit 3; }
 echo started >"\$BREVANT_HOME/program-started"
-while [ ! -e "$root/stop" ]; do sleep 0.1; done
+while [ -d "$root" ] && [ ! -e "$root/stop" ]; do sleep 0.1; done
 EOF
 chmod +x "$root/scripts/"* "$root/build/brevant2" "$root/build/tools/betting_standin/betting_standin"
 home="$root/demo-home"
