@@ -23,24 +23,20 @@ int lineUp(const std::vector<int>& sizes, int top) {
   return std::max(row, 0);
 }
 
-int pageDown(const std::vector<int>& sizes, int view, int top) {
-  int row = top;
-  bool any = false;  // a row with a height shown whole
-  for (int used = 0; row < count(sizes) && used + sizeOf(sizes, row) <= view; ++row) {
+// A page from the top down (step 1) or up from it (step -1): as many rows as fit whole in the
+// view, the row after them at the top (down) or the last of them (up); a row taller than the
+// view, one line.
+int page(const std::vector<int>& sizes, int view, int top, int step) {
+  int edge = top;      // down: the first row not taken; up: the topmost row taken
+  bool shows = false;  // a row with a height taken
+  for (int used = 0;; edge += step) {
+    const int row = step > 0 ? edge : edge - 1;
+    if (row < 0 || row >= count(sizes) || used + sizeOf(sizes, row) > view) break;
     used += sizeOf(sizes, row);
-    any = any || sizeOf(sizes, row) > 0;
+    shows = shows || sizeOf(sizes, row) > 0;
   }
-  return any ? row : lineDown(sizes, top);
-}
-
-int pageUp(const std::vector<int>& sizes, int view, int top) {
-  int row = top;
-  bool any = false;
-  for (int used = 0; row > 0 && used + sizeOf(sizes, row - 1) <= view; --row) {
-    used += sizeOf(sizes, row - 1);
-    any = any || sizeOf(sizes, row - 1) > 0;
-  }
-  return any ? row : lineUp(sizes, top);
+  if (shows) return edge;
+  return step > 0 ? lineDown(sizes, top) : lineUp(sizes, top);
 }
 
 }  // namespace
@@ -67,8 +63,8 @@ int TopAfterStep(const std::vector<int>& sizes, int view, int top, int last, Lis
   switch (step) {
     case ListStep::LineDown: to = lineDown(sizes, top); break;
     case ListStep::LineUp: to = lineUp(sizes, top); break;
-    case ListStep::PageDown: to = pageDown(sizes, view, top); break;
-    case ListStep::PageUp: to = pageUp(sizes, view, top); break;
+    case ListStep::PageDown: to = page(sizes, view, top, 1); break;
+    case ListStep::PageUp: to = page(sizes, view, top, -1); break;
     case ListStep::Top: to = 0; break;
     case ListStep::Foot: to = last; break;
   }

@@ -1,6 +1,6 @@
 // The planner windows on a fixture race: what they show after the set-up, drags by press
-// and release, the principal box, and the bracket planner's stillness while the betting
-// window is shown.
+// and release, the principal box, the bracket planner's stillness while the betting window
+// is shown, and the purchase list read by the keyboard.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,9 +26,8 @@
 #include "kit/gui/picture_button.h"
 #include "shell/gui/shell_forms.h"
 #include "kit/gui/printed_pictures.h"
-#include "racedata/day_store.h"
-#include "racedata/purchase_list.h"
 #include "run/run_tables.h"
+#include "support/day_purchases.h"
 #include "support/grid_keys.h"
 #include "support/user_input.h"
 
@@ -455,15 +454,10 @@ TEST_F(PlannerWindows, EachPurchaseListHeadingStandsOverItsColumns) {
 // reaches the list, and a click on the heading gives the list the focus too. No line stands
 // out on the screen or in the printed page's picture.
 TEST_F(PlannerWindows, EachPurchaseListScrollsByTheKeysAsAListDoes) {
-  for (int i = 0; i < 40; ++i) {
-    PurchaseEntry e;
-    e.kind = QStringLiteral("馬連");
-    e.combination = QStringLiteral("%1-%2").arg(i % 8 + 1, 2, 10, QLatin1Char('0')).arg(i % 8 + 9, 2, 10, QLatin1Char('0'));
-    e.stake = QString::number(100 * (i + 1));
-    e.receipt = ConfirmedReceiptOf(1000 + i, QStringLiteral("20261212100000000-1-%1").arg(i));
-    e.raceLabel = QStringLiteral("中山%1R").arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
-    runTables().dayStore.purchases().entries.append(e);
-  }
+  const struct Restore {
+    ~Restore() { resetRunTables(); }
+  } restore;
+  AddDayPurchases(40, {QStringLiteral("中山")});
   for (PlannerModel* model : {&bracket, &quinella, &win}) {
     SCOPED_TRACE(model->config().windowName.toStdString());
     model->Setup();
