@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
-#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -127,7 +127,8 @@ QStringList ListKeyFaults(QTableView* grid) {
     Start start;
     Check check;
   } keys[] = {
-      {Qt::Key_Down, Qt::NoModifier, Start::Middle, lineDown},  {Qt::Key_Down, Qt::NoModifier, Start::Foot, still},
+      {Qt::Key_Down, Qt::NoModifier, Start::Middle, lineDown},  {Qt::Key_Down, Qt::NoModifier, Start::Top, lineDown},
+      {Qt::Key_Down, Qt::NoModifier, Start::Foot, still},
       {Qt::Key_Up, Qt::NoModifier, Start::Middle, lineUp},      {Qt::Key_Up, Qt::NoModifier, Start::Top, still},
       {Qt::Key_PageDown, Qt::NoModifier, Start::Top, pageDown}, {Qt::Key_PageDown, Qt::NoModifier, Start::Middle, pageDown},
       {Qt::Key_PageDown, Qt::NoModifier, Start::Foot, still},   {Qt::Key_PageUp, Qt::NoModifier, Start::Foot, pageUp},

@@ -22,11 +22,12 @@ QStringList FocusFaults(const QTableView* grid, int top = 0);
 
 // Each key a list is scrolled with, pressed in the grid (which has the focus and more rows
 // than its view shows) from a place where it moves the view, and at the end it moves towards
-// (where it moves nothing): Down and Up a row; PageDown brings the first row the view did not
-// show whole to the top, PageUp the row above the top to the foot, no row passed over (or
-// the view stops at the list's end); Home and Ctrl+Home the list's first row to the top, End
-// and Ctrl+End its last row whole to the foot; Left and Right, the columns all shown, move
-// nothing. After each key the grid keeps the focus and marks no cell.
+// (where it moves nothing): Down and Up a row (at the top, past the grid's spacer rows of no
+// height, which show nothing); PageDown brings the first row the view did not show whole to
+// the top, PageUp the row above the top to the foot, no row passed over (or the view stops
+// at the list's end); Home and Ctrl+Home the list's first row to the top, End and Ctrl+End
+// its last row whole to the foot; Left and Right, the columns all shown, move nothing. After
+// each key the grid keeps the focus and marks no cell.
 QStringList ListKeyFaults(QTableView* grid);
 
 // Keys that scroll no list (letters, digits, Space, Enter, Delete, Backspace, Escape, F2,
