@@ -1,6 +1,6 @@
 // The planner windows on a fixture race: what they show after the set-up, drags by press
-// and release, the principal box, and the bracket planner's stillness while the betting
-// window is shown.
+// and release, the principal box, the bracket planner's stillness while the betting window
+// is shown, and the purchase list read by the keyboard.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +25,10 @@
 #include "kit/gui/form_registry.h"
 #include "kit/gui/picture_button.h"
 #include "shell/gui/shell_forms.h"
+#include "kit/gui/printed_pictures.h"
+#include "run/run_tables.h"
+#include "support/day_purchases.h"
+#include "support/grid_keys.h"
 #include "support/user_input.h"
 
 using namespace bv;
@@ -442,4 +446,55 @@ TEST_F(PlannerWindows, EachPurchaseListHeadingStandsOverItsColumns) {
     }
   }
   for (const QSet<int>& widths : listWidths) EXPECT_EQ(widths.size(), 1);
+}
+
+// Forty purchases in the day's list, more than the purchase list shows: in each planner a
+// click on a purchase gives the list the focus and marks no line; each key a list is
+// scrolled with moves its view as a list's, stray keys change nothing in the window, Tab
+// reaches the list, and a click on the heading gives the list the focus too. No line stands
+// out on the screen or in the printed page's picture.
+TEST_F(PlannerWindows, EachPurchaseListScrollsByTheKeysAsAListDoes) {
+  const struct Restore {
+    ~Restore() { resetRunTables(); }
+  } restore;
+  AddDayPurchases(40, {QStringLiteral("中山")});
+  for (PlannerModel* model : {&bracket, &quinella, &win}) {
+    SCOPED_TRACE(model->config().windowName.toStdString());
+    model->Setup();
+    PlannerWindow w(*model);
+    w.show();
+    WindowSystemActivates(&w);  // the planner shows the day's purchases
+    QTableWidget* list = w.KList;
+    ASSERT_EQ(list->item(41, 4)->text(), QStringLiteral("08-16"));
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 2);
+    ASSERT_NE(QApplication::focusWidget(), list);
+    // The list's cells on the page, as the print takes the window's picture.
+    const QRect cells(list->viewport()->mapTo(&w, QPoint(0, 0)), list->viewport()->size());
+    const auto printedCells = [&] {
+      const QImage page = PrintedPictures(&w, [&] { return w.grab(); }).first().toImage();
+      QCoreApplication::processEvents();  // the list's scroll bar back as it stood
+      return page.copy(cells);
+    };
+    const QImage unmarkedOnPaper = printedCells();
+    const QImage unmarked = CellsPicture(list);
+    const QImage unmarkedHeading = CellsPicture(w.KMidashi);
+
+    UserClicksCell(list, 6, 4);
+    EXPECT_EQ(FocusFaults(list), QStringList());
+    EXPECT_TRUE(CellsPicture(list) == unmarked) << "a line is drawn apart";
+    EXPECT_EQ(ListKeyFaults(list), QStringList());
+    EXPECT_EQ(StrayKeyFaults(list), QStringList());
+    EXPECT_EQ(msgs.texts(), QStringList());
+    EXPECT_EQ(TabFaults(list), QStringList());
+
+    UserPressesKey(list, Qt::Key_Home);
+    UserPressesKey(&w, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), list);
+    UserClicksCell(w.KMidashi, 0, 3);
+    EXPECT_EQ(FocusFaults(list), QStringList());
+    EXPECT_FALSE(w.KMidashi->currentIndex().isValid());
+    EXPECT_TRUE(CellsPicture(w.KMidashi) == unmarkedHeading) << "a heading is drawn apart";
+    EXPECT_TRUE(CellsPicture(list) == unmarked) << "a line is drawn apart";
+    EXPECT_TRUE(printedCells() == unmarkedOnPaper) << "a line is printed apart";
+  }
 }

@@ -1,6 +1,7 @@
 // The window helpers: the key filter of the entry boxes, selecting a box's text, the
 // topmost band, the picture buttons' looks, frames titled when shown, the fitting of frame
-// titles, the grids' cell painting, and where a docked window rises to stay on the screen.
+// titles, the grids' cell painting, the side keys of a grid that marks no cell, and where a
+// docked window rises to stay on the screen.
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
@@ -24,9 +26,12 @@
 #include "kit/gui/text_selection.h"
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/unmarked_grid.h"
 #include "kit/gui/whole_text.h"
 #include "kit/gui/window_topmost.h"
 #include "shell_window_fixture.h"
+#include "support/grid_keys.h"
+#include "support/user_input.h"
 
 using namespace bv;
 
@@ -506,6 +511,39 @@ TEST(WholeText, WidenedPlacesShareTheRoomTheLeastWantingFirst) {
       {{40}, {50}, -5, {40}},
   };
   for (const Case& c : cases) EXPECT_EQ(WidthsWithin(c.designed, c.wanted, c.room), c.widths) << c.room;
+}
+
+// A grid that marks no cell, wider than its view: Right and Left move its view a column, as
+// they move a list's that scrolls sideways, and nothing past either end; the rows stay.
+TEST(UnmarkedGrid, TheSideKeysMoveAWideGridByAColumn) {
+  QWidget window;
+  UnmarkedGrid grid(&window);
+  grid.setRowCount(20);
+  grid.setColumnCount(10);
+  for (int c = 0; c < 10; ++c) grid.setColumnWidth(c, 60);
+  grid.setGeometry(0, 0, 200, 150);
+  window.resize(200, 150);
+  window.show();
+  test::WindowSystemActivates(&window);
+  test::UserClicksCell(&grid, 1, 1);
+  ASSERT_EQ(test::FocusFaults(&grid), QStringList());
+  QScrollBar* side = grid.horizontalScrollBar();
+  ASSERT_GT(side->maximum(), 1);
+  // From a column (-1: the last place, the last column whole at the view's edge) to another.
+  const struct {
+    int key;
+    int from, to;
+  } steps[] = {{Qt::Key_Right, 0, 1}, {Qt::Key_Right, 1, 2}, {Qt::Key_Left, 2, 1}, {Qt::Key_Left, 0, 0}, {Qt::Key_Right, -1, -1}};
+  const auto place = [side](int column) { return column < 0 ? side->maximum() : column; };
+  for (const auto& s : steps) {
+    side->setValue(place(s.from));
+    test::UserPressesKey(&grid, s.key);
+    EXPECT_EQ(side->value(), place(s.to)) << s.key << " from " << s.from;
+    if (s.to >= 0) {
+      EXPECT_EQ(grid.columnAt(0), s.to) << s.key << " from " << s.from;
+    }
+    EXPECT_EQ(test::FocusFaults(&grid), QStringList());  // the rows stay at the top
+  }
 }
 
 // A window docked under the main window keeps its place while it fits the screen, rises by

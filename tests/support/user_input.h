@@ -22,6 +22,11 @@ Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, con
                                       Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
                                       Qt::KeyboardModifiers mods, int timestamp);
 
+// How the platform hands a window a key (Qt's own test library sends its keys to a window
+// through it): the application's shortcuts first, then the window's focus widget.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
+
 // Sends an event as the window system delivers it (spontaneous). Qt's own test library
 // defines this function likewise; tests/support/user_input.cpp defines it for ours.
 bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event);
@@ -74,6 +79,18 @@ inline void UserClicksQueued(std::initializer_list<QWidget*> widgets) {
         },
         Qt::QueuedConnection);
   }
+}
+
+// A key pressed and released as the platform delivers it to the window of `widget`: through
+// the application's filters (the input rules among them) and its shortcuts to the window's
+// focus widget, which passes what it does not take on to its parents; Tab moves the focus
+// on. `text` is what the key types (none for the keys that type nothing). The window must be
+// shown.
+inline void UserPressesKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                           const QString& text = QString()) {
+  const QPointer<QWindow> window = widget->window()->windowHandle();
+  qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, false, 1);
+  if (window) qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, false, 1);
 }
 
 // The choice of a menu bar's item that opens no menu: a click on it in the bar.

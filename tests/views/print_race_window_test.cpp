@@ -35,6 +35,7 @@
 #include "shell/gui/main_window_handlers.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/race_analysis_outcome.h"
+#include "support/day_purchases.h"
 #include "support/while_dialog_open.h"
 #include "views/gui/bet_list_window.h"
 #include "views/gui/odds_display_window.h"
@@ -156,18 +157,7 @@ class PrintRaceTest : public test::ShellWindows {
   }
 
   // The day's 12 purchases in its purchase list, as the planners show them.
-  static void twelvePurchases() {
-    const char* const venues[] = {"東京", "京都"};
-    for (int i = 0; i < 12; ++i) {
-      PurchaseEntry e;
-      e.kind = QStringLiteral("馬");
-      e.combination = QStringLiteral("%1-%2").arg(i % 8 + 1, 2, 10, QLatin1Char('0')).arg(i % 8 + 9, 2, 10, QLatin1Char('0'));
-      e.stake = QString::number(100 * (i + 1));
-      e.receipt = ConfirmedReceiptOf(1000 + i, QStringLiteral("20240526100000000-1-%1").arg(i));
-      e.raceLabel = QString::fromUtf8(venues[i % 2]) + QStringLiteral("%1R").arg(i + 1, 2, 10, QLatin1Char('0'));
-      runTables().dayStore.purchases().entries.append(e);
-    }
-  }
+  static void twelvePurchases() { test::AddDayPurchases(12, {QStringLiteral("東京"), QStringLiteral("京都")}); }
 
   // The row of the race with the most starters (the first of them).
   static int mostStarters(const std::map<int, int>& starters) {

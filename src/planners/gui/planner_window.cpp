@@ -22,6 +22,7 @@
 #include "kit/gui/colour_painting.h"
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/unmarked_grid.h"
 #include "kit/gui/whole_text.h"
 
 namespace bv {
@@ -338,14 +339,11 @@ void PlannerWindow::buildPurchaseList() {
   Label11 = makeLabel("Label11", -1, "購入リスト", this, rightColumn(), 3540, w, kLine,
                       Qt::AlignLeft | Qt::AlignVCenter);
   auto grid = [this](const QString& name, int columns) {
-    auto* g = named(new QTableWidget(this), name, -1);
+    // A click marks no line: each keeps its own colour, on the screen and on paper.
+    auto* g = named(new UnmarkedGrid(this), name, -1);
     g->setColumnCount(columns);
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // A click selects nothing: each line keeps its own colour, on the screen and on paper.
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->setFocusPolicy(Qt::NoFocus);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setShowGrid(true);
     g->verticalHeader()->setMinimumSectionSize(1);
@@ -374,6 +372,9 @@ void PlannerWindow::buildPurchaseList() {
   KMidashi->setRowHeight(0, px(255));
   KList = grid(QStringLiteral("KList"), 8);
   placeTwips(KList, rightColumn(), 4050, w, h - 4050 - 1020);
+  // A click on the heading gives the list under it the focus, which its keys scroll; Tab
+  // passes the heading over.
+  KMidashi->setFocusProxy(KList);
   for (int col = 0; col < kListColumns; ++col) KList->setColumnWidth(col, px(listWidths[col]));
 
   Picture4 = named(new QFrame(this), QStringLiteral("Picture4"), -1);

@@ -3,8 +3,9 @@
 // RP4300 (win), each bound to its planner model. It draws the model's display state and
 // forwards every event to the model; what differs comes from the planner's configuration.
 // Printed, it shows every candidate and every purchase of its lists, each line whole, on as
-// many pages as the longer list needs (kit/gui/printed_pictures.h); its grids take no
-// selection.
+// many pages as the longer list needs (kit/gui/printed_pictures.h); its grids mark no line
+// (kit/gui/unmarked_grid.h), and a click on the purchase list or its heading gives the list
+// the keyboard focus, whose keys scroll it as they scroll a list.
 #include <QFrame>
 #include <QWidget>
 #include <array>

@@ -9,6 +9,7 @@
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/table_pages.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/unmarked_grid.h"
 #include "run/run_tables.h"
 
 namespace bv {
@@ -81,14 +82,12 @@ RP4999::RP4999(QWidget* parent) : QWidget(parent) {
   Command1->setObjectName(QStringLiteral("Command1"));
   placeTwips(Command1, 5700, 60, 1200, 360);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  MSFx = new QTableWidget(this);
+  // A click marks no cell (a cell in another colour than its own would read as a hit); it
+  // gives the grid the focus, and the keys scroll it as they scroll a list.
+  MSFx = new UnmarkedGrid(this);
   MSFx->setObjectName(QStringLiteral("MSFx"));
   MSFx->horizontalHeader()->hide();
   MSFx->verticalHeader()->hide();
-  MSFx->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // A click selects nothing: a cell in another colour than its own would read as a hit.
-  MSFx->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFx->setFocusPolicy(Qt::NoFocus);
   MSFx->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   placeTwips(MSFx, kGridLeft, kGridTop, kGridWidth, 3000);
   resize(px(kWindowWidth), px(kWindowHeight));

@@ -3,8 +3,9 @@
 // the button Command1 "印刷", which prints the window's image through the program's printer
 // (platform/gui/printing_service.h): as many pages as the grid's rows need, every row whole on
 // one of them (kit/gui/printed_pictures.h). It shows the bet list model (views/bet_list) and
-// holds no logic. The grid takes no selection: no cell stands out in another colour than its
-// own, on the screen or on paper.
+// holds no logic. The grid marks no cell (kit/gui/unmarked_grid.h): no cell stands out in
+// another colour than its own, on the screen or on paper; a click or Tab gives it the
+// keyboard focus, and the keys scroll it as they scroll a list.
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>

@@ -1,0 +1,26 @@
+#pragma once
+// A grid that is only read: no cell of it is ever selected or current, so none stands in
+// the selection colour or with a focus mark, on the screen or in a printed picture of its
+// window (a clicked cell in another colour than its own would read as a hit). A click or the
+// Tab key gives it the keyboard focus, and the keys a list is scrolled with move its view as
+// kit/list_scroll.h says: Down, Up, PageDown, PageUp, Home, End (Ctrl+Home, Ctrl+End), and
+// Left, Right where it scrolls sideways. Every other key does nothing, neither in the grid
+// nor in its window (Tab and Shift+Tab move the focus on, as everywhere); what an input
+// method commits does not reach it. Its rows and columns scroll whole.
+#include <QTableWidget>
+
+namespace bv {
+
+class UnmarkedGrid : public QTableWidget {
+ public:
+  explicit UnmarkedGrid(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  // A cell made current (by a click, the focus coming in) is no longer current when the
+  // call returns: nothing draws it apart, and no scroll follows it.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+};
+
+}  // namespace bv
