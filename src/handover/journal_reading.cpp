@@ -303,12 +303,11 @@ Read readJournal(bool fromKept) {
     return read;
   }
   const bool atFileStart = next.settled == 0;
-  // A damaged line is told with the lines before it at hand: where the read went on from the
-  // one kept, the journal is read afresh.
+  // A damaged line, told as a copy where the lines before it are at hand, as in a read afresh
+  // (the read that goes on from the one kept tells only whether the journal can be read).
   const auto damagedRead = [&](const DamagedLine& damaged) {
-    if (!atFileStart) return readJournal(false);
     read.state = JournalReading::State::Damaged;
-    read.damaged = toldIfCopy(damaged, bytes);
+    read.damaged = atFileStart ? toldIfCopy(damaged, bytes) : damaged;
     return read;
   };
   const qsizetype settled = settledEnd(bytes);
