@@ -214,25 +214,40 @@ QString UntoldDepositMessage(const DepositRecord& record) {
 }
 
 QString UnreadableJournalMessage() {
-  // The mend is the line as the program wrote it: a line deleted would leave the lines that
-  // name its record naming none, and a purchase whose lines are all gone leaves its purchase
-  // log line to be read as the automatic runner's.
-  // A line whose link is not the line before it is itself as the program wrote it: a line
-  // before it is missing, or a line was added (a line copied, a closing mark deleted so that
-  // the fragment it closed reads as a whole line) or moved. The mend is the file as the
-  // program wrote it, or, where a line was added, the file without it.
+  // The mend is the file as the program wrote it, no line deleted: a line deleted would leave
+  // the lines that name its record naming none, and a purchase whose lines are all gone leaves
+  // its purchase log line to be read as the automatic runner's. A line whose link is not the
+  // line before it is itself as the program wrote it: a line is missing before it, or this
+  // line or one before it was added or moved; deleting it, or the lines after it, takes their
+  // records away and reads clean without them. Only a copy of a line before it holds nothing
+  // that line does not: it alone is to be deleted.
   if (const std::optional<journal::DamagedLine> damaged = journal::damagedLine()) {
-    const bool linkBroken = damaged->kind == journal::DamagedLine::Kind::LinkBroken;
-    const QString why = linkBroken ? QStringLiteral("その前の行が欠けているか、書き加えられているか、"
-                                                    "順序が変わっている可能性がある")
-                                   : QStringLiteral("記録として読み取れない");
-    const QString mend = linkBroken ? QStringLiteral("バックアップなどからファイルをプログラムが書き込んだとおりに戻すか、"
-                                                     "書き加えられた行があれば削除してください。")
-                                    : QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。");
+    const QString line = QString::number(damaged->line);
+    QString why;
+    QString mend;
+    switch (damaged->kind) {
+      case journal::DamagedLine::Kind::Changed:
+        why = QStringLiteral("記録として読み取れない");
+        mend = QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。");
+        break;
+      case journal::DamagedLine::Kind::LinkBroken:
+        why = QStringLiteral("プログラムがこの行の直前に書き込んだ行がその前になく、行が欠けているか、"
+                             "書き加えられているか、順序が変わっている可能性がある");
+        mend = QStringLiteral("どの行も削除せず、バックアップなどからファイルをプログラムが書き込んだとおりに戻してください。"
+                              "この行やその後の行を削除すると、その購入や入金の記録が失われます。");
+        break;
+      case journal::DamagedLine::Kind::Copy: {
+        const QString original = QString::number(damaged->copyOf);
+        why = QStringLiteral("%1行目と同じ行の複製である").arg(original);
+        mend = QStringLiteral("%1行目だけを削除してください。%2行目と同じ内容のため、削除しても記録は失われません。")
+                   .arg(line, original);
+        break;
+      }
+    }
     return QStringLiteral("購入記録（%1）の%2行目は%3ため、購入記録を読み込めません。"
                           "読み込めるようになるまで投票と入金は送信されません。\r\n"
                           "フォルダ：%4\r\n%5")
-        .arg(damaged->file, QString::number(damaged->line), why, QFileInfo(journal::path()).absolutePath(), mend);
+        .arg(damaged->file, line, why, QFileInfo(journal::path()).absolutePath(), mend);
   }
   return QStringLiteral("購入記録（purchase-journal.txt）を読み込めません。読み込めるようになるまで投票は送信されません。");
 }

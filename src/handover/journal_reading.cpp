@@ -143,9 +143,31 @@ DamagedLine damagedAt(const QString& file, int line, Kind kind) {
   return DamagedLine{QFileInfo(file).fileName(), line, kind};
 }
 
-// Reads the lines of the bytes (the file's from `first`, the number of the first) into the
+// A line whose link is not the line before it, told as a copy where its bytes (its line end
+// aside) are those of a line before it (the nearest). The lines before it read as the program
+// wrote them, so that the line it repeats stands where the program wrote it; and no two lines
+// that the program writes are alike, each line's check covering its link, the check of the line
+// before it (a record written again links to another line). So the named line is the one
+// added, and holds nothing that the line it repeats does not: deleting it takes nothing away.
+// Alike in their record alone is not enough: an outcome names the id of its SENT, and a line
+// deleted before an outcome leaves that outcome named, its record's first line before it.
+DamagedLine toldIfCopy(DamagedLine damaged, QByteArrayView file) {
+  if (damaged.kind != Kind::LinkBroken) return damaged;
+  const QList<lines::FileLine> found = lines::splitLines(file, true);
+  if (damaged.line < 1 || damaged.line > found.size()) return damaged;
+  const QByteArrayView named = found[damaged.line - 1].bytes;
+  for (int i = damaged.line - 2; i >= 0; --i) {
+    if (found[i].bytes != named) continue;
+    damaged.kind = Kind::Copy;
+    damaged.copyOf = found[i].number;
+    break;
+  }
+  return damaged;
+}
+
+// Reads the lines of the bytes (the file's from its start, or from a line's start) into the
 // state; the first damaged line, if any.
-std::optional<DamagedLine> takeLines(JournalState& s, const QByteArray& bytes, bool atFileStart) {
+std::optional<DamagedLine> takeLines(JournalState& s, QByteArrayView bytes, bool atFileStart) {
   for (const lines::FileLine& each : lines::splitLines(bytes, atFileStart)) {
     ++s.lines;
     LineRead line = lines::readLine(each, shapes::journal());
@@ -158,7 +180,7 @@ std::optional<DamagedLine> takeLines(JournalState& s, const QByteArray& bytes, b
 
 // Whether none of the bytes' lines is more than what a write cut short leaves (or still
 // writes): they change nothing of what the lines before them read as.
-bool onlyPassedOver(const QByteArray& bytes) {
+bool onlyPassedOver(QByteArrayView bytes) {
   const QList<lines::FileLine> found = lines::splitLines(bytes, false);
   return std::all_of(found.begin(), found.end(), [](const lines::FileLine& each) {
     return lines::readLine(each, shapes::journal()).kind == LineRead::Kind::PassedOver;
@@ -184,7 +206,7 @@ Answers keptAnswers(const JournalState& s) {
     LineRead line = lines::readLine(each, shapes::unwritten());
     std::optional<Kind> damage = chain.take(line);
     if (damage) {
-      answers.damaged = damagedAt(unwrittenPath(), each.number, *damage);
+      answers.damaged = toldIfCopy(damagedAt(unwrittenPath(), each.number, *damage), bytes);
       return answers;
     }
     if (line.kind != LineRead::Kind::Record) continue;
@@ -275,25 +297,29 @@ Read readJournal(bool fromKept) {
     next.inode = st.st_ino;
   }
   was.reset();
-  QByteArray bytes = bytesAt(fd, next.settled, st.st_size - next.settled);
+  const QByteArray bytes = bytesAt(fd, next.settled, st.st_size - next.settled);
   if (bytes.size() != st.st_size - next.settled) {
     read.state = JournalReading::State::Unreadable;
     return read;
   }
   const bool atFileStart = next.settled == 0;
-  const qsizetype settled = settledEnd(bytes);
-  const QByteArray rest = bytes.mid(settled);
-  bytes.truncate(settled);
-  if (const std::optional<DamagedLine> damaged = takeLines(next.state, bytes, atFileStart)) {
+  // A damaged line, told as a copy where the lines before it are at hand, as in a read afresh
+  // (the read that goes on from the one kept tells only whether the journal can be read).
+  const auto damagedRead = [&](const DamagedLine& damaged) {
     read.state = JournalReading::State::Damaged;
-    read.damaged = *damaged;
+    read.damaged = atFileStart ? toldIfCopy(damaged, bytes) : damaged;
     return read;
-  }
+  };
+  const qsizetype settled = settledEnd(bytes);
+  const QByteArrayView settledBytes = QByteArrayView(bytes).first(settled);
+  const QByteArrayView rest = QByteArrayView(bytes).sliced(settled);
+  if (const std::optional<DamagedLine> damaged = takeLines(next.state, settledBytes, atFileStart))
+    return damagedRead(*damaged);
   next.settled += settled;
   if (onlyPassedOver(rest)) {
     // The first and last bytes read so far, from those known and those just read.
-    if (next.head.size() < kProbeBytes) next.head = (next.head + bytes).left(kProbeBytes);
-    next.end = (next.end + bytes).right(kProbeBytes);
+    if (next.head.size() < kProbeBytes) next.head = QByteArray(next.head).append(settledBytes).left(kProbeBytes);
+    next.end = QByteArray(next.end).append(settledBytes).right(kProbeBytes);
     read.journal = next.state;
     was = std::move(next);
     return read;
@@ -301,10 +327,7 @@ Read readJournal(bool fromKept) {
   // Its last lines hold a record whose line end alone is missing (or a damaged line): read
   // with them, and afresh the next time.
   read.journal = std::move(next.state);
-  if (const std::optional<DamagedLine> damaged = takeLines(read.journal, rest, false)) {
-    read.state = JournalReading::State::Damaged;
-    read.damaged = *damaged;
-  }
+  if (const std::optional<DamagedLine> damaged = takeLines(read.journal, rest, false)) return damagedRead(*damaged);
   return read;
 }
 

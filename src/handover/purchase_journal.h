@@ -275,12 +275,15 @@ std::optional<Contents> readContents();
 // cut short leaves, and so cannot be told from a damaged record: the file's name and the
 // line's number (from 1).
 struct DamagedLine {
-  // What is wrong with it: it is not as the program wrote it, or it is, and the line before it
-  // that it links to is not there (a line deleted, added or moved before it).
-  enum class Kind { Changed, LinkBroken };
+  // What is wrong with it: it is not as the program wrote it (Changed); or it is, and the line
+  // before it that it links to is not there (LinkBroken: a line deleted, added or moved at it or
+  // before it); or it is, byte for byte, a line before it, which stands where the program wrote
+  // it (Copy: a line copied after its original, next to it or later).
+  enum class Kind { Changed, LinkBroken, Copy };
   QString file;
   int line = 0;
   Kind kind = Kind::Changed;
+  int copyOf = 0;  // Copy: the number of the line before it that it repeats
 };
 // The first damaged line of the journal (else of the file beside it); nullopt when there is
 // none, or the journal cannot be read for another reason. Until it is mended the journal

@@ -22,6 +22,7 @@
 #include "platform/codec.h"
 #include "platform/disk_sync.h"
 #include "support/file_size_limit.h"
+#include "support/journal_mend.h"
 #include "support/journal_outcome_fault.h"
 #include "support/one_order.h"
 #include "support/test_child.h"
@@ -949,17 +950,29 @@ TEST_F(StandinRun, AJournalChangedAfterItWasWrittenNeverReadsAsFewerPurchases) {
 // runner's SENT and DONE.
 enum JournalLine { PlannerSent, PlannerDone, RunnerSent, RunnerDone };
 
+// A change of the journal's lines (without their line ends), the journal ending in a line end.
+using Lines = QList<QByteArray>;
+std::function<void(QByteArray&)> onLines(std::function<void(Lines&)> change) {
+  return [=](QByteArray& bytes) {
+    Lines lines = bytes.split('\n');
+    lines.removeLast();  // after the last line end
+    change(lines);
+    bytes = lines.join('\n') + '\n';
+  };
+}
+
 // What the start says of the journal's first line that cannot be read: a line not as the
-// program wrote it (a byte changed, or a line added by hand), or one whose link is not the
-// line before it (a line deleted, copied or moved); nothing where the journal reads as written.
-enum class Said { Nothing, Changed, LinkBroken };
-QString damagedSaid(Said said, int line) {
+// program wrote it (a byte changed, or a line added by hand), one whose link is not the line
+// before it (a line deleted, moved, or copied before its original), or a copy of a line before
+// it (`copyOf`); nothing where the journal reads as written.
+enum class Said { Nothing, Changed, LinkBroken, Copy };
+QString damagedSaid(Said said, int line, int copyOf = 0) {
   const QString head = QStringLiteral("購入記録（purchase-journal.txt）の%1行目は").arg(line);
   switch (said) {
     case Said::Nothing: break;
     case Said::Changed: return head + QStringLiteral("記録として読み取れない");
-    case Said::LinkBroken:
-      return head + QStringLiteral("その前の行が欠けているか、書き加えられているか、順序が変わっている可能性がある");
+    case Said::LinkBroken: return head + QStringLiteral("プログラムがこの行の直前に書き込んだ行がその前になく");
+    case Said::Copy: return head + QStringLiteral("%1行目と同じ行の複製である").arg(copyOf);
   }
   return QString();
 }
@@ -971,16 +984,7 @@ QString damagedSaid(Said said, int line) {
 // lines are listed, or, where a line is not as the program wrote it, the start names that line
 // and the runner books nothing.
 TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) {
-  using Lines = QList<QByteArray>;  // the journal's lines, without their line ends
   using Change = std::function<void(QByteArray&)>;
-  const auto onLines = [](std::function<void(Lines&)> change) -> Change {
-    return [=](QByteArray& bytes) {
-      Lines lines = bytes.split('\n');
-      lines.removeLast();  // after the last line end
-      change(lines);
-      bytes = lines.join('\n') + '\n';
-    };
-  };
   // The field (from 0, the head) of a line changed: each `from` in it made `to`.
   const auto field = [&](JournalLine line, int at, const char* from, const char* to) {
     return onLines([=](Lines& lines) {
@@ -998,7 +1002,8 @@ TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) 
     const char* name;
     Change change;
     Said said;
-    int line;  // the line the start names
+    int line;        // the line the start names
+    int copyOf = 0;  // the line it repeats
   } cases[] = {
       // Lines deleted, moved or added.
       {"the runner's SENT deleted, its DONE kept", deleted(RunnerSent), Said::LinkBroken, 3},
@@ -1009,8 +1014,7 @@ TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) 
          lines << "DONE," + lines[RunnerSent].split(',')[1] + ",NOTSENT,0,";
        }),
        Said::Changed, 5},
-      {"the runner's DONE added again", onLines([](Lines& lines) { lines << lines[RunnerDone]; }), Said::LinkBroken,
-       5},
+      {"the runner's DONE added again", onLines([](Lines& lines) { lines << lines[RunnerDone]; }), Said::Copy, 5, 4},
       // Bytes changed: each record still agreeing with itself, or not.
       {"the runner's DONE BOUGHT made REFUSED", field(RunnerDone, 2, "BOUGHT", "REFUSED"), Said::Changed, 4},
       {"the runner's DONE made NOTSENT,0", onLines([](Lines& lines) {
@@ -1073,8 +1077,46 @@ TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) 
     ASSERT_TRUE(lines[RunnerSent].contains(",3:1-2:900 3:3-4:400,")) << lines[RunnerSent].toStdString();
     ASSERT_TRUE(lines[PlannerDone].startsWith("DONE,") && lines[RunnerDone].startsWith("DONE,"));
     ASSERT_NO_FATAL_FAILURE(changeJournal(c.change));
-    startAnewSaying(damagedSaid(c.said, c.line));
+    startAnewSaying(damagedSaid(c.said, c.line, c.copyOf));
     runnerBooksItsOwnAtTenToTen(before, c.said != Said::Nothing, QStringLiteral("1300"));
+  }
+}
+
+// The journal changed by hand, the start's message followed word for word (the line it says
+// to delete deleted, or the file put back from a backup as the program wrote it), and the
+// program started anew: the start says nothing and lists the planner's purchase, nothing is
+// sent a second time, and the runner books its own 1,300 yen. Deleting the line named is asked
+// only of a copy of a line before it.
+TEST_F(StandinRun, AJournalMendedAsItsMessageSaysReadsAsWrittenAndSendsNothingTwice) {
+  const struct {
+    const char* name;
+    std::function<void(QByteArray&)> change;
+    Said said;
+    int line;
+    int copyOf = 0;
+  } cases[] = {
+      {"the planner's SENT copied after the third line",
+       onLines([](Lines& lines) { lines.insert(RunnerDone, lines[PlannerSent]); }), Said::Copy, 4, 1},
+      {"the runner's DONE copied after itself", onLines([](Lines& lines) { lines << lines[RunnerDone]; }), Said::Copy, 5,
+       4},
+      {"the runner's SENT copied before itself",
+       onLines([](Lines& lines) { lines.insert(RunnerSent, lines[RunnerSent]); }), Said::Copy, 4, 3},
+      {"the runner's DONE copied before the planner's DONE",
+       onLines([](Lines& lines) { lines.insert(PlannerDone, lines[RunnerDone]); }), Said::LinkBroken, 2},
+      {"the runner's SENT deleted", onLines([](Lines& lines) { lines.removeAt(RunnerSent); }), Said::LinkBroken, 3},
+      {"the planner's DONE moved to the end", onLines([](Lines& lines) { lines << lines.takeAt(PlannerDone); }),
+       Said::LinkBroken, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ledger before;
+    ASSERT_NO_FATAL_FAILURE(buyThePlannersAndTheRunnersRaceOne(false, before));
+    const QByteArray written = readBytes(journal::path());
+    ASSERT_NO_FATAL_FAILURE(changeJournal(c.change));
+    startAnewSaying(damagedSaid(c.said, c.line, c.copyOf));
+    ASSERT_TRUE(FollowJournalMend(messages.texts().value(0), home.path(), {{"purchase-journal.txt", written}}));
+    startAnewSaying(QString());
+    runnerBooksItsOwnAtTenToTen(before, false, QStringLiteral("1300"));
   }
 }
 
@@ -1143,7 +1185,8 @@ TEST_F(StandinRun, ADamagedLineDeletedIsSaidInTurnAndNothingOfThePlannersIsTheRu
   start(1, putBack);
   // The user deletes the line named; its DONE, now the first line, links to a line missing.
   ASSERT_NO_FATAL_FAILURE(changeJournal([](QByteArray& bytes) { bytes.remove(0, bytes.indexOf('\n') + 1); }));
-  start(1, QStringLiteral("バックアップなどからファイルをプログラムが書き込んだとおりに戻すか、書き加えられた行があれば削除してください。"));
+  start(1, QStringLiteral("どの行も削除せず、バックアップなどからファイルをプログラムが書き込んだとおりに戻してください。"
+                          "この行やその後の行を削除すると、その購入や入金の記録が失われます。"));
 
   // The runner at its bet time: nothing of the planner's booked as its own, and nothing sent
   // while the journal cannot be read.

@@ -34,9 +34,10 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-// The damaged line in the journal itself, or in the file beside it (read while the journal
-// holds a purchase without its outcome).
-enum class DamagedFile { Journal, BesideTheJournal };
+// The damaged line in the journal itself (a line changed, or the line before its first one
+// deleted: the longest mend), or in the file beside it (read while the journal holds a purchase
+// without its outcome).
+enum class DamagedFile { Journal, JournalLineDeleted, BesideTheJournal };
 
 void writeDamagedLine(DamagedFile where) {
   if (where == DamagedFile::Journal) {
@@ -46,7 +47,14 @@ void writeDamagedLine(DamagedFile where) {
   QFile::remove(journal::path());
   TicketOrderList orders = OneOrder(QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("3-4"), 600);
   orders.OrderDateKey = QStringLiteral("20260510");
-  ASSERT_TRUE(journal::writeSent(journal::recordOf(orders)));
+  const JournalRecord record = journal::recordOf(orders);
+  ASSERT_TRUE(journal::writeSent(record));
+  if (where == DamagedFile::JournalLineDeleted) {
+    ASSERT_TRUE(journal::writeOutcome(record.id, JournalOutcome::Bought, 12));
+    const QByteArray bytes = readBytes(journal::path());
+    writeBytes(journal::path(), bytes.mid(bytes.indexOf('\n') + 1));
+    return;
+  }
   writeBytes(QFileInfo(journal::path()).dir().filePath(QStringLiteral("purchase-journal-unwritten.txt")),
              "UNWRITTEN,nosuchrecord,REFUSED,0,\n");  // an answer of no record of the journal
 }
@@ -79,6 +87,8 @@ TEST(DamagedJournalBox, ShowsTheLineTheFolderAndTheMendWhole) {
       {"the journal in a short folder", DamagedFile::Journal, QString(), "purchase-journal.txt"},
       {"the journal in a folder of long parts", DamagedFile::Journal, longParts, "purchase-journal.txt"},
       {"the journal below a part without break points", DamagedFile::Journal, unbroken, "purchase-journal.txt"},
+      {"the journal's first line deleted, in a folder of long parts", DamagedFile::JournalLineDeleted, longParts,
+       "purchase-journal.txt"},
       {"the file beside the journal below a part without break points", DamagedFile::BesideTheJournal, unbroken,
        "purchase-journal-unwritten.txt"},
   };

@@ -5,17 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
 #include "betting/unfinished_purchases.h"
 #include "handover/purchase_journal.h"
+#include "journal_filling.h"
 #include "platform/app_paths.h"
 #include "platform/crc32c.h"
 #include "platform/disk_sync.h"
 #include "support/file_size_limit.h"
+#include "support/journal_mend.h"
 #include "support/one_order.h"
+#include "support/qt_printers.h"
 #include "support/temp_home.h"
 #include "support/test_child.h"
 
@@ -78,48 +82,146 @@ TEST_F(JournalChecks, EachLineCarriesItsCrcLinkedToTheLastWholeLineBeforeIt) {
   EXPECT_EQ(journal::readAll().value(0).outcome, JournalOutcome::Bought);
 }
 
-// A line whose check holds and whose link is not the last whole line before it is said with
-// every cause that puts it there: a line before it missing, added or moved. The mend is the
-// file as the program wrote it, or without the line added.
-TEST_F(JournalChecks, ALineLinkedToAnotherThanTheLineBeforeItIsSaidWithEveryCause) {
-  const JournalRecord r = runnersRecord("1-2");
-  ASSERT_TRUE(journal::writeSent(r));
-  ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 12));
+// The purchases of a journal as booked: each one's id, its outcome and its receipt (or the
+// answer the file beside the journal keeps), in the order written.
+QStringList booked(const journal::Contents& contents) {
+  QStringList out;
+  for (const JournalRecord& r : contents.purchases)
+    out << r.id + ' ' + QString::number(int(r.known().outcome)) + ' ' + QString::number(r.known().receipt);
+  return out;
+}
+
+// What the start says of a line whose check holds where the line before it is not the one it
+// links to: a copy of a line before it is to be deleted, and nothing else is; each cause, its
+// message followed word for word, leaves a journal that reads as written, every purchase in it
+// once.
+TEST_F(JournalChecks, ALineLinkedToAnotherThanTheLineBeforeItIsSaidWithTheMendOfItsCause) {
+  const JournalRecord r1 = runnersRecord("1-2");
+  ASSERT_TRUE(journal::writeSent(r1));
+  ASSERT_TRUE(journal::writeOutcome(r1.id, JournalOutcome::Bought, 12));
   // The outcome's write cut just before its line end: the next write closes it with its mark,
-  // and links to the SENT line.
+  // and links to the SENT line; so the outcome written again is the same line.
   ASSERT_TRUE(QFile::resize(journal::path(), QFileInfo(journal::path()).size() - 1));
-  ASSERT_TRUE(journal::writeOutcome(r.id, JournalOutcome::Bought, 12));
-  ASSERT_TRUE(journal::writeTold(r.id));
-  const QByteArray written = readBytes(journal::path());
-  ASSERT_EQ(written.count('\x1f'), 1);
-  ASSERT_TRUE(journal::readContents().has_value());
-  const QList<QByteArray> lines = written.split('\n');  // SENT, the outcome closed, DONE, TOLD
+  ASSERT_TRUE(journal::writeOutcome(r1.id, JournalOutcome::Bought, 12));
+  ASSERT_TRUE(journal::writeTold(r1.id));
+  const JournalRecord r2 = runnersRecord("1-2", "12");
+  ASSERT_TRUE(journal::writeSent(r2));
+  ASSERT_TRUE(journal::writeOutcome(r2.id, JournalOutcome::Bought, 13));
+  // A SENT cut just before its line end, and its NOTSENT.
+  const JournalRecord r3 = runnersRecord("1-2", "10");
+  ASSERT_TRUE(journal::writeSent(r3));
+  ASSERT_TRUE(QFile::resize(journal::path(), QFileInfo(journal::path()).size() - 1));
+  ASSERT_TRUE(journal::writeOutcome(r3.id, JournalOutcome::NotSent));
+  // A purchase whose answer only the file beside the journal keeps.
+  const JournalRecord r4 = runnersRecord("1-2", "9");
+  ASSERT_TRUE(journal::writeSent(r4));
+  KeepAnswerBesideTheJournal(r4.id, JournalOutcome::Bought, 14);
+
+  const QString journalFile = QStringLiteral("purchase-journal.txt");
+  const QString besideFile = QStringLiteral("purchase-journal-unwritten.txt");
+  const QMap<QString, QByteArray> written{{journalFile, readBytes(journal::path())},
+                                          {besideFile, readBytes(journal::unwrittenPath())}};
+  const std::optional<journal::Contents> asWritten = journal::readContents();
+  ASSERT_TRUE(asWritten.has_value());
+  ASSERT_EQ(booked(*asWritten).size(), 3);  // r3 was never sent
+  // The journal's lines as an editor counts them (the marks' CR LF one line end): r1's SENT, its
+  // outcome closed, its outcome, TOLD, r2's SENT and outcome, r3's SENT closed, its NOTSENT,
+  // r4's SENT.
+  QList<QByteArray> lines = written[journalFile].split('\n');
+  ASSERT_EQ(lines.size(), 10);
+  lines.removeLast();
+  for (QByteArray& line : lines) line += '\n';
+  ASSERT_TRUE(lines[1].endsWith("\x1f\r\n") && lines[6].endsWith("\x1f\r\n"));
+  ASSERT_TRUE(lines[6].startsWith("SENT,") && lines[7].contains(",NOTSENT,"));
+  const auto joined = [](const QList<QByteArray>& each) { return each.join(QByteArray()); };
+  const auto insertedAt = [&](int at, const QByteArray& line) {
+    QList<QByteArray> each = lines;
+    each.insert(at, line);
+    return joined(each);
+  };
+  const auto movedTo = [&](int from, int to) {
+    QList<QByteArray> each = lines;
+    each.move(from, to);
+    return joined(each);
+  };
+  const auto withoutMark = [&](int at) {
+    QList<QByteArray> each = lines;
+    each[at].replace("\x1f", "");
+    return joined(each);
+  };
+  // A line that carries its check, of another journal: linked to its own first line.
+  QByteArray otherJournals = "TELL," + r2.id.toUtf8() + ",~00000000~";
+  otherJournals += QByteArray::number(crc32c(otherJournals), 16).toUpper().rightJustified(8, '0') + '\n';
+
+  enum class Said { Changed, LinkBroken, Copy };
   const struct {
     const char* name;
+    QString file;
     QByteArray bytes;
-    int line;  // the line named
+    Said said;
+    int line;       // the line named
+    int copyOf = 0;  // the line it repeats
   } cases[] = {
-      {"a line deleted", written.mid(lines[0].size() + 1), 1},
-      {"a line copied after itself", written + lines[3] + '\n', 5},
-      // The outcome cut short then reads as a whole line, added before the one that follows.
-      {"the mark closing a line cut short deleted", QByteArray(written).replace('\x1f', ""), 3},
-      {"a line moved", lines[0] + '\n' + lines[1] + '\n' + lines[3] + '\n' + lines[2] + '\n', 3},
+      {"the first line deleted", journalFile, WithoutLine(written[journalFile], 1), Said::LinkBroken, 1},
+      {"a SENT deleted in the middle", journalFile, WithoutLine(written[journalFile], 5), Said::LinkBroken, 5},
+      {"a line copied after itself", journalFile, insertedAt(6, lines[5]), Said::Copy, 7, 6},
+      {"the last line copied after itself", journalFile, written[journalFile] + lines[8], Said::Copy, 10, 9},
+      {"a line copied before itself", journalFile, insertedAt(4, lines[4]), Said::Copy, 6, 5},
+      {"a SENT copied to a later place", journalFile, insertedAt(5, lines[0]), Said::Copy, 6, 1},
+      // The copy stands before its original: what it repeats is after it.
+      {"a line copied to an earlier place", journalFile, insertedAt(3, lines[5]), Said::LinkBroken, 4},
+      {"a line moved", journalFile, movedTo(3, 5), Said::LinkBroken, 4},
+      {"a line moved to the end", journalFile, movedTo(2, 8), Said::LinkBroken, 3},
+      // The outcome cut short then reads as a whole line, and the same outcome written after it
+      // repeats it.
+      {"the mark closing an outcome cut short deleted", journalFile, withoutMark(1), Said::Copy, 3, 2},
+      // The SENT cut short then reads as a whole line, which its NOTSENT does not link to.
+      {"the mark closing a SENT cut short deleted", journalFile, withoutMark(6), Said::LinkBroken, 8},
+      {"a line of another journal added", journalFile, insertedAt(6, otherJournals), Said::LinkBroken, 7},
+      {"a line without a check added", journalFile, insertedAt(6, "TOLD," + r2.id.toUtf8() + ",\n"), Said::Changed, 7},
+      {"a line of the file beside the journal copied after itself", besideFile,
+       written[besideFile] + written[besideFile], Said::Copy, 2, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile file(journal::path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(c.bytes);
-    file.close();
+    for (const QString& file : {journalFile, besideFile}) {
+      QFile out(QDir(home.path()).filePath(file));
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      out.write(file == c.file ? c.bytes : written[file]);
+    }
     EXPECT_FALSE(journal::readContents().has_value());
-    EXPECT_EQ(UnreadableJournalMessage(),
-              QStringLiteral("購入記録（purchase-journal.txt）の%1行目はその前の行が欠けているか、書き加えられているか、"
-                             "順序が変わっている可能性があるため、購入記録を読み込めません。"
-                             "読み込めるようになるまで投票と入金は送信されません。\r\nフォルダ：%2\r\n"
-                             "バックアップなどからファイルをプログラムが書き込んだとおりに戻すか、"
-                             "書き加えられた行があれば削除してください。")
-                  .arg(c.line)
-                  .arg(home.path()));
+    const QString head = QStringLiteral("購入記録（%1）の%2行目は").arg(c.file).arg(c.line);
+    const QString folder = QStringLiteral("ため、購入記録を読み込めません。読み込めるようになるまで投票と入金は送信されません。"
+                                          "\r\nフォルダ：%1\r\n")
+                               .arg(home.path());
+    QString said;
+    switch (c.said) {
+      case Said::Changed:
+        said = head + QStringLiteral("記録として読み取れない") + folder +
+               QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。");
+        break;
+      case Said::LinkBroken:
+        said = head +
+               QStringLiteral("プログラムがこの行の直前に書き込んだ行がその前になく、行が欠けているか、"
+                              "書き加えられているか、順序が変わっている可能性がある") +
+               folder +
+               QStringLiteral("どの行も削除せず、バックアップなどからファイルをプログラムが書き込んだとおりに戻してください。"
+                              "この行やその後の行を削除すると、その購入や入金の記録が失われます。");
+        break;
+      case Said::Copy:
+        said = head + QStringLiteral("%1行目と同じ行の複製である").arg(c.copyOf) + folder +
+               QStringLiteral("%1行目だけを削除してください。%2行目と同じ内容のため、削除しても記録は失われません。")
+                   .arg(c.line)
+                   .arg(c.copyOf);
+        break;
+    }
+    const QString message = UnreadableJournalMessage();
+    EXPECT_EQ(message, said);
+    ASSERT_TRUE(FollowJournalMend(message, home.path(), written));
+    EXPECT_FALSE(journal::damagedLine().has_value()) << UnreadableJournalMessage().toStdString();
+    const std::optional<journal::Contents> mended = journal::readContents();
+    ASSERT_TRUE(mended.has_value());
+    EXPECT_EQ(booked(*mended), booked(*asWritten));
   }
 }
 
