@@ -745,16 +745,9 @@ TEST_F(StandinRun, AProcessKilledDuringAPurchaseNeverBuysTwiceAndCountsTheStakeO
 // in a row by a full disk, then a whole record of the day before (its outcome on the next line):
 // the start says nothing, and the runner buys race 1 at its bet time and books it.
 TEST_F(StandinRun, ALineOfTheFirstVersionsWritesCutInARowLeavesTheRunBuying) {
-  JournalRecord before;
-  before.id = QStringLiteral("20240525094000000-4242-1");
-  before.dateKey = QStringLiteral("20240525");
-  before.venue = QStringLiteral("5");
-  before.race = QStringLiteral("11");
-  before.buyer = PurchaseBuyer::Planner;
-  before.buyerName = QStringLiteral("RP4000");
-  before.label = QStringLiteral("東京11R");
-  before.tickets = {{QStringLiteral("3"), QStringLiteral("1-2"), 1000}};
-  before.stake = 1000;
+  const JournalRecord before = first_versions::purchase(QStringLiteral("20240525094000000-4242-1"),
+                                                        QStringLiteral("20240525"), QStringLiteral("11"),
+                                                        PurchaseBuyer::Planner, {{"3", "1-2", 1000}});
   const QByteArray sent = first_versions::sentLine(before);
   const QByteArray done = first_versions::doneLine(before.id, JournalOutcome::Bought, 5);
   const QByteArray insideACharacter = sent.left(sent.indexOf("東") + 1);

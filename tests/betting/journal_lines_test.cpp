@@ -445,22 +445,9 @@ TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
                                 << faults.mid(0, 20).join('\n').toStdString();
 }
 
-// A purchase of 東京1R on 2024-05-25 as the first versions recorded it (a planner's, from its
-// window RP4000).
+// A purchase of 東京1R on 2024-05-25 as the first versions recorded it.
 JournalRecord firstVersionsPurchase(const char* id, PurchaseBuyer buyer, const QList<JournalTicket>& tickets) {
-  JournalRecord r;
-  r.id = QString::fromLatin1(id);
-  r.dateKey = "20240525";
-  r.venue = "5";
-  r.race = "1";
-  r.buyer = buyer;
-  if (buyer == PurchaseBuyer::Planner) r.buyerName = "RP4000";
-  r.label = "東京01R";
-  for (const JournalTicket& t : tickets) {
-    r.tickets << t;
-    r.stake += t.amount;
-  }
-  return r;
+  return first_versions::purchase(QString::fromLatin1(id), "20240525", "1", buyer, tickets);
 }
 
 // Every line that the first versions' writes left when a full disk cut one, two or three of

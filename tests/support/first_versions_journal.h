@@ -13,6 +13,23 @@
 
 namespace bv::test::first_versions {
 
+// A purchase of a race of 東京 (venue "5") as those versions recorded it: its label as the
+// race was shown (東京01R), its stake the sum of its tickets, a planner's from its window RP4000.
+inline JournalRecord purchase(const QString& id, const QString& dateKey, const QString& race, PurchaseBuyer buyer,
+                              const QList<JournalTicket>& tickets) {
+  JournalRecord r;
+  r.id = id;
+  r.dateKey = dateKey;
+  r.venue = QStringLiteral("5");
+  r.race = race;
+  r.buyer = buyer;
+  if (buyer == PurchaseBuyer::Planner) r.buyerName = QStringLiteral("RP4000");
+  r.label = QStringLiteral("東京%1R").arg(race, 2, QLatin1Char('0'));
+  r.tickets = tickets;
+  for (const JournalTicket& t : tickets) r.stake += t.amount;
+  return r;
+}
+
 // A field as those versions wrote it.
 inline QString field(QString text) {
   text.replace(QLatin1Char(','), QLatin1Char(' '));
