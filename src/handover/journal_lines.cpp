@@ -170,12 +170,12 @@ void addCutEnds(QByteArrayView bytes, const LineShape& shape, QList<CutEnds>& en
     ++at;  // after a comma
     const qsizetype comma = bytes.indexOf(',', at);
     const QByteArrayView field = bytes.sliced(at, (comma < 0 ? bytes.size() : comma) - at);
-    const bool voteString = i + 1 == shape.fields.size() && shape.cutFieldHolds;
+    const bool cutRule = i + 1 == shape.fields.size() && shape.cutFieldHolds;  // a SENT's vote string
     // How far a write cut short inside the field can have come (its empty beginning always).
     const auto begun = [&](qsizetype length) {
       const std::optional<QString> text = cutText(field.first(length));
       if (!text || !fieldHolds(shape.fields[i], *text, true)) return false;
-      return !voteString || shape.cutFieldHolds(QStringList(f) << *text);
+      return !cutRule || shape.cutFieldHolds(QStringList(f) << *text);
     };
     const std::optional<QString> whole = comma < 0 || !field.isValidUtf8()
                                               ? std::nullopt
@@ -186,7 +186,7 @@ void addCutEnds(QByteArrayView bytes, const LineShape& shape, QList<CutEnds>& en
                        (i + 1 < shape.fields.size() || !shape.wholeAfterFragment ||
                         shape.wholeAfterFragment(QStringList(f) << *whole));
     qsizetype reached = field.size();
-    if (!holds || voteString) {
+    if (!holds || cutRule) {
       qsizetype below = reached + 1;  // the least length known not to be reached
       reached = 0;
       while (below - reached > 1) {
