@@ -126,87 +126,106 @@ constexpr qsizetype kHexDigits = 8;
 
 bool hexDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); }
 
-// Whether what follows a record's last comma is the beginning of its check, short of the
-// whole: a write cut short inside it (or before it).
-bool checkBegun(QStringView text) {
-  if (text.isEmpty()) return true;
-  if (text.size() >= kCheckSize || text[0] != QLatin1Char(kCheckMark)) return false;
-  for (qsizetype i = 1; i < text.size(); ++i)
-    if (i == kHexDigits + 1 ? text[i] != QLatin1Char(kCheckMark) : !hexDigit(text[i])) return false;
-  return true;
+// The length of the beginning of what follows a record's last comma that is the beginning of
+// its check, short of the whole: what a write cut short inside it (or before it) left.
+qsizetype checkBegun(QByteArrayView rest) {
+  qsizetype n = 0;
+  for (; n < rest.size() && n + 1 < kCheckSize; ++n) {
+    const QLatin1Char c(rest[n]);
+    if (n == 0 || n == kHexDigits + 1 ? c != QLatin1Char(kCheckMark) : !hexDigit(c)) break;
+  }
+  return n;
 }
 
-// Whether the text is the beginning of a line of a shape, up to all of it but its line end:
-// what a write cut short leaves.
-bool cutLine(QStringView text, std::span<const LineShape> shapes) {
-  const QStringList f = text.toString().split(u',');
-  const qsizetype last = f.size() - 1;
-  return std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& shape) {
-    if (last == 0) return shape.head.startsWith(f[0]);
-    const auto fields = qsizetype(shape.fields.size());
-    if (f[0] != shape.head || last > fields + 1) return false;
-    for (qsizetype i = 1; i < last; ++i)
-      if (!fieldHolds(shape.fields[size_t(i - 1)], f[i], false)) return false;
-    if (last == fields + 1) return checkBegun(f[last]);
-    return fieldHolds(shape.fields[size_t(last - 1)], f[last], true) &&
-           (last < fields || !shape.cutFieldHolds || shape.cutFieldHolds(f));
-  });
+// The text of a field's bytes as a write cut short inside them left them: whole characters, and
+// a character cut short at their end as kCutCharacter; nullopt when they are not UTF-8.
+std::optional<QString> cutText(QByteArrayView bytes) {
+  const qsizetype complete = completeCharacters(bytes);
+  if (!bytes.first(complete).isValidUtf8()) return std::nullopt;
+  QString text = QString::fromUtf8(bytes.first(complete));
+  if (complete < bytes.size()) text += kCutCharacter;
+  return text;
 }
 
-// The runs of cut lines at the beginning of a line: where a line that writes cut short left
-// (each the beginning of a line of a shape, an earlier writer going on from it on the same
-// line) may end. The places looked at are the line's start, each place after it where a
-// line of a shape begins (its head and a comma) and the line's end; a cut line holds no
-// more commas than a whole line of the widest shape, so each place is tried against the
-// few places after it within that many commas, and the work stays in proportion to the
-// line's length whatever it holds.
-class CutRuns {
- public:
-  CutRuns(QStringView text, std::span<const LineShape> shapes) : text_(text) {
-    for (const LineShape& shape : shapes) maxCommas_ = std::max(maxCommas_, qsizetype(shape.fields.size()) + 1);
-    places_ << 0;
-    commas_ << 0;
-    qsizetype commas = 0;
-    for (qsizetype i = 1; i <= text.size(); ++i) {
-      if (text[i - 1] == u',') ++commas;
-      const QStringView rest = text.mid(i);
-      const bool head = std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& s) {
-        return rest.startsWith(s.head) && rest.mid(s.head.size()).startsWith(u',');
-      });
-      if (head || i == text.size()) {
-        places_ << i;
-        commas_ << commas;
+// Lengths from a place of a line at which a write that began there and was cut short can have
+// ended, from the first to the last.
+struct CutEnds {
+  qsizetype first = 0;
+  qsizetype last = 0;
+};
+
+// The lengths of the beginnings of the bytes that are the beginning of a line of the shape, up
+// to all of it but its line end (ending inside a character at times): what a write of it cut
+// short can have left. Such a beginning holds every shorter one, but inside a SENT's vote
+// string (a cut leaves as much of it as fits its tickets), so that they make a span of lengths
+// in each field that the write reached.
+void addCutEnds(QByteArrayView bytes, const LineShape& shape, QList<CutEnds>& ends) {
+  qsizetype at = 0;
+  while (at < shape.head.size() && at < bytes.size() && QLatin1Char(bytes[at]) == shape.head[at]) ++at;
+  if (at == 0) return;
+  ends << CutEnds{1, at};  // cut inside its head, or just after it
+  if (at < shape.head.size() || at == bytes.size() || bytes[at] != ',') return;
+  QStringList f{shape.head.toString()};  // its fields as far as they are whole
+  for (size_t i = 0; i < shape.fields.size(); ++i) {
+    ++at;  // after a comma
+    const qsizetype comma = bytes.indexOf(',', at);
+    const QByteArrayView field = bytes.sliced(at, (comma < 0 ? bytes.size() : comma) - at);
+    const bool cutRule = i + 1 == shape.fields.size() && shape.cutFieldHolds;  // a SENT's vote string
+    // How far a write cut short inside the field can have come (its empty beginning always).
+    const auto begun = [&](qsizetype length) {
+      const std::optional<QString> text = cutText(field.first(length));
+      if (!text || !fieldHolds(shape.fields[i], *text, true)) return false;
+      return !cutRule || shape.cutFieldHolds(QStringList(f) << *text);
+    };
+    const std::optional<QString> whole = comma < 0 || !field.isValidUtf8()
+                                              ? std::nullopt
+                                              : std::optional(QString::fromUtf8(field));
+    // A write that went on after the field holds it whole; after the last, all the line holds
+    // (a SENT's vote string the one of its tickets).
+    const bool holds = whole && fieldHolds(shape.fields[i], *whole, false) &&
+                       (i + 1 < shape.fields.size() || !shape.wholeAfterFragment ||
+                        shape.wholeAfterFragment(QStringList(f) << *whole));
+    qsizetype reached = field.size();
+    if (!holds || cutRule) {
+      qsizetype below = reached + 1;  // the least length known not to be reached
+      reached = 0;
+      while (below - reached > 1) {
+        const qsizetype mid = reached + (below - reached) / 2;
+        (begun(mid) ? reached : below) = mid;
       }
     }
-    reached_ = QList<bool>(places_.size(), false);
-    reached_[0] = true;
-    for (qsizetype from = 0; from < places_.size(); ++from) {
-      if (!reached_[from]) continue;
-      for (qsizetype to = from + 1; to < places_.size() && commas_[to] - commas_[from] <= maxCommas_; ++to)
-        if (!reached_[to] && cutLine(text.mid(places_[from], places_[to] - places_[from]), shapes))
-          reached_[to] = true;
+    ends << CutEnds{at, at + reached};
+    if (!holds) return;
+    f << *whole;
+    at = comma;
+  }
+  ++at;  // after the last comma
+  ends << CutEnds{at, at + checkBegun(bytes.sliced(at))};
+}
+
+// Whether the bytes are what writes cut short left one after another on a line, each the
+// beginning of a line of a shape: the first versions wrote each write on after what the one
+// before it left, without a mark. Each write that begins at a place that the writes before it
+// can have reached is followed as far as it can go; the work stays in proportion to the
+// line's length, a write holding no more commas than a line of the widest shape.
+bool cutWrites(QByteArrayView bytes, std::span<const LineShape> shapes) {
+  // At each place, how many spans of the places reached begin there, less how many end before it.
+  QList<int> edges(bytes.size() + 2, 0);
+  int reaching = 0;
+  QList<CutEnds> ends;
+  for (qsizetype at = 0; at < bytes.size(); ++at) {
+    reaching += edges[at];
+    if (at > 0 && reaching == 0) continue;  // no write cut short before it ends here
+    ends.clear();
+    for (const LineShape& shape : shapes)
+      if (QLatin1Char(bytes[at]) == shape.head[0]) addCutEnds(bytes.sliced(at), shape, ends);
+    for (const CutEnds& e : ends) {
+      ++edges[at + e.first];
+      --edges[at + e.last + 1];
     }
   }
-
-  // Whether the whole text is such a run (or empty).
-  bool whole() const { return text_.isEmpty() || reached_.last(); }
-  // The places after the start where a line of a shape begins, reached by such a run, and
-  // with no more commas after them than a whole line holds: where a record an earlier writer
-  // appended onto its fragments may begin.
-  QList<qsizetype> recordStarts() const {
-    QList<qsizetype> starts;
-    for (qsizetype i = 1; i + 1 < places_.size(); ++i)
-      if (reached_[i] && commas_.last() - commas_[i] <= maxCommas_) starts << places_[i];
-    return starts;
-  }
-
- private:
-  QStringView text_;
-  qsizetype maxCommas_ = 0;
-  QList<qsizetype> places_;
-  QList<qsizetype> commas_;  // before each place
-  QList<bool> reached_;
-};
+  return bytes.isEmpty() || reaching + edges[bytes.size()] > 0;
+}
 
 LineRead record(const LineShape* shape, QStringList fields, bool afterFragment) {
   LineRead read;
@@ -237,62 +256,48 @@ bool headStart(QByteArrayView bytes, QStringView head) {
   return true;
 }
 
-// The length of a run of a line's bytes before the beginning of a head that ends it right after
-// a character cut short: what the next write left when it was cut short too, before its
-// head's comma. The run's length where it ends in no such beginning. A head is ASCII and a
-// character cut short ends in a byte that is not, so the beginning can only be all of the
-// run's last ASCII bytes: the run is looked at from its end, as far as a head reaches.
-qsizetype beforeCutHead(QByteArrayView run, std::span<const LineShape> shapes) {
-  qsizetype longest = 0;
-  for (const LineShape& s : shapes) longest = std::max(longest, s.head.size());
-  qsizetype n = 0;
-  while (n < run.size() && n <= longest && uchar(run[run.size() - 1 - n]) < 0x80) ++n;
-  if (n == 0 || n == run.size() || n > longest) return run.size();
-  const QByteArrayView begun = run.last(n);
-  const bool head =
-      std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& s) { return headStart(begun, s.head); });
-  return head && completeCharacters(run.chopped(n)) < run.size() - n ? run.size() - n : run.size();
+// Whether the bytes begin with a shape's head and its comma and hold as many commas as a whole
+// line of it: what a whole line must, looked at before its text is made.
+bool shapedAsWhole(QByteArrayView bytes, std::span<const LineShape> shapes) {
+  const auto commas = qsizetype(std::count(bytes.begin(), bytes.end(), ','));
+  return bytes.endsWith(',') && std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& s) {
+           const qsizetype n = s.head.size();
+           return commas == qsizetype(s.fields.size()) + 1 && bytes.size() > n && bytes[n] == ',' &&
+                  headStart(bytes.first(n), s.head);
+         });
 }
 
-// The text of a line's bytes, each run of them that begins where a line of a shape may begin
-// (its head and a comma, or the line's start) decoded on its own: a fragment that a write cut
-// inside a character leaves ends in part of it, and the first versions wrote the next line on
-// after it, that line's write being cut short too at times, before its head's comma. That part
-// stands as kCutCharacter, at the places `cuts` names; nullopt when any other bytes are not
-// UTF-8.
-struct DecodedLine {
-  QString text;
-  QList<qsizetype> cuts;
+// A record found on a line, its fields as written.
+struct FoundRecord {
+  const LineShape* shape = nullptr;
+  QStringList fields;
+  bool afterFragment = false;
 };
-std::optional<DecodedLine> decodedInRuns(QByteArrayView bytes, std::span<const LineShape> shapes) {
-  DecodedLine decoded;
-  if (bytes.isValidUtf8()) {
-    decoded.text = QString::fromUtf8(bytes);
-    return decoded;
-  }
-  const auto headAt = [&](qsizetype i) {
-    const QByteArrayView rest = bytes.sliced(i);
-    return std::any_of(shapes.begin(), shapes.end(), [&](const LineShape& s) {
-      const qsizetype n = s.head.size();
-      return rest.size() > n && rest[n] == ',' && headStart(rest.first(n), s.head);
-    });
-  };
-  qsizetype from = 0;
-  for (qsizetype i = 1; i <= bytes.size(); ++i) {
-    if (i < bytes.size() && !headAt(i)) continue;
-    const QByteArrayView run = bytes.sliced(from, i - from);
-    const QByteArrayView cut = run.first(beforeCutHead(run, shapes));
-    const qsizetype complete = completeCharacters(cut);
-    if (!cut.first(complete).isValidUtf8()) return std::nullopt;
-    decoded.text += QString::fromUtf8(cut.first(complete));
-    if (complete < cut.size()) {
-      decoded.cuts << decoded.text.size();
-      decoded.text += kCutCharacter;
+
+// The last whole record of a line that an earlier writer wrote on after writes of its own
+// that were cut short (the first versions, which closed no fragment): the record that ends the
+// line, which begins with its head where the line holds as many commas after it as a line of its
+// shape holds. What comes before it is what those writes left, whatever its bytes, as those
+// versions took it; of records of several shapes that end the line, the longest.
+std::optional<FoundRecord> lastRecord(QByteArrayView bytes, std::span<const LineShape> shapes) {
+  if (!bytes.endsWith(',')) return std::nullopt;
+  qsizetype widest = 0;
+  for (const LineShape& shape : shapes) widest = std::max(widest, qsizetype(shape.fields.size()) + 1);
+  QList<qsizetype> commas;  // from the line's end
+  for (qsizetype i = bytes.size() - 1; i >= 0 && commas.size() < widest; --i)
+    if (bytes[i] == ',') commas << i;
+  for (qsizetype k = commas.size(); k > 0; --k) {
+    for (const LineShape& shape : shapes) {
+      const qsizetype at = commas[k - 1] - shape.head.size();
+      if (qsizetype(shape.fields.size()) + 1 != k || at <= 0 ||
+          !headStart(bytes.sliced(at, shape.head.size()), shape.head) || !bytes.sliced(at).isValidUtf8())
+        continue;
+      QStringList f = QString::fromUtf8(bytes.sliced(at)).split(u',');
+      const LineShape* found = wholeShape(f, shapes);
+      if (found && (!found->wholeAfterFragment || found->wholeAfterFragment(f))) return FoundRecord{found, f, true};
     }
-    decoded.text += QLatin1StringView(run.sliced(cut.size()));
-    from = i;
   }
-  return decoded;
+  return std::nullopt;
 }
 
 // A line that carries its check: damaged unless the check holds and the rest is a whole line of
@@ -376,38 +381,34 @@ namespace {
 
 LineRead readBytes(QByteArrayView bytes, bool unfinished, std::span<const LineShape> shapes) {
   if (const std::optional<LineCheck> check = checkAtEnd(bytes)) return checkedLine(bytes, *check, unfinished, shapes);
-  // No line the program writes holds a control character, and all it writes is UTF-8: only a
-  // write cut short ends inside a character.
+  // No line the program writes holds a control character.
   if (holdsControlCharacter(bytes)) return damaged();
-  const std::optional<DecodedLine> decoded = decodedInRuns(bytes, shapes);
-  if (!decoded) return damaged();
-  const QString& text = decoded->text;
-  const qsizetype afterCuts = decoded->cuts.isEmpty() ? 0 : decoded->cuts.last() + 1;
-  if (decoded->cuts.isEmpty()) {
-    if (text.isEmpty()) return passedOver();
-    QStringList f = text.split(u',');
+  if (bytes.isEmpty()) return passedOver();
+  // The whole line a record, or the last whole record after what an earlier writer's writes cut
+  // short left.
+  std::optional<FoundRecord> found;
+  if (shapedAsWhole(bytes, shapes) && bytes.isValidUtf8()) {
+    QStringList f = QString::fromUtf8(bytes).split(u',');
+    // A SENT whose vote string is not the one of its tickets may be a SENT written whole but for
+    // its line end, then writes cut short (its vote string's place): such writes, when they make
+    // the line, are what it is.
     const LineShape* shape = wholeShape(f, shapes);
-    if (shape && (!unfinished || shape->wholeWithoutLineEnd)) return record(shape, std::move(f), false);
+    if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(f) || !cutWrites(bytes, shapes)))
+      found = FoundRecord{shape, std::move(f), false};
   }
-  const CutRuns runs(text, shapes);
-  if (!unfinished && afterCuts < text.size()) {
-    // A record an earlier writer appended onto fragments of its own (after any character that
-    // they cut).
-    for (const qsizetype at : runs.recordStarts()) {
-      if (at < afterCuts) continue;
-      QStringList rest = text.mid(at).split(u',');
-      const LineShape* shape = wholeShape(rest, shapes);
-      if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(rest)))
-        return record(shape, std::move(rest), true);
-    }
-  }
-  // What a write cut short left: the bytes after the last line end, a fragment closed by the
-  // mark, or one that an earlier version closed with a line end alone, or with a carriage
-  // return before it.
-  if (!runs.whole()) return damaged();
+  if (!found) found = lastRecord(bytes, shapes);
   LineRead cut;
   cut.fragment = true;
-  return cut;
+  if (found) {
+    // Without its line end, the record's write failed: it reads as its record only where that
+    // record holds all it says.
+    if (unfinished && !found->shape->wholeWithoutLineEnd) return cut;
+    return record(found->shape, std::move(found->fields), found->afterFragment);
+  }
+  // What writes cut short left: the bytes after the last line end, a fragment closed by the
+  // mark, or one that an earlier version closed with a line end alone, or with a carriage return
+  // before it.
+  return cutWrites(bytes, shapes) ? cut : damaged();
 }
 
 }  // namespace

@@ -12,17 +12,20 @@
 //   answer); a SENT or DEPOSIT so found is passed over, its write having failed;
 // - passed over: an empty line, the marks alone, or a fragment that a write cut short left,
 //   which is the beginning of a record, up to all of it but its line end (it may end inside
-//   a character): the bytes after the last line end; a fragment that the next write of this
-//   version closed (kFragmentEnd; a cut inside that mark leaves one or two of its bytes,
-//   each closing the fragment the same way); one that an earlier version closed with a line
-//   end alone or with CR LF, when it is no whole record;
+//   a character), or that several writes cut short in a row left, one after another (the
+//   first versions closed no fragment): the bytes after the last line end; a fragment that
+//   the next write of this version closed (kFragmentEnd; a cut inside that mark leaves one or
+//   two of its bytes, each closing the fragment the same way); one that an earlier version
+//   closed with a line end alone or with CR LF, when it is no whole record;
 // - damaged: anything else, such as a record with a byte changed, a control character, or
 //   bytes that are not UTF-8. A file holding such a line cannot be read: it is never read as
 //   holding fewer records than it does.
-// A line that an earlier version wrote onto its own fragment (fragments, then a whole record,
-// on one line) reads as that record, also where the fragment ends inside a character, and
-// where the write after that character was cut short too, before its head's comma (one to
-// all of its head's letters).
+// A line without a check that ends in a whole record after other bytes reads as that record,
+// as the versions that wrote such lines read them: the first versions wrote each write on
+// after what the ones before it left when a full disk cut them short, so that whatever comes
+// before the line's last whole record is a fragment that records nothing, whatever its
+// bytes. That record is the one that ends the line and begins with its head where as many
+// commas follow as a line of its shape holds.
 //
 // Every line that this version writes carries its check after the record's last comma
 // (LineCheck): a line whose check does not hold is damaged. Lines without one were written
@@ -97,8 +100,9 @@ enum class FieldRule {
 struct LineShape {
   QStringView head;
   std::span<const FieldRule> fields;
-  // For a record found after a fragment on its line: whether its fields are whole enough to
-  // be told from a part of the fragment (nullptr: they are).
+  // For a record without its check: whether its fields are whole enough to be told from what
+  // writes cut short left, a part of a fragment before it on its line or fragments after its
+  // last field (nullptr: they are).
   bool (*wholeAfterFragment)(const QStringList& fields) = nullptr;
   // For the beginning of a line cut short in its last field: whether that field is as far as
   // a write of the line can have come, given the fields before it (nullptr: its rule says).

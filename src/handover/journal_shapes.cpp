@@ -37,8 +37,9 @@ bool voteStringBegun(const QString& vote, qsizetype tickets) {
 
 qsizetype ticketCount(const QString& tickets) { return tickets.split(QLatin1Char(' '), Qt::SkipEmptyParts).size(); }
 
-// A SENT line found after a fragment on its line: its vote string must also be the one of its
-// tickets, so that no part of the fragment is read as a part of the record.
+// A SENT line without its check, found after a fragment on its line or whole: its vote string
+// must also be the one of its tickets, so that no part of a fragment is read as a part of the
+// record.
 bool sentWholeAfterFragment(const QStringList& f) {
   const QString vote = plain(f[9]);
   const qsizetype tickets = ticketCount(f[8]);

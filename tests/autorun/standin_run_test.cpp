@@ -22,6 +22,7 @@
 #include "platform/codec.h"
 #include "platform/disk_sync.h"
 #include "support/file_size_limit.h"
+#include "support/first_versions_journal.h"
 #include "support/journal_mend.h"
 #include "support/journal_outcome_fault.h"
 #include "support/one_order.h"
@@ -736,6 +737,47 @@ TEST_F(StandinRun, AProcessKilledDuringAPurchaseNeverBuysTwiceAndCountsTheStakeO
     EXPECT_EQ(runner().L_AT_Tousi, QString::number(stake));
     ASSERT_FALSE(runner().log.isEmpty());
     EXPECT_EQ(runner().log.last(), QStringLiteral("09:50:00 東京1R: ") + kMayHaveBoughtText);
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
+}
+
+// A journal whose first line the first versions left with several of their writes cut short
+// in a row by a full disk, then a whole record of the day before (its outcome on the next line):
+// the start says nothing, and the runner buys race 1 at its bet time and books it.
+TEST_F(StandinRun, ALineOfTheFirstVersionsWritesCutInARowLeavesTheRunBuying) {
+  const JournalRecord before = first_versions::purchase(QStringLiteral("20240525094000000-4242-1"),
+                                                        QStringLiteral("20240525"), QStringLiteral("11"),
+                                                        PurchaseBuyer::Planner, {{"3", "1-2", 1000}});
+  const QByteArray sent = first_versions::sentLine(before);
+  const QByteArray done = first_versions::doneLine(before.id, JournalOutcome::Bought, 5);
+  const QByteArray insideACharacter = sent.left(sent.indexOf("東") + 1);
+  const struct {
+    const char* name;
+    QByteArray cut;  // what their cut writes left before the whole SENT
+  } cases[] = {
+      {"a SENT cut inside a character, then S and SENT", insideACharacter + "S" + "SENT"},
+      {"a DONE cut in its outcome, then S", done.left(done.indexOf("BOUG") + 4) + "S"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetAutoRun();
+    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));  // each pass is a day of its own
+    QFile::remove(journal::path());
+    appendToJournal(c.cut + sent + done);
+    const int confirmations = standin.count("/pw_070_i.cgi");
+    const qsizetype votes = standin.votes().size();
+    messages.clear();
+    EXPECT_TRUE(ReportUnfinishedPurchases().isEmpty());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    at(9, 45);
+    startBuying();
+    ticks(1, 10);
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations + 1);
+    EXPECT_EQ(standin.votes().size(), votes + 2);
+    EXPECT_EQ(ticketAmounts(0, 3), 1300);
+    EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("1300"));
+    EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("1300"));
     RunnerCommand1Click(1);
     EndAutoPurchase();
   }

@@ -10,10 +10,13 @@
 #include "betting/unfinished_purchases.h"
 #include "betting/vote_purchase.h"
 #include "deposit_fixture.h"
+#include "handover/journal_lines.h"
+#include "handover/journal_shapes.h"
 #include "handover/purchase_journal.h"
 #include "journal_filling.h"
 #include "platform/disk_sync.h"
 #include "support/file_size_limit.h"
+#include "support/first_versions_journal.h"
 #include "support/one_order.h"
 
 namespace bv::test {
@@ -442,51 +445,189 @@ TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
                                 << faults.mid(0, 20).join('\n').toStdString();
 }
 
-// After a character that a write of the first versions cut short, its line holds only what
-// the next writes began with: such a write cut short in its head, then a whole record, which
-// reads as written (below, the runner's purchase of race 1, as the versions before the line
-// checks read it), and holds the runner's race, so that nothing is sent twice. Any other bytes
-// after the character make the line one changed.
-TEST_F(JournalLines, ACharacterCutShortIsFollowedOnlyByWhatTheNextWritesBegan) {
+// A purchase of 東京1R on 2024-05-25 as the first versions recorded it.
+JournalRecord firstVersionsPurchase(const char* id, PurchaseBuyer buyer, const QList<JournalTicket>& tickets) {
+  return first_versions::purchase(QString::fromLatin1(id), "20240525", "1", buyer, tickets);
+}
+
+// Every line that the first versions' writes left when a full disk cut one, two or three of
+// them in a row, each after any of its bytes (their SENT and their DONE, in every order), reads
+// as those versions read it: what the writes cut short left records nothing, whatever its bytes,
+// and the whole record written on after them on the line (a SENT or a DONE) is read. A line of
+// cut writes alone, closed by a later version (a line end, or this version's mark when it writes
+// on), is passed over, but where its last write was cut only before its line end: that record is
+// read as a line so closed is (a DONE either way; a SENT where a line end closed it, not where
+// the mark did, its write having failed). No such line is damaged.
+TEST(JournalLinesOfTheFirstVersions, EveryLineTheirWritesCutInARowLeaveReadsAsTheyReadIt) {
+  using journal::lines::LineRead;
+  namespace lines = journal::lines;
+  namespace shapes = journal::shapes;
+  // A short id, window name and label keep the lines few: each is any text, cut anywhere alike.
+  JournalRecord cutPurchase = firstVersionsPurchase("7-1", PurchaseBuyer::Planner, {{"3", "1-2", 100}});
+  cutPurchase.buyerName = "P";
+  cutPurchase.label = "東1R";
+  const JournalRecord runners = firstVersionsPurchase("8-2", PurchaseBuyer::Runner, {{"3", "1-2", 1000}, {"3", "3-4", 300}});
+  const QByteArray cut[] = {first_versions::sentLine(cutPurchase),
+                            first_versions::doneLine(cutPurchase.id, JournalOutcome::NotSent)};
+  const QByteArray whole[] = {first_versions::sentLine(runners),
+                              first_versions::doneLine(runners.id, JournalOutcome::Bought, 12)};
+  const auto fieldsOf = [](const QByteArray& line) { return QString::fromUtf8(line.chopped(1)).split(u','); };
+  const auto shown = [](const LineRead& r) {
+    return r.kind == LineRead::Kind::Damaged ? QStringLiteral("damaged")
+           : r.kind == LineRead::Kind::Record ? r.fields.join(u',')
+                                                : QStringLiteral("passed over");
+  };
+  QStringList faults;
+  int read = 0;
+  // The sizes the writes were cut at, each a SENT's (S) or a DONE's (D): the name of a state.
+  QStringList cuts;
+  const auto check = [&](const QByteArray& bytes, bool ended, const std::optional<QStringList>& record,
+                         const QString& after) {
+    ++read;
+    const LineRead r = lines::readLine(lines::FileLine{bytes, 1, ended}, shapes::journal());
+    const bool asRead = record ? r.kind == LineRead::Kind::Record && r.fields == *record
+                               : r.kind == LineRead::Kind::PassedOver && r.fragment;
+    if (!asRead && faults.size() < 20) faults << cuts.join(' ') + after + ": " + shown(r);
+  };
+  // The states that the cuts so far left (`bytes`; `lastCutBeforeItsLineEnd`, the line of the
+  // last cut write where only its line end is missing), and each that one more cut leaves.
+  const std::function<void(const QByteArray&, const QByteArray&)> cutAgain =
+      [&](const QByteArray& bytes, const QByteArray& lastCutBeforeItsLineEnd) {
+        for (const QByteArray& line : whole) check(bytes + line.chopped(1), true, fieldsOf(line), " then " + line.left(4));
+        const bool cutSent = lastCutBeforeItsLineEnd.startsWith("SENT");
+        for (const bool ended : {true, false}) {
+          if (cuts.isEmpty()) break;
+          std::optional<QStringList> record;
+          if (!lastCutBeforeItsLineEnd.isEmpty() && (ended || !cutSent)) record = fieldsOf(lastCutBeforeItsLineEnd);
+          check(ended ? bytes : bytes + lines::kFragmentEnd[0], true, record,
+                ended ? " closed by a line end" : " closed by the mark");
+        }
+        if (cuts.size() == 3) return;
+        for (const QByteArray& line : cut) {
+          for (qsizetype size = 1; size < line.size(); ++size) {
+            cuts << line.left(1) + QString::number(size);
+            cutAgain(bytes + line.first(size), size + 1 == line.size() ? line : QByteArray());
+            cuts.removeLast();
+          }
+        }
+      };
+  cutAgain(QByteArray(), QByteArray());
+  const qsizetype sizes = cut[0].size() - 1 + cut[1].size() - 1;
+  EXPECT_EQ(read, 2 + 4 * (sizes + sizes * sizes + sizes * sizes * sizes));
+  EXPECT_TRUE(faults.isEmpty()) << read << " lines read:\n" << faults.join('\n').toStdString();
+}
+
+// A journal of the first versions: a planner's purchase of 東京1R on 2024-05-25 sent, its
+// outcome not written yet. Then their writes cut short by a full disk: the planner's next SENT
+// or the first purchase's DONE, each cut after every byte, or several cut in a row as those
+// versions left them (a SENT cut inside a character, in its date or after its head's first
+// letter; a DONE in its outcome; the next writes cut inside their heads), or any other bytes.
+// Then a whole record written on after them on the same line (the runner's SENT of race 1, its
+// DONE on the next line; the first purchase's outcome UNKNOWN, as their next start wrote it) or
+// none, the disk still full. Whatever its line ends become, the journal reads as those versions
+// read it, as the journal of its whole lines alone (a DONE cut only before its line end and
+// closed as a fragment reads as written), never as damaged; this version writes on after it,
+// and the runner's race bought is held, so that nothing is sent twice.
+TEST_F(JournalLines, TheFirstVersionsWritesCutShortAreFragmentsBeforeTheRecordWrittenOnAfterThem) {
   const WithoutFlushes quick;
   ASSERT_TRUE(QFile::remove(unwrittenFile()));  // it keeps an answer of this version's journal
-  const QByteArray cutSent = "SENT,20240525100000000-999-1,20240525,5,1,planner RP4000,\xE6";
-  const QByteArray sent = "SENT,20240525100000000-999-2,20240525,5,1,runner,東京01R,1300,3:1-2:1300,";
-  // The journal with the bytes given between the character cut short and the whole SENT.
-  const auto journalWith = [&](const QByteArray& between) {
-    return cutSent + between + sent + "\nDONE,20240525100000000-999-2,BOUGHT,77,\n";
+  const JournalRecord first =
+      firstVersionsPurchase("20240525093000000-4242-1", PurchaseBuyer::Planner, {{"3", "1-2", 1000}, {"3", "3-4", 300}});
+  const JournalRecord cutOne = firstVersionsPurchase("20240525094000000-4242-2", PurchaseBuyer::Planner, {{"3", "5-6", 500}});
+  const JournalRecord runners =
+      firstVersionsPurchase("20240525094500000-4243-1", PurchaseBuyer::Runner, {{"3", "1-2", 600}, {"3", "7-8", 700}});
+  const QByteArray base = first_versions::sentLine(first);
+  const QByteArray cutSent = first_versions::sentLine(cutOne);
+  const QByteArray cutDone = first_versions::doneLine(first.id, JournalOutcome::Bought, 5);
+  const auto upTo = [](const QByteArray& line, const char* through) {
+    return line.left(line.indexOf(through) + qstrlen(through));
   };
-  // The runner's purchases of the day: race 2 written on after the journal, race 1 again.
-  const auto runners = [](const char* race) {
-    TicketOrderList orders = OneOrder("3", race, "5-6", 700);
-    orders.OrderDateKey = "20240525";
-    orders.Buyer = PurchaseBuyer::Runner;
-    return journal::recordOf(orders);
+  const QByteArray insideACharacter = upTo(cutSent, "\xE6\x9D");  // 東 cut after two of its bytes
+  const QByteArray inItsDate = upTo(cutSent, ",20240525,").chopped(5);  // ",2024"
+  struct Before {
+    QString name;
+    QByteArray bytes;  // on the line before the whole record
+    // The last write cut only before its line end: its line (a DONE so closed reads as written).
+    QByteArray cutBeforeItsLineEnd = {};
+    bool written = true;  // by their writes: else only before a whole record
   };
+  QList<Before> befores = {
+      {"a SENT cut inside a character, then S", insideACharacter + "S"},
+      {"a SENT cut inside a character, then S and SENT", insideACharacter + "S" + "SENT"},
+      {"a SENT cut inside a character, then SE and SE", insideACharacter + "SE" + "SE"},
+      {"a SENT cut in its date, then SE", inItsDate + "SE"},
+      {"a SENT cut after S, then SEN", "S" "SEN"},
+      {"a DONE cut in its outcome, then S", upTo(cutDone, ",BOUG") + "S"},
+      {"a SENT cut after its last comma, then DONE cut in its id", cutSent.chopped(1) + upTo(cutDone, ",2024")},
+      // Bytes that no write of theirs left, before a whole record: a fragment all the same.
+      {"a character cut short, then X", insideACharacter + "X", {}, false},
+      {"a character cut short, then DOX", insideACharacter + "DOX", {}, false},
+  };
+  for (const QByteArray& line : {cutSent, cutDone})
+    for (qsizetype size = 1; size < line.size(); ++size)
+      befores.append({line.left(4) + " cut after " + QString::number(size) + " bytes", line.first(size),
+                      size + 1 == line.size() ? line : QByteArray()});
+  const struct {
+    const char* name;
+    QList<QByteArray> lines;  // each whole, the first on the line of the cut writes
+    bool runnersRace;
+  } followers[] = {
+      {"the runner's SENT", {first_versions::sentLine(runners), first_versions::doneLine(runners.id, JournalOutcome::Bought, 12)},
+       true},
+      {"UNKNOWN", {first_versions::doneLine(first.id, JournalOutcome::FoundOpen)}, false},
+      {"nothing", {}, false},
+  };
+  TicketOrderList race1 = OneOrder("3", "1", "5-6", 700);
+  race1.OrderDateKey = "20240525";
+  race1.Buyer = PurchaseBuyer::Runner;
+  TicketOrderList race2 = race1;
+  race2.OrderRaceNumbers[0] = "2";
+  const JournalRecord next = journal::recordOf(race2);
 
+  // The journal of the whole lines alone, as read.
+  const auto readingOf = [&](const QByteArray& bytes) {
+    writeBytes(journal::path(), bytes);
+    const std::optional<journal::Contents> read = journal::readContents();
+    return read ? readBack(*read) : QStringList{"damaged"};
+  };
   QStringList faults;
-  const std::optional<journal::Contents> read = readsAsWrittenAndWrittenOn(journalWith("D"), runners("2"), "D", faults);
-  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-  ASSERT_TRUE(read.has_value());
-  ASSERT_EQ(read->purchases.size(), 1);
-  const JournalRecord& r = read->purchases[0];
-  EXPECT_EQ(r.id, "20240525100000000-999-2");
-  EXPECT_EQ(r.buyer, PurchaseBuyer::Runner);
-  EXPECT_EQ(QStringList({r.dateKey, r.venue, r.race}), QStringList({"20240525", "5", "1"}));
-  EXPECT_EQ(r.known().outcome, JournalOutcome::Bought);
-  EXPECT_EQ(r.known().receipt, 77);
-  journal::LivePurchase live;
-  EXPECT_EQ(journal::recordSent(runners("1"), live), journal::SentWrite::RaceHeld);
-  live.release();
+  int states = 0;
+  for (const auto& follower : followers) {
+    QByteArray lines;
+    for (const QByteArray& line : follower.lines) lines += line;
+    for (const Before& before : befores) {
+      if (!before.written && follower.lines.isEmpty()) continue;
+      const QString name = before.name + " then " + follower.name;
+      const bool closedAsWritten = follower.lines.isEmpty() && before.cutBeforeItsLineEnd.startsWith("DONE");
+      const QStringList expected = readingOf(base + (closedAsWritten ? before.cutBeforeItsLineEnd : lines));
+      ++states;
+      const std::optional<journal::Contents> read =
+          readsAsWrittenAndWrittenOn(base + before.bytes + lines, next, name, faults);
+      if (!read) continue;
+      if (readBack(*read) != expected)
+        faults << name + ": read as " + readBack(*read).join(" / ") + ", not " + expected.join(" / ");
+      journal::LivePurchase live;
+      const journal::SentWrite runnersRace = journal::recordSent(journal::recordOf(race1), live);
+      if (follower.runnersRace && runnersRace != journal::SentWrite::RaceHeld) faults << name + ": the runner's race not held";
+      live.release();
+    }
+  }
+  // Each of their writes cut after every byte, and the rows above, before each record or none.
+  const auto kinds = qsizetype(std::size(followers));
+  EXPECT_EQ(states, kinds * (befores.size() - 2) + 2 * (kinds - 1));
+  EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << states << " states:\n"
+                                << faults.mid(0, 20).join('\n').toStdString();
 
+  // A line of the first versions' writes holds nothing else: where no whole record ends it, bytes
+  // that none of their writes left, and a control character anywhere, make it a line changed.
   const struct {
     const char* name;
     QByteArray bytes;
   } changed[] = {
-      {"a byte that begins no line after the character", journalWith("X")},
-      {"the beginning of a head, then a byte that it does not hold", journalWith("DOX")},
       {"a character of a whole line ending in the beginning of a head",
-       QByteArray(sent).replace("東", "\xE6" "DO") + '\n'},
+       QByteArray(cutSent).replace("東", "\xE6" "DO")},
+      {"a fragment, then a byte that begins no line", inItsDate + "X\n"},
+      {"a NUL before a whole record", insideACharacter + '\0' + first_versions::sentLine(runners)},
   };
   for (const auto& c : changed) {
     SCOPED_TRACE(c.name);
