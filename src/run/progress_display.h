@@ -20,7 +20,8 @@ struct ProgressState {
 class ProgressView {
  public:
   virtual ~ProgressView() = default;
-  // Moves the window to a screen position in twips.
+  // Moves the window's outer top left to a screen position in twips, or as little from it as
+  // keeps the window whole on its screen.
   virtual void moveToTwips(int top, int left) = 0;
   // Shows the texts and the bar of the state (the window's visibility is not changed).
   virtual void showState(const ProgressState& state) = 0;
@@ -47,7 +48,7 @@ void reset();
 // One step of the progress display. step >= 100 sets the bar's maximum; 1 to 99 advances
 // the bar (never past its maximum) and shows the window; 0 or below resets the bar and
 // puts the window away. A first text that is empty hides Label1. top and left (twips)
-// move the window when both are 0 or more.
+// move the window when both are 0 or more, kept whole on its screen.
 void ShowProgress(int step, const QString& first, const QString& second, int top, int left);
 
 }  // namespace bv

@@ -5,7 +5,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QWindow>
+#include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "autorun/analysis_child.h"
@@ -17,6 +19,9 @@
 #include "autorun/runner_log_texts.h"
 #include "handover/purchase_journal.h"
 #include "autorun_fixture.h"
+#include "betting/gui/purchase_window.h"
+#include "betting/purchase_window.h"
+#include "intake/gui/download_window.h"
 #include "platform/pauser.h"
 #include "platform/settings_store.h"
 #include "platform/work_scope.h"
@@ -24,10 +29,15 @@
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 #include "kit/gui/picture_button.h"
+#include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
+#include "kit/gui/window_frame.h"
 #include "kit/gui/window_topmost.h"
 #include "platform/gui/dialog_messages.h"
+#include "run/progress_display.h"
 #include "run/run_state.h"
+#include "support/legible_windows.h"
+#include "support/test_child.h"
 #include "support/user_input.h"
 #include "support/while_dialog_open.h"
 
@@ -405,6 +415,90 @@ TEST_F(AutorunWindows, TheShownHeadOfEveryLogLineSaysItsOutcome) {
     EXPECT_TRUE(shown.contains(c.outcome)) << shown.toStdString();
     const QString line = autoRun().runner.log.last();
     EXPECT_TRUE(shown.startsWith(line.left(line.indexOf(QStringLiteral(": ")) + 1))) << shown.toStdString();
+  }
+}
+
+// The run's windows on the screen this test program was started with (BV_RUN_SCREEN_PROGRESS:
+// where the progress window is to stand, "under" the runner or "raised" over its foot), in
+// openbox's frames: the setup, the runner with three venues under the main window at its own
+// size, the progress window of a race's analysis and a purchase's window each stand whole on
+// the screen.
+TEST_F(AutorunWindows, TheRunsWindowsOnTheScreenItWasStartedWith) {
+  const QString progressPlace = qEnvironmentVariable("BV_RUN_SCREEN_PROGRESS");
+  if (progressPlace.isEmpty()) GTEST_SKIP() << "started by TheRunsWindowsStandWholeOnScreensOfEverySize";
+  const DesktopFrame frame(kOpenboxFrame);
+  progress::setView(&DownloadWindowView());
+  placeWindowTwips(main, 0, 0, main->outerWidthTwips(), RP1010::kOuterHeightTwips);
+  const QRect screen = main->screen()->availableGeometry();
+  // Whole on the screen; a window wider than the screen (the setup and the runner, laid out
+  // for a screen 1600 pixels wide) from its left edge.
+  const auto whole = [&screen](const QWidget* w) {
+    QRect outer = OuterRect(w);
+    if (outer.width() > screen.width() && outer.left() == screen.left()) outer.setWidth(screen.width());
+    if (screen.contains(outer)) return std::string();
+    return QStringLiteral("%1 stands at %2,%3 to %4,%5").arg(w->objectName()).arg(outer.left()).arg(outer.top())
+        .arg(outer.right()).arg(outer.bottom()).toStdString();
+  };
+  OpenAutoPurchaseSetup();
+  RP7100* setup = setupWindow();
+  setup->List1->setCurrentRow(0);
+  for (int venue = 0; venue < 3; ++venue) setup->Check3(venue)->click();
+  EXPECT_EQ(whole(setup), "");
+  setup->Command2->click();
+  RP7200* runner = runnerWindow();
+  ASSERT_NE(runner, nullptr);
+  runner->Command1(0)->click();
+  // A race's analysis shows its progress as the runner's analysis child does.
+  const QString first = QStringLiteral("BrevantⅡコース・オッズデータ分析中");
+  ShowProgress(100, first, QString(), -1, -1);
+  ShowProgress(1, first, QString(), -1, -1);
+  const QWidget* progressWindow = forms::loaded(QStringLiteral("RP9000"));
+  ASSERT_NE(progressWindow, nullptr);
+  EXPECT_TRUE(progressWindow->isVisible());
+  EXPECT_EQ(runner->height(), 476);
+  EXPECT_EQ(whole(runner), "");
+  EXPECT_EQ(whole(progressWindow), "");
+  const QRect progress = OuterRect(progressWindow);
+  if (progressPlace == QLatin1String("under")) {
+    EXPECT_EQ(progress.topLeft(), QPoint(0, OuterRect(runner).bottom() + 1));
+  } else {
+    EXPECT_EQ(progress.bottom(), screen.bottom());
+    EXPECT_GT(progress.top(), OuterRect(runner).top());
+  }
+  RegisterBettingForms();
+  purchase_window::load()->showWindow();
+  const QWidget* purchase = forms::loaded(QStringLiteral("IPAT_D"));
+  ASSERT_NE(purchase, nullptr);
+  EXPECT_EQ(whole(purchase), "");
+  std::printf("screen %dx%d: runner at %d to %d, progress at %d to %d\n", screen.width(), screen.height(),
+              OuterRect(runner).top(), OuterRect(runner).bottom(), progress.top(), progress.bottom());
+  progress::setView(nullptr);
+}
+
+// The run's windows on a screen 1000, 800 and 768 pixels high: the progress window under the
+// runner where the screen has room for it, else raised over the runner's foot; each window
+// whole on the screen.
+TEST_F(AutorunWindows, TheRunsWindowsStandWholeOnScreensOfEverySize) {
+  const struct {
+    int width, height;
+    const char* progress;
+  } screens[] = {{1600, 1000, "under"}, {1280, 800, "raised"}, {1024, 768, "raised"}};
+  const QTemporaryDir configs;
+  for (const auto& s : screens) {
+    SCOPED_TRACE(s.height);
+    const QString config = configs.filePath(QStringLiteral("screen-%1.json").arg(s.height));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                   .arg(s.width).arg(s.height).toUtf8());
+    file.close();
+    const auto child = StartTestChild(QStringLiteral("AutorunWindows.TheRunsWindowsOnTheScreenItWasStartedWith"),
+                                      {{"QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=") + config},
+                                       {"BV_RUN_SCREEN_PROGRESS", QString::fromLatin1(s.progress)}});
+    ServeUntilEnded({child.get()});
+    const QString said = QString::fromUtf8(child->readAllStandardOutput());
+    EXPECT_EQ(child->exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("screen %1x%2:").arg(s.width).arg(s.height))) << said.toStdString();
   }
 }
 

@@ -10,7 +10,7 @@
 #include "analysis/snapshots/bracket_analysis.h"
 #include "analysis/snapshots/odds_matrix_window.h"
 #include "analysis/snapshots/snapshot_services.h"
-#include "kit/gui/docking.h"
+#include "kit/gui/on_screen.h"
 #include "kit/gui/window_frame.h"
 #include "racedata/result_panel.h"
 #include "run/bracket_colours.h"
@@ -58,9 +58,8 @@ TEST_F(ComprehensiveWindowTest, MenuButtonShowsTheFilledTableDocked) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("枠連総合分析"));
   // Under the main window, raised as far as it must to end on the screen.
-  EXPECT_EQ(window->pos().y(), TopOnScreen(main.frameGeometry().bottom() + 1, OuterRect(window).height(),
-                                           window->screen()->availableGeometry()));
-  EXPECT_EQ(window->pos().x(), 0);
+  EXPECT_EQ(window->pos(), KeptOnScreen(QRect(QPoint(0, main.frameGeometry().bottom() + 1), OuterRect(window).size()),
+                                        {window->screen()->availableGeometry()}));
   const ComprehensiveWindow& w = comprehensiveWindow();
   EXPECT_EQ(w.L_C_Jun[0].Caption, QStringLiteral("1"));
   EXPECT_EQ(w.L_C_Jun[3].Caption, QString());

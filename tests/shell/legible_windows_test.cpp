@@ -2,8 +2,8 @@
 // open them with a race chosen, and the automatic purchase's windows during a run, each
 // looked at as support/legible_windows.h says: every caption fits its control, none lies on
 // another, every grid shows what it holds, the progress window of a race's analysis covers
-// none of the runner's grids, and every window fits a 1600 x 1000 screen with a window
-// manager's frame around it.
+// none of the runner's grids where the screen has room for it under the runner, and every
+// window fits a 1600 x 1000 screen with a window manager's frame around it.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>

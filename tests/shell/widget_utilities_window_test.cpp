@@ -18,10 +18,10 @@
 #include <QToolTip>
 #include <optional>
 
-#include "kit/gui/docking.h"
 #include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/key_press_filter.h"
+#include "kit/gui/on_screen.h"
 #include "kit/gui/picture_button.h"
 #include "kit/gui/text_selection.h"
 #include "kit/gui/titled_frame.h"
@@ -546,21 +546,38 @@ TEST(UnmarkedGrid, TheSideKeysMoveAWideGridByAColumn) {
   }
 }
 
-// A window docked under the main window keeps its place while it fits the screen, rises by
-// what it would run off (the results sheet under a framed main window on a screen 1000
-// pixels high), and never above the screen's top.
-TEST(Docking, ADockedWindowRisesToStayOnTheScreen) {
-  const QRect screen(0, 0, 1600, 1000);
+// A window placed by the program keeps its place while it is whole on its screen's available
+// area, its frame included; else it goes as little as it must to be, on the screen it stands
+// on most, or, off every screen, on the one it goes the least way to; a window larger than the
+// screen keeps its top left on it.
+TEST(OnScreen, APlacedWindowGoesAsLittleAsItMustToStandWholeOnItsScreen) {
+  const QRect tall(0, 0, 1600, 1000);
+  const QRect panelAbove(0, 40, 1600, 960);  // a desktop's panel along the top
+  const QRect left(0, 0, 1280, 800), right(1280, 0, 1024, 768);
   struct Case {
-    int dockedTop, outerHeight, top;
+    const char* what;
+    QRect outer;
+    QList<QRect> areas;
+    QPoint place;
   };
   const Case cases[] = {
-      {263, 501, 263},   // the runner with three venues fits under the main window
-      {263, 737, 263},   // ends on the screen's last row
-      {263, 768, 232},   // the results sheet rises by the 31 pixels it would run off
-      {263, 1200, 0},    // taller than the screen: from its top
+      {"the runner with three venues fits under the main window", {0, 263, 1000, 501}, {tall}, {0, 263}},
+      {"ends on the screen's last row", {0, 263, 1000, 737}, {tall}, {0, 263}},
+      {"the results sheet rises by what it would run off", {0, 263, 1000, 768}, {tall}, {0, 232}},
+      {"taller than the screen: from its top", {0, 263, 1000, 1200}, {tall}, {0, 0}},
+      {"the progress window under the runner on 800 pixels", {0, 812, 362, 151}, {left}, {0, 649}},
+      {"the progress window under the runner on 768 pixels", {0, 797, 362, 151}, {QRect(0, 0, 1024, 768)}, {0, 617}},
+      {"off the right edge", {1100, 100, 362, 151}, {left}, {918, 100}},
+      {"above and left of the screen", {-30, -10, 362, 151}, {tall}, {0, 0}},
+      {"wider and taller than the screen: its top left on it", {200, 300, 1700, 1100}, {tall}, {0, 0}},
+      {"under a panel along the top", {0, 300, 1000, 768}, {panelAbove}, {0, 232}},
+      {"above a panel's foot", {0, 10, 1000, 300}, {panelAbove}, {0, 40}},
+      {"on the second screen", {1400, 100, 362, 151}, {left, right}, {1400, 100}},
+      {"mostly on the second screen, off its foot", {1200, 700, 400, 151}, {left, right}, {1280, 617}},
+      {"mostly on the first screen", {1000, 300, 400, 151}, {left, right}, {880, 300}},
+      {"under the first screen", {0, 812, 362, 151}, {left, right}, {0, 649}},
+      {"under the second screen, beside the first's corner", {1280, 812, 362, 151}, {left, right}, {1280, 617}},
+      {"no screen: where it was wanted", {0, 812, 362, 151}, {}, {0, 812}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(TopOnScreen(c.dockedTop, c.outerHeight, screen), c.top) << c.outerHeight;
-  EXPECT_EQ(TopOnScreen(300, 768, QRect(0, 40, 1600, 960)), 232);
+  for (const Case& c : cases) EXPECT_EQ(KeptOnScreen(c.outer, c.areas), c.place) << c.what;
 }

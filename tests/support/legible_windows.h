@@ -4,7 +4,8 @@
 // box fits its control (its font's metrics against its geometry), no two captions of one
 // panel lie on one another and none reaches the edge of a painted panel it stands partly on,
 // every grid shows the rows and columns holding a text or can scroll to them, the progress
-// window covers none of the window's grids, every control stands inside the window's client,
+// window covers none of the window's grids unless its screen has no room for it under the
+// window, every control stands inside the window's client,
 // and the window fits the screen with its frame (the DesktopFrame that the test set).
 #include <QMargins>
 #include <QStringList>

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "../shell/shell_window_fixture.h"
-#include "kit/gui/docking.h"
+#include "kit/gui/on_screen.h"
 #include "kit/gui/twips.h"
 #include "pdf_pages.h"
 #include "platform/pauser.h"
@@ -153,8 +153,8 @@ TEST_F(ScreenPrintTest, ThePageGrowsForALargerWindowAndIsPlacedAnew) {
   EXPECT_TRUE(page->Picture2->rect().contains(page->Image1->geometry()));
   EXPECT_TRUE(page->rect().contains(page->Picture2->geometry()));
   EXPECT_TRUE(page->rect().contains(page->Picture1->geometry()));
-  EXPECT_EQ(OuterRect(page).top(), TopOnScreen(OuterRect(main).bottom() + 1, OuterRect(page).height(),
-                                               page->screen()->availableGeometry()));
+  EXPECT_EQ(page->pos(), KeptOnScreen(QRect(QPoint(0, OuterRect(main).bottom() + 1), OuterRect(page).size()),
+                                      {page->screen()->availableGeometry()}));
 }
 
 TEST_F(ScreenPrintTest, NothingTickedSaysSoAndPrintsNothing) {

@@ -36,11 +36,12 @@ class AutoRunWindowEffects : public AutoRunWindows {
     if (session.runner.loaded) {
       if (auto* runner = forms::loadAs<RP7200>(QStringLiteral("RP7200"))) {
         runner->showState();
-        follow(runner, session.runner.visible);
         // The height is that of the menu and the venue frames shown, all of them whole; a
-        // window manager's frame comes around it.
+        // window manager's frame comes around it. The window is docked at that height.
         runner->resize(runner->width(), px(session.runner.heightTwips));
-        // A race's analysis shows its progress under the runner, clear of its grids.
+        follow(runner, session.runner.visible);
+        // A race's analysis shows its progress under the runner, clear of its grids; where the
+        // screen has no room under it, over the runner's foot.
         if (session.runner.visible) {
           if (ProgressView* progressView = progress::view())
             progressView->moveToTwips(topOf(runner) + heightOf(runner), 0);

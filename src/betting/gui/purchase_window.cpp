@@ -1,7 +1,6 @@
 #include "betting/gui/purchase_window.h"
 
 #include <QDesktopServices>
-#include <QScreen>
 #include <QUrl>
 
 #include "betting/betting_settings.h"
@@ -12,6 +11,7 @@
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/key_press_filter.h"
+#include "kit/gui/on_screen.h"
 #include "kit/gui/text_selection.h"
 #include "kit/gui/twips.h"
 
@@ -107,11 +107,7 @@ void IPAT_D::showDepositDialog(const QString& status, bool depositEnabled) {
   show();
   // The dialog's designed height, keeping its width; the frame goes around it.
   setHeight(px(kDialogHeight));
-  if (const QScreen* screen = this->screen()) {
-    QRect place = OuterRect(this);
-    place.moveCenter(screen->availableGeometry().center());
-    move(place.topLeft());
-  }
+  if (const QRect screen = ScreenAreaOf(this); !screen.isEmpty()) MoveToMiddleOf(this, screen);
   raise();
   activateWindow();
 }

@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/on_screen.h"
 #include "kit/gui/twips.h"
 #include "run/run_tables.h"
 
@@ -149,10 +150,7 @@ DATA_K::DATA_K(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { Dir1_Change(); });
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-  }
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) MoveToMiddleOf(this, screen->availableGeometry());
   FitFrameTitlesWhenShown(this);
   Form_Load();
 }

@@ -12,6 +12,7 @@
 #include "platform/pauser.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/main_window_link.h"
+#include "kit/gui/on_screen.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/window_topmost.h"
 #include "run/run_state.h"
@@ -35,7 +36,7 @@ class View : public ProgressView {
  public:
   static constexpr int kFrameMs = 16;
 
-  void moveToTwips(int top, int left) override { downloadWindow().move(px(left), px(top)); }
+  void moveToTwips(int top, int left) override { MoveOnScreen(&downloadWindow(), QPoint(px(left), px(top))); }
   void showState(const ProgressState& state) override {
     RP9000& w = downloadWindow();
     if (!w.isVisible() || frameDue()) {

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "kit/gui/design_font.h"
+#include "kit/gui/on_screen.h"
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/window_frame.h"
 
@@ -34,10 +35,10 @@ inline int heightOf(const QWidget* w) { return twipsOf(OuterRect(w).height()); }
 // Places a top-level window designed with the outer size (width, height) in twips with its
 // outer rectangle's top left at (left, top): its client takes the whole designed size, and
 // the window manager's frame, whatever it is and whenever it is known, goes around the client
-// and takes nothing from what the window shows.
+// and takes nothing from what the window shows. The window is kept whole on its screen.
 inline void placeWindowTwips(QWidget* w, int left, int top, int width, int height) {
-  w->move(px(left), px(top));
   w->resize(px(width), px(height));
+  MoveOnScreen(w, QPoint(px(left), px(top)));
 }
 
 // Gives a window laid out in twips its design font: the design families at the design pixel

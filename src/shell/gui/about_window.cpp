@@ -8,6 +8,7 @@
 #include "platform/pauser.h"
 #include "platform/vb_strings.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/on_screen.h"
 #include "shell/gui/shell_forms.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/window_topmost.h"
@@ -112,11 +113,7 @@ void ShowAboutWindow(bool withButtons) {
   RegisterShellForms();
   auto* about = forms::loadAs<RP0100>(QStringLiteral("RP0100"));
   if (withButtons) about->resize(about->width(), px(kAboutHeight));
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    about->move(area.left() + (area.width() - about->width()) / 2,
-                area.top() + (area.height() - about->height()) / 2);
-  }
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) MoveToMiddleOf(about, screen->geometry());
   for (QPushButton* b : about->btnQuit.controls()) b->setVisible(withButtons);
   if (withButtons) {
     about->exec();

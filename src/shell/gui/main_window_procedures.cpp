@@ -14,6 +14,7 @@
 #include "platform/work_scope.h"
 #include "planners/planner_services.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/on_screen.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/options_window.h"
 #include "shell/gui/shell_forms.h"
@@ -217,8 +218,8 @@ void ShowPrintSelection(RP1010& main) {
   dialog->setWindowTitle(QStringLiteral("印刷指示画面"));
   if (auto* printDialog = qobject_cast<RP1020*>(dialog)) offerPrintableWindows(*printDialog, main);
   const QRect outer = OuterRect(&main);
-  dialog->move(outer.left() + (outer.width() - OuterRect(dialog).width()) / 2,
-               outer.top() + outer.height() + px(300));
+  MoveOnScreen(dialog, QPoint(outer.left() + (outer.width() - OuterRect(dialog).width()) / 2,
+                              outer.top() + outer.height() + px(300)));
   for (int i = 0; i < 8; ++i) {
     if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(i)))
       box->setText(formCaption(PrintableWindowName(i)));

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/key_press_filter.h"
+#include "kit/gui/on_screen.h"
 #include "kit/gui/text_selection.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/window_topmost.h"
@@ -74,10 +75,7 @@ void ShowPrintConfirmation() {
   if (!w) return;
   if (!wasLoaded) {
     // First placed over the middle of the results sheet.
-    if (const QWidget* sheet = forms::loaded(QStringLiteral("RP4500"))) {
-      const QRect area = OuterRect(sheet);
-      w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+    if (const QWidget* sheet = forms::loaded(QStringLiteral("RP4500"))) MoveToMiddleOf(w, OuterRect(sheet));
   }
   w->show();
   SetWindowTopmost(w);
