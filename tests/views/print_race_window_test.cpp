@@ -3,8 +3,8 @@
 // its own menu button shows it, and the odds display holds none of the first race's odds;
 // each window of the race with the most runners printed whole, made smaller by the user too;
 // every row of the bet list and of the planners' lists whole on the paper, whatever the
-// window's size; and a clicked cell printed in its own colour. A
-// demo race day, analysed by the program's own analyses; the pages go to PDF files.
+// window's size; and a clicked cell printed in its own colour. A demo race day, analysed by
+// the program's own analyses; the pages go to PDF files.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -148,6 +148,14 @@ class PrintRaceTest : public test::ShellWindows {
     return main;
   }
 
+  // The race with the most starters (18) chosen, and `purchases` purchases in the day's list.
+  RP1010& largestRaceWithPurchases(int purchases) {
+    RP1010& main = largestRaceChosen();
+    EXPECT_EQ(CurrentRace().StarterCount, 18);
+    dayPurchases(purchases);
+    return main;
+  }
+
   // The newest PDF file printed for the window, or an empty text.
   QString printedFile(const QString& name) const {
     const QStringList files = QDir(home.file(QStringLiteral("Print")))
@@ -251,7 +259,8 @@ TEST_F(PrintRaceTest, EveryPageShowsTheRaceChosenAsItsOwnButtonShowsIt) {
 // race makes them larger), each printed through the dialog to a PDF file. The page's picture
 // shows the window whole, at the window's proportions, where its frame holds it; the paper
 // shows the whole page at its proportions, so the window's right and bottom edges are on the
-// paper too.
+// paper too. Made half as wide and half as high by the user, the window prints the same pages,
+// and stays as the user left it.
 TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
   RP1010& main = largestRaceChosen();
   ASSERT_EQ(CurrentRace().StarterCount, 18);
@@ -301,32 +310,14 @@ TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
           << onPaper.x() << "," << onPaper.y() << " " << onPaper.width() << "x" << onPaper.height();
       EXPECT_TRUE(test::isLandscape(pages[i]));
     }
-  }
-}
 
-// Each window of the dialog made half as wide and half as high as it lays itself out, then
-// printed through the dialog: its pages are the ones it prints at its laid-out size, captions,
-// tables and lists whole, and the window stays as the user left it.
-TEST_F(PrintRaceTest, EveryWindowMadeSmallerPrintsAsAtItsLaidOutSize) {
-  RP1010& main = largestRaceChosen();
-  ASSERT_EQ(CurrentRace().StarterCount, 18);
-  dayPurchases(12);
-  for (int box = 1; box <= 7; ++box) {
-    const QString name = PrintableWindowName(box);
-    SCOPED_TRACE(name.toStdString());
-    printThroughTheDialog(main, box);
-    const QString laidOutFile = printedFile(name);
-    const QList<QImage> laidOut = test::pdfImages(laidOutFile);
-    ASSERT_FALSE(laidOut.isEmpty());
-    QFile::remove(laidOutFile);
-    QWidget* window = forms::loaded(name);
-    ASSERT_NE(window, nullptr);
+    QFile::remove(file);
     window->resize(window->size() / 2);
     const QRect left = window->geometry();
     printThroughTheDialog(main, box);
     const QList<QImage> smaller = test::pdfImages(printedFile(name));
-    ASSERT_EQ(smaller.size(), laidOut.size());
-    for (qsizetype i = 0; i < smaller.size(); ++i) EXPECT_LT(test::meanDifference(smaller[i], laidOut[i]), 1.0) << i;
+    ASSERT_EQ(smaller.size(), images.size());
+    for (qsizetype i = 0; i < smaller.size(); ++i) EXPECT_LT(test::meanDifference(smaller[i], images[i]), 1.0) << i;
     EXPECT_EQ(window->geometry(), left);
   }
 }
@@ -427,9 +418,7 @@ TEST_F(PrintRaceTest, EveryRowOfEveryBetListIsWholeOnThePaper) {
 // Twelve purchases in the day's list, each planner printed through the dialog: every purchase
 // is whole on the paper, once; and the candidate list's pages hold each candidate once.
 TEST_F(PrintRaceTest, EveryPurchaseAndCandidateOfAPrintedPlannerIsWholeOnThePaper) {
-  RP1010& main = largestRaceChosen();
-  ASSERT_EQ(CurrentRace().StarterCount, 18);
-  dayPurchases(12);
+  RP1010& main = largestRaceWithPurchases(12);
   for (int box = 5; box <= 7; ++box) {
     const QString name = PrintableWindowName(box);
     SCOPED_TRACE(name.toStdString());
@@ -572,9 +561,7 @@ TEST_F(PrintRaceTest, ABetListWindowSmallerThanItsListPrintsEveryRowWhole) {
 // way and printed through the dialog: every purchase is whole on the paper once, the candidate
 // list and the totals whole on the first page, and the window afterwards as the user left it.
 TEST_F(PrintRaceTest, APlannerSmallerThanItsListsPrintsEveryLineWhole) {
-  RP1010& main = largestRaceChosen();
-  ASSERT_EQ(CurrentRace().StarterCount, 18);
-  dayPurchases(40);
+  RP1010& main = largestRaceWithPurchases(40);
   for (int box = 5; box <= 7; ++box) {
     const QString name = PrintableWindowName(box);
     // Set up by the print at its laid-out size, as its button sets it up.
@@ -613,9 +600,7 @@ TEST_F(PrintRaceTest, APlannerSmallerThanItsListsPrintsEveryLineWhole) {
 // A cell of each printable grid clicked, then printed: it takes no selection on the screen,
 // and each cell prints in its own colour.
 TEST_F(PrintRaceTest, AClickedCellPrintsInItsOwnColour) {
-  RP1010& main = largestRaceChosen();
-  ASSERT_EQ(CurrentRace().StarterCount, 18);
-  dayPurchases(12);
+  RP1010& main = largestRaceWithPurchases(12);
 
   // The bet list: a cell holding a bet and a heading cell clicked.
   K_Click();
