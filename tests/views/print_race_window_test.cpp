@@ -1,9 +1,10 @@
 // The analysis windows printed through the dialog of the menu item 印刷 after a race with
 // many runners and then one with fewer: every page shows the race chosen, each window as
 // its own menu button shows it, and the odds display holds none of the first race's odds;
-// each window of the race with the most runners printed whole; every row of the bet list and
-// of the planners' lists whole on the paper; and a clicked cell printed in its own colour. A
-// demo race day, analysed by the program's own analyses; the pages go to PDF files.
+// each window of the race with the most runners printed whole, made smaller by the user too;
+// every row of the bet list and of the planners' lists whole on the paper, whatever the
+// window's size; and a clicked cell printed in its own colour. A demo race day, analysed by
+// the program's own analyses; the pages go to PDF files.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -148,6 +149,14 @@ class PrintRaceTest : public test::ShellWindows {
     return main;
   }
 
+  // The race with the most starters (18) chosen, and `purchases` purchases in the day's list.
+  RP1010& largestRaceWithPurchases(int purchases) {
+    RP1010& main = largestRaceChosen();
+    EXPECT_EQ(CurrentRace().StarterCount, 18);
+    dayPurchases(purchases);
+    return main;
+  }
+
   // The newest PDF file printed for the window, or an empty text.
   QString printedFile(const QString& name) const {
     const QStringList files = QDir(home.file(QStringLiteral("Print")))
@@ -156,8 +165,8 @@ class PrintRaceTest : public test::ShellWindows {
     return files.isEmpty() ? QString() : home.file(QStringLiteral("Print/") + files.last());
   }
 
-  // The day's 12 purchases in its purchase list, as the planners show them.
-  static void twelvePurchases() { test::AddDayPurchases(12, {QStringLiteral("東京"), QStringLiteral("京都")}); }
+  // The day's purchases in its purchase list, as the planners show them.
+  static void dayPurchases(int count) { test::AddDayPurchases(count, {QStringLiteral("東京"), QStringLiteral("京都")}); }
 
   // The row of the race with the most starters (the first of them).
   static int mostStarters(const std::map<int, int>& starters) {
@@ -240,7 +249,8 @@ TEST_F(PrintRaceTest, EveryPageShowsTheRaceChosenAsItsOwnButtonShowsIt) {
 // race makes them larger), each printed through the dialog to a PDF file. The page's picture
 // shows the window whole, at the window's proportions, where its frame holds it; the paper
 // shows the whole page at its proportions, so the window's right and bottom edges are on the
-// paper too.
+// paper too. Made half as wide and half as high by the user, the window prints the same pages,
+// and stays as the user left it.
 TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
   RP1010& main = largestRaceChosen();
   ASSERT_EQ(CurrentRace().StarterCount, 18);
@@ -290,6 +300,15 @@ TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
           << onPaper.x() << "," << onPaper.y() << " " << onPaper.width() << "x" << onPaper.height();
       EXPECT_TRUE(test::isLandscape(pages[i]));
     }
+
+    QFile::remove(file);
+    window->resize(window->size() / 2);
+    const QRect left = window->geometry();
+    printThroughTheDialog(main, box);
+    const QList<QImage> smaller = test::pdfImages(printedFile(name));
+    ASSERT_EQ(smaller.size(), images.size());
+    for (qsizetype i = 0; i < smaller.size(); ++i) EXPECT_LT(test::meanDifference(smaller[i], images[i]), 1.0) << i;
+    EXPECT_EQ(window->geometry(), left);
   }
 }
 
@@ -373,14 +392,10 @@ TEST_F(PrintRaceTest, EveryRowOfEveryBetListIsWholeOnThePaper) {
       const QList<QImage> pages = test::pdfImages(file);
       ASSERT_EQ(test::pdfPageSizes(file).size(), pages.size());
       paged += pages.size() > 1 ? 1 : 0;
-      int whole = 0;
-      for (const QImage& page : pages) {
-        ASSERT_EQ(page.size(), list->size());
-        const test::PrintedRows rows = test::RowsOfPrintedGrid(page, cellArea(list->MSFx, list, 3, 8));
-        EXPECT_EQ(rows.cut, 0);
-        whole += static_cast<int>(rows.whole.size());
-      }
-      EXPECT_EQ(whole, bets);
+      for (const QImage& page : pages) ASSERT_EQ(page.size(), list->size());
+      const test::PrintedRows rows = test::RowsOfPrintedPages(pages, cellArea(list->MSFx, list, 3, 8));
+      EXPECT_EQ(rows.cut, 0);
+      EXPECT_EQ(rows.whole.size(), bets);
       EXPECT_EQ(list->MSFx->verticalScrollBar()->value(), scroll);
       QFile::remove(file);
     }
@@ -393,9 +408,7 @@ TEST_F(PrintRaceTest, EveryRowOfEveryBetListIsWholeOnThePaper) {
 // Twelve purchases in the day's list, each planner printed through the dialog: every purchase
 // is whole on the paper, once; and the candidate list's pages hold each candidate once.
 TEST_F(PrintRaceTest, EveryPurchaseAndCandidateOfAPrintedPlannerIsWholeOnThePaper) {
-  RP1010& main = largestRaceChosen();
-  ASSERT_EQ(CurrentRace().StarterCount, 18);
-  twelvePurchases();
+  RP1010& main = largestRaceWithPurchases(12);
   for (int box = 5; box <= 7; ++box) {
     const QString name = PrintableWindowName(box);
     SCOPED_TRACE(name.toStdString());
@@ -411,14 +424,10 @@ TEST_F(PrintRaceTest, EveryPurchaseAndCandidateOfAPrintedPlannerIsWholeOnThePape
     ASSERT_EQ(test::pdfPageSizes(file).size(), pages.size());
     const QPoint windowOnPage = page->Image1->mapTo(page, QPoint(0, 0));
     const QRect list = cellArea(planner->KList, planner, 0, planner->KList->columnCount() - 1).translated(windowOnPage);
-    int whole = 0;
-    for (const QImage& printed : pages) {
-      ASSERT_EQ(printed.size(), page->size());
-      const test::PrintedRows rows = test::RowsOfPrintedGrid(printed, list);
-      EXPECT_EQ(rows.cut, 0);
-      whole += static_cast<int>(rows.whole.size());
-    }
-    EXPECT_EQ(whole, 12);
+    for (const QImage& printed : pages) ASSERT_EQ(printed.size(), page->size());
+    const test::PrintedRows rows = test::RowsOfPrintedPages(pages, list);
+    EXPECT_EQ(rows.cut, 0);
+    EXPECT_EQ(rows.whole.size(), 12);
 
     // The candidate list, page by page: every line it holds once, in order; afterwards the
     // list stands where the user left it.
@@ -442,12 +451,146 @@ TEST_F(PrintRaceTest, EveryPurchaseAndCandidateOfAPrintedPlannerIsWholeOnThePape
   }
 }
 
+namespace {
+
+// A window made smaller than it lays itself out, as a user drags its frame or a window manager
+// fits it to a small screen: its new size, from its own and its list's grid.
+struct Shrinking {
+  const char* how;
+  QSize (*size)(const QWidget* window, const QTableWidget* grid);
+};
+
+const Shrinking kShrinkings[] = {
+    {"its foot a row above the grid's foot",
+     [](const QWidget* w, const QTableWidget* g) {
+       return QSize(w->width(), g->y() + g->height() - g->rowHeight(g->rowCount() - 1));
+     }},
+    {"its foot in the middle of the grid",
+     [](const QWidget* w, const QTableWidget* g) { return QSize(w->width(), g->y() + g->height() / 2); }},
+    {"its foot just under the grid's top",
+     [](const QWidget* w, const QTableWidget* g) { return QSize(w->width(), g->y() + g->height() / 8); }},
+    {"its foot above the grid", [](const QWidget* w, const QTableWidget* g) { return QSize(w->width(), g->y() / 2); }},
+    {"narrower than the grid", [](const QWidget* w, const QTableWidget* g) { return QSize(g->x() + g->width() / 2, w->height()); }},
+    {"narrower and shorter",
+     [](const QWidget*, const QTableWidget* g) { return QSize(g->x() + g->width() / 3, g->y() + g->height() / 3); }},
+};
+
+// The window as the user left it: its size, its place and its grid's scroll.
+struct WindowState {
+  QSize size;
+  QPoint at;
+  int scroll = 0;
+  bool operator==(const WindowState&) const = default;
+};
+
+WindowState stateOf(const QWidget* window, const QTableWidget* grid) {
+  return {window->size(), window->pos(), grid->verticalScrollBar()->value()};
+}
+
+// The window made smaller, its grid scrolled to the middle; the state it is then in.
+WindowState shrink(QWidget* window, QTableWidget* grid, const Shrinking& shrinking) {
+  window->resize(shrinking.size(window, grid));
+  grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
+  return stateOf(window, grid);
+}
+
+// Each part printed on the first page as it stands in the window.
+void expectPartsAsDrawn(const QImage& page, const QPoint& windowOnPage, const QWidget* window,
+                        const QList<QWidget*>& parts) {
+  for (QWidget* part : parts) {
+    const QRect area(part->mapTo(window, QPoint(0, 0)) + windowOnPage, part->size());
+    EXPECT_LT(test::meanDifference(page.copy(area), part->grab().toImage()), 8.0) << part->objectName().toStdString();
+  }
+}
+
+}  // namespace
+
+// The demo day's longest bet list, its window made smaller than it lays itself out in each
+// way, printed by its button: every row that holds a bet is whole on the paper once, each page
+// the window at the size it lays itself out at, and the window afterwards as the user left it.
+TEST_F(PrintRaceTest, ABetListWindowSmallerThanItsListPrintsEveryRowWhole) {
+  RP1010& main = MainWindow();
+  fullyAnalysedRaces(main);
+  int longest = -1, bets = 0;
+  for (int race = 0; race < main.List3->count(); ++race) {
+    chooseRow(main.List3, race);
+    messages.clear();
+    K_Click();
+    const auto* list = qobject_cast<RP4999*>(forms::loaded(QStringLiteral("RP4999")));
+    ASSERT_NE(list, nullptr);
+    const int rows = rowsWithText(list->MSFx, 3, 3, 8);
+    if (rows > bets) std::tie(longest, bets) = std::pair{race, rows};
+  }
+  ASSERT_GE(longest, 0);
+  chooseRow(main.List3, longest);
+  for (const Shrinking& shrinking : kShrinkings) {
+    SCOPED_TRACE(shrinking.how);
+    messages.clear();
+    K_Click();
+    auto* list = qobject_cast<RP4999*>(forms::loaded(QStringLiteral("RP4999")));
+    ASSERT_NE(list, nullptr);
+    const QSize laidOut = list->size();
+    const WindowState left = shrink(list, list->MSFx, shrinking);
+    ASSERT_GT(left.scroll, 0);
+    list->Command1->click();
+    const QString file = printedFile(QStringLiteral("RP4999"));
+    ASSERT_FALSE(file.isEmpty());
+    const QList<QImage> pages = test::pdfImages(file);
+    ASSERT_GT(pages.size(), 1);
+    for (const QImage& page : pages) EXPECT_EQ(page.size(), laidOut);
+    const test::PrintedRows rows = test::RowsOfPrintedPages(pages, cellArea(list->MSFx, list, 3, 8));
+    EXPECT_EQ(rows.cut, 0);
+    EXPECT_EQ(rows.whole.size(), bets);
+    expectPartsAsDrawn(pages[0], QPoint(0, 0), list, {list->Label1, list->Command1});
+    EXPECT_TRUE(stateOf(list, list->MSFx) == left);
+    QFile::remove(file);
+  }
+}
+
+// Forty purchases in the day's list, each planner made smaller than it lays itself out in each
+// way and printed through the dialog: every purchase is whole on the paper once, the candidate
+// list and the totals whole on the first page, and the window afterwards as the user left it.
+TEST_F(PrintRaceTest, APlannerSmallerThanItsListsPrintsEveryLineWhole) {
+  RP1010& main = largestRaceWithPurchases(40);
+  for (int box = 5; box <= 7; ++box) {
+    const QString name = PrintableWindowName(box);
+    // Set up by the print at its laid-out size, as its button sets it up.
+    printThroughTheDialog(main, box);
+    QFile::remove(printedFile(name));
+    auto* planner = qobject_cast<PlannerWindow*>(forms::loaded(name));
+    ASSERT_NE(planner, nullptr);
+    ASSERT_EQ(rowsWithText(planner->KList, 2, 2, 7), 40);
+    const QSize laidOut = planner->size();
+    for (const Shrinking& shrinking : kShrinkings) {
+      SCOPED_TRACE(name.toStdString() + " " + shrinking.how);
+      const WindowState left = shrink(planner, planner->KList, shrinking);
+      ASSERT_GT(left.scroll, 0);
+      printThroughTheDialog(main, box);
+      auto* page = qobject_cast<RP1030*>(forms::loaded(QStringLiteral("RP1030")));
+      ASSERT_NE(page, nullptr);
+      EXPECT_EQ(page->Image1->pixmap().deviceIndependentSize().toSize(), laidOut);
+      const QString file = printedFile(name);
+      const QList<QImage> pages = test::pdfImages(file);
+      ASSERT_GT(pages.size(), 1);
+      const QPoint windowOnPage = page->Image1->mapTo(page, QPoint(0, 0));
+      const QRect list = cellArea(planner->KList, planner, 0, planner->KList->columnCount() - 1).translated(windowOnPage);
+      const test::PrintedRows rows = test::RowsOfPrintedPages(pages, list);
+      EXPECT_EQ(rows.cut, 0);
+      EXPECT_EQ(rows.whole.size(), 40);
+      QList<QWidget*> parts = {planner->Picture4};
+      if (planner->Picture2->isVisible()) parts << planner->Picture2;
+      expectPartsAsDrawn(pages[0], windowOnPage, planner, parts);
+      EXPECT_TRUE(stateOf(planner, planner->KList) == left);
+      planner->resize(laidOut);
+      QFile::remove(file);
+    }
+  }
+}
+
 // A cell of each printable grid clicked, then printed: it takes no selection on the screen,
 // and each cell prints in its own colour.
 TEST_F(PrintRaceTest, AClickedCellPrintsInItsOwnColour) {
-  RP1010& main = largestRaceChosen();
-  ASSERT_EQ(CurrentRace().StarterCount, 18);
-  twelvePurchases();
+  RP1010& main = largestRaceWithPurchases(12);
 
   // The bet list: a cell holding a bet and a heading cell clicked.
   K_Click();

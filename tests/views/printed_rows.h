@@ -4,7 +4,8 @@
 // room around the text; the row is whole when its grid line (a run of grey across the area)
 // stands under its text before the next row's text or the area's foot, and cut when the area
 // ends first. The page's compression shares the colour of two pixel rows, so that a line beside
-// a coloured cell takes some of its colour: a line is told by its lightness alone.
+// a coloured cell takes some of its colour: a line is told by its lightness alone. A print's
+// pages are read one after the other, each page's area on its own.
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -51,6 +52,17 @@ inline PrintedRows RowsOfPrintedGrid(const QImage& picture, const QRect& area) {
     else ++rows.cut;
   }
   return rows;
+}
+
+// The rows of the grid's area on every page of a print, page after page.
+inline PrintedRows RowsOfPrintedPages(const QList<QImage>& pages, const QRect& area) {
+  PrintedRows all;
+  for (const QImage& page : pages) {
+    const PrintedRows rows = RowsOfPrintedGrid(page, area);
+    all.whole.append(rows.whole);
+    all.cut += rows.cut;
+  }
+  return all;
 }
 
 }  // namespace bv::test

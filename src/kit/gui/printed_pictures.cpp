@@ -36,6 +36,16 @@ class ListsShown {
 
 }  // namespace
 
+QSize PrintedSize(const QWidget* window) {
+  return window ? window->size().expandedTo(window->sizeHint()) : QSize();
+}
+
+// The window's children keep their places past its edges; a grab of the larger rectangle
+// draws the window's background and its children there as in the window.
+QPixmap PrintedPicture(QWidget* window) {
+  return window ? window->grab(QRect(QPoint(0, 0), PrintedSize(window))) : QPixmap();
+}
+
 QList<QPixmap> PrintedPictures(QWidget* window, const std::function<QPixmap()>& capture) {
   if (!window) return {};
   QList<QPixmap> pictures;

@@ -5,8 +5,14 @@
 // each list's p-th run of rows that fit whole from its top (a list whose rows have all been
 // shown shows none); after the last page the window is as the user left it, scrolled where it
 // was.
+//
+// A window is printed at least at the size it lays itself out at, its size hint: one the user
+// made shorter or narrower (by dragging its frame, or a window manager fitting it to a small
+// screen) prints what lies past its foot and its right edge as well, so that its lists' views
+// and every caption are whole on the paper, and the window itself is neither resized nor moved.
 #include <QList>
 #include <QPixmap>
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,7 +41,14 @@ class ListsPrintedWhole {
   virtual std::vector<std::unique_ptr<PagedList>> printedLists() = 0;
 };
 
-// The window's pages: `capture` (the window's picture) taken once for each page.
+// The size the window is printed at: its own, widened and heightened to its size hint.
+QSize PrintedSize(const QWidget* window);
+
+// The window's picture at its printed size, as it draws itself now.
+QPixmap PrintedPicture(QWidget* window);
+
+// The window's pages: `capture` (the window's picture at its printed size) taken once for each
+// page.
 QList<QPixmap> PrintedPictures(QWidget* window, const std::function<QPixmap()>& capture);
 
 }  // namespace bv

@@ -163,7 +163,7 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
   applyHeadingColours();
   connectEvents();
   FitFrameTitlesWhenShown(this);
-  resize(px(c.clientWidth + accountExtra_ + listExtra_), px(c.clientHeight));
+  resize(sizeHint());
   // A hidden window is drawn when it is shown: a race's set-up and course runs change the
   // display state a few dozen times while the user sees none of them.
   model_.setDisplayListener(this, [this] {
@@ -173,6 +173,11 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
 }
 
 PlannerWindow::~PlannerWindow() { model_.clearDisplayListener(this); }
+
+QSize PlannerWindow::sizeHint() const {
+  const PlannerConfig& c = model_.config();
+  return QSize(px(c.clientWidth + accountExtra_ + listExtra_), px(c.clientHeight));
+}
 
 void PlannerWindow::buildAccount() {
   const AccountColumns cols(font());

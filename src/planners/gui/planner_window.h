@@ -3,9 +3,10 @@
 // RP4300 (win), each bound to its planner model. It draws the model's display state and
 // forwards every event to the model; what differs comes from the planner's configuration.
 // Printed, it shows every candidate and every purchase of its lists, each line whole, on as
-// many pages as the longer list needs (kit/gui/printed_pictures.h); its grids mark no line
-// (kit/gui/unmarked_grid.h), and a click on the purchase list or its heading gives the list
-// the keyboard focus, whose keys scroll it as they scroll a list.
+// many pages as the longer list needs, each the window at its laid-out size however the user
+// sized it (kit/gui/printed_pictures.h); its grids mark no line (kit/gui/unmarked_grid.h), and
+// a click on the purchase list or its heading gives the list the keyboard focus, whose keys
+// scroll it as they scroll a list.
 #include <QFrame>
 #include <QWidget>
 #include <array>
@@ -39,6 +40,8 @@ class PlannerWindow : public QWidget, public ListsPrintedWhole {
   void Dock();
   // The candidate list (while it is shown) and the purchase list, page by page.
   std::vector<std::unique_ptr<PagedList>> printedLists() override;
+  // The size the window lays itself out at.
+  QSize sizeHint() const override;
 
   // Account (Picture1(0)).
   ControlArray<QFrame> Picture1;

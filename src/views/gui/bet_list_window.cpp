@@ -90,8 +90,11 @@ RP4999::RP4999(QWidget* parent) : QWidget(parent) {
   MSFx->verticalHeader()->hide();
   MSFx->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   placeTwips(MSFx, kGridLeft, kGridTop, kGridWidth, 3000);
-  resize(px(kWindowWidth), px(kWindowHeight));
+  laidOut_ = QSize(px(kWindowWidth), px(kWindowHeight));
+  resize(laidOut_);
 }
+
+QSize RP4999::sizeHint() const { return laidOut_; }
 
 void RP4999::showModel(const BetListModel& model) {
   Label1->setText(model.title);
@@ -116,7 +119,8 @@ void RP4999::showModel(const BetListModel& model) {
                                                kGridWidth, kWindowWidth, kWindowHeight);
   MSFx->setVerticalScrollBarPolicy(l.verticalScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   placeTwips(MSFx, kGridLeft, kGridTop, l.gridWidth, l.gridHeight);
-  resize(px(l.windowWidth), px(l.windowHeight));
+  laidOut_ = QSize(px(l.windowWidth), px(l.windowHeight));
+  resize(laidOut_);
   MSFx->show();
 }
 
@@ -131,7 +135,7 @@ void RP4999::Command1_Click() {
   QList<QPixmap> pages;
   {
     const WorkScope work;  // the pages' pictures are taken as work, under its wait cursor
-    pages = PrintedPictures(this, [this] { return grab(); });
+    pages = PrintedPictures(this, [this] { return PrintedPicture(this); });
   }
   printing::PrintPages(pages, kName);
 }

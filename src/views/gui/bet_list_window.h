@@ -2,10 +2,11 @@
 // The bet list window RP4999 (caption "買目リスト"): the title Label1, the grid MSFx and
 // the button Command1 "印刷", which prints the window's image through the program's printer
 // (platform/gui/printing_service.h): as many pages as the grid's rows need, every row whole on
-// one of them (kit/gui/printed_pictures.h). It shows the bet list model (views/bet_list) and
-// holds no logic. The grid marks no cell (kit/gui/unmarked_grid.h): no cell stands out in
-// another colour than its own, on the screen or on paper; a click or Tab gives it the
-// keyboard focus, and the keys scroll it as they scroll a list.
+// one of them, each the window at its laid-out size however the user sized it
+// (kit/gui/printed_pictures.h). It shows the bet list model (views/bet_list) and holds no
+// logic. The grid marks no cell (kit/gui/unmarked_grid.h): no cell stands out in another colour
+// than its own, on the screen or on paper; a click or Tab gives it the keyboard focus, and the
+// keys scroll it as they scroll a list.
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -29,9 +30,13 @@ class RP4999 : public QWidget, public ListsPrintedWhole {
   void showModel(const BetListModel& model);
 
   std::vector<std::unique_ptr<PagedList>> printedLists() override;
+  // The size the window lays itself out at for its list.
+  QSize sizeHint() const override;
 
  private:
   void Command1_Click();
+
+  QSize laidOut_;
 };
 
 // Registers RP4999 and makes the main window and RP4999 the bet list's windows.

@@ -133,13 +133,17 @@ RP3100::RP3100(QWidget* parent) : QWidget(parent, Qt::Window) {
     makeLabel(QStringLiteral("L_Umaban2"), k, QString::number(b), Picture3, x, y, kNum, kRow, &L_Umaban2);
     makeLabel(QStringLiteral("L_Uma"), k, QStringLiteral("9999.9"), Picture3, x + kNum, y, kOdds, kRow, &L_Uma);
   }
-  resize(std::max(Picture2->geometry().right(), Picture3->geometry().right()) + 8,
-         Picture3->geometry().bottom() + 8);
+  resize(sizeHint());
   const auto refresh = [this] { ShowOddsAtSelectedTimes(*this); };
   for (QComboBox* c : {Combo1, Combo2}) {
     connect(c, &QComboBox::currentTextChanged, this, refresh);
     connect(c, &QComboBox::activated, this, refresh);
   }
+}
+
+QSize RP3100::sizeHint() const {
+  return QSize(std::max(Picture2->geometry().right(), Picture3->geometry().right()) + 8,
+               Picture3->geometry().bottom() + 8);
 }
 
 void RP3100::setUp() {

@@ -32,6 +32,8 @@ class RP3100 : public QWidget {
 
   // Refills both time lists from the tables, newest time selected; caption, hide, dock.
   void setUp();
+  // The size the window lays itself out at: its tables whole.
+  QSize sizeHint() const override;
   // The race card's bracket colours in the horse-number cells.
   void paintHorseColours(const RaceCardGrid& card);
 

@@ -177,7 +177,7 @@ QPixmap CaptureWindow(QWidget* window) {
   window->raise();
   window->activateWindow();
   pauser::pumpEvents();
-  const QPixmap picture = window->grab();
+  const QPixmap picture = PrintedPicture(window);
   for (QPushButton* b : hidden) b->show();
   return picture;
 }

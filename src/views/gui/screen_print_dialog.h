@@ -78,7 +78,8 @@ QString PrintableWindowName(int checkBox);
 void Command6_Click(RP1020& dialog);
 // Prints the page of the named window, or its pages.
 void PrintScreenByName(const QString& name);
-// The picture of a window as drawn after it is brought to the front and repainted.
+// The picture of a window at its printed size (kit/gui/printed_pictures.h), as drawn after it
+// is brought to the front and repainted.
 QPixmap CaptureWindow(QWidget* window);
 
 }  // namespace bv
