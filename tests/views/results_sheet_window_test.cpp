@@ -218,6 +218,42 @@ TEST_F(ResultsSheetWindowTest, ThePrintedPageShowsEveryDeadHeatWhole) {
   EXPECT_LE(sheet.height() * 0.75, pages[0].height() - 20);
 }
 
+// A sheet the user made smaller than it lays itself out (shorter, narrower, both, down to a
+// strip) prints whole all the same: the page is the sheet as drawn at its own size, every block
+// and column on it, and the window keeps the size the user gave it.
+TEST_F(ResultsSheetWindowTest, ASheetMadeSmallerPrintsWholeAndKeepsItsSize) {
+  useDay(test::deadHeatDay(), true);
+  RP4500& w = openSheet();
+  QApplication::processEvents();
+  const QSize laidOut = w.size();
+  const QImage whole = w.grab().toImage();
+  const struct {
+    const char* what;
+    QSize size;
+  } sizes[] = {
+      {"a row shorter", {laidOut.width(), laidOut.height() - px(300)}},
+      {"half as high", {laidOut.width(), laidOut.height() / 2}},
+      {"half as wide", {laidOut.width() / 2, laidOut.height()}},
+      {"a strip", {laidOut.width() / 3, px(600)}},
+  };
+  int printed = 0;
+  for (const auto& c : sizes) {
+    SCOPED_TRACE(c.what);
+    w.resize(c.size);
+    QApplication::processEvents();
+    ShowPrintConfirmation();
+    confirmation()->CY(0)->click();
+    unloadPending();
+    const QString file = home.file(printed++ == 0 ? QStringLiteral("Print/20240526-120000-RP4500.pdf")
+                                                  : QStringLiteral("Print/20240526-120000-RP4500-%1.pdf").arg(printed));
+    const QList<QImage> images = test::pdfImages(file);
+    ASSERT_EQ(images.size(), 1) << file.toStdString();
+    ASSERT_EQ(images[0].size(), whole.size());
+    EXPECT_LT(test::meanDifference(images[0], whole), 4.0);
+    EXPECT_EQ(w.size(), c.size);
+  }
+}
+
 // The user's clicks on the sheet (a result cell in its kind's colour, an empty cell of a hit
 // row) open the confirmation and select nothing: the printed page shows each clicked cell in
 // its own colour, none in the colour of a selection, which would read as a result's or a

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QWidget>
 
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -68,11 +67,6 @@ PrintResult PrintPages(const QList<QPixmap>& pages, const QString& windowName) {
       break;
   }
   return {PrintOutcome::Printed, QString()};
-}
-
-PrintResult PrintWindowImage(QWidget* window, const QString& windowName) {
-  if (!window) return {PrintOutcome::Failed, QString()};
-  return PrintImage(window->grab(), windowName);
 }
 
 }  // namespace bv::printing

@@ -11,7 +11,6 @@
 #include "platform/gui/page_printer.h"
 
 class QPixmap;
-class QWidget;
 
 namespace bv::printing {
 
@@ -25,8 +24,6 @@ struct PrintResult {
 PrintResult PrintImage(const QPixmap& image, const QString& windowName);
 // Prints each image on a page of its own, in order, as one document (one file).
 PrintResult PrintPages(const QList<QPixmap>& pages, const QString& windowName);
-// Prints the client area of the window as drawn on the screen on one page.
-PrintResult PrintWindowImage(QWidget* window, const QString& windowName);
 
 // Pages go to PDF files even when a printer is installed (the tests, which never reach a
 // printer).

@@ -6,6 +6,7 @@
 #include "kit/gui/form_registry.h"
 #include "kit/gui/key_press_filter.h"
 #include "kit/gui/on_screen.h"
+#include "kit/gui/printed_pictures.h"
 #include "kit/gui/text_selection.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/window_topmost.h"
@@ -101,8 +102,10 @@ void CY_Click(RP0900& window, int index) {
   if (index == 0) {
     printing::settings().orientation = window.Op(0)->isChecked() ? printing::Orientation::Landscape
                                                                   : printing::Orientation::Portrait;
+    // The sheet at least at the size it lays itself out at: one the user made smaller prints
+    // whole all the same.
     if (QWidget* sheet = forms::loaded(QStringLiteral("RP4500")))
-      printing::PrintWindowImage(sheet, QStringLiteral("RP4500"));
+      printing::PrintImage(PrintedPicture(sheet), QStringLiteral("RP4500"));
   }
   // Unloaded once the click is done.
   forms::unloadLater(&window);

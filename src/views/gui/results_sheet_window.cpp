@@ -85,7 +85,8 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("BrevantⅡ　出馬/結果表"));
   setAttribute(Qt::WA_DeleteOnClose);
   setViewBackground(this, QColor(255, 255, 128));
-  resize(px(kClientWidth), px(kClientHeight));
+  laidOut_ = QSize(px(kClientWidth), px(kClientHeight));
+  resize(laidOut_);
 
   QTableWidget* header = makeSheetGrid(QStringLiteral("MSMI_0"), kHeaderRows, this);
   // As wide as the blocks' grids below, whose columns it heads: its edge inside the client.
@@ -175,8 +176,11 @@ void RP4500::showSheet(const ResultsSheet& sheet) {
   header->setGeometry(px(kLeft), 0, px(kGridWidth) + wider, px(kHeaderHeight));
   // The design's margin under the last block's grid.
   const int margin = px(kClientHeight) - px(kGridTop + kBlockStep * (kSheetBlocks - 1) + kGridHeight);
-  resize(px(kClientWidth) + wider, std::max(px(kClientHeight), bottom + margin));
+  laidOut_ = QSize(px(kClientWidth) + wider, std::max(px(kClientHeight), bottom + margin));
+  resize(laidOut_);
 }
+
+QSize RP4500::sizeHint() const { return laidOut_; }
 
 bool RP4500::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) ShowPrintConfirmation();

@@ -9,7 +9,8 @@
 // high, its block's grid taller and the blocks below it lower; a column whose widest line
 // does not fit even at the legible size widens, in the header and in every block, as far as
 // the window still fits the screen; the window grows with them. A day without a dead heat
-// keeps the design's places.
+// keeps the design's places. That is its size hint: printed, the sheet shows at least that
+// much (kit/gui/printed_pictures.h), however the user sized the window.
 #include <QLabel>
 #include <QTableWidget>
 #include <QWidget>
@@ -31,8 +32,14 @@ class RP4500 : public QWidget {
   // Shows a sheet: the header, the blocks of its venues, the other blocks hidden.
   void showSheet(const ResultsSheet& sheet);
 
+  // The size the sheet lays itself out at.
+  QSize sizeHint() const override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QSize laidOut_;
 };
 
 // The sheet of the date and venues selected in the main window, from DayLines.
