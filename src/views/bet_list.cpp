@@ -129,11 +129,13 @@ BetListLayout ComputeBetListLayout(int rowsAdded, int rowHeight, int gridTop, in
   l.gridWidth = gridWidth;
   l.windowWidth = windowWidth;
   l.windowHeight = windowHeight;
+  l.scrollingGridWidth = gridWidth + kWideWindow - windowWidth;
+  l.scrollingWindowWidth = kWideWindow;
   if (l.gridHeight > kBetListTallestGrid) {
     l.gridHeight = kBetListTallestGrid;
     l.verticalScroll = true;
-    l.gridWidth = gridWidth + kWideWindow - windowWidth;
-    l.windowWidth = kWideWindow;
+    l.gridWidth = l.scrollingGridWidth;
+    l.windowWidth = l.scrollingWindowWidth;
   } else {
     l.windowHeight = gridTop + l.gridHeight + 400;
   }

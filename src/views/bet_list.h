@@ -74,6 +74,10 @@ struct BetListLayout {
   int gridWidth = 0;
   int windowWidth = 0;
   int windowHeight = 0;
+  // The widths a grid with its vertical scroll bar takes, and its window (7440): the laid-out
+  // ones of a list that scrolls, those of a shorter list in a window made too short for it.
+  int scrollingGridWidth = 0;
+  int scrollingWindowWidth = 0;
 };
 BetListLayout ComputeBetListLayout(int rowsAdded, int rowHeight, int gridTop, int gridWidth,
                                    int windowWidth, int windowHeight);

@@ -128,6 +128,13 @@ inline void UserClosesWindow(QWidget* window) {
                           &close);
 }
 
+// The window manager gives the window the size (the user dragged its frame, or it fitted the
+// window to a small screen), as far as the window's smallest size, which it keeps.
+inline void WindowSystemResizes(QWidget* window, const QSize& size) {
+  window->resize(size.expandedTo(window->minimumSize()));
+  QCoreApplication::processEvents();
+}
+
 // The window system activates the window (a click on its frame, Alt+Tab), moving the keyboard
 // focus to the window's own focus control: the platform queues it, and the event loop turns
 // until Qt has taken it.

@@ -196,6 +196,9 @@ TEST(BetListLayoutRule, FitsTheWindowOrScrollsPast10455Twips) {
   EXPECT_FALSE(fits.verticalScroll);
   EXPECT_EQ(fits.windowHeight, 480 + 6000 + 400);
   EXPECT_EQ(fits.windowWidth, 7200);
+  // The widths it takes where a window too short for it makes it scroll.
+  EXPECT_EQ(fits.scrollingGridWidth, 7080 + 240);
+  EXPECT_EQ(fits.scrollingWindowWidth, 7440);
   // 37 rows: 37 × 285 + 15 = 10560 does not.
   const BetListLayout scrolls = ComputeBetListLayout(37, 270, 480, 7080, 7200, 6000);
   EXPECT_EQ(scrolls.gridHeight, 10455);

@@ -475,16 +475,17 @@ const Shrinking kShrinkings[] = {
      [](const QWidget*, const QTableWidget* g) { return QSize(g->x() + g->width() / 3, g->y() + g->height() / 3); }},
 };
 
-// The window as the user left it: its size, its place and its grid's scroll.
+// The window as the user left it: its size, its place and its grid's place and scroll.
 struct WindowState {
   QSize size;
   QPoint at;
+  QRect grid;
   int scroll = 0;
   bool operator==(const WindowState&) const = default;
 };
 
 WindowState stateOf(const QWidget* window, const QTableWidget* grid) {
-  return {window->size(), window->pos(), grid->verticalScrollBar()->value()};
+  return {window->size(), window->pos(), grid->geometry(), grid->verticalScrollBar()->value()};
 }
 
 // The window made smaller, its grid scrolled to the middle; the state it is then in.
@@ -530,6 +531,9 @@ TEST_F(PrintRaceTest, ABetListWindowSmallerThanItsListPrintsEveryRowWhole) {
     auto* list = qobject_cast<RP4999*>(forms::loaded(QStringLiteral("RP4999")));
     ASSERT_NE(list, nullptr);
     const QSize laidOut = list->size();
+    // The bets' columns as the laid-out window shows them: the grid follows a shorter window,
+    // and is printed where it is laid out.
+    const QRect printedBets = cellArea(list->MSFx, list, 3, 8);
     const WindowState left = shrink(list, list->MSFx, shrinking);
     ASSERT_GT(left.scroll, 0);
     list->Command1->click();
@@ -538,7 +542,7 @@ TEST_F(PrintRaceTest, ABetListWindowSmallerThanItsListPrintsEveryRowWhole) {
     const QList<QImage> pages = test::pdfImages(file);
     ASSERT_GT(pages.size(), 1);
     for (const QImage& page : pages) EXPECT_EQ(page.size(), laidOut);
-    const test::PrintedRows rows = test::RowsOfPrintedPages(pages, cellArea(list->MSFx, list, 3, 8));
+    const test::PrintedRows rows = test::RowsOfPrintedPages(pages, printedBets);
     EXPECT_EQ(rows.cut, 0);
     EXPECT_EQ(rows.whole.size(), bets);
     expectPartsAsDrawn(pages[0], QPoint(0, 0), list, {list->Label1, list->Command1});

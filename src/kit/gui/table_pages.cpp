@@ -19,8 +19,14 @@ bool holdsText(const QAbstractItemModel& model, int row) {
 
 class GridPages : public PagedList {
  public:
-  GridPages(QTableView* grid, int headingRows)
-      : grid_(grid), scroll_(grid->verticalScrollBar()->value()), policy_(grid->verticalScrollBarPolicy()) {
+  GridPages(QTableView* grid, int headingRows, std::optional<QRect> printedAt)
+      : grid_(grid),
+        scroll_(grid->verticalScrollBar()->value()),
+        policy_(grid->verticalScrollBarPolicy()),
+        place_(grid->geometry()) {
+    // The view's height below is the one at the printed place (a shown grid lays its view out
+    // as it is resized).
+    if (printedAt) grid->setGeometry(*printedAt);
     const int rows = grid->model() ? grid->model()->rowCount() : 0;
     heading_ = std::clamp(headingRows, 0, rows);
     hidden_.resize(static_cast<size_t>(rows));
@@ -68,6 +74,7 @@ class GridPages : public PagedList {
 
   void restore() override {
     if (!grid_) return;
+    if (grid_->geometry() != place_) grid_->setGeometry(place_);
     for (size_t r = 0; r < hidden_.size(); ++r) {
       const int row = static_cast<int>(r);
       if (grid_->isRowHidden(row) != hidden_[r]) grid_->setRowHidden(row, hidden_[r]);
@@ -81,6 +88,7 @@ class GridPages : public PagedList {
   QPointer<QTableView> grid_;
   int scroll_ = 0;
   Qt::ScrollBarPolicy policy_;
+  QRect place_;  // where the grid stood in its window
   std::vector<bool> hidden_;
   int heading_ = 0;          // the rows every page shows above its own
   std::vector<int> starts_;  // each page's first row, then the row count
@@ -89,8 +97,8 @@ class GridPages : public PagedList {
 
 }  // namespace
 
-std::unique_ptr<PagedList> TablePages(QTableView* grid, int headingRows) {
-  return grid ? std::make_unique<GridPages>(grid, headingRows) : nullptr;
+std::unique_ptr<PagedList> TablePages(QTableView* grid, int headingRows, std::optional<QRect> printedAt) {
+  return grid ? std::make_unique<GridPages>(grid, headingRows, printedAt) : nullptr;
 }
 
 }  // namespace bv

@@ -1,6 +1,7 @@
 #include "views/gui/bet_list_window.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "platform/gui/printing_service.h"
 #include "platform/work_scope.h"
@@ -24,6 +25,8 @@ constexpr int kGridWidth = 7080;
 // The window's design height, which a list that scrolls keeps: its tallest grid whole, with
 // the margin under it that a shorter grid's window gets.
 constexpr int kWindowHeight = kGridTop + kBetListTallestGrid + 400;
+// The grid's rows above its first bet: the two hidden ones and the course names.
+constexpr int kHeadingRows = 3;
 
 // The selection of the main window and its results panel.
 class MainWindowSource : public BetListWindows {
@@ -115,19 +118,51 @@ void RP4999::showModel(const BetListModel& model) {
       MSFx->setItem(r, c, item);
     }
   }
-  const BetListLayout l = ComputeBetListLayout(model.rowsAdded(), kBetListRowHeight, kGridTop,
-                                               kGridWidth, kWindowWidth, kWindowHeight);
-  MSFx->setVerticalScrollBarPolicy(l.verticalScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  placeTwips(MSFx, kGridLeft, kGridTop, l.gridWidth, l.gridHeight);
-  laidOut_ = QSize(px(l.windowWidth), px(l.windowHeight));
+  layout_ = ComputeBetListLayout(model.rowsAdded(), kBetListRowHeight, kGridTop, kGridWidth, kWindowWidth,
+                                 kWindowHeight);
+  laidOut_ = QSize(px(layout_.windowWidth), px(layout_.windowHeight));
+  setMinimumSize(0, 0);  // the last list's no longer holds
   resize(laidOut_);
+  fitGrid();  // a hidden window has its resize told only when it is shown
   MSFx->show();
+}
+
+QRect RP4999::laidOutGrid() const {
+  return QRect(px(kGridLeft), px(kGridTop), px(layout_.gridWidth), px(layout_.gridHeight));
+}
+
+void RP4999::fitGrid() {
+  const int rows = MSFx->rowCount();
+  if (rows == 0) return;  // no list shown yet: the design's place
+  const QRect laid = laidOutGrid();
+  // The room under the grid as laid out, kept in a shorter window.
+  const int margin = laidOut_.height() - laid.y() - laid.height();
+  const int frames = 2 * MSFx->frameWidth();
+  // The smallest grid shows the course names and one row whole.
+  const int smallest =
+      rows > kHeadingRows
+          ? std::min(laid.height(), frames + MSFx->verticalHeader()->sectionPosition(kHeadingRows) +
+                                        MSFx->rowHeight(kHeadingRows))
+          : laid.height();
+  const int height = std::clamp(this->height() - margin - laid.y(), smallest, laid.height());
+  const bool scrolls = layout_.verticalScroll || MSFx->verticalHeader()->length() > height - frames;
+  MSFx->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  MSFx->setGeometry(laid.x(), laid.y(), px(scrolls ? layout_.scrollingGridWidth : layout_.gridWidth), height);
+  // Never narrower than the grid, nor so short that the course names or a row is cut. The
+  // scroll bar a shorter window gives a short list widens the window by its room, once.
+  const QSize least(px(scrolls ? layout_.scrollingWindowWidth : layout_.windowWidth), laid.y() + smallest + margin);
+  if (minimumSize() != least) setMinimumSize(least);
+}
+
+void RP4999::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitGrid();
 }
 
 std::vector<std::unique_ptr<PagedList>> RP4999::printedLists() {
   std::vector<std::unique_ptr<PagedList>> lists;
-  // Each page under the course names (the two hidden rows and the heading).
-  lists.push_back(TablePages(MSFx, 3));
+  // Each page under the course names, the grid at its laid-out place whatever the window's height.
+  lists.push_back(TablePages(MSFx, kHeadingRows, laidOutGrid()));
   return lists;
 }
 

@@ -6,7 +6,9 @@
 // (kit/gui/printed_pictures.h). It shows the bet list model (views/bet_list) and holds no
 // logic. The grid marks no cell (kit/gui/unmarked_grid.h): no cell stands out in another colour
 // than its own, on the screen or on paper; a click or Tab gives it the keyboard focus, and the
-// keys scroll it as they scroll a list.
+// keys scroll it as they scroll a list. The grid follows the window's height where the window is
+// shorter than laid out, ending above its foot and scrolling to every row; the window is never
+// narrower than the grid, nor so short that the title, 印刷, the course names or a row is cut.
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -33,9 +35,17 @@ class RP4999 : public QWidget, public ListsPrintedWhole {
   // The size the window lays itself out at for its list.
   QSize sizeHint() const override;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void Command1_Click();
+  // The grid's place in the window as laid out for its list.
+  QRect laidOutGrid() const;
+  // Places the grid for the window's height and sets the window's smallest size.
+  void fitGrid();
 
+  BetListLayout layout_;
   QSize laidOut_;
 };
 
