@@ -93,11 +93,13 @@ RP4999::RP4999(QWidget* parent) : QWidget(parent) {
   MSFx->verticalHeader()->hide();
   MSFx->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   placeTwips(MSFx, kGridLeft, kGridTop, kGridWidth, 3000);
-  laidOut_ = QSize(px(kWindowWidth), px(kWindowHeight));
-  resize(laidOut_);
+  // The design's window until a list is laid out.
+  layout_.windowWidth = kWindowWidth;
+  layout_.windowHeight = kWindowHeight;
+  resize(sizeHint());
 }
 
-QSize RP4999::sizeHint() const { return laidOut_; }
+QSize RP4999::sizeHint() const { return QSize(px(layout_.windowWidth), px(layout_.windowHeight)); }
 
 void RP4999::showModel(const BetListModel& model) {
   Label1->setText(model.title);
@@ -120,9 +122,8 @@ void RP4999::showModel(const BetListModel& model) {
   }
   layout_ = ComputeBetListLayout(model.rowsAdded(), kBetListRowHeight, kGridTop, kGridWidth, kWindowWidth,
                                  kWindowHeight);
-  laidOut_ = QSize(px(layout_.windowWidth), px(layout_.windowHeight));
   setMinimumSize(0, 0);  // the last list's no longer holds
-  resize(laidOut_);
+  resize(sizeHint());
   fitGrid();  // a hidden window has its resize told only when it is shown
   MSFx->show();
 }
@@ -136,7 +137,7 @@ void RP4999::fitGrid() {
   if (rows == 0) return;  // no list shown yet: the design's place
   const QRect laid = laidOutGrid();
   // The room under the grid as laid out, kept in a shorter window.
-  const int margin = laidOut_.height() - laid.y() - laid.height();
+  const int margin = sizeHint().height() - laid.y() - laid.height();
   const int frames = 2 * MSFx->frameWidth();
   // The smallest grid shows the course names and one row whole.
   const int smallest =

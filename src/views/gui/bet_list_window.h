@@ -45,8 +45,7 @@ class RP4999 : public QWidget, public ListsPrintedWhole {
   // Places the grid for the window's height and sets the window's smallest size.
   void fitGrid();
 
-  BetListLayout layout_;
-  QSize laidOut_;
+  BetListLayout layout_;  // the list's layout; the window's size hint is its window
 };
 
 // Registers RP4999 and makes the main window and RP4999 the bet list's windows.
