@@ -457,6 +457,7 @@ TEST_F(PlannerWindows, EachPurchaseListScrollsByTheKeysAsAListDoes) {
   const struct Restore {
     ~Restore() { resetRunTables(); }
   } restore;
+  resetRunTables();  // the day's list holds only these, whatever ran before in this process
   AddDayPurchases(40, {QStringLiteral("中山")});
   for (PlannerModel* model : {&bracket, &quinella, &win}) {
     SCOPED_TRACE(model->config().windowName.toStdString());
