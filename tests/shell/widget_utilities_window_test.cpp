@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,6 +17,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <functional>
 #include <optional>
 
 #include "kit/gui/frame_title_fitting.h"
@@ -543,6 +546,63 @@ TEST(UnmarkedGrid, TheSideKeysMoveAWideGridByAColumn) {
       EXPECT_EQ(grid.columnAt(0), s.to) << s.key << " from " << s.from;
     }
     EXPECT_EQ(test::FocusFaults(&grid), QStringList());  // the rows stay at the top
+  }
+}
+
+// A grid that marks no cell shows whole rows and columns from its view's top left wherever it
+// is scrolled: at its foot, reached by the keys, the wheel or the scroll bar, and after its
+// size changed there, the last row whole and no row cut above it; sideways likewise.
+TEST(UnmarkedGrid, ItsViewStartsAtAWholeRowAtItsEndToo) {
+  QWidget window;
+  UnmarkedGrid grid(&window);
+  grid.setRowCount(20);
+  grid.setColumnCount(10);
+  for (int r = 0; r < 20; ++r) grid.setRowHeight(r, r < 2 ? 0 : 30);  // two spacer rows
+  for (int c = 0; c < 10; ++c) grid.setColumnWidth(c, 70);
+  const QRect place(0, 0, 250, 170);  // neither whole rows nor whole columns
+  window.resize(300, 240);
+  window.show();
+  test::WindowSystemActivates(&window);
+  QScrollBar* bar = grid.verticalScrollBar();
+  const auto wheel = [&grid](int steps) {
+    const QPointF at = QRectF(grid.viewport()->rect()).center();
+    for (int i = 0; i < steps; ++i) {
+      QWheelEvent event(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(grid.viewport(), &event);
+    }
+  };
+  const struct {
+    const char* how;
+    std::function<void()> scroll;
+  } ways[] = {
+      {"End", [&] { test::UserPressesKey(&grid, Qt::Key_End); }},
+      {"Ctrl+End", [&] { test::UserPressesKey(&grid, Qt::Key_End, Qt::ControlModifier); }},
+      {"PageDown", [&] { for (int i = 0; i < 5; ++i) test::UserPressesKey(&grid, Qt::Key_PageDown); }},
+      {"the wheel", [&] { wheel(10); }},
+      {"the scroll bar's far end", [&] { bar->setValue(bar->maximum()); }},
+      {"the grid made taller at its foot", [&] {
+         bar->setValue(bar->maximum());
+         grid.resize(place.width(), place.height() + 45);
+       }},
+      {"the grid made shorter at its foot", [&] {
+         bar->setValue(bar->maximum());
+         grid.resize(place.width(), place.height() - 45);
+       }},
+      {"Right to the last column", [&] { for (int i = 0; i < 10; ++i) test::UserPressesKey(&grid, Qt::Key_Right); }},
+  };
+  for (const auto& way : ways) {
+    grid.setGeometry(place);
+    bar->setValue(0);
+    grid.horizontalScrollBar()->setValue(0);
+    test::UserClicksCell(&grid, 3, 1);
+    way.scroll();
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->value() + grid.horizontalScrollBar()->value(), 0) << way.how;
+    EXPECT_EQ(test::CutAtTheTopFaults(&grid), QStringList()) << way.how;
+    if (bar->value() == bar->maximum()) {
+      EXPECT_LE(grid.rowViewportPosition(19) + grid.rowHeight(19), grid.viewport()->height()) << way.how;
+    }
   }
 }
 

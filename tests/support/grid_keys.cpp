@@ -19,8 +19,7 @@ namespace bv::test {
 namespace {
 
 // The rows the view shows whole, the first and the last (-1: none), its places, and whether
-// it stands at the list's top or foot (where the view shows the last row whole at its foot,
-// the row above cut).
+// it stands at the list's top or foot (where the view shows the last row whole).
 struct View {
   int top = -1;
   int lastWhole = -1;
@@ -145,7 +144,20 @@ QStringList ListKeyFaults(QTableView* grid) {
     const QString name = nameOf(k.key, k.modifiers) + QStringLiteral(" from ") + describe(before);
     if (!k.check(before, after)) faults << name + QStringLiteral(": ") + describe(after);
     for (const QString& fault : FocusFaults(grid, after.value)) faults << name + QStringLiteral(": ") + fault;
+    for (const QString& fault : CutAtTheTopFaults(grid)) faults << name + QStringLiteral(": ") + fault;
   }
+  return faults;
+}
+
+QStringList CutAtTheTopFaults(const QTableView* grid) {
+  QStringList faults;
+  const auto cut = [](int at, int size) { return size > 0 && at < 0 && at + size > 0; };
+  for (int r = 0; r < grid->model()->rowCount(); ++r)
+    if (!grid->isRowHidden(r) && cut(grid->rowViewportPosition(r), grid->rowHeight(r)))
+      faults << QStringLiteral("row %1 cut at the view's top").arg(r);
+  for (int c = 0; c < grid->model()->columnCount(); ++c)
+    if (!grid->isColumnHidden(c) && cut(grid->columnViewportPosition(c), grid->columnWidth(c)))
+      faults << QStringLiteral("column %1 cut at the view's left edge").arg(c);
   return faults;
 }
 

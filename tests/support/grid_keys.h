@@ -27,8 +27,12 @@ QStringList FocusFaults(const QTableView* grid, int top = 0);
 // the top, PageUp the row above the top to the foot, no row passed over (or the view stops
 // at the list's end); Home and Ctrl+Home the list's first row to the top, End and Ctrl+End
 // its last row whole to the foot; Left and Right, the columns all shown, move nothing. After
-// each key the grid keeps the focus and marks no cell.
+// each key the grid keeps the focus, marks no cell and shows no row cut at its top.
 QStringList ListKeyFaults(QTableView* grid);
+
+// The rows (columns) the grid shows in part at its view's top (left edge), each described:
+// none where the view starts at a row's top and a column's left edge.
+QStringList CutAtTheTopFaults(const QTableView* grid);
 
 // Keys that scroll no list (letters, digits, Space, Enter, Delete, Backspace, Escape, F2,
 // Ctrl+A, Ctrl+C, Ctrl+V, the menu key) and a text an input method commits, in the grid with

@@ -4,7 +4,11 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "../shell/shell_window_fixture.h"
 #include "pdf_pages.h"
@@ -283,6 +287,50 @@ TEST_F(ResultsSheetWindowTest, ThePrintedSheetShowsNoCellSelected) {
     own.fill(ColourOf(viewCellBack(tokyo, cell.x(), cell.y())));
     EXPECT_LT(test::meanDifference(images[0].copy(corner), own), 12.0) << cell.x() << "," << cell.y();
   }
+}
+
+// The user's clicks on each grid's lowest row, which the viewport or the block below cuts, and
+// turns of the wheel over each grid move none of them, also once a view would have scrolled
+// to its clicked cell (a moment after the click, when no double click followed): each keeps
+// its first rows at its top (it has no scroll bar to bring them back), on the screen and on
+// the printed page.
+TEST_F(ResultsSheetWindowTest, ClicksAndTheWheelScrollNoGrid) {
+  RP4500& w = openSheet();
+  QApplication::processEvents();
+  const QImage whole = w.grab().toImage();
+  QList<QTableWidget*> grids;
+  for (QTableWidget* g : w.MSMI.controls() + w.MSFG.controls())
+    if (!g->isHidden()) grids << g;
+  for (QTableWidget* g : grids) {
+    // The lowest point of the grid the user can click, above the block below.
+    QPoint foot(g->viewport()->width() / 2, g->viewport()->height() - 1);
+    while (foot.y() > 0 && w.childAt(g->viewport()->mapTo(&w, foot)) != g->viewport()) foot.ry() -= 1;
+    const int row = g->rowAt(foot.y());
+    ASSERT_GT(g->rowViewportPosition(row) + g->rowHeight(row), g->viewport()->height()) << "the row clicked is whole";
+    test::UserMouseOnWindow(g->viewport(), test::Mouse::Press, foot);
+    test::UserMouseOnWindow(g->viewport(), test::Mouse::Release, foot);
+    for (int turn = 0; turn < 3; ++turn) {
+      QWheelEvent wheel(foot, g->viewport()->mapToGlobal(QPointF(foot)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(g->viewport(), &wheel);
+    }
+  }
+  // A view scrolls to a clicked cell once the time of a double click has passed: a timer
+  // started after the clicks, and longer, ends after the views' own.
+  QEventLoop moment;
+  QTimer::singleShot(QApplication::doubleClickInterval() + 200, &moment, &QEventLoop::quit);
+  moment.exec();
+  for (QTableWidget* g : grids) {
+    EXPECT_EQ(g->verticalScrollBar()->value(), 0) << g->objectName().toStdString();
+    EXPECT_EQ(g->horizontalScrollBar()->value(), 0) << g->objectName().toStdString();
+  }
+  ASSERT_NE(confirmation(), nullptr);
+  confirmation()->CY(0)->click();
+  unloadPending();
+  const QList<QImage> images = test::pdfImages(home.file(QStringLiteral("Print/20240526-120000-RP4500.pdf")));
+  ASSERT_EQ(images.size(), 1);
+  ASSERT_EQ(images[0].size(), whole.size());
+  EXPECT_LT(test::meanDifference(images[0], whole), 4.0);
 }
 
 TEST_F(ResultsSheetWindowTest, AClickOpensOneConfirmationAboveTheOthers) {

@@ -46,6 +46,28 @@ void UnmarkedGrid::keyPressEvent(QKeyEvent* event) {
                              bar->maximum(), scroll->step));
 }
 
+void UnmarkedGrid::scrollContentsBy(int dx, int dy) {
+  QTableWidget::scrollContentsBy(dx, dy);
+  startAtWholeSections();
+}
+
+void UnmarkedGrid::updateGeometries() {
+  QTableWidget::updateGeometries();
+  startAtWholeSections();
+}
+
+void UnmarkedGrid::startAtWholeSections() {
+  bool moved = false;
+  const auto start = [&moved](QHeaderView* header, const QScrollBar* bar) {
+    const int before = header->offset();
+    header->setOffsetToSectionPosition(bar->value());
+    moved = moved || header->offset() != before;
+  };
+  if (verticalScrollMode() == ScrollPerItem) start(verticalHeader(), verticalScrollBar());
+  if (horizontalScrollMode() == ScrollPerItem) start(horizontalHeader(), horizontalScrollBar());
+  if (moved) viewport()->update();
+}
+
 void UnmarkedGrid::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
 
 void UnmarkedGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -6,7 +6,9 @@
 // kit/list_scroll.h says: Down, Up, PageDown, PageUp, Home, End (Ctrl+Home, Ctrl+End), and
 // Left, Right where it scrolls sideways. Every other key does nothing, neither in the grid
 // nor in its window (Tab and Shift+Tab move the focus on, as everywhere); what an input
-// method commits does not reach it. Its rows and columns scroll whole.
+// method commits does not reach it. Its rows and columns scroll whole: the view's top (left
+// edge) is a row's top (a column's left) wherever it is scrolled, its end too, where the
+// room under the last row (beside the last column) stays blank, as in a list.
 #include <QTableWidget>
 
 namespace bv {
@@ -21,6 +23,14 @@ class UnmarkedGrid : public QTableWidget {
   // A cell made current (by a click, the focus coming in) is no longer current when the
   // call returns: nothing draws it apart, and no scroll follows it.
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  // Each place the view takes, by a key, the wheel, the scroll bar or a new size.
+  void scrollContentsBy(int dx, int dy) override;
+  void updateGeometries() override;
+
+ private:
+  // Qt's view scrolled to its end shows the last row at its foot and the row above it cut;
+  // here it shows the rows from the one its scroll bar names.
+  void startAtWholeSections();
 };
 
 }  // namespace bv

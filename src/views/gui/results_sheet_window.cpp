@@ -38,10 +38,13 @@ constexpr int kBlockStep = 3630;
 // A grid of the sheet, made with its two hidden rows; it takes up to `rows` rows, as many as
 // its design gives it, when its cells are written. A click on it opens the print
 // confirmation and selects nothing: no cell stands out in another colour than its own, on
-// the screen or on the printed page.
+// the screen or on the printed page. It never scrolls (it has no scroll bar to bring its
+// first rows back): a click on its lowest row, which the block below covers in part, moves
+// nothing, and neither does the wheel (RP4500::eventFilter).
 QTableWidget* makeSheetGrid(const QString& name, int rows, QWidget* parent) {
   QTableWidget* g = makeViewGrid(name, 2, kSheetColumns, parent);
   g->setSelectionMode(QAbstractItemView::NoSelection);
+  g->setAutoScroll(false);
   setViewGridRowLimit(g, rows);
   g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -183,6 +186,7 @@ void RP4500::showSheet(const ResultsSheet& sheet) {
 QSize RP4500::sizeHint() const { return laidOut_; }
 
 bool RP4500::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel) return true;  // the sheet's grids stand still
   if (event->type() == QEvent::MouseButtonRelease) ShowPrintConfirmation();
   return QWidget::eventFilter(watched, event);
 }

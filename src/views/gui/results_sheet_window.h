@@ -3,7 +3,8 @@
 // date and 1R to 12R, and per venue of the selected date a label MSL(k) naming its titled
 // races and a grid MSFG(k) (k = 0 to 2). The sheet (views/results_sheet.h) is built when
 // the window is loaded, for the date and venues selected in the main window; closing the
-// window unloads it. A click on a grid or a label opens the print confirmation RP0900.
+// window unloads it. A click on a grid or a label opens the print confirmation RP0900; the
+// grids never scroll, by a click or the wheel.
 //
 // Laid out for the day's texts: a row holding a dead heat's result (two lines) is two rows
 // high, its block's grid taller and the blocks below it lower; a column whose widest line
