@@ -1,0 +1,18 @@
+#pragma once
+// The size a window lays itself out at: the size its controls are placed for, whatever size
+// the user, a window manager or a small screen gives it afterwards. A window that gives a size
+// hint gives it there; any other window records it where its own code lays it out (LayOutAt).
+#include <QSize>
+
+class QWidget;
+
+namespace bv {
+
+// The window's laid-out size: its size hint where valid, else the size last given to
+// LayOutAt, else its size now.
+QSize LaidOutSize(const QWidget* window);
+
+// Records `size` as the window's laid-out size and gives the window that size.
+void LayOutAt(QWidget* window, const QSize& size);
+
+}  // namespace bv
