@@ -141,7 +141,7 @@ std::optional<Kind> takeRecord(JournalState& s, const LineRead& line) {
 }
 
 DamagedLine damagedAt(const QString& file, int line, Kind kind) {
-  return DamagedLine{QFileInfo(file).fileName(), line, kind};
+  return DamagedLine{QFileInfo(file).fileName(), line, kind, {}};
 }
 
 // Reads the lines of the bytes (the file's from its start, or from a line's start) into the

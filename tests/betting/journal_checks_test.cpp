@@ -298,8 +298,8 @@ TEST_F(JournalChecks, EveryCopyOfALineBeforeOrAfterItsOriginalIsNamedAtOnceWithI
   QList<QList<Copied>> cases;
   for (int line = 0; line < lines.size(); ++line) {
     for (const int from : {-4, -3, -2, -1, 1, 2, 3, 4}) cases << QList<Copied>{{line, from}};
-    for (const auto& [first, second] : {std::pair{-1, 1}, {-3, 2}, {1, 3}, {-1, -3}, {2, 2}})
-      cases << QList<Copied>{{line, first}, {line, second}};
+    const std::pair<int, int> twice[] = {{-1, 1}, {-3, 2}, {1, 3}, {-1, -3}, {2, 2}};
+    for (const auto& [first, second] : twice) cases << QList<Copied>{{line, first}, {line, second}};
     // Another line copied too, before or after its own original.
     cases << QList<Copied>{{line, 2}, {(line + 4) % 10, -2}} << QList<Copied>{{line, -3}, {(line + 1) % 10, 1}};
   }
