@@ -29,7 +29,10 @@ QByteArray withoutLines(QByteArrayView file, const QList<int>& numbers);
 // taken; one that does not is a copy where another line is alike (the line taken of them is the
 // one it repeats), else the file is not mended by deleting copies. A copy put right before its
 // original links to the line before it as its original does: the first of the two is taken,
-// and the second named, deleting either giving back the same bytes.
+// and the second named, deleting either giving back the same bytes. Lines are alike byte for
+// byte, never by their record's id alone: an outcome names the id of its SENT, and where a line
+// between the two was deleted the outcome breaks the chain, which deleted would take the
+// purchase's outcome away.
 std::optional<QList<DamagedLine::Copy>> copiesIn(QByteArrayView file, std::span<const lines::LineShape> shapes,
                                                  const std::function<bool(QByteArrayView)>& readsClean);
 

@@ -219,6 +219,7 @@ Answers answersIn(const JournalState& s, QByteArrayView bytes) {
   }
   return answers;
 }
+
 // The answers of the file beside the journal, as read from it; a copy of its lines told as such.
 Answers keptAnswers(const JournalState& s) {
   QFile file(unwrittenPath());
