@@ -219,35 +219,50 @@ QString UnreadableJournalMessage() {
   // its purchase log line to be read as the automatic runner's. A line whose link is not the
   // line before it is itself as the program wrote it: a line is missing before it, or this
   // line or one before it was added or moved; deleting it, or the lines after it, takes their
-  // records away and reads clean without them. Only a copy of a line before it holds nothing
-  // that line does not: it alone is to be deleted.
+  // records away and reads clean without them. Only the copies of other lines hold nothing
+  // those lines do not: they alone are to be deleted, all of them at once, from the last up so
+  // that each line named keeps its number while the user deletes them.
   if (const std::optional<journal::DamagedLine> damaged = journal::damagedLine()) {
-    const QString line = QString::number(damaged->line);
+    const auto lineText = [](int line) { return QStringLiteral("%1行目").arg(line); };
     QString why;
     QString mend;
     switch (damaged->kind) {
       case journal::DamagedLine::Kind::Changed:
-        why = QStringLiteral("記録として読み取れない");
+        why = lineText(damaged->line) + QStringLiteral("は記録として読み取れない");
         mend = QStringLiteral("この行を削除せず、バックアップなどからプログラムが書き込んだとおりに戻してください。");
         break;
       case journal::DamagedLine::Kind::LinkBroken:
-        why = QStringLiteral("プログラムがこの行の直前に書き込んだ行がその前になく、行が欠けているか、"
+        why = lineText(damaged->line) +
+              QStringLiteral("はプログラムがこの行の直前に書き込んだ行がその前になく、行が欠けているか、"
                              "書き加えられているか、順序が変わっている可能性がある");
         mend = QStringLiteral("どの行も削除せず、バックアップなどからファイルをプログラムが書き込んだとおりに戻してください。"
                               "この行やその後の行を削除すると、その購入や入金の記録が失われます。");
         break;
       case journal::DamagedLine::Kind::Copy: {
-        const QString original = QString::number(damaged->copyOf);
-        why = QStringLiteral("%1行目と同じ行の複製である").arg(original);
-        mend = QStringLiteral("%1行目だけを削除してください。%2行目と同じ内容のため、削除しても記録は失われません。")
-                   .arg(line, original);
+        QStringList pairs;
+        QStringList fromLast;
+        for (const journal::DamagedLine::Copy& copy : damaged->copies) {
+          pairs << lineText(copy.line) + QStringLiteral("は") + lineText(copy.original) + QStringLiteral("と");
+          fromLast.prepend(lineText(copy.line));
+        }
+        why = pairs.join(QStringLiteral("、")) + QStringLiteral("同じ行の複製である");
+        if (damaged->copies.size() == 1) {
+          const journal::DamagedLine::Copy& copy = damaged->copies.first();
+          mend = QStringLiteral("%1だけを削除してください。%2と同じ内容のため、削除しても記録は失われません。")
+                     .arg(lineText(copy.line), lineText(copy.original));
+        } else {
+          mend = QStringLiteral("行番号がずれないよう、%1の順に、この%2行だけを削除してください。"
+                                "いずれも複製元の行と同じ内容のため、削除しても記録は失われません。")
+                     .arg(fromLast.join(QStringLiteral("、")))
+                     .arg(damaged->copies.size());
+        }
         break;
       }
     }
-    return QStringLiteral("購入記録（%1）の%2行目は%3ため、購入記録を読み込めません。"
+    return QStringLiteral("購入記録（%1）の%2ため、購入記録を読み込めません。"
                           "読み込めるようになるまで投票と入金は送信されません。\r\n"
-                          "フォルダ：%4\r\n%5")
-        .arg(damaged->file, line, why, QFileInfo(journal::path()).absolutePath(), mend);
+                          "フォルダ：%3\r\n%4")
+        .arg(damaged->file, why, QFileInfo(journal::path()).absolutePath(), mend);
   }
   return QStringLiteral("購入記録（purchase-journal.txt）を読み込めません。読み込めるようになるまで投票は送信されません。");
 }

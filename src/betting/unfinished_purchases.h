@@ -67,7 +67,8 @@ QString UnrecordedClearMessage(const QString& dateKey, const UnrecordedClear& cl
 // while it stays so), naming its first damaged line (or that of the file beside it) when it
 // holds one, the folder that holds it, and the mend: the line put back as the program wrote
 // it, not deleted; for a line whose link is not the line before it, the file put back as the
-// program wrote it, no line deleted; for a copy of a line before it, that copy deleted.
+// program wrote it, no line deleted; for copies of other lines, every copy named at once and
+// deleted, from the last up.
 QString UnreadableJournalMessage();
 
 // The message for such a record: that its process ended before its answer came, or, for a

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "handover/journal_copies.h"
 #include "handover/journal_lines.h"
 #include "handover/journal_shapes.h"
 
@@ -140,29 +141,7 @@ std::optional<Kind> takeRecord(JournalState& s, const LineRead& line) {
 }
 
 DamagedLine damagedAt(const QString& file, int line, Kind kind) {
-  return DamagedLine{QFileInfo(file).fileName(), line, kind};
-}
-
-// A line whose link is not the line before it, told as a copy where its bytes (its line end
-// aside) are those of a line before it (the nearest). The lines before it read as the program
-// wrote them, so that the line it repeats stands where the program wrote it; and no two lines
-// that the program writes are alike, each line's check covering its link, the check of the line
-// before it (a record written again links to another line). So the named line is the one
-// added, and holds nothing that the line it repeats does not: deleting it takes nothing away.
-// Alike in their record alone is not enough: an outcome names the id of its SENT, and a line
-// deleted before an outcome leaves that outcome named, its record's first line before it.
-DamagedLine toldIfCopy(DamagedLine damaged, QByteArrayView file) {
-  if (damaged.kind != Kind::LinkBroken) return damaged;
-  const QList<lines::FileLine> found = lines::splitLines(file, true);
-  if (damaged.line < 1 || damaged.line > found.size()) return damaged;
-  const QByteArrayView named = found[damaged.line - 1].bytes;
-  for (int i = damaged.line - 2; i >= 0; --i) {
-    if (found[i].bytes != named) continue;
-    damaged.kind = Kind::Copy;
-    damaged.copyOf = found[i].number;
-    break;
-  }
-  return damaged;
+  return DamagedLine{QFileInfo(file).fileName(), line, kind, {}};
 }
 
 // Reads the lines of the bytes (the file's from its start, or from a line's start) into the
@@ -176,6 +155,15 @@ std::optional<DamagedLine> takeLines(JournalState& s, QByteArrayView bytes, bool
     if (damage) return damagedAt(journal::path(), s.lines, *damage);
   }
   return std::nullopt;
+}
+
+// A damaged line of the journal (its bytes from the file's start), told as the copies of the
+// journal where deleting them alone leaves it reading clean.
+DamagedLine toldIfCopies(const DamagedLine& damaged, QByteArrayView file) {
+  return copies::toldIfCopies(damaged, file, shapes::journal(), [](QByteArrayView mended) {
+    JournalState fresh;
+    return !takeLines(fresh, mended, true);
+  });
 }
 
 // Whether none of the bytes' lines is more than what a write cut short leaves (or still
@@ -196,17 +184,14 @@ struct Answers {
   QHash<QString, UnwrittenAnswer> byId;
   std::optional<DamagedLine> damaged;
 };
-Answers keptAnswers(const JournalState& s) {
+Answers answersIn(const JournalState& s, QByteArrayView bytes) {
   Answers answers;
-  QFile file(unwrittenPath());
-  if (!file.open(QIODevice::ReadOnly)) return answers;
   LineChain chain;
-  const QByteArray bytes = file.readAll();
   for (const lines::FileLine& each : lines::splitLines(bytes, true)) {
     LineRead line = lines::readLine(each, shapes::unwritten());
     std::optional<Kind> damage = chain.take(line);
     if (damage) {
-      answers.damaged = toldIfCopy(damagedAt(unwrittenPath(), each.number, *damage), bytes);
+      answers.damaged = damagedAt(unwrittenPath(), each.number, *damage);
       return answers;
     }
     if (line.kind != LineRead::Kind::Record) continue;
@@ -232,6 +217,19 @@ Answers keptAnswers(const JournalState& s) {
     // A line that names no answer takes none away.
     if (kept.outcome != JournalOutcome::Open || answer.outcome == JournalOutcome::Open) answer = kept;
   }
+  return answers;
+}
+
+// The answers of the file beside the journal, as read from it; a copy of its lines told as such.
+Answers keptAnswers(const JournalState& s) {
+  QFile file(unwrittenPath());
+  if (!file.open(QIODevice::ReadOnly)) return Answers();
+  const QByteArray bytes = file.readAll();
+  Answers answers = answersIn(s, bytes);
+  if (answers.damaged)
+    answers.damaged = copies::toldIfCopies(*answers.damaged, bytes, shapes::unwritten(), [&](QByteArrayView mended) {
+      return !answersIn(s, mended).damaged;
+    });
   return answers;
 }
 
@@ -307,7 +305,7 @@ Read readJournal(bool fromKept) {
   // (the read that goes on from the one kept tells only whether the journal can be read).
   const auto damagedRead = [&](const DamagedLine& damaged) {
     read.state = JournalReading::State::Damaged;
-    read.damaged = atFileStart ? toldIfCopy(damaged, bytes) : damaged;
+    read.damaged = atFileStart ? toldIfCopies(damaged, bytes) : damaged;
     return read;
   };
   const qsizetype settled = settledEnd(bytes);

@@ -277,13 +277,20 @@ std::optional<Contents> readContents();
 struct DamagedLine {
   // What is wrong with it: it is not as the program wrote it (Changed); or it is, and the line
   // before it that it links to is not there (LinkBroken: a line deleted, added or moved at it or
-  // before it); or it is, byte for byte, a line before it, which stands where the program wrote
-  // it (Copy: a line copied after its original, next to it or later).
+  // before it); or it is, byte for byte, another line of the file, before or after it, and
+  // deleting it and the other such lines (`copies`) alone leaves every line as the program wrote
+  // it, in its order (Copy: a line copied after its original or before it, once or more).
   enum class Kind { Changed, LinkBroken, Copy };
+  // A line of the file to delete (its number) and the line it repeats, which stays.
+  struct Copy {
+    int line = 0;
+    int original = 0;
+    bool operator==(const Copy&) const = default;
+  };
   QString file;
   int line = 0;
   Kind kind = Kind::Changed;
-  int copyOf = 0;  // Copy: the number of the line before it that it repeats
+  QList<Copy> copies;  // Copy: every copy in the file, in the order of their lines (the first at `line`)
 };
 // The first damaged line of the journal (else of the file beside it); nullopt when there is
 // none, or the journal cannot be read for another reason. Until it is mended the journal

@@ -1003,10 +1003,19 @@ std::function<void(QByteArray&)> onLines(std::function<void(Lines&)> change) {
   };
 }
 
+// What the start says of the copies of lines in the journal: each line with the line it
+// repeats, in the order of the lines.
+QString copiesSaid(const QList<std::pair<int, int>>& copies) {
+  QStringList each;
+  for (const auto& [line, original] : copies) each << QStringLiteral("%1行目は%2行目と").arg(line).arg(original);
+  return QStringLiteral("購入記録（purchase-journal.txt）の") + each.join(QStringLiteral("、")) +
+         QStringLiteral("同じ行の複製である");
+}
+
 // What the start says of the journal's first line that cannot be read: a line not as the
 // program wrote it (a byte changed, or a line added by hand), one whose link is not the line
-// before it (a line deleted, moved, or copied before its original), or a copy of a line before
-// it (`copyOf`); nothing where the journal reads as written.
+// before it (a line deleted or moved), or a copy of another line (`copyOf`); nothing where the
+// journal reads as written.
 enum class Said { Nothing, Changed, LinkBroken, Copy };
 QString damagedSaid(Said said, int line, int copyOf = 0) {
   const QString head = QStringLiteral("購入記録（purchase-journal.txt）の%1行目は").arg(line);
@@ -1014,7 +1023,7 @@ QString damagedSaid(Said said, int line, int copyOf = 0) {
     case Said::Nothing: break;
     case Said::Changed: return head + QStringLiteral("記録として読み取れない");
     case Said::LinkBroken: return head + QStringLiteral("プログラムがこの行の直前に書き込んだ行がその前になく");
-    case Said::Copy: return head + QStringLiteral("%1行目と同じ行の複製である").arg(copyOf);
+    case Said::Copy: return copiesSaid({{line, copyOf}});
   }
   return QString();
 }
@@ -1124,30 +1133,43 @@ TEST_F(StandinRun, AJournalRecordThatDisagreesIsSaidNeverReadAsAnotherOrAsNone) 
   }
 }
 
-// The journal changed by hand, the start's message followed word for word (the line it says
+// The journal changed by hand, the start's message followed word for word (the lines it says
 // to delete deleted, or the file put back from a backup as the program wrote it), and the
 // program started anew: the start says nothing and lists the planner's purchase, nothing is
-// sent a second time, and the runner books its own 1,300 yen. Deleting the line named is asked
-// only of a copy of a line before it.
+// sent a second time, and the runner books its own 1,300 yen. Deleting lines is asked only of
+// copies of other lines, before or after them, all named at once.
 TEST_F(StandinRun, AJournalMendedAsItsMessageSaysReadsAsWrittenAndSendsNothingTwice) {
   const struct {
     const char* name;
     std::function<void(QByteArray&)> change;
-    Said said;
-    int line;
-    int copyOf = 0;
+    QString said;
   } cases[] = {
       {"the planner's SENT copied after the third line",
-       onLines([](Lines& lines) { lines.insert(RunnerDone, lines[PlannerSent]); }), Said::Copy, 4, 1},
-      {"the runner's DONE copied after itself", onLines([](Lines& lines) { lines << lines[RunnerDone]; }), Said::Copy, 5,
-       4},
+       onLines([](Lines& lines) { lines.insert(RunnerDone, lines[PlannerSent]); }), damagedSaid(Said::Copy, 4, 1)},
+      {"the runner's DONE copied after itself", onLines([](Lines& lines) { lines << lines[RunnerDone]; }),
+       damagedSaid(Said::Copy, 5, 4)},
       {"the runner's SENT copied before itself",
-       onLines([](Lines& lines) { lines.insert(RunnerSent, lines[RunnerSent]); }), Said::Copy, 4, 3},
+       onLines([](Lines& lines) { lines.insert(RunnerSent, lines[RunnerSent]); }), damagedSaid(Said::Copy, 4, 3)},
       {"the runner's DONE copied before the planner's DONE",
-       onLines([](Lines& lines) { lines.insert(PlannerDone, lines[RunnerDone]); }), Said::LinkBroken, 2},
-      {"the runner's SENT deleted", onLines([](Lines& lines) { lines.removeAt(RunnerSent); }), Said::LinkBroken, 3},
+       onLines([](Lines& lines) { lines.insert(PlannerDone, lines[RunnerDone]); }), damagedSaid(Said::Copy, 2, 5)},
+      {"the runner's SENT copied before the planner's SENT",
+       onLines([](Lines& lines) { lines.insert(PlannerSent, lines[RunnerSent]); }), damagedSaid(Said::Copy, 1, 4)},
+      {"the runner's SENT copied before the planner's SENT and after its DONE", onLines([](Lines& lines) {
+         const QByteArray sent = lines[RunnerSent];
+         lines.insert(PlannerSent, sent);
+         lines << sent;
+       }),
+       copiesSaid({{1, 4}, {6, 4}})},
+      {"the runner's DONE copied first and the planner's DONE last", onLines([](Lines& lines) {
+         const QByteArray runners = lines[RunnerDone];
+         lines << lines[PlannerDone];
+         lines.prepend(runners);
+       }),
+       copiesSaid({{1, 5}, {6, 3}})},
+      {"the runner's SENT deleted", onLines([](Lines& lines) { lines.removeAt(RunnerSent); }),
+       damagedSaid(Said::LinkBroken, 3)},
       {"the planner's DONE moved to the end", onLines([](Lines& lines) { lines << lines.takeAt(PlannerDone); }),
-       Said::LinkBroken, 2},
+       damagedSaid(Said::LinkBroken, 2)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1155,8 +1177,9 @@ TEST_F(StandinRun, AJournalMendedAsItsMessageSaysReadsAsWrittenAndSendsNothingTw
     ASSERT_NO_FATAL_FAILURE(buyThePlannersAndTheRunnersRaceOne(false, before));
     const QByteArray written = readBytes(journal::path());
     ASSERT_NO_FATAL_FAILURE(changeJournal(c.change));
-    startAnewSaying(damagedSaid(c.said, c.line, c.copyOf));
+    startAnewSaying(c.said);
     ASSERT_TRUE(FollowJournalMend(messages.texts().value(0), home.path(), {{"purchase-journal.txt", written}}));
+    EXPECT_EQ(readBytes(journal::path()), written);
     startAnewSaying(QString());
     runnerBooksItsOwnAtTenToTen(before, false, QStringLiteral("1300"));
   }

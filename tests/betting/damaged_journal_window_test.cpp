@@ -35,9 +35,9 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 // The damaged line in the journal itself (a line changed, or the line before its first one
-// deleted: the longest mend), or in the file beside it (read while the journal holds a purchase
-// without its outcome).
-enum class DamagedFile { Journal, JournalLineDeleted, BesideTheJournal };
+// deleted: the longest mend; or two lines copied, the one before its original, each named),
+// or in the file beside it (read while the journal holds a purchase without its outcome).
+enum class DamagedFile { Journal, JournalLineDeleted, JournalLinesCopied, BesideTheJournal };
 
 void writeDamagedLine(DamagedFile where) {
   if (where == DamagedFile::Journal) {
@@ -53,6 +53,13 @@ void writeDamagedLine(DamagedFile where) {
     ASSERT_TRUE(journal::writeOutcome(record.id, JournalOutcome::Bought, 12));
     const QByteArray bytes = readBytes(journal::path());
     writeBytes(journal::path(), bytes.mid(bytes.indexOf('\n') + 1));
+    return;
+  }
+  if (where == DamagedFile::JournalLinesCopied) {
+    ASSERT_TRUE(journal::writeOutcome(record.id, JournalOutcome::Bought, 12));
+    const QByteArray bytes = readBytes(journal::path());
+    const qsizetype second = bytes.indexOf('\n') + 1;
+    writeBytes(journal::path(), bytes.mid(second) + bytes + bytes.left(second));  // DONE SENT DONE SENT
     return;
   }
   writeBytes(QFileInfo(journal::path()).dir().filePath(QStringLiteral("purchase-journal-unwritten.txt")),
@@ -88,6 +95,8 @@ TEST(DamagedJournalBox, ShowsTheLineTheFolderAndTheMendWhole) {
       {"the journal in a folder of long parts", DamagedFile::Journal, longParts, "purchase-journal.txt"},
       {"the journal below a part without break points", DamagedFile::Journal, unbroken, "purchase-journal.txt"},
       {"the journal's first line deleted, in a folder of long parts", DamagedFile::JournalLineDeleted, longParts,
+       "purchase-journal.txt"},
+      {"two lines of the journal copied, in a folder of long parts", DamagedFile::JournalLinesCopied, longParts,
        "purchase-journal.txt"},
       {"the file beside the journal below a part without break points", DamagedFile::BesideTheJournal, unbroken,
        "purchase-journal-unwritten.txt"},

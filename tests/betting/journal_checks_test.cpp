@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 #include "betting/unfinished_purchases.h"
@@ -168,8 +169,14 @@ TEST_F(JournalChecks, ALineLinkedToAnotherThanTheLineBeforeItIsSaidWithTheMendOf
       {"the last line copied after itself", journalFile, written[journalFile] + lines[8], Said::Copy, 10, 9},
       {"a line copied before itself", journalFile, insertedAt(4, lines[4]), Said::Copy, 6, 5},
       {"a SENT copied to a later place", journalFile, insertedAt(5, lines[0]), Said::Copy, 6, 1},
-      // The copy stands before its original: what it repeats is after it.
-      {"a line copied to an earlier place", journalFile, insertedAt(3, lines[5]), Said::LinkBroken, 4},
+      // The copy stands before its original, which links to the line before it where it stands.
+      {"a line copied to an earlier place", journalFile, insertedAt(3, lines[5]), Said::Copy, 4, 7},
+      // Lines alike, neither of them where the program wrote it: deleting them is no mend of a copy.
+      {"a line of another journal added twice", journalFile, insertedAt(6, otherJournals + otherJournals),
+       Said::LinkBroken, 7},
+      // Deleting the copy leaves a line missing: the file is to be put back whole.
+      {"a line copied before its original, and a later line deleted", journalFile,
+       WithoutLine(insertedAt(2, lines[5]), 9), Said::LinkBroken, 3},
       {"a line moved", journalFile, movedTo(3, 5), Said::LinkBroken, 4},
       {"a line moved to the end", journalFile, movedTo(2, 8), Said::LinkBroken, 3},
       // The outcome cut short then reads as a whole line, and the same outcome written after it
@@ -222,6 +229,135 @@ TEST_F(JournalChecks, ALineLinkedToAnotherThanTheLineBeforeItIsSaidWithTheMendOf
     const std::optional<journal::Contents> mended = journal::readContents();
     ASSERT_TRUE(mended.has_value());
     EXPECT_EQ(booked(*mended), booked(*asWritten));
+  }
+}
+
+// A copy of a line of the journal put in it: the line (from 0, in the journal as written) and
+// where, counted from its original: 1 next after it, 2 with a line between them, and so on;
+// -1 right before it, -2 with a line between them.
+struct Copied {
+  int line;
+  int from;
+};
+
+// The journal's lines (each with its line end) with the copies put in, each placed from its
+// original where it stands once the copies before it in the list are in; empty where a copy
+// falls outside the file.
+QByteArray withCopies(const QList<QByteArray>& lines, const QList<Copied>& copies) {
+  QList<int> order;  // the line each place holds; a copy as -1 - its line
+  for (int i = 0; i < lines.size(); ++i) order << i;
+  for (const Copied& c : copies) {
+    const int original = int(order.indexOf(c.line));
+    const int at = c.from > 0 ? original + c.from : original + c.from + 1;
+    if (at < 0 || at > order.size()) return QByteArray();
+    order.insert(at, -1 - c.line);
+  }
+  QByteArray bytes;
+  for (const int each : order) bytes += lines[each < 0 ? -1 - each : each];
+  return bytes;
+}
+
+// A day's journal (the runner's race bought, the trio window's purchase whose answer was lost
+// and was told, a deposit, the runner's next race bought) with each of its lines copied next
+// to its original or further away, before it or after it, once, twice, or with another line
+// copied too: the start names every copy at once, each with the line it repeats, and says to
+// delete them alone, from the last up; done so, the journal is byte for byte as the program
+// wrote it, reads clean and books every purchase as written.
+TEST_F(JournalChecks, EveryCopyOfALineBeforeOrAfterItsOriginalIsNamedAtOnceWithItsDeletionAlone) {
+  const JournalRecord runner = runnersRecord("1-2");
+  ASSERT_TRUE(journal::writeSent(runner));
+  ASSERT_TRUE(journal::writeOutcome(runner.id, JournalOutcome::Bought, 12));
+  TicketOrderList trioOrders = OneOrder("5", "11", "01-02-03", 300);
+  trioOrders.OrderDateKey = "20260510";
+  trioOrders.Buyer = PurchaseBuyer::Trio;
+  const JournalRecord trio = journal::recordOf(trioOrders);
+  ASSERT_TRUE(journal::writeSent(trio));
+  ASSERT_TRUE(journal::writeToBeTold(trio.id));
+  ASSERT_TRUE(journal::writeOutcome(trio.id, JournalOutcome::MayHaveBought));
+  ASSERT_TRUE(journal::writeTold(trio.id));
+  {
+    const DepositRecord deposit = journal::depositOf("5000");
+    journal::LivePurchase live;
+    ASSERT_EQ(journal::recordDeposit(deposit, live), journal::SentWrite::Written);
+    ASSERT_TRUE(journal::writeOutcome(deposit.id, JournalOutcome::Deposited));
+  }
+  const JournalRecord twelve = runnersRecord("3-4", "12");
+  ASSERT_TRUE(journal::writeSent(twelve));
+  ASSERT_TRUE(journal::writeOutcome(twelve.id, JournalOutcome::Bought, 13));
+
+  const QByteArray written = readBytes(journal::path());
+  const std::optional<journal::Contents> asWritten = journal::readContents();
+  ASSERT_TRUE(asWritten.has_value());
+  ASSERT_EQ(booked(*asWritten).size(), 3);
+  ASSERT_EQ(asWritten->deposits.size(), 1);
+  QList<QByteArray> lines = written.split('\n');
+  lines.removeLast();
+  for (QByteArray& line : lines) line += '\n';
+  ASSERT_EQ(lines.size(), 10);
+
+  QList<QList<Copied>> cases;
+  for (int line = 0; line < lines.size(); ++line) {
+    for (const int from : {-4, -3, -2, -1, 1, 2, 3, 4}) cases << QList<Copied>{{line, from}};
+    const std::pair<int, int> twice[] = {{-1, 1}, {-3, 2}, {1, 3}, {-1, -3}, {2, 2}};
+    for (const auto& [first, second] : twice) cases << QList<Copied>{{line, first}, {line, second}};
+    // Another line copied too, before or after its own original.
+    cases << QList<Copied>{{line, 2}, {(line + 4) % 10, -2}} << QList<Copied>{{line, -3}, {(line + 1) % 10, 1}};
+  }
+  const QString journalFile = QStringLiteral("purchase-journal.txt");
+  const QString folder = QStringLiteral("\r\nフォルダ：%1\r\n").arg(home.path());
+  for (const QList<Copied>& copies : cases) {
+    const QByteArray changed = withCopies(lines, copies);
+    if (changed.isEmpty()) continue;  // a copy outside the file
+    std::string name;
+    for (const Copied& c : copies) name += "line " + std::to_string(c.line + 1) + " at " + std::to_string(c.from) + "; ";
+    SCOPED_TRACE(name);
+    {
+      QFile out(journal::path());
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      out.write(changed);
+    }
+    EXPECT_FALSE(journal::readContents().has_value());
+    const QString message = UnreadableJournalMessage();
+    // Each copy named with the line it repeats, in the order of the lines; the lines to delete
+    // named from the last up.
+    const QString head = QStringLiteral("購入記録（%1）の").arg(journalFile);
+    const QString reason = QStringLiteral("同じ行の複製であるため、購入記録を読み込めません。読み込めるようになるまで投票と入金は送信されません。");
+    ASSERT_TRUE(message.startsWith(head) && message.contains(reason + folder)) << message.toStdString();
+    const QString named = message.mid(head.size(), message.indexOf(reason) - head.size());
+    const QStringList changedLines = QString::fromUtf8(changed).split(u'\n');
+    QStringList pairs;
+    QStringList fromLast;
+    int before = 0;
+    for (const QString& pair : named.split(QStringLiteral("、"))) {
+      const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)行目は(\\d+)行目と$")).match(pair);
+      ASSERT_TRUE(m.hasMatch()) << message.toStdString();
+      const int copy = m.captured(1).toInt();
+      const int original = m.captured(2).toInt();
+      EXPECT_GT(copy, before);
+      EXPECT_NE(copy, original);
+      EXPECT_EQ(changedLines.value(copy - 1), changedLines.value(original - 1));
+      before = copy;
+      pairs << pair;
+      fromLast.prepend(QStringLiteral("%1行目").arg(copy));
+    }
+    ASSERT_EQ(pairs.size(), copies.size()) << message.toStdString();
+    const QString mend = message.section(QStringLiteral("\r\n"), -1);
+    if (copies.size() == 1)
+      EXPECT_EQ(mend, QStringLiteral("%1だけを削除してください。%2と同じ内容のため、削除しても記録は失われません。")
+                          .arg(fromLast.first(), pairs.first().sliced(pairs.first().indexOf(u'は') + 1).chopped(1)));
+    else
+      EXPECT_EQ(mend, QStringLiteral("行番号がずれないよう、%1の順に、この%2行だけを削除してください。"
+                                     "いずれも複製元の行と同じ内容のため、削除しても記録は失われません。")
+                          .arg(fromLast.join(QStringLiteral("、")))
+                          .arg(copies.size()));
+
+    ASSERT_TRUE(FollowJournalMend(message, home.path(), {}));
+    EXPECT_EQ(readBytes(journal::path()), written);
+    EXPECT_FALSE(journal::damagedLine().has_value()) << UnreadableJournalMessage().toStdString();
+    const std::optional<journal::Contents> mended = journal::readContents();
+    ASSERT_TRUE(mended.has_value());
+    EXPECT_EQ(booked(*mended), booked(*asWritten));
+    EXPECT_EQ(mended->deposits.size(), 1);
   }
 }
 

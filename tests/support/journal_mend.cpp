@@ -29,8 +29,18 @@ QByteArray WithoutLine(const QByteArray& bytes, int line) {
   const QString mend = message.section(QStringLiteral("\r\n"), -1);
   QByteArray bytes;
   const QRegularExpressionMatch deleted = QRegularExpression(QStringLiteral("^(\\d+)行目だけを削除してください。")).match(mend);
+  const QRegularExpressionMatch inTurn =
+      QRegularExpression(QStringLiteral("^行番号がずれないよう、((?:\\d+行目、)+\\d+行目)の順に、この(\\d+)行だけを削除してください。"))
+          .match(mend);
   if (deleted.hasMatch()) {
     bytes = WithoutLine(readBytes(path), deleted.captured(1).toInt());
+  } else if (inTurn.hasMatch()) {
+    // Each line named deleted in the order said, the file as it then stands.
+    const QStringList named = inTurn.captured(1).split(QStringLiteral("、"));
+    if (named.size() != inTurn.captured(2).toInt())
+      return ::testing::AssertionFailure() << "lines named unlike their count: " << message.toStdString();
+    bytes = readBytes(path);
+    for (const QString& line : named) bytes = WithoutLine(bytes, line.chopped(2).toInt());
   } else if (mend.contains(QStringLiteral("バックアップなどから")) && mend.contains(QStringLiteral("戻してください。"))) {
     if (!backups.contains(file.captured(1))) return ::testing::AssertionFailure() << "no backup of " << path.toStdString();
     bytes = backups.value(file.captured(1));

@@ -1,8 +1,8 @@
 #pragma once
 // The mend that the start's message of a damaged line of the purchase journal (or of the file
 // beside it) asks for, done as a user who follows the message word for word would: the line it
-// says to delete deleted in an editor, or the file put back as the program wrote it from a
-// backup.
+// says to delete deleted in an editor (or the lines, one after another in the order it says),
+// or the file put back as the program wrote it from a backup.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -16,8 +16,8 @@ namespace bv::test {
 QByteArray WithoutLine(const QByteArray& bytes, int line);
 
 // Does what the message asks of the file it names, in the folder: deletes the line it says to
-// delete, or puts the file back as the program wrote it (its bytes in `backups`, by file name).
-// Fails where the message asks neither.
+// delete (or each line, in turn), or puts the file back as the program wrote it (its bytes in
+// `backups`, by file name). Fails where the message asks neither.
 ::testing::AssertionResult FollowJournalMend(const QString& message, const QString& folder,
                                              const QMap<QString, QByteArray>& backups);
 
