@@ -320,6 +320,18 @@ std::optional<SentEnd> sentEnd(QByteArrayView bytes, const LineShape& shape, qsi
   return std::nullopt;
 }
 
+// The SENT and DEPOSIT lines that the bytes begin with whole but for their last comma or line
+// end (of any shape), one byte or (`ended`) the line end after them: they may be a whole line
+// with a byte in place of its last comma or its line end (the last line), or typed before it.
+QList<LineRecord> sentAtStart(QByteArrayView bytes, bool ended, std::span<const LineShape> shapes) {
+  QList<LineRecord> found;
+  for (const LineShape& shape : shapes) {
+    const std::optional<SentEnd> s = sentEnd(bytes, shape, bytes.size());
+    if (s && (s->end + 1 == bytes.size() || (s->end == bytes.size() && ended))) found << s->record;
+  }
+  return found;
+}
+
 // The furthest that a write whose cuts can end at `ends` (from its beginning) reaches.
 qsizetype reachOf(const QList<CutEnds>& ends) {
   qsizetype reach = 0;
@@ -350,18 +362,17 @@ CutRun cutRun(QByteArrayView bytes, bool ended, std::span<const LineShape> shape
     if (!known) sent << std::pair{at, record};
   };
 
-  // One write, of a line of any shape: a SENT or DEPOSIT among its beginnings whole but for its
-  // last comma counts where other bytes of the write, or its line end, follow it.
+  // One write, of a line of any shape; a SENT or DEPOSIT (of any shape) whole but for its last
+  // comma or its line end at the line's start, one byte or the line end after it, counts.
   for (const LineShape& shape : shapes) {
     if (QLatin1Char(bytes[0]) != shape.head[0]) continue;
     QList<CutEnds> ends;
     addCutEnds(bytes, shape, ends, true);
-    if (std::none_of(ends.begin(), ends.end(), [n](const CutEnds& e) { return e.first <= n && n <= e.last; }))
-      continue;
-    run.whole = true;
-    const std::optional<SentEnd> s = sentEnd(bytes, shape, n);
-    if (s && (s->end < n || ended)) addSent(0, s->record);
+    if (std::any_of(ends.begin(), ends.end(), [n](const CutEnds& e) { return e.first <= n && n <= e.last; }))
+      run.whole = true;
   }
+  if (run.whole)
+    for (const LineRecord& s : sentAtStart(bytes, ended, shapes)) addSent(0, s);
 
   // The first versions' writes: at each place, how many spans of the places reached begin
   // there, less how many end before it.
@@ -521,9 +532,12 @@ LineRead readBytes(QByteArrayView bytes, bool unfinished, std::span<const LineSh
     if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(f) || !cutWrites())) {
       // Without its line end, the record's write failed: it reads as its record only where
       // that record holds all it says.
+      // A SENT of another shape whole but for one byte after it may have been made all the
+      // same.
       if (unfinished && !shape->wholeWithoutLineEnd) {
         LineRead cut;
         cut.fragment = true;
+        cut.sentBefore = sentAtStart(bytes, false, shapes);
         return cut;
       }
       return record(shape, std::move(f), false);
