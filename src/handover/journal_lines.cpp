@@ -158,8 +158,9 @@ struct CutEnds {
 // to all of it but its line end (ending inside a character at times): what a write of it cut
 // short can have left. Such a beginning holds every shorter one, but inside a SENT's vote
 // string (a cut leaves as much of it as fits its tickets), so that they make a span of lengths
-// in each field that the write reached.
-void addCutEnds(QByteArrayView bytes, const LineShape& shape, QList<CutEnds>& ends) {
+// in each field that the write reached. `checked`: a line that ends in its check (this
+// version's) may be cut inside it.
+void addCutEnds(QByteArrayView bytes, const LineShape& shape, QList<CutEnds>& ends, bool checked) {
   qsizetype at = 0;
   while (at < shape.head.size() && at < bytes.size() && QLatin1Char(bytes[at]) == shape.head[at]) ++at;
   if (at == 0) return;
@@ -200,31 +201,7 @@ void addCutEnds(QByteArrayView bytes, const LineShape& shape, QList<CutEnds>& en
     at = comma;
   }
   ++at;  // after the last comma
-  ends << CutEnds{at, at + checkBegun(bytes.sliced(at))};
-}
-
-// Whether the bytes are what writes cut short left one after another on a line, each the
-// beginning of a line of a shape: the first versions wrote each write on after what the one
-// before it left, without a mark. Each write that begins at a place that the writes before it
-// can have reached is followed as far as it can go; the work stays in proportion to the
-// line's length, a write holding no more commas than a line of the widest shape.
-bool cutWrites(QByteArrayView bytes, std::span<const LineShape> shapes) {
-  // At each place, how many spans of the places reached begin there, less how many end before it.
-  QList<int> edges(bytes.size() + 2, 0);
-  int reaching = 0;
-  QList<CutEnds> ends;
-  for (qsizetype at = 0; at < bytes.size(); ++at) {
-    reaching += edges[at];
-    if (at > 0 && reaching == 0) continue;  // no write cut short before it ends here
-    ends.clear();
-    for (const LineShape& shape : shapes)
-      if (QLatin1Char(bytes[at]) == shape.head[0]) addCutEnds(bytes.sliced(at), shape, ends);
-    for (const CutEnds& e : ends) {
-      ++edges[at + e.first];
-      --edges[at + e.last + 1];
-    }
-  }
-  return bytes.isEmpty() || reaching + edges[bytes.size()] > 0;
+  ends << CutEnds{at, at + (checked ? checkBegun(bytes.sliced(at)) : 0)};
 }
 
 LineRead record(const LineShape* shape, QStringList fields, bool afterFragment) {
@@ -267,19 +244,20 @@ bool shapedAsWhole(QByteArrayView bytes, std::span<const LineShape> shapes) {
          });
 }
 
-// A record found on a line, its fields as written.
+// A record found on a line, its fields as written, and where it begins.
 struct FoundRecord {
   const LineShape* shape = nullptr;
   QStringList fields;
   bool afterFragment = false;
+  qsizetype at = 0;
 };
 
-// The last whole record of a line that an earlier writer wrote on after writes of its own
-// that were cut short (the first versions, which closed no fragment): the record that ends the
-// line, which begins with its head where the line holds as many commas after it as a line of its
-// shape holds. What comes before it is what those writes left, whatever its bytes, as those
-// versions took it; of records of several shapes that end the line, the longest.
-std::optional<FoundRecord> lastRecord(QByteArrayView bytes, std::span<const LineShape> shapes) {
+// The last whole record of a line of the first versions after writes of theirs that were cut
+// short: the record of theirs that ends the line, which begins with its head where the line
+// holds as many commas after it as a line of its shape holds, at a place where the writes
+// before it can have ended (`reached`); of records of several shapes, the longest.
+std::optional<FoundRecord> lastRecord(QByteArrayView bytes, std::span<const LineShape> shapes,
+                                      const QList<bool>& reached) {
   if (!bytes.endsWith(',')) return std::nullopt;
   qsizetype widest = 0;
   for (const LineShape& shape : shapes) widest = std::max(widest, qsizetype(shape.fields.size()) + 1);
@@ -289,15 +267,171 @@ std::optional<FoundRecord> lastRecord(QByteArrayView bytes, std::span<const Line
   for (qsizetype k = commas.size(); k > 0; --k) {
     for (const LineShape& shape : shapes) {
       const qsizetype at = commas[k - 1] - shape.head.size();
-      if (qsizetype(shape.fields.size()) + 1 != k || at <= 0 ||
+      if (!shape.firstVersions || qsizetype(shape.fields.size()) + 1 != k || at <= 0 || !reached[at] ||
           !headStart(bytes.sliced(at, shape.head.size()), shape.head) || !bytes.sliced(at).isValidUtf8())
         continue;
       QStringList f = QString::fromUtf8(bytes.sliced(at)).split(u',');
       const LineShape* found = wholeShape(f, shapes);
-      if (found && (!found->wholeAfterFragment || found->wholeAfterFragment(f))) return FoundRecord{found, f, true};
+      if (found && found->firstVersions && (!found->wholeAfterFragment || found->wholeAfterFragment(f)))
+        return FoundRecord{found, f, true, at};
     }
   }
   return std::nullopt;
+}
+
+// A line that a write of a shape that records a sending, beginning at the bytes' start, holds
+// whole but for its last comma (`end` before the bytes in its place, or before the next write)
+// or but for its line end (`end` after its last comma).
+struct SentEnd {
+  qsizetype end = 0;
+  LineRecord record;
+};
+
+// The longest line of the shape, if it records a sending, that a write beginning at the bytes'
+// start and reaching no further than `reach` holds whole but for its last comma or its line end.
+std::optional<SentEnd> sentEnd(QByteArrayView bytes, const LineShape& shape, qsizetype reach) {
+  const qsizetype n = shape.head.size();
+  if (!shape.sentWhole || bytes.size() <= n || bytes[n] != ',' || !headStart(bytes.first(n), shape.head))
+    return std::nullopt;
+  QStringList f{shape.head.toString()};
+  qsizetype at = n + 1;
+  for (size_t i = 0; i + 1 < shape.fields.size(); ++i) {
+    const qsizetype comma = bytes.indexOf(',', at);
+    if (comma < 0 || comma >= reach) return std::nullopt;
+    const QByteArrayView field = bytes.sliced(at, comma - at);
+    if (!field.isValidUtf8()) return std::nullopt;
+    f << QString::fromUtf8(field);
+    if (!fieldHolds(shape.fields[i], f.last(), false)) return std::nullopt;
+    at = comma + 1;
+  }
+  const qsizetype comma = bytes.indexOf(',', at);
+  // The last field ends at a comma at the latest, and where the write reaches.
+  const qsizetype last = std::min(comma < 0 ? bytes.size() : comma, reach);
+  for (qsizetype end = last; end >= at; --end) {
+    const QByteArrayView field = bytes.sliced(at, end - at);
+    if (!field.isValidUtf8()) continue;
+    const QStringList whole = QStringList(f) << QString::fromUtf8(field) << QString();
+    if (!fieldHolds(shape.fields.back(), whole[whole.size() - 2], false) ||
+        (shape.wholeAfterFragment && !shape.wholeAfterFragment(whole)) || (shape.wholeIsCut && shape.wholeIsCut(whole)) ||
+        !shape.sentWhole(whole))
+      continue;
+    return SentEnd{end == comma ? end + 1 : end, LineRecord{&shape, whole}};
+  }
+  return std::nullopt;
+}
+
+// The SENT and DEPOSIT lines that the bytes begin with whole but for their last comma or line
+// end (of any shape), one byte or (`ended`) the line end after them: they may be a whole line
+// with a byte in place of its last comma or its line end (the last line), or typed before it.
+QList<LineRecord> sentAtStart(QByteArrayView bytes, bool ended, std::span<const LineShape> shapes) {
+  QList<LineRecord> found;
+  for (const LineShape& shape : shapes) {
+    const std::optional<SentEnd> s = sentEnd(bytes, shape, bytes.size());
+    if (s && (s->end + 1 == bytes.size() || (s->end == bytes.size() && ended))) found << s->record;
+  }
+  return found;
+}
+
+// The furthest that a write whose cuts can end at `ends` (from its beginning) reaches.
+qsizetype reachOf(const QList<CutEnds>& ends) {
+  qsizetype reach = 0;
+  for (const CutEnds& e : ends) reach = std::max(reach, e.last);
+  return reach;
+}
+
+// What the bytes of a line without a check are as writes cut short: the beginning of one line
+// of a shape (any version's), or the beginnings of lines of the first versions one after
+// another, up to a whole record of theirs that ends the line. The first versions' writes that
+// begin at a place that the writes before them can have reached are followed as far as they can
+// go (a write holding no more commas than a line of the widest shape), then back from the
+// line's end (or its record), so that only writes of a reading of the whole line count.
+struct CutRun {
+  bool whole = false;                 // the bytes are such writes
+  std::optional<FoundRecord> record;  // the first versions' record that ends them
+  QList<LineRecord> sent;             // SENT and DEPOSIT lines among them whole but for their last comma or line end
+};
+CutRun cutRun(QByteArrayView bytes, bool ended, std::span<const LineShape> shapes) {
+  CutRun run;
+  const qsizetype n = bytes.size();
+  // Each line whole but for its last comma or its line end: where its write begins, and the line.
+  QList<std::pair<qsizetype, LineRecord>> sent;
+  const auto addSent = [&](qsizetype at, const LineRecord& record) {
+    const bool known = std::any_of(sent.begin(), sent.end(), [&](const auto& e) {
+      return e.first == at && e.second.shape == record.shape && e.second.fields == record.fields;
+    });
+    if (!known) sent << std::pair{at, record};
+  };
+
+  // One write, of a line of any shape; a SENT or DEPOSIT (of any shape) whole but for its last
+  // comma or its line end at the line's start, one byte or the line end after it, counts.
+  for (const LineShape& shape : shapes) {
+    if (QLatin1Char(bytes[0]) != shape.head[0]) continue;
+    QList<CutEnds> ends;
+    addCutEnds(bytes, shape, ends, true);
+    if (std::any_of(ends.begin(), ends.end(), [n](const CutEnds& e) { return e.first <= n && n <= e.last; }))
+      run.whole = true;
+  }
+  if (run.whole)
+    for (const LineRecord& s : sentAtStart(bytes, ended, shapes)) addSent(0, s);
+
+  // The first versions' writes: at each place, how many spans of the places reached begin
+  // there, less how many end before it.
+  QList<QList<CutEnds>> from(n);  // the writes that begin at each place reached
+  QList<bool> reached(n + 1, false);
+  QList<int> edges(n + 2, 0);
+  int reaching = 0;
+  for (qsizetype at = 0; at < n; ++at) {
+    reaching += edges[at];
+    if (at > 0 && reaching == 0) continue;  // no write cut short before it ends here
+    reached[at] = true;
+    for (const LineShape& shape : shapes)
+      if (shape.firstVersions && QLatin1Char(bytes[at]) == shape.head[0])
+        addCutEnds(bytes.sliced(at), shape, from[at], false);
+    for (const CutEnds& e : from[at]) {
+      ++edges[at + e.first];
+      --edges[at + e.last + 1];
+    }
+  }
+  reached[n] = reaching + edges[n] > 0;
+  const std::optional<FoundRecord> record = lastRecord(bytes, shapes, reached);
+  // Back from where the writes end (the record's beginning, or the line's end): the places
+  // from which writes reach it.
+  const qsizetype target = record ? record->at : n;
+  QList<int> after(n + 2, 0);  // how many places from each on complete the line
+  // Whether a write that begins at the place, whose cuts can end at `e`, ends at a place from
+  // `least` on from which the line is completed.
+  const auto completing = [&](qsizetype at, const CutEnds& e, qsizetype least) {
+    const qsizetype first = std::max(at + e.first, least);
+    const qsizetype last = std::min(at + e.last, target);
+    return first <= last && after[first] - after[last + 1] > 0;
+  };
+  for (qsizetype at = n; at >= 0; --at) {
+    bool completes = at == target && reached[at];
+    if (!completes && at < target && reached[at])
+      completes = std::any_of(from[at].begin(), from[at].end(), [&](const CutEnds& e) { return completing(at, e, 0); });
+    after[at] = after[at + 1] + (completes ? 1 : 0);
+  }
+  if (after[0] - after[1] > 0) {
+    run.whole = true;
+    run.record = record;
+    // A SENT among the writes whole but for its last comma or line end, its write reaching
+    // past that in a reading of the whole line (or to the line's end, where it has one).
+    for (qsizetype at = 0; at < target; ++at) {
+      if (after[at] - after[at + 1] == 0) continue;
+      for (const LineShape& shape : shapes) {
+        if (!shape.firstVersions || !shape.sentWhole || QLatin1Char(bytes[at]) != shape.head[0]) continue;
+        QList<CutEnds> ends;
+        addCutEnds(bytes.sliced(at), shape, ends, false);
+        const std::optional<SentEnd> s = sentEnd(bytes.sliced(at), shape, reachOf(ends));
+        if (!s || (at + s->end == n && !ended)) continue;
+        if (std::any_of(ends.begin(), ends.end(), [&](const CutEnds& e) { return completing(at, e, at + s->end); }))
+          addSent(at, s->record);
+      }
+    }
+  }
+  std::sort(sent.begin(), sent.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& s : sent) run.sent << s.second;
+  return run;
 }
 
 // A line that carries its check: damaged unless the check holds and the rest is a whole line of
@@ -384,31 +518,42 @@ LineRead readBytes(QByteArrayView bytes, bool unfinished, std::span<const LineSh
   // No line the program writes holds a control character.
   if (holdsControlCharacter(bytes)) return damaged();
   if (bytes.isEmpty()) return passedOver();
-  // The whole line a record, or the last whole record after what an earlier writer's writes cut
-  // short left.
-  std::optional<FoundRecord> found;
+  std::optional<CutRun> run;
+  // The whole line a record. A SENT whose vote string is not the one of its tickets may be a
+  // SENT written whole but for its line end, then writes cut short (its vote string's place):
+  // such writes, when they make the line, are what it is.
   if (shapedAsWhole(bytes, shapes) && bytes.isValidUtf8()) {
     QStringList f = QString::fromUtf8(bytes).split(u',');
-    // A SENT whose vote string is not the one of its tickets may be a SENT written whole but for
-    // its line end, then writes cut short (its vote string's place): such writes, when they make
-    // the line, are what it is.
     const LineShape* shape = wholeShape(f, shapes);
-    if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(f) || !cutWrites(bytes, shapes)))
-      found = FoundRecord{shape, std::move(f), false};
-  }
-  if (!found) found = lastRecord(bytes, shapes);
-  LineRead cut;
-  cut.fragment = true;
-  if (found) {
-    // Without its line end, the record's write failed: it reads as its record only where that
-    // record holds all it says.
-    if (unfinished && !found->shape->wholeWithoutLineEnd) return cut;
-    return record(found->shape, std::move(found->fields), found->afterFragment);
+    const auto cutWrites = [&] {
+      run = cutRun(bytes, !unfinished, shapes);
+      return run->whole;
+    };
+    if (shape && (!shape->wholeAfterFragment || shape->wholeAfterFragment(f) || !cutWrites())) {
+      // Without its line end, the record's write failed: it reads as its record only where
+      // that record holds all it says.
+      // A SENT of another shape whole but for one byte after it may have been made all the
+      // same.
+      if (unfinished && !shape->wholeWithoutLineEnd) {
+        LineRead cut;
+        cut.fragment = true;
+        cut.sentBefore = sentAtStart(bytes, false, shapes);
+        return cut;
+      }
+      return record(shape, std::move(f), false);
+    }
   }
   // What writes cut short left: the bytes after the last line end, a fragment closed by the
   // mark, or one that an earlier version closed with a line end alone, or with a carriage return
-  // before it.
-  return cutWrites(bytes, shapes) ? cut : damaged();
+  // before it; on a line of the first versions, the record written on after them.
+  if (!run) run = cutRun(bytes, !unfinished, shapes);
+  if (!run->whole) return damaged();
+  LineRead read;
+  read.fragment = true;
+  if (run->record && (!unfinished || run->record->shape->wholeWithoutLineEnd))
+    read = record(run->record->shape, run->record->fields, true);
+  read.sentBefore = run->sent;
+  return read;
 }
 
 }  // namespace

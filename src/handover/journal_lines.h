@@ -20,12 +20,15 @@
 // - damaged: anything else, such as a record with a byte changed, a control character, or
 //   bytes that are not UTF-8. A file holding such a line cannot be read: it is never read as
 //   holding fewer records than it does.
-// A line without a check that ends in a whole record after other bytes reads as that record,
-// as the versions that wrote such lines read them: the first versions wrote each write on
-// after what the ones before it left when a full disk cut them short, so that whatever comes
-// before the line's last whole record is a fragment that records nothing, whatever its
-// bytes. That record is the one that ends the line and begins with its head where as many
-// commas follow as a line of its shape holds.
+// A line without a check that holds more than one write is what the first versions' writes
+// left: they wrote each write on after what the ones before it left when a full disk cut them
+// short. Such a line reads as those versions' writes: beginnings of their lines (SENT before
+// the vote string was kept, DONE), one after another, and, where one ends the line, a whole
+// record of theirs, which is read; any other bytes make the line damaged (the versions after
+// them closed a write cut short with a line end or a mark, so that their lines hold one write
+// each). A SENT or DEPOSIT whole but for its last comma or its line end, other bytes or the
+// line end after it, may be a whole line whose last comma or line end a byte took the place
+// of: it counts as one that may have been sent (LineRead::sentBefore), never as none.
 //
 // Every line that this version writes carries its check after the record's last comma
 // (LineCheck): a line whose check does not hold is damaged. Lines without one were written
@@ -115,6 +118,14 @@ struct LineShape {
   // it. A line that records what is about to be sent (SENT, DEPOSIT) is no such line: its
   // write failed, so nothing was sent.
   bool wholeWithoutLineEnd = false;
+  // Whether the first versions wrote lines of the shape: they closed no write cut short, so
+  // that a line of theirs may hold several writes, the last one whole.
+  bool firstVersions = false;
+  // For a line that records what is about to be sent (SENT, DEPOSIT): whether its fields (a
+  // whole line of the shape, without its check) hold all that such a line holds as written,
+  // its vote string and stake those of its tickets, its amount given (nullptr: the shape
+  // records no sending).
+  bool (*sentWhole)(const QStringList& fields) = nullptr;
 };
 
 // A line of a file: its bytes without its line end (a view into the file's bytes), its number
@@ -129,6 +140,12 @@ struct FileLine {
 // line, or from a line's start); each a view into the bytes, which must outlive it.
 QList<FileLine> splitLines(QByteArrayView file, bool atFileStart = true);
 
+// A record of a line: its shape, its head and its fields (as written) and the empty rest.
+struct LineRecord {
+  const LineShape* shape = nullptr;
+  QStringList fields;
+};
+
 // A line of a file as read with the shapes of its records.
 struct LineRead {
   enum class Kind { Record, PassedOver, Damaged };
@@ -140,6 +157,10 @@ struct LineRead {
   bool fragment = false;             // passed over as the beginning of a record that a write cut short
   std::optional<LineCheck> check;    // a record's check, where it carries one (it holds)
   int line = 0;                      // the line's number in its file
+  // SENT and DEPOSIT lines that writes cut short left on the line whole but for their last
+  // comma or their line end, other bytes or the line's line end after them, in their order:
+  // each counts as one that may have been sent, before the line's record (whatever its kind).
+  QList<LineRecord> sentBefore;
 };
 
 // How a line of a file reads.

@@ -41,6 +41,18 @@ class LineChain {
   // its check, and is passed over), else the damage.
   std::optional<Kind> take(LineRead& line) {
     if (line.kind == LineRead::Kind::Damaged) return Kind::Changed;
+    // A SENT or DEPOSIT whole but for its last comma or line end, bytes after it: on a line of
+    // this version, the beginning of its check that a write cut short left (where this version
+    // closed it, else a line changed); no line of an earlier version follows one that carries
+    // its check.
+    for (qsizetype i = line.sentBefore.size() - 1; i >= 0; --i) {
+      if (shapes::idCarriesChecks(plain(line.sentBefore[i].fields[1]))) {
+        if (!line.unfinished) return Kind::Changed;
+        line.sentBefore.removeAt(i);
+      } else if (checking_) {
+        return Kind::Changed;
+      }
+    }
     // This version closes what its writes cut short with its mark: a line with its line end that
     // holds the beginning of a record is a line changed.
     if (line.kind != LineRead::Kind::Record)
@@ -151,6 +163,18 @@ std::optional<DamagedLine> takeLines(JournalState& s, QByteArrayView bytes, bool
     ++s.lines;
     LineRead line = lines::readLine(each, shapes::journal());
     std::optional<Kind> damage = s.chain.take(line);
+    // Each SENT or DEPOSIT on the line whole but for its last comma or line end may have been
+    // sent: it counts before the line's record.
+    for (const lines::LineRecord& sent : line.sentBefore) {
+      if (damage) break;
+      LineRead before;
+      before.kind = LineRead::Kind::Record;
+      before.shape = sent.shape;
+      before.fields = sent.fields;
+      before.afterFragment = true;
+      before.line = line.line;
+      damage = takeRecord(s, before);
+    }
     if (!damage && line.kind == LineRead::Kind::Record) damage = takeRecord(s, line);
     if (damage) return damagedAt(journal::path(), s.lines, *damage);
   }
@@ -171,7 +195,8 @@ DamagedLine toldIfCopies(const DamagedLine& damaged, QByteArrayView file) {
 bool onlyPassedOver(QByteArrayView bytes) {
   const QList<lines::FileLine> found = lines::splitLines(bytes, false);
   return std::all_of(found.begin(), found.end(), [](const lines::FileLine& each) {
-    return lines::readLine(each, shapes::journal()).kind == LineRead::Kind::PassedOver;
+    const LineRead line = lines::readLine(each, shapes::journal());
+    return line.kind == LineRead::Kind::PassedOver && line.sentBefore.isEmpty();
   });
 }
 

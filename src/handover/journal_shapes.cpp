@@ -54,21 +54,31 @@ bool sentVoteStringBegun(const QStringList& f) { return voteStringBegun(plain(f[
 // the tickets' comma, which the versions that closed a fragment with CR LF left as a line.
 bool sentCutBeforeVoteString(const QStringList& f) { return plain(f[1]).endsWith(kLinesCarryIdMark); }
 
+// A SENT line's fields that hold all that a SENT line holds as written: its stake and vote
+// string those of its tickets.
+bool sentWhole(const QStringList& f) { return sentAgrees(readSent(f)); }
+
+// A DEPOSIT line's fields that hold an amount.
+bool depositWhole(const QStringList& f) { return !f[3].isEmpty(); }
+
+// The first versions wrote SENT before the vote string was kept, and DONE.
 const LineShape kJournalShapes[] = {
-    {u"SENT", kSentFields, sentWholeAfterFragment, sentVoteStringBegun},
-    {u"SENT", std::span(kSentFields).first(kSentFieldsBeforeVoteString), nullptr, nullptr, sentCutBeforeVoteString},
-    {u"DONE", kOutcomeFields, nullptr, nullptr, nullptr, true},
-    {u"KEPT", kMarkFields, nullptr, nullptr, nullptr, true},
-    {u"TELL", kMarkFields, nullptr, nullptr, nullptr, true},
-    {u"TOLD", kMarkFields, nullptr, nullptr, nullptr, true},
-    {u"DEPOSIT", kDepositFields},
+    {.head = u"SENT", .fields = kSentFields, .wholeAfterFragment = sentWholeAfterFragment,
+     .cutFieldHolds = sentVoteStringBegun, .sentWhole = sentWhole},
+    {.head = u"SENT", .fields = std::span(kSentFields).first(kSentFieldsBeforeVoteString),
+     .wholeIsCut = sentCutBeforeVoteString, .firstVersions = true, .sentWhole = sentWhole},
+    {.head = u"DONE", .fields = kOutcomeFields, .wholeWithoutLineEnd = true, .firstVersions = true},
+    {.head = u"KEPT", .fields = kMarkFields, .wholeWithoutLineEnd = true},
+    {.head = u"TELL", .fields = kMarkFields, .wholeWithoutLineEnd = true},
+    {.head = u"TOLD", .fields = kMarkFields, .wholeWithoutLineEnd = true},
+    {.head = u"DEPOSIT", .fields = kDepositFields, .sentWhole = depositWhole},
 };
 
 // Its outcome is any name: one that is no answer of its record names it without an answer.
 constexpr FieldRule kUnwrittenFields[] = {FieldRule::Id, FieldRule::Text, FieldRule::Number};
 const LineShape kUnwrittenShapes[] = {
-    {u"UNWRITTEN", kUnwrittenFields, nullptr, nullptr, nullptr, true},
-    {u"UNWRITTEN", std::span(kUnwrittenFields).first(1)},
+    {.head = u"UNWRITTEN", .fields = kUnwrittenFields, .wholeWithoutLineEnd = true},
+    {.head = u"UNWRITTEN", .fields = std::span(kUnwrittenFields).first(1)},
 };
 
 void readBuyer(const QString& text, JournalRecord& r) {

@@ -22,6 +22,7 @@
 #include "platform/codec.h"
 #include "platform/disk_sync.h"
 #include "support/file_size_limit.h"
+#include "support/earlier_versions_journal.h"
 #include "support/first_versions_journal.h"
 #include "support/journal_mend.h"
 #include "support/journal_outcome_fault.h"
@@ -778,6 +779,86 @@ TEST_F(StandinRun, ALineOfTheFirstVersionsWritesCutInARowLeavesTheRunBuying) {
     EXPECT_EQ(ticketAmounts(0, 3), 1300);
     EXPECT_EQ(table(0).text(kStakeRow, 3), QStringLiteral("1300"));
     EXPECT_EQ(runner().L_AT_Tousi, QStringLiteral("1300"));
+    RunnerCommand1Click(1);
+    EndAutoPurchase();
+  }
+}
+
+// The runner's race 1 bought with 1,300 yen in a journal of an earlier version, a byte of its
+// lines changed (by a hand edit or a byte gone bad), then a new start and the runner at 09:45:
+// the purchase counts as one that may have been made (the start says it where no outcome of it
+// was written) or the line is said changed, and race 1 is never confirmed a second time.
+TEST_F(StandinRun, AByteChangedInAnEarlierVersionsLineNeverBuysARaceTwice) {
+  namespace earlier = earlier_versions;
+  const earlier::Version& first = earlier::kVersions[0];
+  const earlier::Version& later = earlier::kVersions[std::size(earlier::kVersions) - 1];
+  const JournalRecord runners = first_versions::purchase(QStringLiteral("20240526094500000-4243-1"),
+                                                         QStringLiteral("20240526"), QStringLiteral("1"),
+                                                         PurchaseBuyer::Runner, {{"3", "1-2", 900}, {"3", "3-4", 400}});
+  const QByteArray sent = earlier::sentLine(first, runners);
+  const QByteArray maybe = earlier::doneLine(first, runners.id, JournalOutcome::MayHaveBought);
+  const auto lastCommaMade = [](const QByteArray& line, const QByteArray& to) { return line.chopped(2) + to + '\n'; };
+  const auto lineEndMade = [](const QByteArray& line, const QByteArray& to) { return line.chopped(1) + to; };
+  // A later version's lines: the runner's purchase, open; the planner's race 11, bought.
+  const auto laterRecord = [](const char* id, const char* race, PurchaseBuyer buyer) {
+    TicketOrderList orders = OneOrder("3", race, "1-2", 900);
+    AddTicketOrder(orders, "3", race, "3-4", 400);
+    orders.OrderDateKey = "20240526";
+    orders.OrderLabel = QStringLiteral("東京%1R").arg(race, 2, QLatin1Char('0'));
+    orders.Buyer = buyer;
+    JournalRecord r = journal::recordOf(orders);
+    r.id = QString::fromLatin1(id);
+    return r;
+  };
+  const QByteArray laterSent = earlier::sentLine(later, laterRecord("20240526094500000-4243-1-L", "1", PurchaseBuyer::Runner));
+  const JournalRecord planners = laterRecord("20240526100000000-4244-1-L", "11", PurchaseBuyer::Planner);
+  const QByteArray plannersLines =
+      earlier::sentLine(later, planners) + earlier::doneLine(later, planners.id, JournalOutcome::Bought, 5);
+  const QByteArray deposit = earlier::depositLine(later, "20240526093000000-4242-2", "20240526", "12000");
+  const QString endedBeforeItsAnswer = QStringLiteral("2024/05/26 東京01Rの購入は、結果を受け取る前にプログラムが終了しました。");
+  const QString firstLineChanged = QStringLiteral("購入記録（purchase-journal.txt）の1行目は記録として読み取れない");
+  const struct {
+    const char* name;
+    QByteArray journal;
+    QString said;  // the start's message begins so; nothing said where empty
+  } cases[] = {
+      {"the first versions' SENT and its DONE MAYBE, as written", sent + maybe, {}},
+      {"the SENT alone", sent, endedBeforeItsAnswer},
+      {"its last comma made D", lastCommaMade(sent, "D") + maybe, {}},
+      {"its last comma made D, its answer never written", lastCommaMade(sent, "D"), endedBeforeItsAnswer},
+      {"its last comma made S, its DONE UNKNOWN",
+       lastCommaMade(sent, "S") + earlier::doneLine(first, runners.id, JournalOutcome::FoundOpen), {}},
+      {"its last comma made T, no DONE", lastCommaMade(sent, "T"), firstLineChanged},
+      {"its line end made 0x80", lineEndMade(sent, "\x80") + maybe, firstLineChanged},
+      {"SENT, typed before its line end", lastCommaMade(sent, ",SENT,") + maybe, {}},
+      {"its line end deleted", lineEndMade(sent, "") + maybe, {}},
+      {"a later version's open SENT, its line end made A", lineEndMade(laterSent, "A") + plannersLines, firstLineChanged},
+      {"a later version's open SENT, its line end made 0x80", lineEndMade(laterSent, "\x80") + plannersLines,
+       firstLineChanged},
+      {"an open deposit, its line end made A, then the runner's open SENT", lineEndMade(deposit, "A") + laterSent,
+       firstLineChanged},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetAutoRun();
+    QFile::remove(paths::dayFilePath(QStringLiteral("20240526")));  // each pass is a day of its own
+    QFile::remove(journal::path());
+    appendToJournal(c.journal);
+    const int confirmations = standin.count("/pw_070_i.cgi");
+    const qsizetype votes = standin.votes().size();
+    messages.clear();
+    ReportUnfinishedPurchases();
+    if (c.said.isEmpty()) {
+      EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    } else {
+      ASSERT_EQ(messages.texts().size(), 1);
+      EXPECT_TRUE(messages.texts()[0].startsWith(c.said)) << messages.texts()[0].toStdString();
+    }
+    at(9, 45);
+    startBuying();
+    ticks(1, 10);
+    EXPECT_EQ(standin.count("/pw_070_i.cgi"), confirmations);
+    EXPECT_EQ(standin.votes().size(), votes);
     RunnerCommand1Click(1);
     EndAutoPurchase();
   }

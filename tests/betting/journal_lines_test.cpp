@@ -375,25 +375,31 @@ TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
   const QByteArray firstSent = "SENT,20260510094000000-7-1,20260510,5,11,runner,東京11R,600,3:1-2:600,";
   const QByteArray nextSent = "SENT,20260510094100000-7-2,20260510,5,11,trio,東京11R,300,7:01-02-03:300,";
   const QByteArray deposit = "DEPOSIT,20260510095000000-8-1,20260510,5000,";
-  // The purchase written whole after the cuts, read once and bought: never sent again.
-  const auto nextSentBought = [](const journal::Contents& c) {
-    return c.purchases.size() == 2 && c.purchases[1].id == "20260510094100000-7-2" &&
-           c.purchases[1].outcome == JournalOutcome::Bought;
+  // The purchase written whole after the cuts, read once and bought: never sent again; the SENT
+  // cut before it, where it was whole but for its last comma or its line end, counts as one that
+  // may have been made (its line may be a whole one with that byte changed).
+  const auto nextSentBought = [](const journal::Contents& c, bool firstWhole) {
+    const qsizetype next = firstWhole ? 2 : 1;
+    return c.purchases.size() == next + 1 && c.purchases[next].id == "20260510094100000-7-2" &&
+           c.purchases[next].outcome == JournalOutcome::Bought &&
+           (!firstWhole ||
+            (c.purchases[1].id == "20260510094000000-7-1" && c.purchases[1].outcome == JournalOutcome::Open));
   };
   const struct {
     const char* name;
     QList<QByteArray> cut;  // the lines whose writes are cut in a row, each at every byte
     const char* closing;
     QList<QByteArray> after;  // the lines written after them, whole
-    // What the versions read of the lines cut: never a purchase or deposit that counted.
-    std::function<bool(const journal::Contents&)> asRead;
+    // What the versions read of the lines cut: never a purchase or deposit that counted, but a
+    // first line cut whole but for its last comma or its line end (`firstWhole`).
+    std::function<bool(const journal::Contents&, bool firstWhole)> asRead;
     // The first write cut only inside a character (the versions read the next write's bytes
     // after such a cut as part of the field cut short).
     bool firstCutInsideACharacter = false;
   } scenarios[] = {
       {"a SENT cut, its fragment closed by CR LF and its NOTSENT after it", {sentWithVote}, kCrLf,
        {"DONE,20260510100500000-1-9-L,NOTSENT,0,"},
-       [](const journal::Contents& c) {
+       [](const journal::Contents& c, bool) {
          return c.purchases.size() == 1 ||
                 (c.purchases.size() == 2 && c.purchases[1].outcome == JournalOutcome::NotSent);
        }},
@@ -404,13 +410,13 @@ TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
        {nextSent, "DONE,20260510094100000-7-2,BOUGHT,12,"}, nextSentBought, true},
       {"a DEPOSIT cut, its outcome and marks after it", {deposit}, kCrLf,
        {"TELL,20260510095000000-8-1,", "DONE,20260510095000000-8-1,MAYBE,0,", "TOLD,20260510095000000-8-1,"},
-       [](const journal::Contents& c) {
+       [](const journal::Contents& c, bool) {
          return c.purchases.size() == 1 &&
                 (c.deposits.isEmpty() || (c.deposits.size() == 1 && c.deposits[0].outcome == JournalOutcome::MayHaveBought));
        }},
       {"a DEPOSIT cut, its outcome DEPOSITED after it", {deposit}, kCrLf,
        {"DONE,20260510095000000-8-1,DEPOSITED,0,"},
-       [](const journal::Contents& c) { return c.purchases.size() == 1 && c.deposits.size() <= 1; }},
+       [](const journal::Contents& c, bool) { return c.purchases.size() == 1 && c.deposits.size() <= 1; }},
   };
   TicketOrderList orders = OneOrder("3", "11", "7-8", 700);
   orders.OrderDateKey = "20260510";
@@ -420,6 +426,7 @@ TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
   for (const auto& scenario : scenarios) {
     // Each state that the writes from `at` on leave after `bytes`, each cut from none of its
     // bytes to all of them but its line end, then the lines written whole.
+    bool firstWhole = false;
     const std::function<void(const QByteArray&, qsizetype, const QString&)> cutEach =
         [&](const QByteArray& bytes, qsizetype at, const QString& name) {
           if (at == scenario.cut.size()) {
@@ -427,7 +434,7 @@ TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
             for (const QByteArray& line : scenario.after) file = write(file, line, scenario.closing);
             ++states;
             const std::optional<journal::Contents> read = readsAsWrittenAndWrittenOn(file, next, name, faults);
-            if (read && !scenario.asRead(*read)) faults << name + ": read as another record";
+            if (read && !scenario.asRead(*read, firstWhole)) faults << name + ": read as another record";
             return;
           }
           const QByteArray whole = write(bytes, scenario.cut[at], scenario.closing);
@@ -435,6 +442,7 @@ TEST_F(JournalLines, WhatEarlierVersionsWroteReadsAsTheyReadIt) {
             const QByteArray cut = whole.left(size);
             // The bytes before the cut are UTF-8 but where the cut falls inside a character.
             if (at == 0 && scenario.firstCutInsideACharacter && cut.isValidUtf8()) continue;
+            if (at == 0) firstWhole = size - bytes.size() >= scenario.cut[0].size() - 1;
             cutEach(cut, at + 1, name + " " + QString::number(size - bytes.size()));
           }
         };
@@ -452,8 +460,9 @@ JournalRecord firstVersionsPurchase(const char* id, PurchaseBuyer buyer, const Q
 
 // Every line that the first versions' writes left when a full disk cut one, two or three of
 // them in a row, each after any of its bytes (their SENT and their DONE, in every order), reads
-// as those versions read it: what the writes cut short left records nothing, whatever its bytes,
-// and the whole record written on after them on the line (a SENT or a DONE) is read. A line of
+// as those versions read it: what the writes cut short left records nothing (but a SENT cut
+// whole but for its last comma or its line end, bytes after it: it may have been made), and the
+// whole record written on after them on the line (a SENT or a DONE) is read. A line of
 // cut writes alone, closed by a later version (a line end, or this version's mark when it writes
 // on), is passed over, but where its last write was cut only before its line end: that record is
 // read as a line so closed is (a DONE either way; a SENT where a line end closed it, not where
@@ -481,26 +490,45 @@ TEST(JournalLinesOfTheFirstVersions, EveryLineTheirWritesCutInARowLeaveReadsAsTh
   int read = 0;
   // The sizes the writes were cut at, each a SENT's (S) or a DONE's (D): the name of a state.
   QStringList cuts;
+  // The cut SENTs whole but for their last comma or line end that bytes follow on the line (a
+  // whole line after the cuts, `followed`; or the line end after the last of them, `lineEnd`):
+  // each may have been made.
+  const auto wholeSents = [&](bool followed, bool lineEnd) {
+    qsizetype n = 0;
+    for (qsizetype j = 0; j < cuts.size(); ++j) {
+      const qsizetype size = cuts[j].mid(1).toLongLong();
+      if (cuts[j].startsWith('S') && size + 2 >= cut[0].size() &&
+          (j + 1 < cuts.size() || followed || (lineEnd && size + 2 == cut[0].size())))
+        ++n;
+    }
+    return n;
+  };
   const auto check = [&](const QByteArray& bytes, bool ended, const std::optional<QStringList>& record,
-                         const QString& after) {
+                         const QString& after, qsizetype sents) {
     ++read;
     const LineRead r = lines::readLine(lines::FileLine{bytes, 1, ended}, shapes::journal());
     const bool asRead = record ? r.kind == LineRead::Kind::Record && r.fields == *record
                                : r.kind == LineRead::Kind::PassedOver && r.fragment;
-    if (!asRead && faults.size() < 20) faults << cuts.join(' ') + after + ": " + shown(r);
+    const bool sentRead = r.sentBefore.size() == sents &&
+                          std::all_of(r.sentBefore.begin(), r.sentBefore.end(), [&](const lines::LineRecord& s) {
+                            return s.fields == fieldsOf(cut[0]);
+                          });
+    if ((!asRead || !sentRead) && faults.size() < 20)
+      faults << cuts.join(' ') + after + ": " + shown(r) + ", " + QString::number(r.sentBefore.size()) + " SENT";
   };
   // The states that the cuts so far left (`bytes`; `lastCutBeforeItsLineEnd`, the line of the
   // last cut write where only its line end is missing), and each that one more cut leaves.
   const std::function<void(const QByteArray&, const QByteArray&)> cutAgain =
       [&](const QByteArray& bytes, const QByteArray& lastCutBeforeItsLineEnd) {
-        for (const QByteArray& line : whole) check(bytes + line.chopped(1), true, fieldsOf(line), " then " + line.left(4));
+        for (const QByteArray& line : whole)
+          check(bytes + line.chopped(1), true, fieldsOf(line), " then " + line.left(4), wholeSents(true, false));
         const bool cutSent = lastCutBeforeItsLineEnd.startsWith("SENT");
         for (const bool ended : {true, false}) {
           if (cuts.isEmpty()) break;
           std::optional<QStringList> record;
           if (!lastCutBeforeItsLineEnd.isEmpty() && (ended || !cutSent)) record = fieldsOf(lastCutBeforeItsLineEnd);
           check(ended ? bytes : bytes + lines::kFragmentEnd[0], true, record,
-                ended ? " closed by a line end" : " closed by the mark");
+                ended ? " closed by a line end" : " closed by the mark", wholeSents(false, ended));
         }
         if (cuts.size() == 3) return;
         for (const QByteArray& line : cut) {
@@ -521,13 +549,15 @@ TEST(JournalLinesOfTheFirstVersions, EveryLineTheirWritesCutInARowLeaveReadsAsTh
 // outcome not written yet. Then their writes cut short by a full disk: the planner's next SENT
 // or the first purchase's DONE, each cut after every byte, or several cut in a row as those
 // versions left them (a SENT cut inside a character, in its date or after its head's first
-// letter; a DONE in its outcome; the next writes cut inside their heads), or any other bytes.
-// Then a whole record written on after them on the same line (the runner's SENT of race 1, its
-// DONE on the next line; the first purchase's outcome UNKNOWN, as their next start wrote it) or
-// none, the disk still full. Whatever its line ends become, the journal reads as those versions
-// read it, as the journal of its whole lines alone (a DONE cut only before its line end and
-// closed as a fragment reads as written), never as damaged; this version writes on after it,
-// and the runner's race bought is held, so that nothing is sent twice.
+// letter; a DONE in its outcome; the next writes cut inside their heads). Then a whole record
+// written on after them on the same line (the runner's SENT of race 1, its DONE on the next
+// line; the first purchase's outcome UNKNOWN, as their next start wrote it) or none, the disk
+// still full. Whatever its line ends become, the journal reads as those versions read it, as
+// the journal of its whole lines alone (a DONE cut only before its line end and closed as a
+// fragment reads as written; the planner's next SENT cut whole but for its last comma or its
+// line end, bytes after it on the line, as its whole line: it may have been made), never as
+// damaged; this version writes on after it, and the runner's race bought is held, so that
+// nothing is sent twice. Any other bytes make the line a line changed.
 TEST_F(JournalLines, TheFirstVersionsWritesCutShortAreFragmentsBeforeTheRecordWrittenOnAfterThem) {
   const WithoutFlushes quick;
   ASSERT_TRUE(QFile::remove(unwrittenFile()));  // it keeps an answer of this version's journal
@@ -544,12 +574,16 @@ TEST_F(JournalLines, TheFirstVersionsWritesCutShortAreFragmentsBeforeTheRecordWr
   };
   const QByteArray insideACharacter = upTo(cutSent, "\xE6\x9D");  // 東 cut after two of its bytes
   const QByteArray inItsDate = upTo(cutSent, ",20240525,").chopped(5);  // ",2024"
+  // Where the planner's next SENT, cut whole but for its last comma or its line end, stands: such
+  // a SENT counts as one that may have been made (its line may be a whole one whose last comma or
+  // line end a byte took the place of) where bytes follow it on the line.
+  enum class WholeSent { None, ThenBytes, AtTheEnd };
   struct Before {
     QString name;
     QByteArray bytes;  // on the line before the whole record
     // The last write cut only before its line end: its line (a DONE so closed reads as written).
     QByteArray cutBeforeItsLineEnd = {};
-    bool written = true;  // by their writes: else only before a whole record
+    WholeSent wholeSent = WholeSent::None;
   };
   QList<Before> befores = {
       {"a SENT cut inside a character, then S", insideACharacter + "S"},
@@ -558,15 +592,14 @@ TEST_F(JournalLines, TheFirstVersionsWritesCutShortAreFragmentsBeforeTheRecordWr
       {"a SENT cut in its date, then SE", inItsDate + "SE"},
       {"a SENT cut after S, then SEN", "S" "SEN"},
       {"a DONE cut in its outcome, then S", upTo(cutDone, ",BOUG") + "S"},
-      {"a SENT cut after its last comma, then DONE cut in its id", cutSent.chopped(1) + upTo(cutDone, ",2024")},
-      // Bytes that no write of theirs left, before a whole record: a fragment all the same.
-      {"a character cut short, then X", insideACharacter + "X", {}, false},
-      {"a character cut short, then DOX", insideACharacter + "DOX", {}, false},
+      {"a SENT cut after its last comma, then DONE cut in its id", cutSent.chopped(1) + upTo(cutDone, ",2024"), {},
+       WholeSent::ThenBytes},
   };
   for (const QByteArray& line : {cutSent, cutDone})
     for (qsizetype size = 1; size < line.size(); ++size)
       befores.append({line.left(4) + " cut after " + QString::number(size) + " bytes", line.first(size),
-                      size + 1 == line.size() ? line : QByteArray()});
+                      size + 1 == line.size() ? line : QByteArray(),
+                      line == cutSent && size + 3 > line.size() ? WholeSent::AtTheEnd : WholeSent::None});
   const struct {
     const char* name;
     QList<QByteArray> lines;  // each whole, the first on the line of the cut writes
@@ -596,10 +629,12 @@ TEST_F(JournalLines, TheFirstVersionsWritesCutShortAreFragmentsBeforeTheRecordWr
     QByteArray lines;
     for (const QByteArray& line : follower.lines) lines += line;
     for (const Before& before : befores) {
-      if (!before.written && follower.lines.isEmpty()) continue;
       const QString name = before.name + " then " + follower.name;
       const bool closedAsWritten = follower.lines.isEmpty() && before.cutBeforeItsLineEnd.startsWith("DONE");
-      const QStringList expected = readingOf(base + (closedAsWritten ? before.cutBeforeItsLineEnd : lines));
+      const bool sentCounts = before.wholeSent == WholeSent::ThenBytes ||
+                              (before.wholeSent == WholeSent::AtTheEnd && !follower.lines.isEmpty());
+      const QStringList expected =
+          readingOf(base + (sentCounts ? cutSent : QByteArray()) + (closedAsWritten ? before.cutBeforeItsLineEnd : lines));
       ++states;
       const std::optional<journal::Contents> read =
           readsAsWrittenAndWrittenOn(base + before.bytes + lines, next, name, faults);
@@ -613,17 +648,20 @@ TEST_F(JournalLines, TheFirstVersionsWritesCutShortAreFragmentsBeforeTheRecordWr
     }
   }
   // Each of their writes cut after every byte, and the rows above, before each record or none.
-  const auto kinds = qsizetype(std::size(followers));
-  EXPECT_EQ(states, kinds * (befores.size() - 2) + 2 * (kinds - 1));
+  EXPECT_EQ(states, qsizetype(std::size(followers)) * befores.size());
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << states << " states:\n"
                                 << faults.mid(0, 20).join('\n').toStdString();
 
-  // A line of the first versions' writes holds nothing else: where no whole record ends it, bytes
-  // that none of their writes left, and a control character anywhere, make it a line changed.
+  // A line of the first versions' writes holds nothing else: bytes that none of their writes
+  // left, before a whole record or none, and a control character anywhere, make it a line
+  // changed.
   const struct {
     const char* name;
     QByteArray bytes;
   } changed[] = {
+      {"a character cut short, then X, before a whole record", insideACharacter + "X" + first_versions::sentLine(runners)},
+      {"a character cut short, then DOX, before a whole record",
+       insideACharacter + "DOX" + first_versions::sentLine(runners)},
       {"a character of a whole line ending in the beginning of a head",
        QByteArray(cutSent).replace("東", "\xE6" "DO")},
       {"a fragment, then a byte that begins no line", inItsDate + "X\n"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -291,10 +292,11 @@ TEST_F(PurchaseJournal, ARecordAfterAWriteCutShortIsReadBack) {
   // An earlier writer appended records onto fragments of its own.
   test::AppendRawToJournal(
       "SENT,x,2026SENT,old,20260510,5,11,runner,東京11R,1000,3:1-2:1000,\nDONE,y,BOUDONE,old,MAYBE,0,\n");
-  // And records with their vote string, and KEPT, onto fragments.
-  test::AppendRawToJournal(
-      "SENT,z,20SENT,new,20260510,5,11,trio,東京11R,1000,3:1-2:1000,01=10005B10380001000000000000A&,\n"
-      "DONE,new,MAYDONE,new,BOUGHT,4,\nKEPTKEPT,new,\n");
+  // And records with their vote string, and KEPT, after fragments, as the versions that wrote
+  // them did: each fragment closed by a line end.
+  const QByteArray later = "SENT,z,20\nSENT,new,20260510,5,11,trio,東京11R,1000,3:1-2:1000,01=10005B10380001000000000000A&,\n"
+                           "DONE,new,MAY\nDONE,new,BOUGHT,4,\nKEPT\nKEPT,new,\n";
+  test::AppendRawToJournal(later);
   // Then this version: a full disk stops the SENT line of a purchase after a few bytes, and
   // the outcome of the next one; the space freed, the next lines are written after the
   // fragments.
@@ -328,6 +330,23 @@ TEST_F(PurchaseJournal, ARecordAfterAWriteCutShortIsReadBack) {
   EXPECT_EQ(records[2].id, after.id);
   EXPECT_EQ(records[2].outcome, JournalOutcome::Bought);
   EXPECT_EQ(records[2].receipt, 9);
+
+  // A record with its vote string, or a KEPT, written on after bytes on its line is no line that
+  // a version wrote: the line is said as changed.
+  for (const QByteArray& line :
+       {QByteArray("SENT,z,20SENT,new2,20260510,5,11,trio,東京11R,1000,3:1-2:1000,01=10005B10380001000000000000A&,\n"),
+        QByteArray("KEPTKEPT,new,\n")}) {
+    SCOPED_TRACE(line.toStdString());
+    QFile file(journal::path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("SENT,new,20260510,5,11,trio,東京11R,1000,3:1-2:1000,01=10005B10380001000000000000A&,\n" + line);
+    file.close();
+    EXPECT_FALSE(journal::readContents().has_value());
+    const std::optional<journal::DamagedLine> damaged = journal::damagedLine();
+    ASSERT_TRUE(damaged.has_value());
+    EXPECT_EQ(damaged->line, 2);
+    EXPECT_EQ(damaged->kind, journal::DamagedLine::Kind::Changed);
+  }
 }
 
 TEST_F(PurchaseJournal, EveryFieldReadsBackAsItWasWritten) {
