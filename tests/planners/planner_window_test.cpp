@@ -499,3 +499,55 @@ TEST_F(PlannerWindows, EachPurchaseListScrollsByTheKeysAsAListDoes) {
     EXPECT_TRUE(printedCells() == unmarkedOnPaper) << "a line is printed apart";
   }
 }
+
+// Forty purchases in the day's list, each planner made shorter than it lays itself out, so that
+// its purchase list's foot (or the whole list) lies under the window's foot: the list reached by
+// Tab shows rows where the user sees them, and PageDown and Down from its top, PageUp and Up from
+// its foot each bring every purchase whole where the user sees it at some press; End shows the
+// list's last row there. A window that cannot bring a list wholly out of sight into view (one
+// without scroll bars of its own) is left out.
+TEST_F(PlannerWindows, APlannersKeysPassNoPurchaseOutOfSightInAShorterWindow) {
+  const struct Restore {
+    ~Restore() { resetRunTables(); }
+  } restore;
+  resetRunTables();  // the day's list holds only these, whatever ran before in this process
+  AddDayPurchases(40, {QStringLiteral("中山")});
+  const struct {
+    const char* how;
+    int shorter;
+  } cases[] = {
+      {"a row shorter", 24},
+      {"100 px shorter", 100},
+      {"300 px shorter", 300},
+  };
+  QStringList outOfReach;
+  for (PlannerModel* model : {&bracket, &quinella, &win}) {
+    model->Setup();
+    for (const auto& c : cases) {
+      const QString name = model->config().windowName + QLatin1Char(' ') + QString::fromUtf8(c.how);
+      SCOPED_TRACE(name.toStdString());
+      PlannerWindow w(*model);
+      w.show();
+      WindowSystemActivates(&w);  // the planner shows the day's purchases
+      w.resize(w.width(), w.height() - c.shorter);
+      QCoreApplication::processEvents();
+      QTableWidget* list = w.KList;
+      ASSERT_EQ(list->item(41, 4)->text(), QStringLiteral("08-16"));
+      EXPECT_EQ(TabFaults(list), QStringList());
+      ASSERT_EQ(QApplication::focusWidget(), list);
+      if (RowsSeenWhole(list).isEmpty() && !WindowScrolls(&w)) {
+        outOfReach << name;
+        continue;
+      }
+      EXPECT_FALSE(RowsSeenWhole(list).isEmpty()) << "the list reached by Tab is out of sight";
+      for (const int key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up})
+        EXPECT_EQ(RowsNeverSeenFaults(list, key), QStringList());
+      UserPressesKey(list, Qt::Key_End);
+      int last = list->rowCount() - 1;
+      while (last > 0 && list->rowHeight(last) == 0) --last;
+      EXPECT_TRUE(RowsSeenWhole(list).contains(last)) << "End leaves row " << last << " out of sight";
+      EXPECT_EQ(CutAtTheTopFaults(list), QStringList());
+    }
+  }
+  if (!outOfReach.isEmpty()) GTEST_SKIP() << "no window scrolling to bring the list into view: " << outOfReach.join(", ").toStdString();
+}
