@@ -98,8 +98,6 @@ QList<QRect> windowScrollBars(const QWidget* window) {
 
 }  // namespace
 
-bool WindowScrolls(const QWidget* window) { return !windowScrollBars(window).isEmpty(); }
-
 void UserClicksCell(QTableView* grid, int row, int column) {
   const QPointF at = QRectF(grid->visualRect(grid->model()->index(row, column))).center();
   UserMouseOnWindow(grid->viewport(), Mouse::Press, at);

@@ -35,9 +35,6 @@ QStringList ListKeyFaults(QTableView* grid);
 // of the window's screen, and under none of the window's own scroll bars.
 QList<int> RowsSeenWhole(const QTableView* grid);
 
-// The window shows scroll bars of its own, which scroll its content.
-bool WindowScrolls(const QWidget* window);
-
 // The rows that show something and hold a text, never seen whole (RowsSeenWhole) while `key`
 // is pressed in the grid again and again from its top (Home first; from its foot, End first,
 // for keys that scroll up) until the view moves no more; each described.
