@@ -217,6 +217,7 @@ TEST_F(PrintRaceTest, EveryPageShowsTheRaceChosenAsItsOwnButtonShowsIt) {
     auto* page = qobject_cast<RP1030*>(forms::loaded(QStringLiteral("RP1030")));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Image1->pixmap().deviceIndependentSize().toSize(), window->size());
+    EXPECT_EQ(page->Picture1->pixmap().deviceIndependentSize().toSize(), main.size());
     EXPECT_TRUE(main.Label4->text().startsWith(title)) << main.Label4->text().toStdString();
     const QStringList files = QDir(home.file(QStringLiteral("Print")))
                                   .entryList({QStringLiteral("*-") + name + QStringLiteral(".pdf")});

@@ -39,7 +39,12 @@ class ListsShown {
 }  // namespace
 
 QSize PrintedSize(const QWidget* window) {
-  return window ? LaidOutSize(window) : QSize();
+  if (!window) return {};
+  const QSize laidOut = LaidOutSize(window);
+  // A Qt layout's hint (a main window's menu bar and central widget) is the least room its parts
+  // take, not the size the window's code laid it out at: without a recorded one, its own size.
+  if (window->layout() && laidOut == window->sizeHint()) return window->size();
+  return laidOut;
 }
 
 // The window's children keep their places past its edges; a grab of a rectangle larger than

@@ -44,7 +44,8 @@ class ListsPrintedWhole {
   virtual std::vector<std::unique_ptr<PagedList>> printedLists() = 0;
 };
 
-// The size the window is printed at: its laid-out size, whatever its size now.
+// The size the window is printed at: its laid-out size, whatever its size now (a window that a
+// Qt layout fills and whose code recorded no laid-out size: its own).
 QSize PrintedSize(const QWidget* window);
 
 // The window's picture at its printed size, as it draws itself now.
