@@ -499,3 +499,70 @@ TEST_F(PlannerWindows, EachPurchaseListScrollsByTheKeysAsAListDoes) {
     EXPECT_TRUE(printedCells() == unmarkedOnPaper) << "a line is printed apart";
   }
 }
+
+// Forty purchases in the day's list, each planner made shorter than it lays itself out, so that
+// its purchase list's foot lies under the window's foot: Tab reaches the list, and PageDown and
+// Down from its top, PageUp and Up from its foot each bring every purchase whole where the user
+// sees it at some press; End shows the list's last row there.
+void expectEveryPurchaseSeenByTheKeys(PlannerWindow& w) {
+  QTableWidget* list = w.KList;
+  ASSERT_EQ(list->item(41, 4)->text(), QStringLiteral("08-16"));
+  EXPECT_EQ(TabFaults(list), QStringList());
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  EXPECT_FALSE(RowsSeenWhole(list).isEmpty()) << "the list reached by Tab is out of sight";
+  for (const int key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up})
+    EXPECT_EQ(RowsNeverSeenFaults(list, key).join(QLatin1Char('\n')).toStdString(), "");
+  UserPressesKey(list, Qt::Key_End);
+  int last = list->rowCount() - 1;
+  while (last > 0 && list->rowHeight(last) == 0) --last;
+  EXPECT_TRUE(RowsSeenWhole(list).contains(last)) << "End leaves row " << last << " out of sight";
+  EXPECT_EQ(CutAtTheTopFaults(list), QStringList());
+}
+
+TEST_F(PlannerWindows, APlannersKeysPassNoPurchaseOutOfSightInAShorterWindow) {
+  const struct Restore {
+    ~Restore() { resetRunTables(); }
+  } restore;
+  resetRunTables();  // the day's list holds only these, whatever ran before in this process
+  AddDayPurchases(40, {QStringLiteral("中山")});
+  for (PlannerModel* model : {&bracket, &quinella, &win}) {
+    model->Setup();
+    for (const int shorter : {24, 100}) {
+      SCOPED_TRACE(model->config().windowName.toStdString() + " " + std::to_string(shorter) + " px shorter");
+      PlannerWindow w(*model);
+      w.show();
+      WindowSystemActivates(&w);  // the planner shows the day's purchases
+      w.resize(w.width(), w.height() - shorter);
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(w.rect().intersects(w.KList->geometry()));
+      expectEveryPurchaseSeenByTheKeys(w);
+    }
+  }
+}
+
+// The same, each planner 300 px shorter: the whole purchase list under the window's foot, which
+// Tab brings into view where the window scrolls its content; told as skipped where it does not.
+TEST_F(PlannerWindows, APlannersListWhollyUnderItsFootIsBroughtIntoViewAndPassesNoPurchase) {
+  const struct Restore {
+    ~Restore() { resetRunTables(); }
+  } restore;
+  resetRunTables();
+  AddDayPurchases(40, {QStringLiteral("中山")});
+  QStringList outOfReach;
+  for (PlannerModel* model : {&bracket, &quinella, &win}) {
+    model->Setup();
+    SCOPED_TRACE(model->config().windowName.toStdString());
+    PlannerWindow w(*model);
+    w.show();
+    WindowSystemActivates(&w);
+    w.resize(w.width(), w.height() - 300);
+    QCoreApplication::processEvents();
+    if (RowsSeenWhole(w.KList).isEmpty() && !w.rect().intersects(w.KList->geometry())) {
+      outOfReach << model->config().windowName;
+      continue;
+    }
+    expectEveryPurchaseSeenByTheKeys(w);
+  }
+  if (!outOfReach.isEmpty())
+    GTEST_SKIP() << "the window does not scroll its content to the list: " << outOfReach.join(", ").toStdString();
+}

@@ -92,3 +92,47 @@ TEST(ListScroll, APageOverARowTallerThanTheViewIsOneRow) {
     EXPECT_EQ(TopAfterStep({18, 18}, 50, 0, 0, step), 0);
   }
 }
+
+// The same grid with part of its view out of sight (its window's foot, or its top, cutting it):
+// each step counts the rows whole in the part seen, and the list's end is its last row whole at
+// that part's foot, past the scroll bar's own last top.
+TEST(ListScroll, EachStepCountsTheRowsInThePartOfTheViewSeen) {
+  std::vector<int> rows{0, 0};
+  rows.resize(12, 18);
+  const SeenSpan foot{0, 40};  // rows from the top whole in 40 pixels: two
+  const SeenSpan top{20, 60};  // the first 20 pixels out of sight: one row whole, at 36
+  const SeenSpan none{};
+  EXPECT_EQ(FootTop(rows, foot), 10);
+  EXPECT_EQ(FootTop(rows, top), 9);
+  EXPECT_EQ(FootTop(rows, SeenSpan{0, 60}), 9);
+  EXPECT_EQ(FootTop({}, foot), 0);
+  const struct {
+    SeenSpan seen;
+    ListStep step;
+    int top, after;
+  } cases[] = {
+      // The foot cut: a page is the two rows seen.
+      {foot, ListStep::PageDown, 0, 4},
+      {foot, ListStep::PageDown, 4, 6},
+      {foot, ListStep::PageDown, 9, 10},
+      {foot, ListStep::PageUp, 10, 8},
+      {foot, ListStep::PageUp, 4, 0},
+      {foot, ListStep::LineDown, 9, 10},
+      {foot, ListStep::LineUp, 10, 9},
+      {foot, ListStep::Foot, 0, 10},
+      // The top cut: the first row seen stands under the rows out of sight.
+      {top, ListStep::LineDown, 0, 3},
+      {top, ListStep::LineDown, 3, 4},
+      {top, ListStep::PageDown, 3, 4},
+      {top, ListStep::LineUp, 4, 3},
+      {top, ListStep::PageUp, 4, 3},
+      {top, ListStep::LineUp, 3, 0},
+      // Nothing seen: a step moves a line, never a page of rows unseen.
+      {none, ListStep::PageDown, 0, 3},
+      {none, ListStep::PageDown, 5, 6},
+      {none, ListStep::PageUp, 6, 5},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TopAfterStep(rows, c.seen, c.top, 10, c.step), c.after)
+        << c.seen.from << ".." << c.seen.to << " " << static_cast<int>(c.step) << " from " << c.top;
+}

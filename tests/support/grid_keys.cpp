@@ -1,6 +1,7 @@
 #include "support/grid_keys.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -8,8 +9,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
 
 #include "support/user_input.h"
@@ -80,6 +84,18 @@ QString nameOf(int key, Qt::KeyboardModifiers modifiers) {
   return QKeySequence(static_cast<int>(modifiers) | key).toString();
 }
 
+// The window's own scroll bars shown (not a list's or a box's), on the screen.
+QList<QRect> windowScrollBars(const QWidget* window) {
+  QList<QRect> bars;
+  for (const QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+    bool own = bar->isVisible();
+    for (const QWidget* w = bar->parentWidget(); own && w && w != window; w = w->parentWidget())
+      own = !qobject_cast<const QAbstractScrollArea*>(w);
+    if (own) bars << QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  }
+  return bars;
+}
+
 }  // namespace
 
 void UserClicksCell(QTableView* grid, int row, int column) {
@@ -145,6 +161,48 @@ QStringList ListKeyFaults(QTableView* grid) {
     if (!k.check(before, after)) faults << name + QStringLiteral(": ") + describe(after);
     for (const QString& fault : FocusFaults(grid, after.value)) faults << name + QStringLiteral(": ") + fault;
     for (const QString& fault : CutAtTheTopFaults(grid)) faults << name + QStringLiteral(": ") + fault;
+  }
+  return faults;
+}
+
+QList<int> RowsSeenWhole(const QTableView* grid) {
+  const QWidget* window = grid->window();
+  const QWidget* view = grid->viewport();
+  QRect seen = QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) &
+               QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+  if (window->screen()) seen &= window->screen()->availableGeometry();
+  const QList<QRect> bars = windowScrollBars(window);
+  QList<int> rows;
+  if (seen.isEmpty()) return rows;
+  for (int r = 0; r < grid->model()->rowCount(); ++r) {
+    if (!shown(grid, r)) continue;
+    const int top = view->mapToGlobal(QPoint(0, grid->rowViewportPosition(r))).y();
+    const QRect row(seen.left(), top, seen.width(), grid->rowHeight(r));
+    if (!seen.contains(row)) continue;
+    if (std::none_of(bars.begin(), bars.end(), [&row](const QRect& bar) { return bar.intersects(row); })) rows << r;
+  }
+  return rows;
+}
+
+QStringList RowsNeverSeenFaults(QTableView* grid, int key) {
+  const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
+  UserPressesKey(grid, up ? Qt::Key_End : Qt::Key_Home);
+  QSet<int> seen;
+  for (int presses = 0; presses <= grid->model()->rowCount(); ++presses) {
+    for (const int row : RowsSeenWhole(grid)) seen.insert(row);
+    const int before = grid->verticalScrollBar()->value();
+    UserPressesKey(grid, key);
+    if (grid->verticalScrollBar()->value() == before) break;
+  }
+  QStringList faults;
+  for (int r = 0; r < grid->model()->rowCount(); ++r) {
+    QStringList texts;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) texts << grid->model()->index(r, c).data().toString();
+    if (shown(grid, r) && !texts.join(QString()).trimmed().isEmpty() && !seen.contains(r))
+      faults << QStringLiteral("row %1 (%2) never seen whole by %3")
+                    .arg(r)
+                    .arg(texts.join(QLatin1Char(' ')).simplified())
+                    .arg(nameOf(key, Qt::NoModifier));
   }
   return faults;
 }

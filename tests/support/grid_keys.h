@@ -4,6 +4,7 @@
 // (support/user_input.h). Each check gives its faults, each described; none, when the grid
 // behaves as a list does. The grid's window must be shown and active.
 #include <QImage>
+#include <QList>
 #include <QStringList>
 
 #include "support/qt_printers.h"
@@ -29,6 +30,15 @@ QStringList FocusFaults(const QTableView* grid, int top = 0);
 // its last row whole to the foot; Left and Right, the columns all shown, move nothing. After
 // each key the grid keeps the focus, marks no cell and shows no row cut at its top.
 QStringList ListKeyFaults(QTableView* grid);
+
+// The rows the user sees whole: each inside the grid's view, its window and the available area
+// of the window's screen, and under none of the window's own scroll bars.
+QList<int> RowsSeenWhole(const QTableView* grid);
+
+// The rows that show something and hold a text, never seen whole (RowsSeenWhole) while `key`
+// is pressed in the grid again and again from its top (Home first; from its foot, End first,
+// for keys that scroll up) until the view moves no more; each described.
+QStringList RowsNeverSeenFaults(QTableView* grid, int key);
 
 // The rows (columns) the grid shows in part at its view's top (left edge), each described:
 // none where the view starts at a row's top and a column's left edge.

@@ -5,7 +5,9 @@
 // and whole, and the print as at the laid-out size.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -236,5 +238,23 @@ TEST_F(BetListWindowTest, AWindowShorterThanItsListScrollsItsGridToEveryRow) {
       EXPECT_EQ(rows.cut, 0);
       EXPECT_EQ(rows.whole.size(), betRows(grid));
     }
+  }
+}
+
+// The window standing with its foot under the screen's available area (a desktop's panel at the
+// foot, the window placed at its full height): PageDown and Down from the top, PageUp and Up
+// from the foot each bring every bet whole on the screen at some press, and End the last row.
+TEST_F(BetListWindowTest, AGridWhoseFootTheScreenCutsPassesNoRowUnseen) {
+  const QRect area = window.screen()->availableGeometry();
+  for (const int under : {window.MSFx->rowHeight(3) / 2, 100}) {
+    SCOPED_TRACE(under);
+    window.move(window.x(), area.bottom() + 1 + under - window.frameGeometry().height());
+    QCoreApplication::processEvents();
+    test::UserClicksCell(window.MSFx, 3, 4);
+    ASSERT_EQ(QApplication::focusWidget(), window.MSFx);
+    for (const int key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up})
+      EXPECT_EQ(test::RowsNeverSeenFaults(window.MSFx, key).join(QLatin1Char('\n')).toStdString(), "");
+    test::UserPressesKey(window.MSFx, Qt::Key_End);
+    EXPECT_TRUE(test::RowsSeenWhole(window.MSFx).contains(window.MSFx->rowCount() - 1));
   }
 }

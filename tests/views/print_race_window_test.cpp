@@ -1,7 +1,8 @@
 // The analysis windows printed through the dialog of the menu item 印刷 after a race with
 // many runners and then one with fewer: every page shows the race chosen, each window as
 // its own menu button shows it, and the odds display holds none of the first race's odds;
-// each window of the race with the most runners printed whole, made smaller by the user too;
+// each window of the race with the most runners printed whole at its laid-out size, made
+// smaller or larger by the user too;
 // every row of the bet list and of the planners' lists whole on the paper, whatever the
 // window's size; and a clicked cell printed in its own colour. A demo race day, analysed by
 // the program's own analyses; the pages go to PDF files.
@@ -216,6 +217,7 @@ TEST_F(PrintRaceTest, EveryPageShowsTheRaceChosenAsItsOwnButtonShowsIt) {
     auto* page = qobject_cast<RP1030*>(forms::loaded(QStringLiteral("RP1030")));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Image1->pixmap().deviceIndependentSize().toSize(), window->size());
+    EXPECT_EQ(page->Picture1->pixmap().deviceIndependentSize().toSize(), main.size());
     EXPECT_TRUE(main.Label4->text().startsWith(title)) << main.Label4->text().toStdString();
     const QStringList files = QDir(home.file(QStringLiteral("Print")))
                                   .entryList({QStringLiteral("*-") + name + QStringLiteral(".pdf")});
@@ -249,8 +251,8 @@ TEST_F(PrintRaceTest, EveryPageShowsTheRaceChosenAsItsOwnButtonShowsIt) {
 // race makes them larger), each printed through the dialog to a PDF file. The page's picture
 // shows the window whole, at the window's proportions, where its frame holds it; the paper
 // shows the whole page at its proportions, so the window's right and bottom edges are on the
-// paper too. Made half as wide and half as high by the user, the window prints the same pages,
-// and stays as the user left it.
+// paper too. Made smaller or larger by the user or a window manager, the window prints the
+// same pages, and stays as the user left it.
 TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
   RP1010& main = largestRaceChosen();
   ASSERT_EQ(CurrentRace().StarterCount, 18);
@@ -302,13 +304,20 @@ TEST_F(PrintRaceTest, EveryWindowOfTheLargestRaceIsOnItsPageWhole) {
     }
 
     QFile::remove(file);
-    window->resize(window->size() / 2);
-    const QRect left = window->geometry();
-    printThroughTheDialog(main, box);
-    const QList<QImage> smaller = test::pdfImages(printedFile(name));
-    ASSERT_EQ(smaller.size(), images.size());
-    for (qsizetype i = 0; i < smaller.size(); ++i) EXPECT_LT(test::meanDifference(smaller[i], images[i]), 1.0) << i;
-    EXPECT_EQ(window->geometry(), left);
+    const QSize laidOut = window->size();
+    for (const QSize& size : {laidOut / 2, QSize(1366, 768), laidOut * 3 / 2}) {
+      SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+      window->resize(size);
+      const QRect left = window->geometry();
+      printThroughTheDialog(main, box);
+      const QString resized = printedFile(name);
+      const QList<QImage> again = test::pdfImages(resized);
+      ASSERT_EQ(again.size(), images.size());
+      for (qsizetype i = 0; i < again.size(); ++i) EXPECT_LT(test::meanDifference(again[i], images[i]), 1.0) << i;
+      EXPECT_EQ(window->geometry(), left);
+      QFile::remove(resized);
+    }
+    window->resize(laidOut);
   }
 }
 
@@ -453,14 +462,14 @@ TEST_F(PrintRaceTest, EveryPurchaseAndCandidateOfAPrintedPlannerIsWholeOnThePape
 
 namespace {
 
-// A window made smaller than it lays itself out, as a user drags its frame or a window manager
-// fits it to a small screen: its new size, from its own and its list's grid.
-struct Shrinking {
+// A window made smaller or larger than it lays itself out, as a user drags its frame or a window
+// manager fits or maximises it: its new size, from its own (as laid out) and its list's grid.
+struct Resizing {
   const char* how;
   QSize (*size)(const QWidget* window, const QTableWidget* grid);
 };
 
-const Shrinking kShrinkings[] = {
+const Resizing kResizings[] = {
     {"its foot a row above the grid's foot",
      [](const QWidget* w, const QTableWidget* g) {
        return QSize(w->width(), g->y() + g->height() - g->rowHeight(g->rowCount() - 1));
@@ -473,6 +482,10 @@ const Shrinking kShrinkings[] = {
     {"narrower than the grid", [](const QWidget* w, const QTableWidget* g) { return QSize(g->x() + g->width() / 2, w->height()); }},
     {"narrower and shorter",
      [](const QWidget*, const QTableWidget* g) { return QSize(g->x() + g->width() / 3, g->y() + g->height() / 3); }},
+    {"wider", [](const QWidget* w, const QTableWidget*) { return QSize(w->width() * 3 / 2, w->height()); }},
+    {"taller", [](const QWidget* w, const QTableWidget*) { return QSize(w->width(), w->height() * 3 / 2); }},
+    {"twice as wide and high", [](const QWidget* w, const QTableWidget*) { return w->size() * 2; }},
+    {"maximised on a screen of 1366 x 768", [](const QWidget*, const QTableWidget*) { return QSize(1366, 768); }},
 };
 
 // The window as the user left it: its size, its place and its grid's place and scroll.
@@ -488,9 +501,9 @@ WindowState stateOf(const QWidget* window, const QTableWidget* grid) {
   return {window->size(), window->pos(), grid->geometry(), grid->verticalScrollBar()->value()};
 }
 
-// The window made smaller, its grid scrolled to the middle; the state it is then in.
-WindowState shrink(QWidget* window, QTableWidget* grid, const Shrinking& shrinking) {
-  window->resize(shrinking.size(window, grid));
+// The window resized, its grid scrolled to the middle; the state it is then in.
+WindowState resize(QWidget* window, QTableWidget* grid, const Resizing& resizing) {
+  window->resize(resizing.size(window, grid));
   grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
   return stateOf(window, grid);
 }
@@ -506,10 +519,11 @@ void expectPartsAsDrawn(const QImage& page, const QPoint& windowOnPage, const QW
 
 }  // namespace
 
-// The demo day's longest bet list, its window made smaller than it lays itself out in each
-// way, printed by its button: every row that holds a bet is whole on the paper once, each page
-// the window at the size it lays itself out at, and the window afterwards as the user left it.
-TEST_F(PrintRaceTest, ABetListWindowSmallerThanItsListPrintsEveryRowWhole) {
+// The demo day's longest bet list, its window made smaller or larger than it lays itself out in
+// each way, printed by its button: every row that holds a bet is whole on the paper once, each
+// page the window at the size it lays itself out at, its grid where it is laid out, and the
+// window afterwards as the user left it.
+TEST_F(PrintRaceTest, ABetListWindowOfAnySizePrintsEveryRowWholeAtItsLaidOutSize) {
   RP1010& main = MainWindow();
   fullyAnalysedRaces(main);
   int longest = -1, bets = 0;
@@ -524,17 +538,17 @@ TEST_F(PrintRaceTest, ABetListWindowSmallerThanItsListPrintsEveryRowWhole) {
   }
   ASSERT_GE(longest, 0);
   chooseRow(main.List3, longest);
-  for (const Shrinking& shrinking : kShrinkings) {
-    SCOPED_TRACE(shrinking.how);
+  for (const Resizing& resizing : kResizings) {
+    SCOPED_TRACE(resizing.how);
     messages.clear();
     K_Click();
     auto* list = qobject_cast<RP4999*>(forms::loaded(QStringLiteral("RP4999")));
     ASSERT_NE(list, nullptr);
     const QSize laidOut = list->size();
-    // The bets' columns as the laid-out window shows them: the grid follows a shorter window,
+    // The bets' columns as the laid-out window shows them: the grid follows the window's size,
     // and is printed where it is laid out.
     const QRect printedBets = cellArea(list->MSFx, list, 3, 8);
-    const WindowState left = shrink(list, list->MSFx, shrinking);
+    const WindowState left = resize(list, list->MSFx, resizing);
     ASSERT_GT(left.scroll, 0);
     list->Command1->click();
     const QString file = printedFile(QStringLiteral("RP4999"));
@@ -551,10 +565,11 @@ TEST_F(PrintRaceTest, ABetListWindowSmallerThanItsListPrintsEveryRowWhole) {
   }
 }
 
-// Forty purchases in the day's list, each planner made smaller than it lays itself out in each
-// way and printed through the dialog: every purchase is whole on the paper once, the candidate
-// list and the totals whole on the first page, and the window afterwards as the user left it.
-TEST_F(PrintRaceTest, APlannerSmallerThanItsListsPrintsEveryLineWhole) {
+// Forty purchases in the day's list, each planner made smaller or larger than it lays itself
+// out in each way and printed through the dialog: each page the window at its laid-out size,
+// every purchase whole on the paper once, the candidate list and the totals whole on the first
+// page, and the window afterwards as the user left it.
+TEST_F(PrintRaceTest, APlannerOfAnySizePrintsEveryLineWholeAtItsLaidOutSize) {
   RP1010& main = largestRaceWithPurchases(40);
   for (int box = 5; box <= 7; ++box) {
     const QString name = PrintableWindowName(box);
@@ -565,9 +580,9 @@ TEST_F(PrintRaceTest, APlannerSmallerThanItsListsPrintsEveryLineWhole) {
     ASSERT_NE(planner, nullptr);
     ASSERT_EQ(rowsWithText(planner->KList, 2, 2, 7), 40);
     const QSize laidOut = planner->size();
-    for (const Shrinking& shrinking : kShrinkings) {
-      SCOPED_TRACE(name.toStdString() + " " + shrinking.how);
-      const WindowState left = shrink(planner, planner->KList, shrinking);
+    for (const Resizing& resizing : kResizings) {
+      SCOPED_TRACE(name.toStdString() + " " + resizing.how);
+      const WindowState left = resize(planner, planner->KList, resizing);
       ASSERT_GT(left.scroll, 0);
       printThroughTheDialog(main, box);
       auto* page = qobject_cast<RP1030*>(forms::loaded(QStringLiteral("RP1030")));

@@ -223,9 +223,10 @@ TEST_F(ResultsSheetWindowTest, ThePrintedPageShowsEveryDeadHeatWhole) {
 }
 
 // A sheet the user made smaller than it lays itself out (shorter, narrower, both, down to a
-// strip) prints whole all the same: the page is the sheet as drawn at its own size, every block
-// and column on it, and the window keeps the size the user gave it.
-TEST_F(ResultsSheetWindowTest, ASheetMadeSmallerPrintsWholeAndKeepsItsSize) {
+// strip) prints whole all the same, and one made larger (maximised, dragged) without the room
+// it stands larger by: the page is the sheet as drawn at its laid-out size, every block and
+// column on it, and the window keeps the size the user gave it.
+TEST_F(ResultsSheetWindowTest, ASheetOfAnySizePrintsWholeAtItsLaidOutSizeAndKeepsItsSize) {
   useDay(test::deadHeatDay(), true);
   RP4500& w = openSheet();
   QApplication::processEvents();
@@ -239,6 +240,9 @@ TEST_F(ResultsSheetWindowTest, ASheetMadeSmallerPrintsWholeAndKeepsItsSize) {
       {"half as high", {laidOut.width(), laidOut.height() / 2}},
       {"half as wide", {laidOut.width() / 2, laidOut.height()}},
       {"a strip", {laidOut.width() / 3, px(600)}},
+      {"wider", {laidOut.width() * 3 / 2, laidOut.height()}},
+      {"maximised on a screen of 1366 x 768", {1366, 768}},
+      {"twice as wide and high", laidOut * 2},
   };
   int printed = 0;
   for (const auto& c : sizes) {

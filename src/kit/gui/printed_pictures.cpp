@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "kit/gui/laid_out_size.h"
+
 namespace bv {
 
 namespace {
@@ -37,11 +39,17 @@ class ListsShown {
 }  // namespace
 
 QSize PrintedSize(const QWidget* window) {
-  return window ? window->size().expandedTo(window->sizeHint()) : QSize();
+  if (!window) return {};
+  const QSize laidOut = LaidOutSize(window);
+  // A Qt layout's hint (a main window's menu bar and central widget) is the least room its parts
+  // take, not the size the window's code laid it out at: without a recorded one, its own size.
+  if (window->layout() && laidOut == window->sizeHint()) return window->size();
+  return laidOut;
 }
 
-// The window's children keep their places past its edges; a grab of the larger rectangle
-// draws the window's background and its children there as in the window.
+// The window's children keep their places past its edges; a grab of a rectangle larger than
+// the window draws the window's background and its children there as in the window, one
+// smaller leaves out the room the window stands larger by.
 QPixmap PrintedPicture(QWidget* window) {
   return window ? window->grab(QRect(QPoint(0, 0), PrintedSize(window))) : QPixmap();
 }

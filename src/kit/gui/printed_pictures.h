@@ -6,10 +6,13 @@
 // shown shows none); after the last page the window is as the user left it, scrolled where it
 // was.
 //
-// A window is printed at least at the size it lays itself out at, its size hint: one the user
-// made shorter or narrower (by dragging its frame, or a window manager fitting it to a small
-// screen) prints what lies past its foot and its right edge as well, so that its lists' views
-// and every caption are whole on the paper, and the window itself is neither resized nor moved.
+// A window is printed at the size it lays itself out at (kit/gui/laid_out_size.h), however
+// large or small it stands on the screen: one the user made shorter or narrower (by dragging
+// its frame, or a window manager fitting it to a small screen) prints what lies past its foot
+// and its right edge as well, so that its lists' views and every caption are whole on the
+// paper; one made larger (maximised, fitted to a large screen, dragged) prints without the
+// room past its laid-out edges, so that its content is as large on the paper as ever. The
+// window itself is neither resized nor moved.
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -41,7 +44,8 @@ class ListsPrintedWhole {
   virtual std::vector<std::unique_ptr<PagedList>> printedLists() = 0;
 };
 
-// The size the window is printed at: its own, widened and heightened to its size hint.
+// The size the window is printed at: its laid-out size, whatever its size now (a window that a
+// Qt layout fills and whose code recorded no laid-out size: its own).
 QSize PrintedSize(const QWidget* window);
 
 // The window's picture at its printed size, as it draws itself now.

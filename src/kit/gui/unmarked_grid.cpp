@@ -4,8 +4,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <utility>
 #include <vector>
 
+#include "kit/gui/seen_part.h"
 #include "kit/list_scroll.h"
 
 namespace bv {
@@ -21,6 +23,13 @@ std::vector<int> shownSizes(const QHeaderView* header) {
     if (!header->isSectionHidden(logical)) sizes.push_back(header->sectionSize(logical));
   }
   return sizes;
+}
+
+// The part of the view seen, along its rows (Qt::Vertical) or its columns.
+SeenSpan seenSpan(const QWidget* view, Qt::Orientation along) {
+  const QRect seen = SeenPartOf(view);
+  if (seen.isEmpty()) return {};
+  return along == Qt::Vertical ? SeenSpan{seen.top(), seen.bottom() + 1} : SeenSpan{seen.left(), seen.right() + 1};
 }
 
 }  // namespace
@@ -40,10 +49,10 @@ void UnmarkedGrid::keyPressEvent(QKeyEvent* event) {
   const std::optional<ListScroll> scroll = ListScrollOfKey(event->key(), event->modifiers());
   if (!scroll) return;
   const bool rows = scroll->along == Qt::Vertical;
+  reachTheFootSeen();  // the part seen as it stands now
   QScrollBar* bar = rows ? verticalScrollBar() : horizontalScrollBar();
-  const int view = rows ? viewport()->height() : viewport()->width();
-  bar->setValue(TopAfterStep(shownSizes(rows ? verticalHeader() : horizontalHeader()), view, bar->value(),
-                             bar->maximum(), scroll->step));
+  bar->setValue(TopAfterStep(shownSizes(rows ? verticalHeader() : horizontalHeader()),
+                             seenSpan(viewport(), scroll->along), bar->value(), bar->maximum(), scroll->step));
 }
 
 void UnmarkedGrid::scrollContentsBy(int dx, int dy) {
@@ -52,8 +61,51 @@ void UnmarkedGrid::scrollContentsBy(int dx, int dy) {
 }
 
 void UnmarkedGrid::updateGeometries() {
+  // Qt's range ends where the last row is at the view's foot: a view scrolled past that, to
+  // the foot of the part seen, stays where it is.
+  const int down = verticalScrollBar()->value(), across = horizontalScrollBar()->value();
   QTableWidget::updateGeometries();
+  reachTheFootSeen();
+  for (const auto& [bar, value] : {std::pair{verticalScrollBar(), down}, std::pair{horizontalScrollBar(), across}})
+    if (bar->value() < value && value <= bar->maximum()) bar->setValue(value);
   startAtWholeSections();
+}
+
+void UnmarkedGrid::reachTheFootSeen() {
+  const auto reach = [this](QScrollBar* bar, const QHeaderView* header, Qt::Orientation along) {
+    // A list that fits its view keeps no range: its window brings its foot into view.
+    if (bar->maximum() <= 0) return;
+    const SeenSpan seen = seenSpan(viewport(), along);
+    if (seen.to <= seen.from) return;
+    const int foot = FootTop(shownSizes(header), seen);
+    if (foot > bar->maximum()) bar->setMaximum(foot);
+  };
+  if (verticalScrollMode() == ScrollPerItem) reach(verticalScrollBar(), verticalHeader(), Qt::Vertical);
+  if (horizontalScrollMode() == ScrollPerItem) reach(horizontalScrollBar(), horizontalHeader(), Qt::Horizontal);
+}
+
+void UnmarkedGrid::showEvent(QShowEvent* event) {
+  QTableWidget::showEvent(event);
+  // The grid's parents and window, which cut its view as they move or change size.
+  for (QWidget* w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) w->installEventFilter(this);
+  updateGeometries();
+}
+
+void UnmarkedGrid::moveEvent(QMoveEvent* event) {
+  QTableWidget::moveEvent(event);
+  updateGeometries();
+}
+
+bool UnmarkedGrid::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+      if (isVisible()) updateGeometries();
+      break;
+    default: break;
+  }
+  return QTableWidget::eventFilter(watched, event);
 }
 
 void UnmarkedGrid::startAtWholeSections() {

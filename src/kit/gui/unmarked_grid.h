@@ -9,6 +9,11 @@
 // method commits does not reach it. Its rows and columns scroll whole: the view's top (left
 // edge) is a row's top (a column's left) wherever it is scrolled, its end too, where the
 // room under the last row (beside the last column) stays blank, as in a list.
+//
+// The keys count the rows the user sees (kit/gui/seen_part.h): where the grid's window, a
+// parent or the screen cuts its view (a window made shorter than its laid-out size, its list's
+// foot under the window's foot), a page is the rows whole in the part seen, and the scroll bar
+// reaches the top that shows the last row whole at that part's foot, the room under it blank.
 #include <QTableWidget>
 
 namespace bv {
@@ -26,11 +31,18 @@ class UnmarkedGrid : public QTableWidget {
   // Each place the view takes, by a key, the wheel, the scroll bar or a new size.
   void scrollContentsBy(int dx, int dy) override;
   void updateGeometries() override;
+  // The part seen changes as the grid, a parent or the window moves or is resized.
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Qt's view scrolled to its end shows the last row at its foot and the row above it cut;
   // here it shows the rows from the one its scroll bar names.
   void startAtWholeSections();
+  // A scroll bar that scrolls reaches the top showing the last row (column) whole in the part
+  // seen.
+  void reachTheFootSeen();
 };
 
 }  // namespace bv
