@@ -67,7 +67,7 @@ class PlacedWindowWatch : public QObject {
 
  private:
   void checkNow() {
-    if (!due_ || !window_->isVisible() || (window_->windowState() & kNotNormal) || !FrameTold(window_)) return;
+    if (!due_ || !window_->isVisible() || (window_->windowState() & kNotNormal) || !FrameKnown(window_)) return;
     // Back from maximised, the window may still stand at that size until its window manager
     // tells the normal one.
     if (!largeGeometry_.isNull() && window_->geometry() == largeGeometry_) return;

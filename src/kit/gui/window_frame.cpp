@@ -40,6 +40,8 @@ QMargins WindowFrame(const QWidget* window) {
 
 bool FrameTold(const QWidget* window) { return window && !toldFrame(window).isNull(); }
 
+bool FrameKnown(const QWidget* window) { return !desktopFrame().isNull() || FrameTold(window); }
+
 QRect OuterRect(const QWidget* window) {
   const QMargins frame = WindowFrame(window);
   const QSize size = window->size().grownBy(frame);

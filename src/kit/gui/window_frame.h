@@ -18,6 +18,9 @@ QMargins WindowFrame(const QWidget* window);
 // the shown window).
 bool FrameTold(const QWidget* window);
 
+// Whether the window's frame is known: told by its window manager, or the desktop's set.
+bool FrameKnown(const QWidget* window);
+
 // The window's outer rectangle: its frame's top left where the window was placed (the place
 // a window is moved to is its frame's), its size the client's and the frame's.
 QRect OuterRect(const QWidget* window);
