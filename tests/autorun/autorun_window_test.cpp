@@ -3,8 +3,6 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMap>
-#include <QRegularExpression>
 #include <QMessageBox>
 #include <QWindow>
 #include <QScreen>
@@ -424,8 +422,7 @@ TEST_F(AutorunWindows, TheShownHeadOfEveryLogLineSaysItsOutcome) {
 // where the progress window is to stand, "under" the runner or "raised" over its foot), in
 // openbox's frames: the setup, the runner with three venues under the main window at its own
 // size, the progress window of a race's analysis and a purchase's window each stand whole on
-// the screen. With BV_RUN_SCREEN_RUNNER_WHOLE the runner, its race columns widened as far as
-// that screen allows, is whole on it at its own size as well.
+// the screen.
 TEST_F(AutorunWindows, TheRunsWindowsOnTheScreenItWasStartedWith) {
   const QString progressPlace = qEnvironmentVariable("BV_RUN_SCREEN_PROGRESS");
   if (progressPlace.isEmpty()) GTEST_SKIP() << "started by TheRunsWindowsStandWholeOnScreensOfEverySize";
@@ -460,9 +457,6 @@ TEST_F(AutorunWindows, TheRunsWindowsOnTheScreenItWasStartedWith) {
   EXPECT_TRUE(progressWindow->isVisible());
   EXPECT_EQ(runner->height(), 476);
   EXPECT_EQ(whole(runner), "");
-  if (qEnvironmentVariableIsSet("BV_RUN_SCREEN_RUNNER_WHOLE")) {
-    EXPECT_TRUE(screen.contains(OuterRect(runner))) << OuterRect(runner).width();
-  }
   EXPECT_EQ(whole(progressWindow), "");
   const QRect progress = OuterRect(progressWindow);
   if (progressPlace == QLatin1String("under")) {
@@ -476,47 +470,36 @@ TEST_F(AutorunWindows, TheRunsWindowsOnTheScreenItWasStartedWith) {
   const QWidget* purchase = forms::loaded(QStringLiteral("IPAT_D"));
   ASSERT_NE(purchase, nullptr);
   EXPECT_EQ(whole(purchase), "");
-  std::printf("screen %dx%d: runner at %d to %d, %d wide, progress at %d to %d\n", screen.width(), screen.height(),
-              OuterRect(runner).top(), OuterRect(runner).bottom(), runner->width(), progress.top(), progress.bottom());
+  std::printf("screen %dx%d: runner at %d to %d, progress at %d to %d\n", screen.width(), screen.height(),
+              OuterRect(runner).top(), OuterRect(runner).bottom(), progress.top(), progress.bottom());
   progress::setView(nullptr);
 }
 
-// The run's windows on a screen 1200, 1000, 800 and 768 pixels high: the progress window under
-// the runner where the screen has room for it, else raised over the runner's foot; each window
-// whole on the screen. The runner's race columns widen as far as the screen it stands on
-// allows: on a laptop's screen 1366 pixels wide the runner stands whole, and on a screen wider
-// than the 1600 pixels the windows are laid out for it is as wide as there.
+// The run's windows on a screen 1000, 800 and 768 pixels high: the progress window under the
+// runner where the screen has room for it, else raised over the runner's foot; each window
+// whole on the screen.
 TEST_F(AutorunWindows, TheRunsWindowsStandWholeOnScreensOfEverySize) {
   const struct {
     int width, height;
     const char* progress;
-    bool runnerWhole;
-  } screens[] = {{1920, 1200, "under", true},  {1600, 1000, "under", true}, {1366, 768, "raised", true},
-                 {1280, 800, "raised", false}, {1024, 768, "raised", false}};
+  } screens[] = {{1600, 1000, "under"}, {1280, 800, "raised"}, {1024, 768, "raised"}};
   const QTemporaryDir configs;
-  QMap<int, int> runnerWidths;  // by the screen's width
   for (const auto& s : screens) {
-    SCOPED_TRACE(s.width);
-    const QString config = configs.filePath(QStringLiteral("screen-%1.json").arg(s.width));
+    SCOPED_TRACE(s.height);
+    const QString config = configs.filePath(QStringLiteral("screen-%1.json").arg(s.height));
     QFile file(config);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2}]})")
                    .arg(s.width).arg(s.height).toUtf8());
     file.close();
-    QList<std::pair<const char*, QString>> environment = {
-        {"QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=") + config},
-        {"BV_RUN_SCREEN_PROGRESS", QString::fromLatin1(s.progress)}};
-    if (s.runnerWhole) environment.append({"BV_RUN_SCREEN_RUNNER_WHOLE", QStringLiteral("1")});
-    const auto child = StartTestChild(QStringLiteral("AutorunWindows.TheRunsWindowsOnTheScreenItWasStartedWith"), environment);
+    const auto child = StartTestChild(QStringLiteral("AutorunWindows.TheRunsWindowsOnTheScreenItWasStartedWith"),
+                                      {{"QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=") + config},
+                                       {"BV_RUN_SCREEN_PROGRESS", QString::fromLatin1(s.progress)}});
     ServeUntilEnded({child.get()});
     const QString said = QString::fromUtf8(child->readAllStandardOutput());
     EXPECT_EQ(child->exitCode(), 0) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("screen %1x%2:").arg(s.width).arg(s.height))) << said.toStdString();
-    const QRegularExpressionMatch wide = QRegularExpression(QStringLiteral(R"((\d+) wide)")).match(said);
-    if (wide.hasMatch()) runnerWidths[s.width] = wide.captured(1).toInt();
   }
-  EXPECT_EQ(runnerWidths.value(1920), runnerWidths.value(1600));
-  EXPECT_GT(runnerWidths.value(1600), runnerWidths.value(1366));
 }
 
 TEST_F(AutorunWindows, Screenshots) {

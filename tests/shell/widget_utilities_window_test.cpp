@@ -645,24 +645,6 @@ TEST(OnScreen, APlacedWindowGoesAsLittleAsItMustToStandWholeOnItsScreen) {
   for (const Case& c : cases) EXPECT_EQ(KeptOnScreen(c.outer, c.areas), c.place) << c.what;
 }
 
-// The room places widen to: the screen's available area inside a window manager's frame, as
-// far as the room of the screen of 1600 x 1000 the windows are laid out for.
-TEST(OnScreen, PlacesWidenAsFarAsTheScreenTheWindowStandsOnAllows) {
-  const struct {
-    const char* what;
-    QRect area;
-    QSize room;
-  } cases[] = {
-      {"the design's screen", {0, 0, 1600, 1000}, {1590, 954}},
-      {"a larger screen widens nothing more", {0, 0, 1920, 1200}, {1590, 954}},
-      {"a laptop's screen", {0, 0, 1366, 768}, {1356, 722}},
-      {"a laptop's screen with a panel at its foot", {0, 0, 1366, 736}, {1356, 690}},
-      {"a second screen right of the first", {1600, 0, 1024, 768}, {1014, 722}},
-      {"no screen: the design's room", {}, {1590, 954}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(WidestRoomIn(c.area), c.room) << c.what;
-}
-
 namespace {
 
 // Lets the events through until `done` holds (or a long while has passed).

@@ -11,7 +11,6 @@
 #include "kit/gui/colour_painting.h"
 #include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/key_press_filter.h"
-#include "kit/gui/on_screen.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
 #include "platform/gui/work_input_guard.h"
@@ -30,18 +29,16 @@ constexpr int kTitleColumnWidth = 1350;
 constexpr int kDesignedGridWidth = kTitleColumnWidth + 12 * kRaceColumnWidth + 400;
 // The widest text of a race's column: a ticket of a two-digit pair at odds 9999.9 for a
 // stake of 9,999,900. The race columns widen to show it whole, and the grid with them, as
-// far as the window with all twelve races in view still fits the screen it stands on with a
-// window manager's frame (kit/gui/on_screen.h WidestRoomOn); a text wider still takes a
+// far as the window with all twelve races in view still fits a screen 1600 pixels wide with
+// a window manager's frame (up to 4 pixels at each side); a text wider still takes a
 // smaller font (the grid's cell delegate).
 constexpr char kWidestRaceText[] = "17-18:9999.9:9999900";
+constexpr int kWidestWindow = twipsOf(kWidestWindowPixels);
 // The window's width beside its grid: the margins, the course note and the money boxes.
 constexpr int kBesideGrid = 60 + 120 + 2 * 2220 + 60 + 60 + 120;
-
 // The widest race column (pixels) with which the twelve races, the row titles and the
-// vertical scroll bar fit a window `widestWindow` pixels wide.
-int widestRaceColumn(int widestWindow) {
-  return (twipsOf(widestWindow) - kBesideGrid - kTitleColumnWidth - 400) / 12 / 15;
-}
+// vertical scroll bar fit that window.
+constexpr int kWidestRaceColumn = (kWidestWindow - kBesideGrid - kTitleColumnWidth - 400) / 12 / 15;
 
 std::function<void(int)>& tickHandler() {
   static std::function<void(int)> h;
@@ -65,7 +62,7 @@ RP7200::RP7200(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("BrevantⅡ 自動プログラム"));
   raceColumnWidth_ = std::min(
       ColumnShowingWhole(this, font(), QString::fromLatin1(kWidestRaceText), px(kRaceColumnWidth)),
-      std::max(px(kRaceColumnWidth), widestRaceColumn(WidestRoomOn(this).width())));
+      std::max(px(kRaceColumnWidth), kWidestRaceColumn));
   gridWidth_ = std::max(kDesignedGridWidth, kTitleColumnWidth + 12 * twipsOf(raceColumnWidth_) + 400);
   resize(px(60 + frameWidth() + 120), px(3195));
   buildMenu();

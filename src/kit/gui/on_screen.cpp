@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "kit/gui/placed_window_watch.h"
-#include "kit/gui/whole_text.h"
 #include "kit/gui/window_frame.h"
 
 namespace bv {
@@ -84,15 +83,5 @@ QRect ScreenAreaOf(const QWidget* window) {
   const QScreen* screen = window ? window->screen() : nullptr;
   return screen ? screen->availableGeometry() : QRect();
 }
-
-QSize WidestRoomIn(const QRect& area) {
-  // The frame the design's room leaves around a window: its sides, its title bar and its foot.
-  constexpr QSize kFrame(1600 - kWidestWindowPixels, 1000 - kTallestWindowPixels);
-  const QSize design(kWidestWindowPixels, kTallestWindowPixels);
-  if (area.isEmpty()) return design;
-  return design.boundedTo((area.size() - kFrame).expandedTo(QSize(0, 0)));
-}
-
-QSize WidestRoomOn(const QWidget* window) { return WidestRoomIn(ScreenAreaOf(window)); }
 
 }  // namespace bv

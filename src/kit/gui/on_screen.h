@@ -8,7 +8,6 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 
 class QWidget;
 
@@ -34,14 +33,5 @@ void MoveToMiddleOf(QWidget* window, const QRect& area);
 
 // The available area of the screen the window stands on; empty without a screen.
 QRect ScreenAreaOf(const QWidget* window);
-
-// The largest window (pixels, its client) that places widen to: the room the available area
-// of the screen the window stands on leaves inside a window manager's frame, as far as the
-// room of the screen of 1600 x 1000 the windows are laid out for (kit/gui/whole_text.h).
-// Without a screen, that room.
-QSize WidestRoomOn(const QWidget* window);
-
-// That room in a screen's available `area` (empty: none known).
-QSize WidestRoomIn(const QRect& area);
 
 }  // namespace bv
