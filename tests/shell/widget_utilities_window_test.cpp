@@ -3,6 +3,7 @@
 // titles, the grids' cell painting, the side keys of a grid that marks no cell, and where a
 // docked window rises to stay on the screen.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -33,7 +34,9 @@
 #include "kit/gui/whole_text.h"
 #include "kit/gui/window_topmost.h"
 #include "shell_window_fixture.h"
+#include "kit/gui/window_frame.h"
 #include "support/grid_keys.h"
+#include "support/legible_windows.h"
 #include "support/user_input.h"
 
 using namespace bv;
@@ -640,4 +643,48 @@ TEST(OnScreen, APlacedWindowGoesAsLittleAsItMustToStandWholeOnItsScreen) {
       {"no screen: where it was wanted", {0, 812, 362, 151}, {}, {0, 812}},
   };
   for (const Case& c : cases) EXPECT_EQ(KeptOnScreen(c.outer, c.areas), c.place) << c.what;
+}
+
+namespace {
+
+// Lets the events through until `done` holds (or a long while has passed).
+bool settles(const std::function<bool()>& done) {
+  const QDeadlineTimer deadline(10000);
+  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+}  // namespace
+
+// A window placed while its window manager has it maximised is not moved then: when it comes
+// back to its normal size it goes to the place it was given, kept whole on the screen with its
+// frame (its title bar on the screen); placed again in its normal state, it stays at that place.
+TEST(OnScreen, AWindowPlacedWhileMaximisedGoesToItsPlaceWholeWhenItComesBack) {
+  const test::DesktopFrame frame(test::kOpenboxFrame);
+  QWidget window;
+  window.resize(300, 200);
+  MoveOnScreen(&window, QPoint(10, 10));
+  window.show();
+  ASSERT_EQ(OuterRect(&window).topLeft(), QPoint(10, 10));
+  const QRect area = ScreenAreaOf(&window);
+  const QRect normal = window.geometry();
+  window.showMaximized();
+  ASSERT_TRUE(settles([&] { return window.geometry() != normal; })) << window.geometry().width();
+  const QRect maximised = window.geometry();
+  // Under the screen's foot: the place a window docked under a tall main window is given.
+  MoveOnScreen(&window, QPoint(0, area.bottom() - 50));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.geometry(), maximised);
+  window.showNormal();
+  const QPoint whole(0, area.bottom() + 1 - (200 + 20 + 5));
+  ASSERT_TRUE(settles([&] { return OuterRect(&window).topLeft() == whole; }))
+      << OuterRect(&window).top();
+  EXPECT_TRUE(area.contains(OuterRect(&window)));
+  MoveOnScreen(&window, QPoint(40, 50));
+  EXPECT_EQ(OuterRect(&window).topLeft(), QPoint(40, 50));
+  window.showMaximized();
+  ASSERT_TRUE(settles([&] { return window.geometry() == maximised; }));
+  window.showNormal();
+  EXPECT_TRUE(settles([&] { return OuterRect(&window).topLeft() == QPoint(40, 50); }))
+      << OuterRect(&window).left() << "," << OuterRect(&window).top();
 }

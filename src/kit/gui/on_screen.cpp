@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "kit/gui/placed_window_watch.h"
 #include "kit/gui/window_frame.h"
 
 namespace bv {
@@ -53,7 +54,22 @@ QPoint KeptOnScreen(const QRect& outer, const QList<QRect>& areas) {
 
 void MoveOnScreen(QWidget* window, const QPoint& place) {
   if (!window) return;
-  window->move(KeptOnScreen(QRect(place, OuterRect(window).size()), screenAreas()));
+  // A maximised or full-screen window keeps the place its window manager gives it; it is kept
+  // whole on its screen when it comes back to its normal size.
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    KeepWholeOnceFramed(window, place);
+    return;
+  }
+  // Placed even where it stands already: a window never moved is placed by its window manager.
+  PlaceOuterAt(window, KeptOnScreen(QRect(place, OuterRect(window).size()), screenAreas()));
+  KeepWholeOnceFramed(window);
+}
+
+void KeepOnScreen(QWidget* window, const QPoint& place) {
+  if (!window) return;
+  const QRect outer = OuterRect(window);
+  const QPoint kept = KeptOnScreen(QRect(place, outer.size()), screenAreas());
+  if (kept != outer.topLeft()) PlaceOuterAt(window, kept);
 }
 
 void MoveToMiddleOf(QWidget* window, const QRect& area) {

@@ -18,8 +18,14 @@ namespace bv {
 // it goes the least way to. Without screens, the place wanted.
 QPoint KeptOnScreen(const QRect& outer, const QList<QRect>& areas);
 
-// Moves the window's outer rectangle's top left to `place`, kept whole on its screen.
+// Moves the window's outer rectangle's top left to `place`, kept whole on its screen, and
+// keeps it so once its window manager has framed it (kit/gui/placed_window_watch.h). A
+// maximised or full-screen window is not moved then: it goes there when it comes back.
 void MoveOnScreen(QWidget* window, const QPoint& place);
+
+// Moves the window's outer rectangle's top left to `place`, kept whole on its screen; a window
+// already there is not moved.
+void KeepOnScreen(QWidget* window, const QPoint& place);
 
 // Moves the window to the middle of `area` (a screen's or another window's), kept whole on its
 // screen.
