@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "kit/gui/desktop_panels.h"
 #include "kit/gui/window_frame.h"
 
 namespace bv {
@@ -35,7 +36,7 @@ qint64 moveInto(const QRect& outer, const QRect& area) {
 
 QList<QRect> screenAreas() {
   QList<QRect> areas;
-  for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+  for (const QScreen* screen : QGuiApplication::screens()) areas << AvailableArea(screen);
   return areas;
 }
 
@@ -64,8 +65,7 @@ void MoveToMiddleOf(QWidget* window, const QRect& area) {
 }
 
 QRect ScreenAreaOf(const QWidget* window) {
-  const QScreen* screen = window ? window->screen() : nullptr;
-  return screen ? screen->availableGeometry() : QRect();
+  return AvailableArea(window ? window->screen() : nullptr);
 }
 
 }  // namespace bv

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "kit/gui/window_scrolling.h"
+
 namespace bv {
 
 namespace {
@@ -43,6 +45,7 @@ QSize PrintedSize(const QWidget* window) {
 // The window's children keep their places past its edges; a grab of the larger rectangle
 // draws the window's background and its children there as in the window.
 QPixmap PrintedPicture(QWidget* window) {
+  const UnscrolledWhilePrinted unscrolled(window);
   return window ? window->grab(QRect(QPoint(0, 0), PrintedSize(window))) : QPixmap();
 }
 
