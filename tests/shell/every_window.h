@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "autorun/auto_runner_controls.h"
+#include "autorun/autorun_session.h"
 #include "autorun/gui/runner_window.h"
 #include "autorun/gui/setup_window.h"
 #include "betting/purchase_window.h"

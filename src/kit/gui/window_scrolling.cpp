@@ -172,7 +172,7 @@ class WindowScroller : public QObject {
     if (!bar->isVisible()) return false;
     QWheelEvent turn(event->position(), event->globalPosition(), event->pixelDelta(),
                      bar == h_ && !sideways ? QPoint(delta.y(), delta.x()) : delta, event->buttons(),
-                     event->modifiers(), event->phase(), event->inverted(), event->source());
+                     event->modifiers(), event->phase(), event->inverted());
     QCoreApplication::sendEvent(bar, &turn);
     event->accept();
     return true;
