@@ -23,6 +23,7 @@
 #include "analysis/patterns/gui/bracket_database_window.h"
 #include "every_window.h"
 #include "kit/gui/desktop_panels.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/on_screen.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/window_frame.h"
@@ -61,6 +62,7 @@ void Stand(QWidget* window, Standing standing, const QRect& placed) {
     case Standing::Placed: break;
     case Standing::Maximised:
       window->setWindowState(Qt::WindowMaximized);
+      QApplication::processEvents();
       [[fallthrough]];
     case Standing::Fitted:
       window->resize(whole);
@@ -99,8 +101,19 @@ class WindowLook {
 
   // The rectangle `r` of `widget` scrolled into view; whether it then stands whole in it.
   bool bringWhole(const QWidget* widget, const QRect& r) {
-    const auto at = [&] { return QRect(widget->mapTo(content_, r.topLeft()), r.size()); };
+    return bringWhole([&] { return QRect(widget->mapTo(content_, r.topLeft()), r.size()); });
+  }
+  // A place the window paints (its own laid-out coordinates) scrolled into view.
+  bool bringPaintedWhole(const QRect& room) {
+    return bringWhole([&] { return room.translated(-ScrollOffset(window_)); });
+  }
+  // The rectangle `place` gives (in the content's coordinates as it stands) scrolled into view.
+  // A place wider or taller than the window's view (a window dragged that small) is whole as
+  // far as the view holds it: from its start.
+  template <typename Place>
+  bool bringWhole(Place place) {
     const QRect view = seen();
+    const auto at = [&] { return QRect(place().topLeft(), place().size().boundedTo(view.size())); };
     const auto axis = [](QScrollBar* bar, int start, int length, int seenLength) {
       if (!bar || !bar->isVisible()) return;
       if (start < 0) bar->setValue(bar->value() + start);
@@ -109,9 +122,11 @@ class WindowLook {
     QRect now = at();
     axis(across_, now.left(), now.width(), view.width());
     axis(down_, now.top(), now.height(), view.height());
-    now = at();
-    return view.contains(now);
+    return view.contains(at());
   }
+
+  // The content as the window is laid out: its laid-out size less what it holds beside it.
+  QRect laidOut() const { return QRect(QPoint(), LaidOutSize(window_) - (window_->size() - content_->size())); }
 
   // Every named control, painted text and list row and column that cannot be brought whole.
   QStringList unreachable() {
@@ -126,11 +141,20 @@ class WindowLook {
         continue;
       }
       if (holdsNamedControls(w)) continue;  // a frame or panel: its controls are looked at
-      if (!bringWhole(w, w->rect())) faults << QStringLiteral("%1 at %2").arg(w->objectName(), Describe(w->rect()));
+      if (!laidOut().intersects(QRect(w->mapTo(content_, QPoint()) + ScrollOffset(window_), w->size())))
+        continue;  // kept outside the window by its design, as on the screen it is laid out for
+      if (!bringWhole(w, w->rect()))
+        faults << QStringLiteral("%1 at %2 in %3").arg(w->objectName(), Describe(QRect(w->mapTo(content_, QPoint()), w->size())),
+                                                       Describe(seen()));
     }
     const auto painted = [&](const QString& text, const QRect& room) {
-      if (!bringWhole(window_, room.translated(-ScrollOffset(window_))))
-        faults << QStringLiteral("painted \"%1\" at %2").arg(text, Describe(room));
+      if (!bringPaintedWhole(room))
+        faults << QStringLiteral("painted \"%1\" at %2 in %3 scrolled %4,%5 of %6,%7")
+                      .arg(text, Describe(room), Describe(seen()))
+                      .arg(ScrollOffset(window_).x())
+                      .arg(ScrollOffset(window_).y())
+                      .arg(across_ ? across_->maximum() : -1)
+                      .arg(down_ ? down_->maximum() : -1);
     };
     if (auto* database = qobject_cast<RP1200*>(window_))
       for (const TextPlace& place : database->paintedTexts()) painted(place.text, place.room);
@@ -173,6 +197,7 @@ class WindowLook {
       const QModelIndex index = model->index(r, c);
       list->scrollTo(index, QAbstractItemView::EnsureVisible);
       const QRect cell = list->visualRect(index);
+      if (cell.isEmpty()) return;  // a column the list hides (a folder tree's size and date)
       const QRect inList = list->viewport()->rect();
       // A cell wider or taller than the list shows is whole as far as the list shows it.
       const QRect wanted = cell.width() > inList.width() || cell.height() > inList.height() ? cell & inList : cell;
