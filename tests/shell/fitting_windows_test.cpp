@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
 
@@ -284,6 +285,17 @@ TEST_F(FittingWindows, OnTheScreenItWasStartedWith) {
       ++looked;
     }
     Stand(window, Standing::Placed, placed);
+  }
+  // Where a window scrolls down, a turn of the wheel over it that no control takes scrolls it.
+  if (auto* database = forms::loaded(QStringLiteral("RP1200")); database && !large) {
+    Stand(database, Standing::Shorter300, database->geometry());
+    WindowLook look(database);
+    ASSERT_TRUE(look.scrolls());
+    const QPoint before = ScrollOffset(database);
+    QWheelEvent turn(QPointF(5, 5), database->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(database, &turn);
+    EXPECT_GT(ScrollOffset(database).y(), before.y());
   }
   const QSize screen = main.screen()->size();
   std::printf("screen %dx%d panel %s: %d looks\n", screen.width(), screen.height(), qPrintable(panel), looked);
