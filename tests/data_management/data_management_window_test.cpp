@@ -103,11 +103,11 @@ TEST_F(DataManagementWindow, ButtonsAnnounceOrDoNothing) {
   EXPECT_FALSE(w->Co_M.has(6));
 }
 
-// The save's box names the folder chosen, which has a part of 90 characters that the box
-// breaks between every two of them to show it whole; selected with the mouse, the text names
+// The save's box names the folder chosen, which has a part of 200 characters, wider than the
+// box on a screen of 1600 pixels, that the box breaks between every two of them to show it whole; selected with the mouse, the text names
 // the folder itself.
 TEST_F(DataManagementWindow, TheSavesBoxSelectedWithTheMouseNamesTheFolderItself) {
-  const QString folder = FolderWithALongPart(home.path(), 90);
+  const QString folder = FolderWithALongPart(home.path(), 200);
   DATA_K* w = open();
   ASSERT_NE(w, nullptr);
   w->setDir1Path(folder);
@@ -115,7 +115,7 @@ TEST_F(DataManagementWindow, TheSavesBoxSelectedWithTheMouseNamesTheFolderItself
   const QString message = QDir::toNativeSeparators(w->dir1Path()) + QStringLiteral("に選択された日のデータを保存します。");
   const BoxTaken box = TakeTextOfTheBoxShownBy([&] { UserClicksOnWindow(w->Co_M(5)); });
   ASSERT_TRUE(box.opened);
-  EXPECT_EQ(box.shown.count(QChar(0x200B)), 89);  // the part broken anywhere
+  EXPECT_EQ(box.shown.count(QChar(0x200B)), 199);  // the part broken anywhere
   ExpectTakenAs(box.taken, message);
   EXPECT_TRUE(box.taken.copied.startsWith(QDir::toNativeSeparators(folder))) << box.taken.copied.toStdString();
 }

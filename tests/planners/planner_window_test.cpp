@@ -541,14 +541,13 @@ TEST_F(PlannerWindows, APlannersKeysPassNoPurchaseOutOfSightInAShorterWindow) {
 }
 
 // The same, each planner 300 px shorter: the whole purchase list under the window's foot, which
-// Tab brings into view where the window scrolls its content; told as skipped where it does not.
+// Tab brings into view, the window scrolling its content to it.
 TEST_F(PlannerWindows, APlannersListWhollyUnderItsFootIsBroughtIntoViewAndPassesNoPurchase) {
   const struct Restore {
     ~Restore() { resetRunTables(); }
   } restore;
   resetRunTables();
   AddDayPurchases(40, {QStringLiteral("中山")});
-  QStringList outOfReach;
   for (PlannerModel* model : {&bracket, &quinella, &win}) {
     model->Setup();
     SCOPED_TRACE(model->config().windowName.toStdString());
@@ -557,12 +556,7 @@ TEST_F(PlannerWindows, APlannersListWhollyUnderItsFootIsBroughtIntoViewAndPasses
     WindowSystemActivates(&w);
     w.resize(w.width(), w.height() - 300);
     QCoreApplication::processEvents();
-    if (RowsSeenWhole(w.KList).isEmpty() && !w.rect().intersects(w.KList->geometry())) {
-      outOfReach << model->config().windowName;
-      continue;
-    }
+    ASSERT_TRUE(RowsSeenWhole(w.KList).isEmpty()) << "the list is not out of sight before Tab";
     expectEveryPurchaseSeenByTheKeys(w);
   }
-  if (!outOfReach.isEmpty())
-    GTEST_SKIP() << "the window does not scroll its content to the list: " << outOfReach.join(", ").toStdString();
 }

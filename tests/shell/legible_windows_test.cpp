@@ -39,6 +39,7 @@
 #include "views/gui/trio_window.h"
 #include "views/gui/view_grid.h"
 #include "views/results_sheet.h"
+#include "every_window.h"
 #include "race_day_fixture.h"
 #include "shell/gui/main_window_handlers.h"
 #include "views/gui/screen_print_dialog.h"
@@ -74,75 +75,6 @@ class LegibleWindows : public RaceSelection {
   // The windows are placed in openbox's frames unless a test puts them in another's.
   std::optional<DesktopFrame> frame_{std::in_place, kOpenboxFrame};
 };
-
-// How each window is opened: a menu picture or a menu item of the main window.
-struct Opening {
-  const char* window;
-  void (*open)(RP1010&);
-};
-
-// The automatic purchase's windows as a run goes on: the setup with the day and its venue
-// chosen, the runner started with a race's analysis under way, a race's detail, and the
-// purchase window while a race is bought.
-RP7100* autoSetup() { return qobject_cast<RP7100*>(forms::loaded(QStringLiteral("RP7100"))); }
-
-void chooseRunDay(RP1010& main) {
-  autorun::setDayDownload([](const QString&, const QString&) {});
-  Image1_Click(main, 13);
-  RP7100* setup = autoSetup();
-  if (!setup) return;
-  setup->List1->setCurrentItem(setup->List1->findItems(QStringLiteral("2024年05月26日"), Qt::MatchExactly).value(0));
-  setup->Check3(0)->click();
-}
-
-void startRun(RP1010&) {
-  if (RP7100* setup = autoSetup()) setup->Command2->click();
-  if (auto* runner = qobject_cast<RP7200*>(forms::loaded(QStringLiteral("RP7200")))) runner->Command1(0)->click();
-  // A race's analysis shows its progress as the runner's analysis child does.
-  const QString first = QStringLiteral("BrevantⅡコース・オッズデータ分析中");
-  const QString second = QStringLiteral("しばらくお待ちください。");
-  ShowProgress(100, first, second, -1, -1);
-  ShowProgress(1, first, second, -1, -1);
-}
-
-const Opening kRunOpenings[] = {
-    {"RP7100", chooseRunDay},
-    {"RP7200", startRun},
-    {"RP7300", [](RP1010&) { RunnerTableClick(0, 3, 3); }},
-    {"IPAT_D", [](RP1010&) { purchase_window::load()->showWindow(); }},
-};
-
-const Opening kOpenings[] = {
-    {"RP1010", [](RP1010&) {}},
-    {"RP4300", [](RP1010& m) { Image1_Click(m, 28); }},
-    {"RP4100", [](RP1010& m) { Image1_Click(m, 27); }},
-    {"RP4200", [](RP1010& m) { Image1_Click(m, 19); }},
-    {"RP1200", [](RP1010& m) { Image1_Click(m, 35); }},
-    {"RP1600", [](RP1010& m) { Image1_Click(m, 40); }},
-    {"RP1700", [](RP1010& m) { Image1_Click(m, 42); }},
-    {"RP3100", [](RP1010& m) { Image1_Click(m, 44); }},
-    {"RP3300", [](RP1010& m) { Image1_Click(m, 18); }},
-    {"RP4500", [](RP1010& m) { Y_Keka_Click(m); }},
-    {"RP4999", [](RP1010&) { K_Click(); }},
-    {"DATA_K", [](RP1010& m) { M_DataK_Click(m); }},
-    // The sample page of a print, as the print run leaves it on the screen: the widest
-    // window's page.
-    {"RP1030", [](RP1010&) { PrintScreenByName(QStringLiteral("RP1200")); }},
-};
-
-// Opens every window of the main window, its menu and the automatic run in turn, as the user
-// does, and hands each, shown, to `look`.
-template <typename Look>
-void OpenEveryWindow(RP1010& main, Look look) {
-  QList<Opening> openings(std::begin(kOpenings), std::end(kOpenings));
-  openings.append(QList<Opening>(std::begin(kRunOpenings), std::end(kRunOpenings)));
-  for (const Opening& o : openings) {
-    main.show();
-    o.open(main);
-    QApplication::processEvents();
-    look(o.window);
-  }
-}
 
 // The desktops whose window managers frame the windows: each tells its frame once a window is
 // shown, and the program places its windows by it.

@@ -80,7 +80,7 @@ void ExpectTakenAs(const TakenText& taken, const QString& message) {
 
 QString FolderWithALongPart(const QString& parent, int length) {
   const QString folder =
-      parent + QStringLiteral("/") + QStringLiteral("brevant2programfolderoftheracedays").repeated(3).left(length);
+      parent + QStringLiteral("/") + QStringLiteral("brevant2programfolderoftheracedays").repeated(7).left(length);
   EXPECT_TRUE(QDir().mkpath(folder));
   return folder;
 }

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/picture_button.h"
 #include "kit/gui/twips.h"
@@ -38,7 +39,7 @@ class AutoRunWindowEffects : public AutoRunWindows {
         runner->showState();
         // The height is that of the menu and the venue frames shown, all of them whole; a
         // window manager's frame comes around it. The window is docked at that height.
-        runner->resize(runner->width(), px(session.runner.heightTwips));
+        LayOutAt(runner, QSize(LaidOutSize(runner).width(), px(session.runner.heightTwips)));
         follow(runner, session.runner.visible);
         // A race's analysis shows its progress under the runner, clear of its grids; where the
         // screen has no room under it, over the runner's foot.

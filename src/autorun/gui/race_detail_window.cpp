@@ -5,6 +5,7 @@
 #include "autorun/course_codes.h"
 #include "autorun/gui/control_helpers.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/twips.h"
 
 namespace bv {
@@ -25,7 +26,7 @@ RP7300::RP7300(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP7300"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(detail_.caption);
-  resize(px(kFrameWidth + 120), px(6900));
+  LayOutAt(this, QSize(px(kFrameWidth + 120), px(6900)));
 
   Frame3 = new QGroupBox(QStringLiteral("レース出走情報"), this);
   placeTwips(Frame3, 60, 0, kFrameWidth, 1140);

@@ -11,6 +11,7 @@
 #include "kit/gui/colour_painting.h"
 #include "kit/gui/grid_cell_delegate.h"
 #include "kit/gui/key_press_filter.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
 #include "platform/gui/work_input_guard.h"
@@ -64,7 +65,7 @@ RP7200::RP7200(QWidget* parent) : QWidget(parent) {
       ColumnShowingWhole(this, font(), QString::fromLatin1(kWidestRaceText), px(kRaceColumnWidth)),
       std::max(px(kRaceColumnWidth), kWidestRaceColumn));
   gridWidth_ = std::max(kDesignedGridWidth, kTitleColumnWidth + 12 * twipsOf(raceColumnWidth_) + 400);
-  resize(px(60 + frameWidth() + 120), px(3195));
+  LayOutAt(this, QSize(px(60 + frameWidth() + 120), px(3195)));
   buildMenu();
   for (int v = 0; v < 3; ++v) buildVenue(v);
   for (int i = 0; i < 4; ++i) {

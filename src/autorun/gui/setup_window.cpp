@@ -7,6 +7,7 @@
 #include "autorun/autorun_session.h"
 #include "autorun/gui/control_helpers.h"
 #include "kit/gui/key_press_filter.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/twips.h"
 
 namespace bv {
@@ -49,7 +50,7 @@ void setComboText(QComboBox* box, const QString& text) {
 RP7100::RP7100(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP7100"));
   setWindowTitle(QStringLiteral("BrevantⅡ 自動設定"));
-  resize(px(kWindowWidth), px(10200));
+  LayOutAt(this, QSize(px(kWindowWidth), px(10200)));
   buildTop();
   VScroll1 = new QScrollArea(this);
   VScroll1->setObjectName(QStringLiteral("VScroll1"));

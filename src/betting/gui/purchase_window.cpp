@@ -11,6 +11,7 @@
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/key_press_filter.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/on_screen.h"
 #include "kit/gui/text_selection.h"
 #include "kit/gui/twips.h"
@@ -68,7 +69,7 @@ IPAT_D::IPAT_D(QWidget* parent) : QWidget(parent) {
 
 void IPAT_D::setHeight(int pixels) {
   height_ = pixels;
-  resize(px(kWidth), pixels + statusGrowth_);
+  LayOutAt(this, QSize(px(kWidth), pixels + statusGrowth_));
   if (atScreenFoot_ && isVisible()) PlaceAtScreenFoot(this);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "kit/gui/frame_title_fitting.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/on_screen.h"
 #include "kit/gui/twips.h"
 #include "run/run_tables.h"
@@ -78,7 +79,7 @@ DATA_K::DATA_K(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("BrevantⅡ　データ管理ウインドウ"));
   UseDesignFont(this);
-  resize(px(kWindowWidth), px(kWindowHeight));
+  LayOutAt(this, QSize(px(kWindowWidth), px(kWindowHeight)));
 
   Frame1.add(0, frame(this, 0, QStringLiteral("現存データリスト"), 120, 120, 3600, 4680));
   T_List = list(Frame1(0), "T_List");

@@ -11,6 +11,7 @@
 #include "platform/gui/work_input_guard.h"
 #include "platform/pauser.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/on_screen.h"
 #include "kit/gui/twips.h"
@@ -121,7 +122,7 @@ class WindowHooks : public DownloadWindowHooks {
 RP9000::RP9000(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("RP9000"));
   setWindowTitle(QStringLiteral("データ取得"));
-  resize(px(5400), px(1890));
+  LayOutAt(this, QSize(px(5400), px(1890)));
   ProgressBar = new QProgressBar(this);
   ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
   ProgressBar->setTextVisible(false);

@@ -6,6 +6,7 @@
 
 #include "kit/gui/design_font.h"
 #include "kit/gui/wheel_guard.h"
+#include "kit/gui/window_scrolling.h"
 #include "platform/gui/application_event_filter.h"
 #include "platform/gui/work_activation_deferral.h"
 #include "platform/gui/work_close_deferral.h"
@@ -48,6 +49,7 @@ void SetApplicationDefaults() {
 
 void InstallInputRules() {
   ApplicationFilterOnce<UnfocusedWheelGuard>();
+  InstallWindowScrolling();
   InstallWorkInputGuard();
   InstallWorkCloseDeferral();
   InstallWorkActivationDeferral();

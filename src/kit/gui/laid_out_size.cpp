@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "kit/gui/window_scrolling.h"
+
 namespace bv {
 
 namespace {
@@ -13,15 +15,20 @@ constexpr const char* kLaidOutSize = "bvLaidOutSize";
 
 QSize LaidOutSize(const QWidget* window) {
   if (!window) return {};
+  const QVariant recorded = window->property(kLaidOutSize);
+  // A layout's hint (a main window's menu bar and central widget) is not the size the window's
+  // own code laid it out at.
+  if (window->layout() && recorded.isValid()) return recorded.toSize();
   if (const QSize hint = window->sizeHint(); hint.isValid()) return hint;
-  if (const QVariant recorded = window->property(kLaidOutSize); recorded.isValid()) return recorded.toSize();
+  if (recorded.isValid()) return recorded.toSize();
   return window->size();
 }
 
 void LayOutAt(QWidget* window, const QSize& size) {
   if (!window) return;
   window->setProperty(kLaidOutSize, size);
-  window->resize(size);
+  window->resize(FittedToScreen(window, size));
+  RefreshWindowScrolling(window);
 }
 
 }  // namespace bv

@@ -9,10 +9,12 @@ class QWidget;
 namespace bv {
 
 // The window's laid-out size: its size hint where valid, else the size last given to
-// LayOutAt, else its size now.
+// LayOutAt, else its size now. For a window with a Qt layout (a main window), whose hint is
+// its layout's, the size last given to LayOutAt comes first.
 QSize LaidOutSize(const QWidget* window);
 
-// Records `size` as the window's laid-out size and gives the window that size.
+// Records `size` as the window's laid-out size and gives the window that size, as far as its
+// screen's area holds it (kit/gui/window_scrolling.h: it scrolls the rest).
 void LayOutAt(QWidget* window, const QSize& size);
 
 }  // namespace bv

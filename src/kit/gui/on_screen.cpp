@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "kit/gui/desktop_panels.h"
 #include "kit/gui/placed_window_watch.h"
 #include "kit/gui/window_frame.h"
 
@@ -36,7 +37,7 @@ qint64 moveInto(const QRect& outer, const QRect& area) {
 
 QList<QRect> screenAreas() {
   QList<QRect> areas;
-  for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+  for (const QScreen* screen : QGuiApplication::screens()) areas << AvailableArea(screen);
   return areas;
 }
 
@@ -80,8 +81,7 @@ void MoveToMiddleOf(QWidget* window, const QRect& area) {
 }
 
 QRect ScreenAreaOf(const QWidget* window) {
-  const QScreen* screen = window ? window->screen() : nullptr;
-  return screen ? screen->availableGeometry() : QRect();
+  return AvailableArea(window ? window->screen() : nullptr);
 }
 
 }  // namespace bv

@@ -5,6 +5,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "kit/gui/window_scrolling.h"
+
 namespace bv {
 
 void PaintTextPlace(QPainter& g, const TextPlace& place) {
@@ -16,9 +18,9 @@ void PaintTextPlace(QPainter& g, const TextPlace& place) {
 
 void ShowTextPlaceTip(QWidget* window, const QHelpEvent& event, const QList<TextPlace>& places) {
   for (const TextPlace& place : places) {
-    if (!place.room.contains(event.pos())) continue;
+    if (!place.room.contains(event.pos() + ScrollOffset(window))) continue;
     if (!place.shown().whole) {
-      QToolTip::showText(event.globalPos(), place.text, window, place.room);
+      QToolTip::showText(event.globalPos(), place.text, window, place.room.translated(-ScrollOffset(window)));
       return;
     }
     break;

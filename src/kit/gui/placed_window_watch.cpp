@@ -1,6 +1,7 @@
 #include "kit/gui/placed_window_watch.h"
 
 #include <QEvent>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
@@ -34,6 +35,9 @@ class PlacedWindowWatch : public QObject {
 
   void expectCheck(std::optional<QPoint> place) {
     due_ = true;
+    backFromLarge_ = false;
+    shownSize_.reset();
+    if (window_->isVisible()) shownSize_ = window_->size();
     place_ = place;  // a place given in the normal state stands already
     check_.start();
   }
@@ -45,7 +49,7 @@ class PlacedWindowWatch : public QObject {
       case QEvent::WindowStateChange: {
         const auto* change = static_cast<const QWindowStateChangeEvent*>(event);
         const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if ((change->oldState() & large) && !(window_->windowState() & large)) due_ = true;
+        if ((change->oldState() & large) && !(window_->windowState() & large)) due_ = backFromLarge_ = true;
         if (window_->windowState() & large) largeGeometry_ = window_->geometry();
         if (due_) check_.start();
         break;
@@ -57,6 +61,7 @@ class PlacedWindowWatch : public QObject {
         if (due_) check_.start();
         break;
       case QEvent::Show:
+        if (!shownSize_) shownSize_ = window_->size();
         if (due_) check_.start();
         break;
       default:
@@ -72,6 +77,10 @@ class PlacedWindowWatch : public QObject {
     // tells the normal one.
     if (!largeGeometry_.isNull() && window_->geometry() == largeGeometry_) return;
     due_ = false;
+    // Resized since it was shown in its place (by the user, or laid out anew by its own code,
+    // which keeps it on the screen itself): the user's size and place stand.
+    if (!backFromLarge_ && shownSize_ && window_->size() != *shownSize_) return;
+    backFromLarge_ = false;
     const QPoint place = place_.value_or(OuterRect(window_).topLeft());
     place_.reset();
     KeepOnScreen(window_, place);
@@ -82,6 +91,8 @@ class PlacedWindowWatch : public QObject {
   bool due_ = false;
   QRect largeGeometry_;
   std::optional<QPoint> place_;  // given while the window was maximised or full screen
+  bool backFromLarge_ = false;     // the check due is the return from maximised or full screen
+  std::optional<QSize> shownSize_;  // the size it was first shown at after its placement
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "kit/gui/laid_out_size.h"
+#include "kit/gui/window_scrolling.h"
 
 namespace bv {
 
@@ -51,6 +52,7 @@ QSize PrintedSize(const QWidget* window) {
 // the window draws the window's background and its children there as in the window, one
 // smaller leaves out the room the window stands larger by.
 QPixmap PrintedPicture(QWidget* window) {
+  const UnscrolledWhilePrinted unscrolled(window);
   return window ? window->grab(QRect(QPoint(0, 0), PrintedSize(window))) : QPixmap();
 }
 

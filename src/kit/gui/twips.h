@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "kit/gui/design_font.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/on_screen.h"
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/window_frame.h"
@@ -37,7 +38,7 @@ inline int heightOf(const QWidget* w) { return twipsOf(OuterRect(w).height()); }
 // the window manager's frame, whatever it is and whenever it is known, goes around the client
 // and takes nothing from what the window shows. The window is kept whole on its screen.
 inline void placeWindowTwips(QWidget* w, int left, int top, int width, int height) {
-  w->resize(px(width), px(height));
+  LayOutAt(w, QSize(px(width), px(height)));
   MoveOnScreen(w, QPoint(px(left), px(top)));
 }
 

@@ -20,6 +20,7 @@
 #include "kit/gui/form_registry.h"
 #include "kit/gui/picture_button.h"
 #include "kit/gui/colour_painting.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/titled_frame.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/unmarked_grid.h"
@@ -163,7 +164,7 @@ PlannerWindow::PlannerWindow(PlannerModel& model, QWidget* parent)
   applyHeadingColours();
   connectEvents();
   FitFrameTitlesWhenShown(this);
-  resize(sizeHint());
+  LayOutAt(this, sizeHint());
   // A hidden window is drawn when it is shown: a race's set-up and course runs change the
   // display state a few dozen times while the user sees none of them.
   model_.setDisplayListener(this, [this] {

@@ -8,6 +8,7 @@
 #include "platform/pauser.h"
 #include "platform/vb_strings.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/on_screen.h"
 #include "shell/gui/shell_forms.h"
 #include "kit/gui/twips.h"
@@ -45,7 +46,7 @@ RP0100::RP0100(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
   setAttribute(Qt::WA_DeleteOnClose);
   // The window's load: its back colour and the version label.
   setStyleSheet(QStringLiteral("QDialog#RP0100{background:rgb(77,50,32);}"));
-  resize(px(kWidth), px(kSplashHeight));
+  LayOutAt(this, QSize(px(kWidth), px(kSplashHeight)));
 
   const QString light = QStringLiteral("color:rgb(240,225,190);background:transparent;");
   Picture1 = new QFrame(this);
@@ -112,7 +113,7 @@ void RP0100::closeEvent(QCloseEvent* event) {
 void ShowAboutWindow(bool withButtons) {
   RegisterShellForms();
   auto* about = forms::loadAs<RP0100>(QStringLiteral("RP0100"));
-  if (withButtons) about->resize(about->width(), px(kAboutHeight));
+  if (withButtons) LayOutAt(about, QSize(LaidOutSize(about).width(), px(kAboutHeight)));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) MoveToMiddleOf(about, screen->geometry());
   for (QPushButton* b : about->btnQuit.controls()) b->setVisible(withButtons);
   if (withButtons) {

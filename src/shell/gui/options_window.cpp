@@ -12,6 +12,8 @@
 #include "intake/download_modes.h"
 #include "platform/racing_link.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
+#include "kit/gui/window_scrolling.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/main_window_procedures.h"
 #include "shell/gui/shell_forms.h"
@@ -90,8 +92,8 @@ HzCom024::HzCom024(QWidget* parent) : QWidget(parent, Qt::Window) {
   // plain size hint gives: the window is never made smaller than that.
   const int width = sizeHint().width();
   const QSize whole(width, layout->totalHeightForWidth(width));
-  setMinimumSize(whole);
-  resize(whole);
+  setMinimumSize(FittedToScreen(this, whole));
+  LayOutAt(this, whole);
 }
 
 QWidget* HzCom024::buildAcquisitionTab() {

@@ -7,10 +7,12 @@
 #include "platform/work_scope.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/table_pages.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/unmarked_grid.h"
+#include "kit/gui/window_scrolling.h"
 #include "run/run_tables.h"
 
 namespace bv {
@@ -96,7 +98,7 @@ RP4999::RP4999(QWidget* parent) : QWidget(parent) {
   // The design's window until a list is laid out.
   layout_.windowWidth = kWindowWidth;
   layout_.windowHeight = kWindowHeight;
-  resize(sizeHint());
+  LayOutAt(this, sizeHint());
 }
 
 QSize RP4999::sizeHint() const { return QSize(px(layout_.windowWidth), px(layout_.windowHeight)); }
@@ -122,8 +124,8 @@ void RP4999::showModel(const BetListModel& model) {
   }
   layout_ = ComputeBetListLayout(model.rowsAdded(), kBetListRowHeight, kGridTop, kGridWidth, kWindowWidth,
                                  kWindowHeight);
-  setMinimumSize(0, 0);  // the last list's no longer holds
-  resize(sizeHint());
+  SetLeastSize(this, QSize(0, 0));  // the last list's no longer holds
+  LayOutAt(this, sizeHint());
   fitGrid();  // a hidden window has its resize told only when it is shown
   MSFx->show();
 }
@@ -152,7 +154,7 @@ void RP4999::fitGrid() {
   // Never narrower than the grid, nor so short that the course names or a row is cut. The
   // scroll bar a shorter window gives a short list widens the window by its room, once.
   const QSize least(px(scrolls ? layout_.scrollingWindowWidth : layout_.windowWidth), laid.y() + smallest + margin);
-  if (minimumSize() != least) setMinimumSize(least);
+  SetLeastSize(this, least);
 }
 
 void RP4999::resizeEvent(QResizeEvent* event) {

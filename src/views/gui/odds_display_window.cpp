@@ -5,6 +5,7 @@
 
 #include "kit/gui/colour_painting.h"
 #include "kit/gui/docking.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/twips.h"
 #include "run/run_state.h"
 #include "views/gui/view_grid.h"
@@ -133,7 +134,7 @@ RP3100::RP3100(QWidget* parent) : QWidget(parent, Qt::Window) {
     makeLabel(QStringLiteral("L_Umaban2"), k, QString::number(b), Picture3, x, y, kNum, kRow, &L_Umaban2);
     makeLabel(QStringLiteral("L_Uma"), k, QStringLiteral("9999.9"), Picture3, x + kNum, y, kOdds, kRow, &L_Uma);
   }
-  resize(sizeHint());
+  LayOutAt(this, sizeHint());
   const auto refresh = [this] { ShowOddsAtSelectedTimes(*this); };
   for (QComboBox* c : {Combo1, Combo2}) {
     connect(c, &QComboBox::currentTextChanged, this, refresh);

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/key_press_filter.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/on_screen.h"
 #include "kit/gui/printed_pictures.h"
 #include "kit/gui/text_selection.h"
@@ -34,7 +35,7 @@ RP0900::RP0900(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(kName);
   setWindowTitle(QStringLiteral("BrevantⅡ印刷確認"));
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(px(4695), px(1050));
+  LayOutAt(this, QSize(px(4695), px(1050)));
   addLabel(this, 0, QStringLiteral("印刷方向"), 60, 210, 1095, 225);
   const char* const orientations[] = {"横長", "縦長"};
   for (int i = 0; i < 2; ++i) {

@@ -8,6 +8,7 @@
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/grid_cell_delegate.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
@@ -89,7 +90,7 @@ RP4500::RP4500(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   setViewBackground(this, QColor(255, 255, 128));
   laidOut_ = QSize(px(kClientWidth), px(kClientHeight));
-  resize(laidOut_);
+  LayOutAt(this, laidOut_);
 
   QTableWidget* header = makeSheetGrid(QStringLiteral("MSMI_0"), kHeaderRows, this);
   // As wide as the blocks' grids below, whose columns it heads: its edge inside the client.
@@ -180,7 +181,7 @@ void RP4500::showSheet(const ResultsSheet& sheet) {
   // The design's margin under the last block's grid.
   const int margin = px(kClientHeight) - px(kGridTop + kBlockStep * (kSheetBlocks - 1) + kGridHeight);
   laidOut_ = QSize(px(kClientWidth) + wider, std::max(px(kClientHeight), bottom + margin));
-  resize(laidOut_);
+  LayOutAt(this, laidOut_);
 }
 
 QSize RP4500::sizeHint() const { return laidOut_; }

@@ -7,6 +7,7 @@
 #include "platform/printing.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/printed_pictures.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
@@ -133,7 +134,7 @@ void RP1030::showPictures(const QPixmap& mainWindow, const QPixmap& window) {
   }
   Image1->setPixmap(shown);
   Image1->setGeometry(QRect(QPoint(0, 0), layout.windowPicture));
-  resize(layout.page);
+  LayOutAt(this, layout.page);
 }
 
 QString PrintableWindowName(int checkBox) {

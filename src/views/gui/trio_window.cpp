@@ -14,6 +14,7 @@
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
 #include "kit/gui/key_press_filter.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
 #include "run/run_tables.h"
@@ -234,7 +235,7 @@ RP3300::RP3300(QWidget* parent) : QWidget(parent, Qt::Window) {
     (*values[i - 1])->setGeometry(4 + 100 * i, 28, 96, 22);
   }
   connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(*this, 0); });
-  resize(1018, 548);
+  LayOutAt(this, QSize(1018, 548));
   FitFrameTitlesWhenShown(this);
 }
 

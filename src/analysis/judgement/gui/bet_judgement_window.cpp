@@ -13,8 +13,10 @@
 #include "planners/planner_services.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
+#include "kit/gui/window_scrolling.h"
 
 namespace bv {
 
@@ -218,7 +220,7 @@ void RP1600::fitToFont() {
       option->setGeometry(keyCentre(k) - button / 2, 0, button, pxs(kSortRowHeight));
     }
   }
-  resize(sizeHint());
+  LayOutAt(this, sizeHint());
 }
 
 void RP1600::syncButtons() {
@@ -265,6 +267,7 @@ void RP1600::paintEvent(QPaintEvent*) {
 
   // Picture1 behind everything, the heading strip (L_PColor) with its white headings.
   g.fillRect(rect(), kPanelBack);
+  g.translate(-ScrollOffset(this));
   g.fillRect(QRect(left, headTop, width, headBottom - headTop), kStrip);
   // Row markers (Ln_PX) behind the rows.
   for (int r = 0; r < kJudgementRows; ++r) {
@@ -295,7 +298,7 @@ void RP1600::paintEvent(QPaintEvent*) {
 
 void RP1600::mousePressEvent(QMouseEvent* event) {
   for (int r = 0; r < kJudgementRows; ++r) {
-    if (memoCell(r).contains(event->position().toPoint())) {
+    if (memoCell(r).contains(event->position().toPoint() + ScrollOffset(this))) {
       ToggleCheckMemo(betJudgementList(), r);
       update();
       return;

@@ -9,7 +9,9 @@
 #include "analysis/snapshots/gui/result_label_painting.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/twips.h"
+#include "kit/gui/window_scrolling.h"
 
 namespace bv {
 
@@ -161,7 +163,7 @@ RP1700::RP1700(QWidget* parent) : QWidget(parent) {
     DockUnderMainWindow(this);
     update();
   });
-  resize(sizeHint());
+  LayOutAt(this, sizeHint());
 }
 
 QSize RP1700::sizeHint() const {
@@ -342,6 +344,7 @@ QList<RP1700::TableCell> RP1700::tableCells() const {
 void RP1700::paintEvent(QPaintEvent*) {
   QPainter g(this);
   g.fillRect(rect(), palette().window());
+  g.translate(-ScrollOffset(this));
   const std::vector<Column> cols = columns(comprehensiveWindow());
   const int groupTop = px(kTableTop);
   const int bottom = px(kTableTop + kGroupHeight + kHeadingHeight + 8 * kRowHeight);
@@ -352,7 +355,7 @@ void RP1700::paintEvent(QPaintEvent*) {
 }
 
 void RP1700::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = event->position().toPoint() + ScrollOffset(this);
   for (int i = 0; i < 8; ++i) {
     if (siteiCell(i).contains(at)) {
       BracketGraphSiteiClick(i);

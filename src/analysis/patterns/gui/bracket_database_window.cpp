@@ -12,9 +12,11 @@
 #include "analysis/snapshots/work_tables.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/twips.h"
 #include "kit/gui/whole_text.h"
+#include "kit/gui/window_scrolling.h"
 
 namespace bv {
 
@@ -198,7 +200,7 @@ void RP1200::layOutColumns() {
 void RP1200::fitToFont() {
   layOutColumns();
   Frame2->setGeometry(columns_.left[kPFirst], pxs(60), pxs(3600), pxs(kPanelsTop - 120));
-  resize(sizeHint());
+  LayOutAt(this, sizeHint());
 }
 
 void RP1200::syncOrder() {
@@ -287,6 +289,7 @@ QList<TextPlace> RP1200::paintedTexts() const {
 void RP1200::paintEvent(QPaintEvent*) {
   const BracketQuinellaDatabase& db = bracketQuinellaDatabase();
   QPainter g(this);
+  g.translate(-ScrollOffset(this));
   const int rowH = rowHeightPx();
   const int top = pxs(kPanelsTop);
   const int headTop = top + pxs(kStripHeight);
@@ -357,7 +360,7 @@ void RP1200::paintEvent(QPaintEvent*) {
 
 void RP1200::mousePressEvent(QMouseEvent* event) {
   for (int r = 0; r < kDatabaseRows; ++r) {
-    if (memoCell(r).contains(event->position().toPoint())) {
+    if (memoCell(r).contains(event->position().toPoint() + ScrollOffset(this))) {
       ToggleDatabaseRowMemo(bracketQuinellaDatabase(), r);
       update();
       return;

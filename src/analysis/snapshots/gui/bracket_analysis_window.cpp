@@ -6,6 +6,7 @@
 #include "analysis/snapshots/result_pairs.h"
 #include "kit/gui/docking.h"
 #include "kit/gui/form_registry.h"
+#include "kit/gui/laid_out_size.h"
 #include "kit/gui/main_window_link.h"
 #include "kit/gui/twips.h"
 
@@ -14,7 +15,7 @@ namespace bv {
 RP1100::RP1100(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RP1100"));
   setWindowTitle(bracketAnalysis().Caption);
-  resize(px(15360), px(7200));
+  LayOutAt(this, QSize(px(15360), px(7200)));
   connect(&bracketAnalysis(), &BracketAnalysis::setUp, this, [this] {
     setWindowTitle(bracketAnalysis().Caption);
     DockUnderMainWindow(this);
