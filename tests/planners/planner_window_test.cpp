@@ -448,17 +448,25 @@ TEST_F(PlannerWindows, EachPurchaseListHeadingStandsOverItsColumns) {
   for (const QSet<int>& widths : listWidths) EXPECT_EQ(widths.size(), 1);
 }
 
+// The day's list holding forty purchases at 中山 alone, whatever ran before in this process, and
+// emptied again at the end.
+struct FortyDayPurchases {
+  FortyDayPurchases() {
+    resetRunTables();
+    AddDayPurchases(40, {QStringLiteral("中山")});
+  }
+  ~FortyDayPurchases() { resetRunTables(); }
+  FortyDayPurchases(const FortyDayPurchases&) = delete;
+  FortyDayPurchases& operator=(const FortyDayPurchases&) = delete;
+};
+
 // Forty purchases in the day's list, more than the purchase list shows: in each planner a
 // click on a purchase gives the list the focus and marks no line; each key a list is
 // scrolled with moves its view as a list's, stray keys change nothing in the window, Tab
 // reaches the list, and a click on the heading gives the list the focus too. No line stands
 // out on the screen or in the printed page's picture.
 TEST_F(PlannerWindows, EachPurchaseListScrollsByTheKeysAsAListDoes) {
-  const struct Restore {
-    ~Restore() { resetRunTables(); }
-  } restore;
-  resetRunTables();  // the day's list holds only these, whatever ran before in this process
-  AddDayPurchases(40, {QStringLiteral("中山")});
+  const FortyDayPurchases day;
   for (PlannerModel* model : {&bracket, &quinella, &win}) {
     SCOPED_TRACE(model->config().windowName.toStdString());
     model->Setup();
@@ -520,11 +528,7 @@ void expectEveryPurchaseSeenByTheKeys(PlannerWindow& w) {
 }
 
 TEST_F(PlannerWindows, APlannersKeysPassNoPurchaseOutOfSightInAShorterWindow) {
-  const struct Restore {
-    ~Restore() { resetRunTables(); }
-  } restore;
-  resetRunTables();  // the day's list holds only these, whatever ran before in this process
-  AddDayPurchases(40, {QStringLiteral("中山")});
+  const FortyDayPurchases day;
   for (PlannerModel* model : {&bracket, &quinella, &win}) {
     model->Setup();
     for (const int shorter : {24, 100}) {
@@ -543,11 +547,7 @@ TEST_F(PlannerWindows, APlannersKeysPassNoPurchaseOutOfSightInAShorterWindow) {
 // The same, each planner 300 px shorter: the whole purchase list under the window's foot, which
 // Tab brings into view, the window scrolling its content to it.
 TEST_F(PlannerWindows, APlannersListWhollyUnderItsFootIsBroughtIntoViewAndPassesNoPurchase) {
-  const struct Restore {
-    ~Restore() { resetRunTables(); }
-  } restore;
-  resetRunTables();
-  AddDayPurchases(40, {QStringLiteral("中山")});
+  const FortyDayPurchases day;
   for (PlannerModel* model : {&bracket, &quinella, &win}) {
     model->Setup();
     SCOPED_TRACE(model->config().windowName.toStdString());
