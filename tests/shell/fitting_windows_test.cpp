@@ -29,6 +29,7 @@
 #include "kit/gui/twips.h"
 #include "kit/gui/window_frame.h"
 #include "kit/gui/window_scrolling.h"
+#include "shell/gui/options_window.h"
 #include "race_day_fixture.h"
 #include "support/legible_windows.h"
 #include "support/test_child.h"
@@ -248,6 +249,11 @@ TEST_F(FittingWindows, OnTheScreenItWasStartedWith) {
   messages.clear();
 
   QList<Opening> openings = EveryWindowOpening();
+  // Beside them: the options of the menu 設定.
+  openings.append({"HzCom024", [](RP1010& m) {
+                     HzCom024_Setup();
+                     M_Settei_Click(m);
+                   }});
   for (Opening& o : openings) {
     if (QLatin1String(o.window) == QLatin1String("RP4500"))
       o.open = [](RP1010& m) {
