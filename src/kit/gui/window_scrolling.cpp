@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVariant>
@@ -55,6 +56,13 @@ class WindowScroller : public QObject {
   }
 
   QPoint offset() const { return offset_; }
+
+  // The part of the window its content is seen in: the content less the scroll bars shown.
+  QRect view() const {
+    if (!content_) return window_ ? window_->rect() : QRect();
+    const bool bars = h_->isVisible() || v_->isVisible();
+    return QRect(content_->mapTo(window_.data(), QPoint()), bars ? seen_ : content_->size());
+  }
 
   // The bars and their ranges for the content's size now, the offset kept within them.
   void refresh() {
@@ -248,6 +256,12 @@ void InstallWindowScrolling() { ApplicationFilterOnce<WindowScrollingAttacher>()
 QPoint ScrollOffset(const QWidget* window) {
   const WindowScroller* scroller = scrollerOf(window);
   return scroller ? scroller->offset() : QPoint();
+}
+
+QRect ContentViewOf(const QWidget* window) {
+  if (!window) return {};
+  const WindowScroller* scroller = scrollerOf(window);
+  return scroller ? scroller->view() : window->rect();
 }
 
 QSize FittedToScreen(const QWidget* window, const QSize& size) {

@@ -11,6 +11,8 @@
 // too. A window painting itself translates its painter and its hit tests by ScrollOffset. A
 // window at its laid-out size or larger shows no scroll bar and is left as it is.
 #include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -23,6 +25,10 @@ void InstallWindowScrolling();
 // How far the window's content is scrolled: a point of the content is painted that much up and
 // left of where its laid-out place is. Zero for a window that does not scroll.
 QPoint ScrollOffset(const QWidget* window);
+
+// The part of the window, in its coordinates, where its content is seen: its client (a main
+// window's central widget) less the scroll bars it shows.
+QRect ContentViewOf(const QWidget* window);
 
 // The size `size` bounded to the available area of the window's screen, the window manager's
 // frame taken off (kit/gui/window_frame.h): the largest a window can stand whole on it.
@@ -46,7 +52,7 @@ class UnscrolledWhilePrinted {
   UnscrolledWhilePrinted& operator=(const UnscrolledWhilePrinted&) = delete;
 
  private:
-  QWidget* window_;
+  QPointer<QWidget> window_;  // a window freed meanwhile is left alone
 };
 
 }  // namespace bv
