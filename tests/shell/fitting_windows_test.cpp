@@ -78,6 +78,14 @@ void Stand(QWidget* window, Standing standing, const QRect& placed) {
   QApplication::processEvents();
 }
 
+// Moves a shown scroll bar as the user drags it, as far as the span from `start` (of `length`,
+// in a view `seenLength` long) needs to come into view.
+void ScrollToUncover(QScrollBar* bar, int start, int length, int seenLength) {
+  if (!bar || !bar->isVisible()) return;
+  if (start < 0) bar->setValue(bar->value() + start);
+  else if (start + length > seenLength) bar->setValue(bar->value() + std::min(start, start + length - seenLength));
+}
+
 QString Describe(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
 }
@@ -116,14 +124,9 @@ class WindowLook {
   bool bringWhole(Place place) {
     const QRect view = seen();
     const auto at = [&] { return QRect(place().topLeft(), place().size().boundedTo(view.size())); };
-    const auto axis = [](QScrollBar* bar, int start, int length, int seenLength) {
-      if (!bar || !bar->isVisible()) return;
-      if (start < 0) bar->setValue(bar->value() + start);
-      else if (start + length > seenLength) bar->setValue(bar->value() + std::min(start, start + length - seenLength));
-    };
-    QRect now = at();
-    axis(across_, now.left(), now.width(), view.width());
-    axis(down_, now.top(), now.height(), view.height());
+    const QRect now = at();
+    ScrollToUncover(across_, now.left(), now.width(), view.width());
+    ScrollToUncover(down_, now.top(), now.height(), view.height());
     return view.contains(at());
   }
 
@@ -197,13 +200,30 @@ class WindowLook {
     if (firstRow == model->rowCount() || firstColumn == model->columnCount()) return faults;
     const auto reach = [&](int r, int c, const char* what, int which) {
       const QModelIndex index = model->index(r, c);
-      list->scrollTo(index, QAbstractItemView::EnsureVisible);
-      const QRect cell = list->visualRect(index);
-      if (cell.isEmpty()) return;  // a column the list hides (a folder tree's size and date)
-      const QRect inList = list->viewport()->rect();
-      // A cell wider or taller than the list shows is whole as far as the list shows it.
-      const QRect wanted = cell.width() > inList.width() || cell.height() > inList.height() ? cell & inList : cell;
-      if (!inList.contains(wanted) || !bringWhole(list->viewport(), wanted))
+      QRect cell;
+      // The cell scrolled into the list's view; where the list's own scrolling leaves part of
+      // it out (a tree's item, indented, in a column a little wider than the list), the user
+      // drags the list's scroll bars. Whether it then stands whole in the list and the window.
+      const auto whole = [&] {
+        list->scrollTo(index, QAbstractItemView::EnsureVisible);
+        const QRect inList = list->viewport()->rect();
+        // A cell wider or taller than the list shows is whole as far as the list shows it.
+        const auto wantedOf = [&] {
+          cell = list->visualRect(index);
+          return cell.width() > inList.width() || cell.height() > inList.height() ? cell & inList : cell;
+        };
+        if (!inList.contains(wantedOf())) {
+          ScrollToUncover(list->horizontalScrollBar(), cell.left(), cell.width(), inList.width());
+          ScrollToUncover(list->verticalScrollBar(), cell.top(), cell.height(), inList.height());
+        }
+        const QRect wanted = wantedOf();
+        return cell.isEmpty() || (inList.contains(wanted) && bringWhole(list->viewport(), wanted));
+      };
+      if (whole()) return;  // an empty cell: a column the list hides (a folder tree's size and date)
+      // A list that has just grown (a folder tree reading its folders) shows the scroll bars
+      // its new size needs once the events have run, before the user can look at it.
+      QApplication::processEvents();
+      if (!whole())
         faults << QStringLiteral("%1 %2 %3 of %4").arg(what).arg(which).arg(Describe(cell), list->objectName());
     };
     for (int r = firstRow; r < model->rowCount(); ++r)
