@@ -134,10 +134,6 @@ int TopAfterStep(const std::vector<int>& sizes, SeenSpan seen, int top, int last
   return std::clamp(to, 0, last);
 }
 
-int TopAfterStep(const std::vector<int>& sizes, int view, int top, int last, ListStep step) {
-  return TopAfterStep(sizes, SeenSpan{0, view}, top, last, step);
-}
-
 int FootTop(const std::vector<int>& sizes, SeenSpan seen) {
   const Rows rows(sizes);
   const int lastRow = rows.nextShowing(rows.count(), -1);

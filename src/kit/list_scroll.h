@@ -45,8 +45,6 @@ struct SeenSpan {
 // order, `seen` the part of the view seen, `top` the row at its top now and `last` the largest
 // top the view takes (its scroll bar's maximum, at least FootTop). Always within 0 .. last.
 int TopAfterStep(const std::vector<int>& sizes, SeenSpan seen, int top, int last, ListStep step);
-// The same for a view seen whole, `view` high (wide).
-int TopAfterStep(const std::vector<int>& sizes, int view, int top, int last, ListStep step);
 
 // The top at which the list's last row stands whole at the foot of the part seen: the largest
 // top its scroll bar must reach (0 for a list that fits).

@@ -77,19 +77,20 @@ TEST(ListScroll, EachStepMovesTheViewAsAListsAndPassesNoRowOver) {
       {ListStep::LineUp, 11, 8},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(TopAfterStep(rows, kView, c.top, kLast, c.step), c.after) << static_cast<int>(c.step) << " from " << c.top;
+    EXPECT_EQ(TopAfterStep(rows, SeenSpan{0, kView}, c.top, kLast, c.step), c.after)
+        << static_cast<int>(c.step) << " from " << c.top;
 }
 
 // A row taller than the view: a page moves it by one row, as a line does; an empty list and a
 // list that fits its view do not move.
 TEST(ListScroll, APageOverARowTallerThanTheViewIsOneRow) {
   const std::vector<int> rows{10, 100, 10, 10};
-  EXPECT_EQ(TopAfterStep(rows, 50, 0, 2, ListStep::PageDown), 1);
-  EXPECT_EQ(TopAfterStep(rows, 50, 1, 2, ListStep::PageDown), 2);
-  EXPECT_EQ(TopAfterStep(rows, 50, 2, 2, ListStep::PageUp), 1);
+  EXPECT_EQ(TopAfterStep(rows, SeenSpan{0, 50}, 0, 2, ListStep::PageDown), 1);
+  EXPECT_EQ(TopAfterStep(rows, SeenSpan{0, 50}, 1, 2, ListStep::PageDown), 2);
+  EXPECT_EQ(TopAfterStep(rows, SeenSpan{0, 50}, 2, 2, ListStep::PageUp), 1);
   for (const ListStep step : {ListStep::LineDown, ListStep::PageDown, ListStep::Foot}) {
-    EXPECT_EQ(TopAfterStep({}, 50, 0, 0, step), 0);
-    EXPECT_EQ(TopAfterStep({18, 18}, 50, 0, 0, step), 0);
+    EXPECT_EQ(TopAfterStep({}, SeenSpan{0, 50}, 0, 0, step), 0);
+    EXPECT_EQ(TopAfterStep({18, 18}, SeenSpan{0, 50}, 0, 0, step), 0);
   }
 }
 

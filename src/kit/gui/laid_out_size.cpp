@@ -24,6 +24,8 @@ QSize LaidOutSize(const QWidget* window) {
   return window->size();
 }
 
+bool LaidOutByItsCode(const QWidget* window) { return window && window->property(kLaidOutSize).isValid(); }
+
 void LayOutAt(QWidget* window, const QSize& size) {
   if (!window) return;
   window->setProperty(kLaidOutSize, size);

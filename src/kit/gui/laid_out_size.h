@@ -13,6 +13,9 @@ namespace bv {
 // its layout's, the size last given to LayOutAt comes first.
 QSize LaidOutSize(const QWidget* window);
 
+// Whether the window's own code gave it a laid-out size (LayOutAt).
+bool LaidOutByItsCode(const QWidget* window);
+
 // Records `size` as the window's laid-out size and gives the window that size, as far as its
 // screen's area holds it (kit/gui/window_scrolling.h: it scrolls the rest).
 void LayOutAt(QWidget* window, const QSize& size);

@@ -41,11 +41,10 @@ class ListsShown {
 
 QSize PrintedSize(const QWidget* window) {
   if (!window) return {};
-  const QSize laidOut = LaidOutSize(window);
   // A Qt layout's hint (a main window's menu bar and central widget) is the least room its parts
   // take, not the size the window's code laid it out at: without a recorded one, its own size.
-  if (window->layout() && laidOut == window->sizeHint()) return window->size();
-  return laidOut;
+  if (window->layout() && !LaidOutByItsCode(window)) return window->size();
+  return LaidOutSize(window);
 }
 
 // The window's children keep their places past its edges; a grab of a rectangle larger than
