@@ -8,8 +8,7 @@
 
 #include "handover/purchase_journal.h"
 #include "platform/disk_sync.h"
-#include "support/earlier_versions_journal.h"
-#include "support/one_order.h"
+#include "support/earlier_versions_day.h"
 #include "support/temp_home.h"
 
 namespace bv::test {
@@ -31,46 +30,12 @@ struct Day {
   QList<TicketOrderList> runnersRaces;
 };
 
-// A day of the version's: a planner's purchase bought (its lines kept), the runner's race 1
-// whose answer was lost (told), a deposit taken and one whose answer never came, and the
-// runner's race 2 whose answer never came, each line as the version wrote it.
-Day dayOf(const earlier::Version& v) {
-  const auto orders = [](const char* race, QList<std::pair<const char*, long long>> tickets, PurchaseBuyer buyer) {
-    TicketOrderList o = OneOrder("3", race, tickets[0].first, tickets[0].second);
-    for (qsizetype i = 1; i < tickets.size(); ++i) AddTicketOrder(o, "3", race, tickets[i].first, tickets[i].second);
-    o.OrderDateKey = "20240526";
-    o.OrderLabel = QStringLiteral("東京%1R").arg(race, 2, QLatin1Char('0'));
-    o.Buyer = buyer;
-    if (buyer == PurchaseBuyer::Planner) o.BuyerName = "RP4000";
-    return o;
-  };
-  const auto record = [&](const TicketOrderList& o, const char* id) {
-    JournalRecord r = journal::recordOf(o);
-    r.id = QString::fromLatin1(id) + (v.idMarkL ? "-L" : "");
-    if (!v.voteString) r.voteString.clear();
-    return r;
-  };
+Day linesOf(const earlier::Version& v) {
   Day day;
-  const TicketOrderList planner = orders("11", {{"1-2", 1000}}, PurchaseBuyer::Planner);
-  const TicketOrderList race1 = orders("1", {{"1-2", 900}, {"3-4", 400}}, PurchaseBuyer::Runner);
-  const TicketOrderList race2 = orders("2", {{"5-6", 700}}, PurchaseBuyer::Runner);
-  day.runnersRaces = {race1, race2};
-  const JournalRecord p = record(planner, "20240526091000000-4242-1");
-  const JournalRecord r1 = record(race1, "20240526094500000-4243-1");
-  const JournalRecord r2 = record(race2, "20240526101500000-4243-2");
-  QList<QByteArray>& l = day.lines;
-  l << earlier::sentLine(v, p) << earlier::doneLine(v, p.id, JournalOutcome::Bought, 5);
-  if (v.kept) l << earlier::markLine(v, "KEPT", p.id);
-  l << earlier::sentLine(v, r1);
-  if (v.deposits) l << earlier::markLine(v, "TELL", r1.id);
-  l << earlier::doneLine(v, r1.id, JournalOutcome::MayHaveBought);
-  if (v.deposits) {
-    l << earlier::markLine(v, "TOLD", r1.id);
-    l << earlier::depositLine(v, "20240526093000000-4242-2", "20240526", "12000")
-      << earlier::doneLine(v, "20240526093000000-4242-2", JournalOutcome::Deposited)
-      << earlier::depositLine(v, "20240526095000000-4242-3", "20240526", "5000");
+  for (const earlier::DayLine& line : earlier::dayOf(v)) {
+    day.lines << line.bytes;
+    if (line.runnersRace) day.runnersRaces << *line.runnersRace;
   }
-  l << earlier::sentLine(v, r2);
   return day;
 }
 
@@ -99,7 +64,7 @@ TEST_F(JournalByteChanged, NoPurchaseOrDepositThatMayHaveBeenMadeReadsAsNone) {
   int states = 0;
   int said = 0;
   for (const earlier::Version& v : earlier::kVersions) {
-    const Day day = dayOf(v);
+    const Day day = linesOf(v);
     writeJournal(day.lines.join());
     const std::optional<journal::Contents> written = journal::readContents();
     ASSERT_TRUE(written.has_value()) << v.name;
